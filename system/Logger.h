@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QFile>
+#include <QMap>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QTextStream>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace System {
+
+// Guards every log writer: level test, category test, formatting and write happen under it.
+// Recursive, so code that runs while a message is formatted may itself log.
+extern QRecursiveMutex g_LoggerMutex;
+
+// What the logger reads at construction. Core installs a source that reads the settings file
+// (or "Additional.conf"); without one the defaults below apply.
+struct LoggerSettings
+{
+    QString home_dir;                                   // directory the log lives in by default
+    QString file;                                       // full path; empty: home_dir + "/tuvoMobile.log"
+    int level = 1;                                      // configured level, 0..4 (others become 1)
+    int quantity = 3;                                   // files kept, the current one included
+    int size = 51200;                                   // rotation size in bytes
+    bool restart = false;                               // rotate at every start
+    std::vector<std::pair<QString, bool>> subsystems;   // "Logger/Subsystems" rules, in settings order
+};
+
+// The one process-wide file logger. Writes "[dd.MM.yyyy hh:mm:ss.zzz] <LEVEL>{category} text"
+// lines, echoes each message to standard error, rotates the file by size and filters by
+// level and category. All members are guarded by g_LoggerMutex.
+class Logger
+{
+public:
+    using SettingsSource = LoggerSettings (*)();
+    using TestabilityProbe = bool (*)();
+
+    // The one logger, built on first use from the installed settings source.
+    static Logger& Instance();
+
+    // Installs where the logger's configuration comes from; must happen before the first log call.
+    static void SetSettingsSource(SettingsSource source);
+    // Installs the testability switch that lets level -1 messages through.
+    static void SetTestabilityProbe(TestabilityProbe probe);
+
+    // A logger over the given settings; the process uses Instance(), tests build their own.
+    explicit Logger(const LoggerSettings& settings);
+    ~Logger();
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
+
+    // Level and category test of the call-site protocol; call under g_LoggerMutex.
+    bool Passes(int level, const QString& category);
+    // Writes one message; takes no lock and tests neither level nor category.
+    void Write(int level, const QString& category, const QString& message);
+    bool IsEnabled(const QString& category) const;
+    // "******** " + text straight to the file, for out-of-memory paths; nothing without a file.
+    void WriteRaw(const char* text);
+    void WriteRaw(const QString& text);
+    void ApplyConfiguredLevel();
+
+    int Level() const { return effective_level_; }
+    int ConfiguredLevel() const { return configured_level_; }
+    QString HomeDir() const { return home_dir_; }
+    QString FileName() const { return file_name_; }
+
+    // The word that stands for a level in every line ("<ERROR>", ...; "<UNKNOWN>" otherwise).
+    static QString LevelWord(int level);
+
+    struct SubsystemNode
+    {
+        QString name;
+        int state = 2;   // 0 off, 1 on, 2 inherit
+        QMap<QString, std::shared_ptr<SubsystemNode>> children;
+    };
+
+private:
+    void InsertRule(const QString& key, bool on);
+    void Rotate();
+    void OpenFile();
+
+    int effective_level_ = 4;
+    int configured_level_ = 4;
+    SubsystemNode filter_;
+    int quantity_ = 3;
+    int size_ = 51200;
+    bool restart_ = false;
+    QString home_dir_;
+    QString file_name_;
+    std::unique_ptr<QFile> file_;
+    QTextStream stream_;
+};
+
+} // namespace System
+
+// Call-site protocol: lock, test level and category, then build the text and write it.
+// `text` is evaluated only when the message passes, so a suppressed message costs no formatting.
+#define QZ_LOG(level, category, text)                                                    \
+    do {                                                                                 \
+        QMutexLocker qz_log_lock_(&System::g_LoggerMutex);                               \
+        System::Logger& qz_logger_ = System::Logger::Instance();                         \
+        const QString qz_category_ = QStringLiteral(category);                           \
+        if (qz_logger_.Passes((level), qz_category_))                                    \
+            qz_logger_.Write((level), qz_category_, (text));                             \
+    } while (0)
