@@ -28,5 +28,7 @@ function(qz_test name)
   target_compile_definitions(${name} PRIVATE
     QZ_TEST_RESOURCE_FILE="${QZ_RESOURCE_FILE}"
     QZ_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # Tests read the packed resource file: it must exist before they run.
+  add_dependencies(${name} resource_file)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
 endfunction()

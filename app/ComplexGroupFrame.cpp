@@ -1,0 +1,14 @@
+#include "app/ComplexGroupFrame.h"
+
+#include "system/UIString.h"
+
+ComplexGroupFrame::ComplexGroupFrame()
+    : ScreenFrame("ComplexGroupFrame", System::UIString("ComplexGroupFrame", "Objects").toString())
+{
+}
+
+void ComplexGroupFrame::Register()
+{
+    RegisterComponent();
+    RegisterNames("complex_group_frame");
+}

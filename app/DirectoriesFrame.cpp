@@ -1,0 +1,14 @@
+#include "app/DirectoriesFrame.h"
+
+#include "system/UIString.h"
+
+DirectoriesFrame::DirectoriesFrame()
+    : ScreenFrame("DirectoriesFrame", System::UIString("DirectoriesFrame", "Directories").toString())
+{
+}
+
+void DirectoriesFrame::Register()
+{
+    RegisterComponent();
+    RegisterNames("directories_frame");
+}

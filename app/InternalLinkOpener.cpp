@@ -1,0 +1,9 @@
+#include "app/InternalLinkOpener.h"
+
+#include "system/ComponentRegistry.h"
+
+void InternalLinkOpener::Register()
+{
+    RegisterComponent();
+    System::ComponentPrivate::RegisterInterface<InternalLinkOpener>(this);
+}

@@ -1,0 +1,99 @@
+#include "app/LanguageChoiceDialog.h"
+
+#include "core/Localisation.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* MakeButton(const System::UIString& text, QWidget* parent, QHBoxLayout* row)
+{
+    if (text.isNull())
+        return nullptr;
+    auto* button = new QPushButton(text.toString(), parent);
+    row->addWidget(button);
+    return button;
+}
+
+QString LanguageTitle(const QString& code)
+{
+    const QString native = QLocale(code).nativeLanguageName();
+    return native.isEmpty() ? code : Core::CapitalizeFirst(native);
+}
+
+} // namespace
+
+LanguageChoiceDialog::LanguageChoiceDialog(const System::UIString& caption, const System::UIString& leftText,
+                                           const System::UIString& rightText, bool, bool closeOnChoice)
+    : languages_(Core::AvailableLanguages())
+    , close_on_choice_(closeOnChoice)
+{
+    setObjectName(QStringLiteral("LanguageChoiceDialog"));
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(frame);
+    auto* title = new QLabel(caption.toString(), frame);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    list_ = new QListWidget(frame);
+    for (const QString& code : languages_) {
+        auto* item = new QListWidgetItem(LanguageTitle(code), list_);
+        item->setData(Qt::UserRole, code);
+    }
+    connect(list_, &QListWidget::itemClicked, this, &LanguageChoiceDialog::OnItemClicked);
+    layout->addWidget(list_, 1);
+    auto* row = new QHBoxLayout;
+    if (QPushButton* left = MakeButton(leftText, frame, row))
+        connect(left, &QPushButton::clicked, this, &LanguageChoiceDialog::OnLeft);
+    if (QPushButton* right = MakeButton(rightText, frame, row))
+        connect(right, &QPushButton::clicked, this, &LanguageChoiceDialog::OnRight);
+    layout->addLayout(row);
+    setWidget(frame);
+}
+
+bool LanguageChoiceDialog::Choose(const QString& code)
+{
+    if (closed_ || !languages_.contains(code))
+        return false;
+    Core::SetUserLanguage(code);
+    Core::UnloadTranslation();
+    Core::LoadTranslation();
+    emit SignalDone();
+    if (close_on_choice_)
+        Close();
+    return true;
+}
+
+void LanguageChoiceDialog::OnItemClicked(QListWidgetItem* item)
+{
+    if (item)
+        Choose(item->data(Qt::UserRole).toString());
+}
+
+void LanguageChoiceDialog::OnLeft()
+{
+    if (closed_)
+        return;
+    emit LeftBtn();
+    Close();
+}
+
+void LanguageChoiceDialog::OnRight()
+{
+    if (closed_)
+        return;
+    emit RightBtn();
+    Close();
+}
+
+void LanguageChoiceDialog::Close()
+{
+    closed_ = true;
+    emit SignalDialogClosed();
+}

@@ -1,0 +1,64 @@
+// Cost of component lookups: the cached Resolve<I> that most call sites use, and the uncached
+// list lookup for comparison.
+#include "system/ComponentRegistry.h"
+#include "system/Resolve.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class IBenchService
+{
+public:
+    virtual ~IBenchService() = default;
+    virtual int Value() const = 0;
+};
+
+class BenchService : public System::QZComponentBase, public IBenchService
+{
+public:
+    BenchService() : QZComponentBase("BenchService") {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<IBenchService>(this, "bench");
+    }
+    void Initialize() override {}
+    int Value() const override { return 1; }
+};
+
+// A registry with a few dozen components, as after module initialisation.
+struct Registry
+{
+    Registry()
+    {
+        for (int i = 0; i < 40; ++i)
+            holders.push_back(System::MakeComponentHolder(new BenchService));
+    }
+    std::vector<boost::shared_ptr<System::ComponentHolder>> holders;
+};
+
+void BM_ResolveCached(benchmark::State& state)
+{
+    static Registry registry;
+    Resolve<IBenchService>();
+    for (auto _ : state) {
+        boost::shared_ptr<IBenchService> service = Resolve<IBenchService>();
+        benchmark::DoNotOptimize(service.get());
+    }
+}
+BENCHMARK(BM_ResolveCached)->ThreadRange(1, 4);
+
+void BM_ResolveByName(benchmark::State& state)
+{
+    static Registry registry;
+    for (auto _ : state) {
+        boost::shared_ptr<IBenchService> service = System::ResolveByName<IBenchService>("bench");
+        benchmark::DoNotOptimize(service.get());
+    }
+}
+BENCHMARK(BM_ResolveByName);
+
+} // namespace
+
+BENCHMARK_MAIN();

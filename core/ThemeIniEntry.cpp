@@ -1,0 +1,158 @@
+#include "core/ThemeIniEntry.h"
+
+#include "core/SettingString.h"
+
+namespace Core {
+
+namespace {
+
+QStringList Names(const QString& path)
+{
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+const Theme::KeyNode* Walk(const Theme::KeyNode* node, const QStringList& names, int count)
+{
+    for (int i = 0; node && i < count; ++i)
+        node = node->Child(names.at(i));
+    return node;
+}
+
+void CollectKeys(const Theme::KeyNode* node, const QString& prefix, QStringList* keys)
+{
+    for (const auto& value : node->values)
+        keys->append(prefix + value.first);
+    for (const auto& child : node->children)
+        CollectKeys(child.second.get(), prefix + child.first + QLatin1Char('/'), keys);
+}
+
+} // namespace
+
+ThemeIniEntry::ThemeIniEntry(const boost::shared_ptr<Theme>& tree, const QString& group)
+    : tree_(tree)
+{
+    groups_.prepend(group);
+}
+
+void ThemeIniEntry::BeginGroup(const QString& group)
+{
+    const QString current = groups_.isEmpty() ? QString() : groups_.first();
+    groups_.prepend(current + QLatin1Char('/') + group);
+}
+
+void ThemeIniEntry::EndGroup()
+{
+    if (!groups_.isEmpty())
+        groups_.removeFirst();
+}
+
+const Theme::KeyNode* ThemeIniEntry::CurrentNode() const
+{
+    if (!tree_ || !tree_->root)
+        return nullptr;
+    if (groups_.isEmpty())
+        return tree_->root.get();
+    const QStringList names = Names(groups_.first());
+    return Walk(tree_->root.get(), names, names.size());
+}
+
+QStringList ThemeIniEntry::ChildGroups()
+{
+    QStringList groups;
+    if (const Theme::KeyNode* node = CurrentNode())
+        for (const auto& child : node->children)
+            groups.append(child.first);
+    return groups;
+}
+
+QStringList ThemeIniEntry::AllKeys()
+{
+    QStringList keys;
+    if (const Theme::KeyNode* node = CurrentNode())
+        CollectKeys(node, QString(), &keys);
+    return keys;
+}
+
+QStringList ThemeIniEntry::ChildKeys()
+{
+    QStringList keys;
+    if (const Theme::KeyNode* node = CurrentNode())
+        for (const auto& value : node->values)
+            keys.append(value.first);
+    return keys;
+}
+
+bool ThemeIniEntry::SetValue(const QString&, const QVariant&) { return false; }
+bool ThemeIniEntry::SetBool(const QString&, bool) { return false; }
+bool ThemeIniEntry::SetDouble(const QString&, double) { return false; }
+bool ThemeIniEntry::SetInt(const QString&, int) { return false; }
+bool ThemeIniEntry::SetLongLong(const QString&, qint64) { return false; }
+bool ThemeIniEntry::SetString(const QString&, const QString&) { return false; }
+bool ThemeIniEntry::SetEncodedString(const QString&, const QString&) { return false; }
+
+QVariant ThemeIniEntry::Value(const QString& key, const QVariant& defaultValue, bool* found)
+{
+    if (found)
+        *found = false;
+    const QStringList names = Names(key);
+    if (names.isEmpty())
+        return defaultValue;
+    const Theme::KeyNode* node = Walk(CurrentNode(), names, names.size() - 1);
+    if (!node)
+        return defaultValue;
+    const auto it = node->values.find(names.last());
+    if (it == node->values.end())
+        return defaultValue;
+    if (found)
+        *found = true;
+    return it->second;
+}
+
+QString ThemeIniEntry::GetString(const QString& key, const QString& defaultValue, bool* found)
+{
+    return Value(key, defaultValue, found).toString();
+}
+
+QString ThemeIniEntry::GetEncodedString(const QString& key, const QString& defaultValue, bool* found)
+{
+    bool present = false;
+    const QString text = Value(key, defaultValue, &present).toString();
+    if (found)
+        *found = present;
+    return present ? DecodeSettingString(text) : defaultValue;
+}
+
+int ThemeIniEntry::GetInt(const QString& key, int defaultValue, bool* found)
+{
+    return Value(key, defaultValue, found).toInt();
+}
+
+qint64 ThemeIniEntry::GetLongLong(const QString& key, qint64 defaultValue, bool* found)
+{
+    return Value(key, defaultValue, found).toLongLong();
+}
+
+double ThemeIniEntry::GetDouble(const QString& key, double defaultValue, bool* found)
+{
+    return Value(key, defaultValue, found).toDouble();
+}
+
+bool ThemeIniEntry::GetBool(const QString& key, bool defaultValue, bool* found)
+{
+    return Value(key, defaultValue, found).toBool();
+}
+
+void ThemeIniEntry::Remove(const QString&) {}
+
+bool ThemeIniEntry::Contains(const QString& key)
+{
+    const QStringList names = Names(key);
+    const Theme::KeyNode* node = Walk(CurrentNode(), names, names.size() - 1);
+    if (!node || names.isEmpty())
+        return false;
+    return node->values.count(names.last()) > 0 || node->Child(names.last()) != nullptr;
+}
+
+void ThemeIniEntry::RemoveGroup() {}
+
+} // namespace Core

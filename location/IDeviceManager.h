@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Mobility {
+
+// The device manager's control surface used by the application shell. GUI thread only.
+class IDeviceManager
+{
+public:
+    virtual ~IDeviceManager() = default;
+    // Records whether the application window is active; a change emits SignalActivate(bool)
+    // and stops (active) or starts (inactive) the manager's timer.
+    virtual void SetApplicationActive(bool active) = 0;
+    // Marks the application as quitting: no low-memory handling from then on.
+    virtual void PrepareForQuit() = 0;
+};
+
+} // namespace Mobility

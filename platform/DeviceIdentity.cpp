@@ -1,0 +1,12 @@
+#include "platform/DeviceIdentity.h"
+
+#include <QSysInfo>
+
+namespace Platform {
+
+QByteArray DeviceIdentityReal::UniqueDeviceId() const
+{
+    return QSysInfo::machineUniqueId();
+}
+
+} // namespace Platform

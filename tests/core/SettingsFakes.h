@@ -1,0 +1,88 @@
+#pragma once
+
+#include "cartography/ICartoData.h"
+#include "core/IDataFile.h"
+#include "location/IPhoneModelProvider.h"
+#include "system/ComponentRegistry.h"
+
+#include <QMap>
+
+#include <boost/make_shared.hpp>
+
+namespace TestSupport {
+
+// The registry half of every fake component below: registers under interface I.
+template <class I>
+class FakeComponent : public System::QZComponentBase, public I
+{
+public:
+    explicit FakeComponent(const char* name) : System::QZComponentBase(name) {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<I>(this);
+    }
+};
+
+// A data-file component whose open city is whatever the test says (empty name: none).
+class FakeDataFile : public FakeComponent<Core::IDataFile>
+{
+public:
+    FakeDataFile() : FakeComponent("datafile") {}
+    bool ValidateDataFile(const QString&, bool, bool, const bool&, bool) override { return true; }
+    int OpenDataFile(const QString& path) override { city = path; return 1; }
+    QString DataFileName() override { return city; }
+    boost::shared_ptr<Core::IMemoryMappedDataFile> MappedDataFile() override
+    {
+        return boost::make_shared<Mapping>(!city.isEmpty());
+    }
+    QString city;
+
+private:
+    struct Mapping : Core::IMemoryMappedDataFile
+    {
+        explicit Mapping(bool open) : open(open) {}
+        boost::shared_ptr<VortData::vort_data_file> DataFile() override
+        {
+            // Only tested for emptiness: stands in for the open file without building one.
+            static const auto token = boost::make_shared<int>(0);
+            return open ? boost::shared_ptr<VortData::vort_data_file>(
+                              token, reinterpret_cast<VortData::vort_data_file*>(token.get()))
+                        : boost::shared_ptr<VortData::vort_data_file>();
+        }
+        bool open;
+    };
+};
+
+// Map data whose style archive holds, per city, the "settings.ini" the test gives.
+class FakeCartoData : public FakeComponent<Cartography::ICartoData>
+{
+public:
+    explicit FakeCartoData(FakeDataFile& dataFile) : FakeComponent("cartodata"), dataFile_(dataFile) {}
+    bool ReadStyleFile(const std::string& name, std::vector<char>& buffer) override
+    {
+        ++reads;
+        const QByteArray content = files.value(dataFile_.city + QLatin1Char('/') + QString::fromStdString(name));
+        if (content.isNull())
+            return false;
+        buffer.assign(content.begin(), content.end());
+        return true;
+    }
+    QMap<QString, QByteArray> files;   // "city/name" -> content
+    int reads = 0;
+
+private:
+    FakeDataFile& dataFile_;
+};
+
+class FakePhoneModel : public FakeComponent<Mobility::IPhoneModelProvider>
+{
+public:
+    explicit FakePhoneModel(QString id) : FakeComponent("phonemodel"), id(std::move(id)) {}
+    QString UniqueDeviceId() const override { return id; }
+    bool HasUniqueDeviceId() const override { return true; }
+    QString id;
+};
+
+} // namespace TestSupport

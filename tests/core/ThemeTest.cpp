@@ -1,0 +1,235 @@
+#include "core/ConfFormat.h"
+#include "core/ISettings.h"
+#include "core/Theme.h"
+#include "core/ThemeIniEntry.h"
+#include "core/ThemePresets.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGraphicsWidget>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Core::ConfigFile;
+using Core::ISettings;
+using Core::Theme;
+using Files = QList<boost::shared_ptr<ConfigFile>>;
+
+class ThemeFixture : public ::testing::Test
+{
+protected:
+    QString Write(const QString& name, const QByteArray& text)
+    {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
+    boost::shared_ptr<Theme> Build(const Files& files)
+    {
+        return boost::make_shared<Theme>(Core::ConfSettingsFormat(), QTextCodec::codecForName("UTF-8"), files);
+    }
+    static boost::shared_ptr<ConfigFile> File(const QString& path, bool preset = false)
+    {
+        return boost::make_shared<ConfigFile>(path, preset);
+    }
+    void TearDown() override
+    {
+        Theme::instance_.reset();
+        Theme::theme_factor = Theme::theme_factor_default;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST(ThemePresets, PresetForScreen)
+{
+    const struct { int w, h; const char* preset; } cases[] = {
+        {854, 480, "size500"}, {480, 854, "size500"},  {1280, 720, "size900"},
+        {1920, 1080, "size1500"}, {1500, 900, "size900"}, {400, 300, "size300"},
+        {401, 301, "size400"}, {0, 0, "size300"},      {-5, 100000, "size300"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Core::ThemePresetForScreen(c.w, c.h), QString(c.preset)) << c.w << "x" << c.h;
+    EXPECT_EQ(Core::ThemePresetIndex("size900"), 3);
+    EXPECT_EQ(Core::ThemePresetIndex("Size900"), -1);
+}
+
+TEST(ThemePresets, SelectTheme)
+{
+    const struct {
+        const char* requested; const char* normal; const char* small; int w, h;
+        const char* theme; const char* normalAfter; const char* smallAfter;
+    } cases[] = {
+        {"size900", "size500", "size300", 854, 480, "size900", "size900", "size300"},
+        {"size400", "size500", "", 854, 480, "size500", "size500", "size400"},
+        {"size500", "size500", "size300", 1920, 1080, "size500", "size500", "size300"},
+        {"custom", "", "", 1280, 720, "size900", "size900", "size500"},
+        {"", "bogus", "size1500", 400, 300, "size300", "size300", "size300"},
+    };
+    for (const auto& c : cases) {
+        Core::SetThemePrefixes(c.normal, c.small);
+        Core::SelectTheme(c.requested, c.w, c.h, false);
+        EXPECT_EQ(ISettings::theme_prefix, QString(c.theme)) << c.requested;
+        EXPECT_EQ(ISettings::theme_normal_prefix, QString(c.normalAfter)) << c.requested;
+        EXPECT_EQ(ISettings::theme_small_prefix, QString(c.smallAfter)) << c.requested;
+    }
+    Core::SetThemePrefixes("size500", "size300");
+    Core::SelectTheme("size400", 854, 480, true);
+    EXPECT_EQ(ISettings::theme_prefix, QString("size400"));
+    ISettings::theme_prefix = "size300";
+}
+
+TEST(ThemePresets, RelativeThemePath)
+{
+    ISettings::theme_prefix = "size500";
+    EXPECT_EQ(Core::RelativeThemePath("/shared/size500/img/a.png"), QString("img/a.png"));
+    EXPECT_EQ(Core::RelativeThemePath("/other/a.png"), QString("/other/a.png"));
+    EXPECT_TRUE(Core::LocalizedThemeRoot().startsWith(":/localized/"));
+    EXPECT_TRUE(Core::LocalizedThemeRoot().endsWith("/size500"));
+    ISettings::theme_prefix = "size300";
+}
+
+TEST_F(ThemeFixture, PresetFileWinsAndScalesTheBase)
+{
+    const QString base = Write("base.conf", "[A]\nm=@mult(10)\nshared=base\nonly=base\n");
+    const QString preset = Write("preset.conf", "[VortMobile]\nThemeFactor=2\n[A]\nshared=@mult(3)\n");
+    const auto theme = Build({File(base), File(preset, true)});
+    const Theme::KeyNode* a = theme->root->Child("A");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->values.at("m").toFloat(), 20.0f);       // base scaled by the preset's factor
+    EXPECT_EQ(a->values.at("shared").toFloat(), 3.0f);   // preset value, unscaled
+    EXPECT_EQ(a->values.at("only").toString(), QString("base"));
+    EXPECT_EQ(Theme::theme_factor, 2.0f);
+}
+
+TEST_F(ThemeFixture, MissingFilesContributeNothing)
+{
+    const auto theme = Build({File(dir_.filePath("none.conf")), File(dir_.filePath("gone.conf"), true), File("")});
+    EXPECT_TRUE(theme->root->children.empty());
+    EXPECT_EQ(theme->css, nullptr);
+    EXPECT_EQ(Theme::theme_factor, 1.0f);
+}
+
+TEST_F(ThemeFixture, KeySyntax)
+{
+    const auto theme = Build({File(Write("t.conf", "single=1\n@Invalid=x\n"
+                                                   "[css]\nPanel>Button/m=1\n>B/x=2\nB/y=3\n"
+                                                   "[css>Only]\nv=4\n"
+                                                   "[A]\n//B//c=5\nnone=@Invalid()\n"))});
+    EXPECT_TRUE(theme->root->values.empty());
+    ASSERT_TRUE(theme->css);
+    const Theme::KeyNode* rule = theme->css->Child("Panel") ? theme->css->Child("Panel")->Descendant("Button") : nullptr;
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->values.at("m").toString(), QString("1"));
+    ASSERT_TRUE(theme->css->Descendant("Only"));
+    EXPECT_EQ(theme->css->Descendant("Only")->values.at("v").toString(), QString("4"));
+    EXPECT_EQ(theme->root->Child("A")->Child("B")->values.at("c").toString(), QString("5"));
+    EXPECT_EQ(theme->root->Child("A")->values.count("none"), 0u);
+}
+
+class StyleFixture : public ThemeFixture
+{
+protected:
+    void SetUp() override
+    {
+        Theme::instance_ = Build({File(Write("css.conf",
+            "[css]\n"
+            "QGraphicsWidget/a=class\nQGraphicsWidget/b=class\nQGraphicsWidget/c=class\n"
+            "QGraphicsWidget/d=class\nQGraphicsWidget/e=class\nQGraphicsWidget/f=class\n"
+            "QGraphicsWidget/k/b=name\nQGraphicsWidget/k/c=name\nQGraphicsWidget/k/d=name\n"
+            "QGraphicsWidget/k/e=name\nQGraphicsWidget/k/f=name\n"
+            "QObject>QGraphicsWidget/c=parent\nQObject>QGraphicsWidget/d=parent\n"
+            "QObject>QGraphicsWidget/e=parent\nQObject>QGraphicsWidget/f=parent\n"
+            "QObject>QGraphicsWidget/k/d=parentname\nQObject>QGraphicsWidget/k/e=parentname\n"
+            "QObject>QGraphicsWidget/k/f=parentname\n"
+            "QObject/t>QGraphicsWidget/e=named\nQObject/t>QGraphicsWidget/f=named\n"
+            "QObject/t>QGraphicsWidget/k/f=namedname\n"))});
+        parent_.setObjectName("t");
+        widget_.setObjectName("k");
+    }
+    QObject parent_;
+    QGraphicsWidget widget_;
+};
+
+TEST_F(StyleFixture, PrecedenceOfRules)
+{
+    std::map<QString, QVariant> style;
+    Theme::CollectStyle(&widget_, &parent_, false, style);
+    const std::map<QString, QString> expected{{"a", "class"}, {"b", "name"},  {"c", "parent"},
+                                              {"d", "parentname"}, {"e", "named"}, {"f", "namedname"}};
+    ASSERT_EQ(style.size(), expected.size());
+    for (const auto& value : expected)
+        EXPECT_EQ(style[value.first].toString(), value.second) << value.first.toStdString();
+}
+
+TEST_F(StyleFixture, NameOnlyAndApply)
+{
+    std::map<QString, QVariant> style;
+    Theme::CollectStyle(&widget_, &parent_, true, style);
+    EXPECT_EQ(style.count("a"), 0u);
+    EXPECT_EQ(style["f"].toString(), QString("namedname"));
+    EXPECT_EQ(style["c"].toString(), QString("name"));
+
+    Theme::ApplyStyle(&widget_, &parent_, false);
+    EXPECT_EQ(widget_.property("f").toString(), QString("namedname"));
+    Theme::ApplyStyle(nullptr, &parent_, false);
+    Theme::ApplyWidgetStyle(nullptr, false);
+
+    Theme::instance_.reset();
+    Theme::CollectStyle(&widget_, &parent_, false, style);
+    EXPECT_TRUE(style.empty());
+}
+
+TEST_F(ThemeFixture, ReadOnlyEntry)
+{
+    const auto theme = Build({File(Write("e.conf", "[Font]\nfamily=Sans\n[Font/Big]\nsizePx=24\n"))});
+    Core::ThemeIniEntry entry(theme, "Font");
+    bool found = false;
+    EXPECT_EQ(entry.GetString("family", "x", &found), QString("Sans"));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(entry.GetInt("Big/sizePx"), 24);
+    EXPECT_EQ(entry.GetInt("Big/none", 7, &found), 7);
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(entry.Contains("Big"));
+    EXPECT_FALSE(entry.Contains("Small"));
+    EXPECT_EQ(entry.ChildGroups(), QStringList{"Big"});
+    EXPECT_EQ(entry.ChildKeys(), QStringList{"family"});
+    EXPECT_EQ(entry.AllKeys(), (QStringList{"family", "Big/sizePx"}));
+    entry.BeginGroup("Big");
+    EXPECT_EQ(entry.ChildKeys(), QStringList{"sizePx"});
+    entry.EndGroup();
+    EXPECT_FALSE(entry.SetString("family", "Serif"));
+    EXPECT_FALSE(entry.SetValue("new", 1));
+    entry.Remove("family");
+    entry.RemoveGroup();
+    EXPECT_EQ(entry.GetString("family"), QString("Sans"));
+
+    Core::ThemeIniEntry missing(theme, "Nope");
+    EXPECT_EQ(missing.GetString("family", "d"), QString("d"));
+    EXPECT_TRUE(missing.ChildKeys().isEmpty());
+}
+
+// Every conf file of the resource tree parses without a fault.
+TEST(ThemeResources, ConfFilesParseCleanly)
+{
+    QDirIterator it(QStringLiteral(QZ_TEST_SOURCE_DIR "/resources"), {"*.conf"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int count = 0;
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QMap<QString, QVariant> map;
+        EXPECT_TRUE(Core::readConfFile(file, map)) << file.fileName().toStdString();
+        EXPECT_FALSE(map.isEmpty()) << file.fileName().toStdString();
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+} // namespace
