@@ -41,10 +41,7 @@ bool g_cities_offered = false; // GUI thread only
 
 QString AgreementPath()
 {
-    const System::UIString text("VortResources", ":/license/tuvo_en.txt");
-    bool found = false;
-    const QString translated = Resources::ResolvePath(text.toString(), &found);
-    return found ? translated : Resources::ResolvePath(text.SourceText());
+    return Resources::ResolveLocalizedPath(System::UIString("VortResources", ":/license/tuvo_en.txt"));
 }
 
 void ApplyConfiguredLogLevel()

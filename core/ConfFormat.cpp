@@ -107,7 +107,7 @@ QVariant ReadVariant(const QString& text)
     return result;
 }
 
-// The form "prefix(arguments)" with exactly `count` arguments, or an empty list.
+// Whether the text spells the form of `prefix`; its arguments go to *args.
 bool FormArgs(const QString& text, const QString& prefix, QStringList* args)
 {
     if (!text.startsWith(prefix))

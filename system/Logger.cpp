@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextCodec>
 
 #include <atomic>
 #include <cstdio>
@@ -185,6 +186,9 @@ void Logger::Write(int level, const QString& category, const QString& message)
         if (!file_)
             return;
     }
+    // The start-up may switch the locale codec after the logger was built.
+    if (QTextCodec* codec = QTextCodec::codecForLocale(); stream_.codec() != codec)
+        stream_.setCodec(codec);
     stream_ << line << '\n';
     stream_.flush();
 }

@@ -61,7 +61,7 @@ void SimpleButton::OnClick()
     if (receiver_is_component_) {
         receiver_is_component_ = false;
         if (auto* component = qobject_cast<QZComponentBase*>(receiver_.data()))
-            ResolveList<QZComponentBase>(std::string(), 1, component->GetId());
+            ResolveList<IQZComponent>(std::string(), 1, component->GetId());
     }
     emit SignalOnClick();
 }

@@ -12,8 +12,8 @@ namespace {
 
 QObject* ObjectOf(const boost::shared_ptr<System::ComponentHolder>& holder)
 {
-    auto found = ResolveList<System::QZComponentBase>(std::string(), 1, holder->GetId());
-    return found.empty() ? nullptr : found.front().get();
+    auto found = ResolveList<System::IQZComponent>(std::string(), 1, holder->GetId());
+    return found.empty() ? nullptr : dynamic_cast<QObject*>(found.front().get());
 }
 
 TEST(Modules, TheListHoldsTheTwentySevenModulesInOrder)

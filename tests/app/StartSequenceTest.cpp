@@ -3,6 +3,7 @@
 #include "app/CityChoiceFrame.h"
 #include "app/MainWindow.h"
 #include "core/IDataFile.h"
+#include "core/Localisation.h"
 #include "core/StaticEntry.h"
 #include "network/ICityLoadFrame.h"
 #include "network/IUpdateNotifier.h"
@@ -114,15 +115,12 @@ protected:
     Core::ISettingEntryPtr LicenseEntry() { return Core::StaticEntry(QStringLiteral("LicenseAgreement"), 0); }
     int StoredAgreement() { return LicenseEntry()->GetInt(MainWindow::AgreementKey(), -99); }
 
-    // Runs the event loop until `done` holds or a second has passed.
+    // Delivers pending events until `done` holds (a bounded number of rounds).
     template <class F>
     bool WaitFor(F done)
     {
-        for (int i = 0; i < 100 && !done(); ++i) {
-            QEventLoop loop;
-            QTimer::singleShot(10, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
+        for (int i = 0; i < 100 && !done(); ++i)
+            QCoreApplication::processEvents();
         return done();
     }
 
@@ -156,12 +154,13 @@ TEST_F(StartSequenceTest, RejectStoresZeroRecordsTheActionAndQuits)
 {
     LicenseEntry()->SetInt(MainWindow::AgreementKey(), 12345);
     MainWindow window;
-    QEventLoop loop;
-    bool timed_out = false;
+    // The application's own loop, so that the quit it receives ends only this loop.
     QTimer::singleShot(0, &window, &MainWindow::LicenseRejected);
-    QTimer::singleShot(5000, &loop, [&] { timed_out = true; loop.quit(); });
-    loop.exec();
-    EXPECT_FALSE(timed_out) << "the application did not quit";
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(42); });
+    timeout.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the application did not quit";
     EXPECT_EQ(StoredAgreement(), 0);
     ASSERT_EQ(collector_->actions.size(), 1u);
     EXPECT_EQ(collector_->actions[0].parameters.value(QStringLiteral("accepted")), QStringLiteral("no"));
@@ -183,7 +182,8 @@ TEST_F(StartSequenceTest, FirstShowOpensTheAgreementAndItsAcceptButtonContinues)
 
     dialog->RightButton()->click();
     EXPECT_TRUE(manager->Dialogs().empty());
-    ASSERT_TRUE(WaitFor([&] { return start_up->initialized == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return start_up->initialized == 1; }))
+        << "stored " << StoredAgreement() << " actions " << collector_->actions.size();
     EXPECT_EQ(StoredAgreement(), MainWindow::AgreementLength());
 
     // The start sequence runs on the first show only.

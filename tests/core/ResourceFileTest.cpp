@@ -4,6 +4,8 @@
 #include "tests/core/ResourcePacker.h"
 #include "tests/core/ResourceWalker.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLocale>
 #include <QtEndian>
@@ -245,9 +247,20 @@ TEST(ResourceRegistration, RelativeRootIsRefused)
     EXPECT_NE(log.find("absolute path"), std::string::npos) << log;
 }
 
-TEST(ResourceRegistration, TheBuildsResourceFileRegisters)
+TEST(ResourceRegistration, TheBuildsResourceFileHoldsTheResourceTree)
 {
     ASSERT_TRUE(Resources::RegisterResource(QStringLiteral(QZ_TEST_RESOURCE_FILE), QString()));
+    const QDir source(QStringLiteral(QZ_TEST_SOURCE_DIR "/resources"));
+    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = source.relativeFilePath(it.next());
+        const ResourceVortMobile entry("vortmobile:/" + relative);
+        const bool left_out = relative == "CMakeLists.txt" || it.fileName().startsWith('.')
+                              || relative.endsWith(".ts");
+        EXPECT_EQ(entry.isValid(), !left_out) << relative.toStdString();
+        if (!left_out)
+            EXPECT_EQ(Contents(entry), TestSupport::ReadAll(it.filePath())) << relative.toStdString();
+    }
     EXPECT_TRUE(ResourceVortMobile("vortmobile:/").isDir());
     EXPECT_TRUE(Resources::UnregisterResource(QStringLiteral(QZ_TEST_RESOURCE_FILE), QString()));
 }

@@ -1,4 +1,6 @@
 #include "core/ConfFormat.h"
+#include "core/ResolvePath.h"
+#include "core/ResourceFile.h"
 #include "core/ISettings.h"
 #include "core/Theme.h"
 #include "core/ThemeIniEntry.h"
@@ -230,6 +232,45 @@ TEST(ThemeResources, ConfFilesParseCleanly)
         ++count;
     }
     EXPECT_GT(count, 0);
+}
+
+// The packed resource file serves every preset's theme and every language's keyboard layout.
+TEST(ThemeResources, PresetsAndKeyboardsFromTheResourceFile)
+{
+    ASSERT_TRUE(Resources::RegisterResourceFile(QStringLiteral(QZ_TEST_RESOURCE_FILE)));
+    const struct { const char* preset; float factor; } presets[] = {
+        {"size300", 0.6f}, {"size400", 0.8f}, {"size500", 1.0f}, {"size900", 1.8f}, {"size1500", 3.0f}};
+    for (const auto& p : presets) {
+        ISettings::theme_prefix = p.preset;
+        const Files files{
+            boost::make_shared<ConfigFile>(Resources::ResolvePath(Core::SharedRoot() + "/ThemeBase.conf"), false),
+            boost::make_shared<ConfigFile>(
+                Resources::ResolvePath(Core::SharedThemeRoot() + "/VortMobile/Theme.conf"), true)};
+        const auto theme = boost::make_shared<Theme>(Core::ConfSettingsFormat(), QTextCodec::codecForName("UTF-8"), files);
+        Core::ThemeIniEntry font(theme, "fonts/Large");
+        EXPECT_EQ(font.GetInt("sizePx"), qRound(32 * p.factor)) << p.preset;
+        EXPECT_EQ(font.GetString("family"), QString("DejaVu Sans")) << p.preset;
+        EXPECT_TRUE(theme->css) << p.preset;
+
+        Files keyboards;
+        for (const char* language : {"cs", "en", "es", "hy", "it", "ru", "numbers"})
+            keyboards << boost::make_shared<ConfigFile>(Resources::ResolvePath(
+                QStringLiteral(":/localized/%1/%2/Keyboard/Keyboard.conf").arg(language, p.preset)), false);
+        const auto keyboard = boost::make_shared<Theme>(Core::ConfSettingsFormat(), nullptr, keyboards);
+        for (const char* language : {"cs", "en", "es", "hy", "it", "ru", "numbers"}) {
+            Core::ThemeIniEntry layout(keyboard, QStringLiteral("Keyboard/") + language);
+            EXPECT_GE(layout.ChildGroups().size(), 2) << language << " " << p.preset;
+            layout.BeginGroup("Buttons");
+            EXPECT_GT(layout.ChildKeys().size(), 20) << language << " " << p.preset;
+            EXPECT_EQ(layout.Value("space").userType(), QMetaType::QRectF);
+        }
+    }
+    Core::ThemeIniEntry ru(boost::make_shared<Theme>(Core::ConfSettingsFormat(), nullptr,
+        Files{boost::make_shared<ConfigFile>(Resources::ResolvePath(":/localized/ru/size300/Keyboard/Keyboard.conf"), false)}),
+        "Keyboard/ru/Alternatives");
+    EXPECT_EQ(ru.GetString(QString::fromUtf8("\xd0\xb5")), QString::fromUtf8("\xd1\x91"));
+    ISettings::theme_prefix = "size300";
+    Resources::UnregisterResourceFile(QStringLiteral(QZ_TEST_RESOURCE_FILE));
 }
 
 } // namespace

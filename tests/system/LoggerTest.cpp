@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,21 @@ TEST_F(LoggerFileTest, WritesTimedLineWithLevelAndCategory)
         "^\\[\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] <ERROR>\\{run\\} JobImplQt::run exception: boom\\n"
         "\\[[^\\]]+\\] <UNKNOWN>\\{x\\} \\x{0422}\\x{0435}\\x{0441}\\x{0442}\\n$"));
     EXPECT_TRUE(line.match(content).hasMatch()) << content.toStdString();
+}
+
+TEST_F(LoggerFileTest, FileFollowsTheLocaleCodecSetAfterConstruction)
+{
+    QTextCodec* const saved = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    {
+        Logger logger(Settings());
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+        ::testing::internal::CaptureStderr();
+        logger.Write(2, QStringLiteral("c"), QString::fromUtf8("\xd0\x96"));
+        ::testing::internal::GetCapturedStderr();
+    }
+    QTextCodec::setCodecForLocale(saved);
+    EXPECT_TRUE(ReadFile(LogPath()).endsWith("} \xd0\x96\n")) << ReadFile(LogPath()).toStdString();
 }
 
 TEST_F(LoggerFileTest, ConfiguredFileInMissingDirectoryGivesStandardErrorOnly)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/query/cache_buffer.h"
+#include "data/query/segment_index.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace VortData {
+
+// The one-byte constant that every byte of a stored text or byte-string value (its length
+// prefixes included) is XOR-ed with.
+constexpr unsigned char text_scramble_key = 0xA5;
+
+// A reading position in a column's value stream ("data") with its segment index and shared
+// value cache. Every read first steps the segment index to the segment holding the position.
+// One thread at a time; copies share the caches and keep their own position.
+// Throws "Read beyond end of file (probably truncated).", "invalid compressed integral
+// format" and "integer overflow" (std::overflow_error).
+class field_data_stream
+{
+public:
+    field_data_stream(const keyed_entry_table& dir, const byte_view& data, std::uint32_t cache_size);
+
+    std::uint32_t position() const { return position_; }
+    void set_position(std::uint32_t position) { position_ = position; }
+    std::uint32_t data_size() const { return data_.size(); }
+    // Bytes from the position to the end of the data.
+    std::uint32_t remaining() const { return position_ < data_.size() ? data_.size() - position_ : 0; }
+    segment_index& segments() { return segments_; }
+    const segment_index& segments() const { return segments_; }
+
+    void read(void* out, std::uint32_t count);
+    // Reads `count` bytes and XORs each with `key`.
+    void read_xor(unsigned char* out, std::uint32_t count, unsigned char key);
+    // A prefix-length integer whose bytes are stored XOR-ed with `key`.
+    std::uint32_t read_uint(unsigned char key = 0);
+    // Skips one prefix-length integer by its first byte.
+    void skip_uint(unsigned char key = 0);
+    // Moves the position on; fails like a read when that passes the end of the data.
+    void skip(std::uint32_t count);
+
+private:
+    byte_view data_;
+    std::shared_ptr<cache_buffer<unsigned int>> cache_;
+    segment_index segments_;
+    std::uint32_t position_ = 0;
+};
+
+} // namespace VortData

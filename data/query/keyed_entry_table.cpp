@@ -1,0 +1,30 @@
+#include "data/query/keyed_entry_table.h"
+
+#include "data/query/read_errors.h"
+#include "data/tstd/umsgexception.h"
+
+namespace VortData {
+
+namespace {
+
+std::uint32_t read_key(const byte_view& view, std::uint32_t offset)
+{
+    unsigned char bytes[4];
+    if (view.read_at(offset, bytes, 4) != 4)
+        throw_read_beyond_end();
+    return read_le32(bytes);
+}
+
+} // namespace
+
+keyed_entry_table::keyed_entry_table(const byte_view& view, std::uint32_t entry_size)
+    : view_(view), entry_size_(entry_size), last_offset_(0)
+{
+    if (entry_size < 4 || view.size() == 0 || view.size() % entry_size != 0)
+        throw tstd::umsgexception(L"invalid directory size");
+    last_offset_ = view.size() - entry_size;
+    first_key_ = read_key(view_, 0);
+    last_key_ = read_key(view_, last_offset_);
+}
+
+} // namespace VortData

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/query/qit_table_scan.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace VortData {
+
+// A table scan with field filters that reject rows and say how far to skip, and free filters
+// that it owns. Filters see candidate rows in increasing order; the column scans move only to
+// accepted rows. One thread at a time.
+class qit_table_filter : public qit_table_scan
+{
+public:
+    // A filter's side that judges the row it stands on. status(): 0 accepts; n > 0 rejects and
+    // no row before row + n can be accepted; -1 rejects this and every later row.
+    class field_filter_base
+    {
+    public:
+        virtual std::uint32_t row() const = 0;
+        virtual bool seek(std::uint32_t row) = 0;
+        virtual int status() = 0;
+        virtual ~field_filter_base() = default;
+    };
+
+    // A filter object of the query's own, owned by the container.
+    class free_filter_base
+    {
+    public:
+        virtual ~free_filter_base() = default;
+    };
+
+    qit_table_filter() = default;
+    ~qit_table_filter();
+
+    // Positions every column scan on the first accepted row at or after `row`; false when no
+    // row is accepted or a filter cannot reach the candidate row.
+    bool next_accepted(std::uint32_t row);
+    // next_accepted(row() + n); false past the last row.
+    bool next(std::uint32_t n);
+
+    // Takes ownership of a filter scan and consults `filter` (its filter side) after the
+    // filters added before it.
+    void add_filter_scan(std::unique_ptr<field_scan_base> scan, field_filter_base* filter);
+    // Takes ownership of a free filter; `filter`, when not null, is consulted like a field filter.
+    void add_free_filter(std::unique_ptr<free_filter_base> owner, field_filter_base* filter);
+
+private:
+    std::vector<field_filter_base*> filters_;
+    std::vector<free_filter_base*> free_filters_;
+};
+
+} // namespace VortData

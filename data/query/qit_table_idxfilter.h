@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/query/qit_table_filter.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace VortData {
+
+// A filtered table scan driven by one index filter over a sorted column: find_value starts
+// the walk at the first accepted row of a value. One thread at a time.
+class qit_table_idxfilter : public qit_table_filter
+{
+public:
+    // The driver side of an index filter.
+    class data_field_idxfilter_base
+    {
+    public:
+        virtual std::uint32_t row() const = 0;
+        virtual bool find_value(std::uint32_t value) = 0;
+        virtual bool goto_row(std::uint32_t row) = 0;
+        virtual ~data_field_idxfilter_base() = default;
+    };
+
+    qit_table_idxfilter() = default;
+
+    // False without a driver or when the driver finds no row of `value`; otherwise
+    // next_accepted from the driver's row.
+    bool find_value(std::uint32_t value);
+    // False without a driver or when the driver cannot reach `row`; otherwise next_accepted(row).
+    bool goto_row(std::uint32_t row);
+    // The driver seen as a column scan of unsigned values, or null.
+    data_field_base<unsigned int>* driving_scan() const;
+
+    // Takes ownership of an index filter scan, consults its filter side like a field filter and
+    // makes its driver side the scan's driver (replacing an earlier one).
+    void add_driving_filter(std::unique_ptr<field_scan_base> scan, field_filter_base* filter,
+                            data_field_idxfilter_base* driver);
+
+private:
+    data_field_idxfilter_base* driver_ = nullptr;
+};
+
+} // namespace VortData

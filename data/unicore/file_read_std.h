@@ -1,0 +1,111 @@
+#pragma once
+
+#include "data/unicore/text.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace unicore {
+
+// Thread modes of the file family. Both serialise reads of one open file through its mutex;
+// the single-thread mode exists so that files read from one thread name their intent.
+struct ThreadModeMulty {};
+struct ThreadModeSingle {};
+
+namespace Private {
+
+// One open stdio stream ("rb") and the mutex that serialises its seek-and-read pairs. Closed
+// when the last holder lets go.
+template <class ThreadMode>
+class file_access_std
+{
+public:
+    // Takes ownership of an open stream; a null stream throws "Invalid file handle.".
+    explicit file_access_std(std::FILE* handle) : handle_(handle)
+    {
+        if (handle_ == nullptr) {
+            throw std::runtime_error("Invalid file handle.");
+        }
+    }
+    virtual ~file_access_std() { std::fclose(handle_); }
+    file_access_std(const file_access_std&) = delete;
+    file_access_std& operator=(const file_access_std&) = delete;
+
+    std::uint64_t size()
+    {
+        QMutexLocker lock(&mutex_);
+        const long long here = ftello(handle_);
+        if (fseeko(handle_, 0, SEEK_END) != 0) {
+            return 0;
+        }
+        const long long end = ftello(handle_);
+        fseeko(handle_, here < 0 ? 0 : here, SEEK_SET);
+        return end < 0 ? 0 : static_cast<std::uint64_t>(end);
+    }
+
+    // Reads up to n bytes at an absolute offset; answers how many arrived.
+    std::size_t read_at(std::uint64_t offset, void* buffer, std::size_t n)
+    {
+        QMutexLocker lock(&mutex_);   // guards the stream position
+        const long long here = ftello(handle_);
+        if (here < 0 || static_cast<std::uint64_t>(here) != offset) {
+            if (fseeko(handle_, static_cast<off_t>(offset), SEEK_SET) != 0) {
+                return 0;
+            }
+        }
+        const std::size_t got = std::fread(buffer, 1, n, handle_);
+        if (got < n) {
+            std::clearerr(handle_);
+        }
+        return got;
+    }
+
+private:
+    std::FILE* handle_;
+    QMutex mutex_;   // non-recursive; held for one seek-and-read
+};
+
+} // namespace Private
+
+// A shared, read-only open file. Copies share the stream and its mutex; reads may come from
+// any thread. Construction throws std::runtime_error "Invalid file handle." when the path
+// cannot be opened.
+template <class ThreadMode, class Access = Private::file_access_std<ThreadMode>>
+class file_read_std
+{
+public:
+    explicit file_read_std(const wchar_t* path)
+        : access_(boost::make_shared<Access>(std::fopen(utf32_to_utf8(path).c_str(), "rb")))
+    {
+    }
+    // Adopts an already open stream (in-memory streams of tests and fuzzing).
+    explicit file_read_std(std::FILE* adopted) : access_(boost::make_shared<Access>(adopted)) {}
+    virtual ~file_read_std() = default;
+    file_read_std(const file_read_std&) = default;
+    file_read_std& operator=(const file_read_std&) = default;
+
+    // Length of the file in bytes (0 when it cannot be measured).
+    std::uint64_t size() const { return access_->size(); }
+    // Reads up to n bytes at an absolute offset under the file's mutex; answers the count read.
+    std::size_t read_at(std::uint64_t offset, void* buffer, std::size_t n) const
+    {
+        return access_->read_at(offset, buffer, n);
+    }
+
+private:
+    boost::shared_ptr<Access> access_;
+};
+
+// The open city data file as every reader of the data layer sees it.
+using data_file = file_read_std<ThreadModeMulty>;
+
+} // namespace unicore
