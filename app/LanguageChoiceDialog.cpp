@@ -1,6 +1,7 @@
 #include "app/LanguageChoiceDialog.h"
 
 #include "core/Localisation.h"
+#include "ui/DialogButton.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,15 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* MakeButton(const System::UIString& text, QWidget* parent, QHBoxLayout* row)
-{
-    if (text.isNull())
-        return nullptr;
-    auto* button = new QPushButton(text.toString(), parent);
-    row->addWidget(button);
-    return button;
-}
 
 QString LanguageTitle(const QString& code)
 {
@@ -49,9 +41,9 @@ LanguageChoiceDialog::LanguageChoiceDialog(const System::UIString& caption, cons
     connect(list_, &QListWidget::itemClicked, this, &LanguageChoiceDialog::OnItemClicked);
     layout->addWidget(list_, 1);
     auto* row = new QHBoxLayout;
-    if (QPushButton* left = MakeButton(leftText, frame, row))
+    if (QPushButton* left = System::MakeDialogButton(leftText, frame, row))
         connect(left, &QPushButton::clicked, this, &LanguageChoiceDialog::OnLeft);
-    if (QPushButton* right = MakeButton(rightText, frame, row))
+    if (QPushButton* right = System::MakeDialogButton(rightText, frame, row))
         connect(right, &QPushButton::clicked, this, &LanguageChoiceDialog::OnRight);
     layout->addLayout(row);
     setWidget(frame);

@@ -15,11 +15,17 @@
 #include "app/NotificationConsole.h"
 #include "app/SettingsFrame.h"
 #include "app/UISettingsComponent.h"
+#include "core/LanguageChangeSignalEmitter.h"
 #include "core/Settings.h"
 #include "location/DeviceManager.h"
+#include "network/HttpClient.h"
+#include "network/KXHttp.h"
 #include "system/ActiveObjectId.h"
+#include "system/FontManager.h"
 #include "system/IActiveObject.h"
 #include "system/UIString.h"
+#include "system/WebOpenerQt.h"
+#include "ui/ActionOverflowStdButtonsRegistrator.h"
 #include "ui/GraphicsActiveObjectFactoryDefault.h"
 #include "ui/HtmlFrame.h"
 
@@ -91,6 +97,8 @@ public:
         qRegisterMetaType<System::IActiveObjectPtr>("System::IActiveObjectPtr");
         qRegisterMetaType<QList<System::ActiveObjectId>>("QList<System::ActiveObjectId>");
         qRegisterMetaType<System::UIString>("System::UIString");
+        AddComponent(new System::FontManager);
+        AddComponent(new System::WebOpenerQt);
     }
 };
 
@@ -98,7 +106,23 @@ class MCore : public System::Module
 {
 public:
     MCore() : Module("Core") {}
-    void Init() override { AddComponent(new Core::Settings); }
+    void Init() override
+    {
+        AddComponent(new Core::Settings);
+        AddComponent(new Core::LanguageChangeSignalEmitter);
+        AddComponent(new Core::ActionOverflowStdButtonsRegistrator);
+    }
+};
+
+class MNetwork : public System::Module
+{
+public:
+    MNetwork() : Module("Network") {}
+    void Init() override
+    {
+        AddComponent(new Network::HttpClient);
+        AddComponent(new Network::KXHttp);
+    }
 };
 
 class MMobility : public System::Module
@@ -124,7 +148,6 @@ QZ_AREA_MODULE(MCartography, "Cartography");
 QZ_AREA_MODULE(MCartographyStreetInfo, "CartographyStreetInfo");
 QZ_AREA_MODULE(MCartographyMobile, "CartographyMobile");
 QZ_AREA_MODULE(MDirectory, "Directory");
-QZ_AREA_MODULE(MNetwork, "Network");
 QZ_AREA_MODULE(MNetworkMobile, "NetworkMobile");
 QZ_AREA_MODULE(MMine, "Mine");
 QZ_AREA_MODULE(MMineBookmarks, "MineBookmarks");

@@ -13,6 +13,7 @@
 #include <QTextCodec>
 
 #include <benchmark/benchmark.h>
+#include <boost/make_shared.hpp>
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QTextCodec>
 
+#include <boost/make_shared.hpp>
+
 #include <algorithm>
 #include <vector>
 

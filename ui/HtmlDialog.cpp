@@ -1,5 +1,7 @@
 #include "ui/HtmlDialog.h"
 
+#include "ui/DialogButton.h"
+
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,15 +14,6 @@
 namespace {
 
 constexpr int kParagraphsPerTurn = 20;
-
-QPushButton* MakeButton(const System::UIString& text, QWidget* parent, QHBoxLayout* row)
-{
-    if (text.isNull())
-        return nullptr;
-    auto* button = new QPushButton(text.toString(), parent);
-    row->addWidget(button);
-    return button;
-}
 
 } // namespace
 
@@ -39,8 +32,8 @@ HtmlDialog::HtmlDialog(const System::UIString& caption, int, const System::UIStr
     body_->setOpenLinks(false);
     layout->addWidget(body_, 1);
     auto* row = new QHBoxLayout;
-    left_ = MakeButton(leftText, frame, row);
-    right_ = MakeButton(rightText, frame, row);
+    left_ = System::MakeDialogButton(leftText, frame, row);
+    right_ = System::MakeDialogButton(rightText, frame, row);
     layout->addLayout(row);
     if (left_) {
         left_->setObjectName(QStringLiteral("left"));

@@ -7,6 +7,8 @@
 
 namespace VortData {
 
+class named_block_list;
+
 // What an opener finds in a field or index block: a keyed entry table over its key sub-block
 // ("dir" or "xdir", entries of 8 bytes) and the value stream "data". Immutable; shared by
 // every reader of the column.
@@ -18,6 +20,9 @@ public:
 protected:
     // Throws tstd::umsgexception "invalid directory size" for a malformed key table.
     srv_data_file_gen_base(const byte_view& keys, const byte_view& data);
+    // Finds the key sub-block `key_block` and "data" in a field or index block's directory;
+    // a missing one throws std::runtime_error "unavailable part requested: " + its name.
+    srv_data_file_gen_base(const named_block_list& blocks, const std::string& key_block);
 
     keyed_entry_table keys_;
     byte_view data_;
@@ -35,6 +40,8 @@ public:
     };
 
     srv_fld_data_file_gen(const byte_view& dir, const byte_view& data);
+    // "dir" and "data" of a field block.
+    explicit srv_fld_data_file_gen(const named_block_list& field);
 
     data_file get_data_file() const { return {keys_, data_}; }
     const keyed_entry_table& dir() const { return keys_; }
@@ -53,6 +60,8 @@ public:
     };
 
     srv_ifld_data_file_gen(const byte_view& dir, const byte_view& idir, const byte_view& data);
+    // "dir", "data" and "idir" of an indexed field block.
+    explicit srv_ifld_data_file_gen(const named_block_list& field);
 
     data_file get_data_file() const { return {dir(), data(), idir_}; }
 
@@ -65,6 +74,8 @@ class srv_idx_data_file_gen : private srv_data_file_gen_base
 {
 public:
     srv_idx_data_file_gen(const byte_view& xdir, const byte_view& data);
+    // "xdir" and "data" of an index block.
+    explicit srv_idx_data_file_gen(const named_block_list& index);
 
     const keyed_entry_table& xdir() const { return keys_; }
     const byte_view& data() const { return data_; }

@@ -1,5 +1,6 @@
 #include "data/unicore/prefix_uint.h"
 
+#include "data/unicore/cursor_reader.h"
 #include "data/unicore/file_view.h"
 
 #include <stdexcept>

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 
+#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 namespace {
