@@ -170,6 +170,10 @@ TEST(FileReadStd, OpensEmptyFilesAndRejectsMissingOnes)
     unsigned char byte = 0;
     EXPECT_EQ(thrown_message([&] { unicore::data_view(file, 0, 1).read_front(&byte, 1); }), kBeyond);
 
+    // The single-thread family reads the same way.
+    const unicore::file_read_std<unicore::ThreadModeSingle> single(wide.c_str());
+    EXPECT_EQ(single.size(), 0u);
+
     const std::wstring missing = wide + L".missing";
     EXPECT_EQ(thrown_message([&] { unicore::data_file f(missing.c_str()); }), "Invalid file handle.");
 }
