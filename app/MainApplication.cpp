@@ -3,11 +3,8 @@
 #include "app/CustomStyle.h"
 #include "app/DisplayResolutionImpl.h"
 #include "app/MainWindow.h"
-#include "system/Module.h"
 #include "app/VortMobileApplication.h"
-#include "core/BuildFlags.h"
 #include "core/IDataFile.h"
-#include "core/ISettings.h"
 #include "core/Localisation.h"
 #include "core/ResourceFile.h"
 #include "core/StaticEntry.h"
@@ -16,6 +13,7 @@
 #include "location/IInputDevices.h"
 #include "platform/StartupHooks.h"
 #include "system/Logger.h"
+#include "system/Module.h"
 #include "system/Resolve.h"
 #include "ui/IScreenManager.h"
 
@@ -23,12 +21,9 @@
 #include <QTextCodec>
 #include <QThreadPool>
 
-#include <boost/shared_ptr.hpp>
-
 #include <clocale>
 #include <cstring>
 #include <exception>
-#include <memory>
 #include <new>
 
 namespace App {
@@ -56,6 +51,40 @@ void WriteRawLine(const QString& text)
 {
     QMutexLocker lock(&System::g_LoggerMutex);
     System::Logger::Instance().WriteRaw(text);
+}
+
+// The stages after the event loop, up to "destroy_qapp" (the application object still exists).
+void RunShutDownStages(const char*& stage, MainWindow* window, const QString& resource_path)
+{
+    EnterStage(stage, "deinitialize");
+    auto device_manager = Resolve<Mobility::IDeviceManager>();
+    if (device_manager)
+        device_manager->PrepareForQuit();
+    main_deinitialize();
+    auto input_devices = Resolve<Core::IInputDevices>();
+    if (input_devices)
+        input_devices->SetSipOpeningDisabled(true);
+    QThreadPool::globalInstance()->waitForDone();
+    Core::SyncSettings();
+
+    EnterStage(stage, "deinitialize_modules");
+    System::ReleaseModules(System::GlobalModuleList());
+
+    EnterStage(stage, "deinitialize_resources");
+    Resources::UnregisterResourceFile(resource_path);
+
+    EnterStage(stage, "run_update");
+    RunDelayedInstall();
+
+    EnterStage(stage, "delete_window");
+    delete window;
+
+    EnterStage(stage, "unload_translation");
+    Core::UnloadTranslation();
+
+    EnterStage(stage, "destroy_qapp");
+    input_devices.reset();
+    device_manager.reset();
 }
 
 // Runs every stage; the caller catches what escapes. `stage` always names the current stage.
@@ -108,35 +137,7 @@ int RunStages(const QStringList& arguments, const char*& stage)
     EnterStage(stage, "app_exec");
     const int result = QApplication::exec();
 
-    EnterStage(stage, "deinitialize");
-    auto device_manager = Resolve<Mobility::IDeviceManager>();
-    if (device_manager)
-        device_manager->PrepareForQuit();
-    main_deinitialize();
-    auto input_devices = Resolve<Core::IInputDevices>();
-    if (input_devices)
-        input_devices->SetSipOpeningDisabled(true);
-    QThreadPool::globalInstance()->waitForDone();
-    Core::SyncSettings();
-
-    EnterStage(stage, "deinitialize_modules");
-    System::ReleaseModules(System::GlobalModuleList());
-
-    EnterStage(stage, "deinitialize_resources");
-    Resources::UnregisterResourceFile(resource_path);
-
-    EnterStage(stage, "run_update");
-    RunDelayedInstall();
-
-    EnterStage(stage, "delete_window");
-    delete window;
-
-    EnterStage(stage, "unload_translation");
-    Core::UnloadTranslation();
-
-    EnterStage(stage, "destroy_qapp");
-    input_devices.reset();
-    device_manager.reset();
+    RunShutDownStages(stage, window, resource_path);
     return result;
 }
 

@@ -135,7 +135,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == this && event->type() == QEvent::LanguageChange) {
         // Nudging the geometry makes every child lay out its retranslated texts again.
         const QRect remembered = geometry();
-        setGeometry(remembered.adjusted(2, 2, -1, -1));
+        setGeometry(remembered.adjusted(2, 2, 1, 1));
         if (isFullScreen())
             showFullScreen();
         else

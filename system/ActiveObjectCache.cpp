@@ -2,6 +2,8 @@
 
 #include <QAtomicInt>
 
+#include <boost/checked_delete.hpp>
+#include <boost/smart_ptr/enable_shared_from_raw.hpp>
 #include <boost/shared_ptr.hpp>
 
 namespace System {
@@ -11,6 +13,17 @@ namespace {
 QAtomicInt g_releaseCounter;
 
 typedef std::list<std::unique_ptr<IActiveObject>> Doomed;
+
+// Owns `object` with `deleter`; objects that derive from boost::enable_shared_from_raw get their
+// weak self reference from this pointer.
+template <class D>
+IActiveObjectPtr Own(IActiveObject* object, D deleter)
+{
+    IActiveObjectPtr owner(object, deleter);
+    if (const auto* self = dynamic_cast<const boost::enable_shared_from_raw*>(object))
+        boost::detail::sp_enable_shared_from_this(&owner, object, self);
+    return owner;
+}
 
 } // namespace
 
@@ -58,7 +71,7 @@ std::int32_t ActiveObjectCache::GetKey(const IActiveObject& object) const
 
 IActiveObjectPtr ActiveObjectCache::Wrap(TypeEntry& entry, std::int32_t key, IActiveObject* object)
 {
-    IActiveObjectPtr result(object, CacheDeleter(this));
+    IActiveObjectPtr result = Own(object, CacheDeleter(this));
     entry.live[key] = result;
     return result;
 }
@@ -87,7 +100,7 @@ IActiveObjectPtr ActiveObjectCache::Get(const ActiveObjectType& type, const std:
     if (!made)
         return IActiveObjectPtr();
     if (key == IActiveObject::UnknownId)
-        return IActiveObjectPtr(made);
+        return Own(made, boost::checked_deleter<IActiveObject>());
     return Wrap(entry, key, made);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 
+#include <boost/smart_ptr/enable_shared_from_raw.hpp>
 #include <boost/weak_ptr.hpp>
 
 namespace System {
@@ -17,8 +18,10 @@ namespace System {
 // The cache active-object factories derive from. While anybody holds an object, Get hands out
 // that same instance; when the last holder lets go the object is kept (up to a per-type limit,
 // most recently released first) and revived by the next Get. Only types with an entry (Refresh,
-// Insert) are cached. Thread-safe: every operation runs under `mutex_` (recursive, so owners'
-// Purge overrides may call back in); objects are deleted only after it is released.
+// Insert) are cached. Objects deriving from boost::enable_shared_from_raw get their self
+// reference (boost::shared_from_raw) from the pointers handed out. Thread-safe: every operation
+// runs under `mutex_` (recursive, so owners' Purge overrides may call back in); objects are
+// deleted only after it is released.
 class ActiveObjectCache
 {
 public:

@@ -107,13 +107,17 @@ std::int32_t DecodeStep(DecodeState& s, std::FILE* input, std::FILE* output,
     }
     if (s.size != 0 && context.progress)
         Report(context, static_cast<int>(float(s.size - s.remaining) * 100.0f / float(s.size)));
+    const bool known = s.size != kUnknownSize;
+    if (known && s.remaining == 0) {
+        done = true;
+        return ResultOk;
+    }
     if (s.inPos == s.inSize) {
         s.inPos = 0;
         s.inSize = std::fread(s.in, 1, kBufferSize, input);
         if (std::ferror(input))
             return SZ_ERROR_READ;
     }
-    const bool known = s.size != kUnknownSize;
     SizeT outProcessed = kBufferSize;
     ELzmaFinishMode finish = LZMA_FINISH_ANY;
     if (known && s.remaining < kBufferSize) {

@@ -14,11 +14,30 @@ namespace VortData {
 template <class T>
 struct field_value_codec;
 
+// A decoded text held by a reader, zero-terminated; a copy points at its own characters.
+template <class Char>
+struct text_storage
+{
+    text_storage() = default;
+    text_storage(const text_storage& other) : chars(other.chars), text(chars.data()) {}
+    text_storage& operator=(const text_storage& other)
+    {
+        chars = other.chars;
+        text = chars.data();
+        return *this;
+    }
+
+    std::vector<Char> chars{Char(0)};
+    std::vector<unsigned char> bytes; // the stored bytes of a wide text while it is decoded
+    const Char* text = chars.data();
+};
+
 template <>
 struct field_value_codec<unsigned int>
 {
     using storage = unsigned int;
     static constexpr std::uint32_t fixed_size = 0;
+    static constexpr bool by_row = false;
     static void decode(field_data_stream& s, std::uint32_t, storage& out) { out = s.read_uint(); }
     static void skip(field_data_stream& s) { s.skip_uint(); }
     static unsigned int get(const storage& v) { return v; }
@@ -30,6 +49,7 @@ struct field_value_codec<int>
 {
     using storage = int;
     static constexpr std::uint32_t fixed_size = 4;
+    static constexpr bool by_row = false;
     static void decode(field_data_stream& s, std::uint32_t, storage& out);
     static void skip(field_data_stream& s) { s.skip(fixed_size); }
     static int get(const storage& v) { return v; }
@@ -41,44 +61,38 @@ struct field_value_codec<bool>
 {
     using storage = bool;
     static constexpr std::uint32_t fixed_size = 1;
+    static constexpr bool by_row = false;
     static void decode(field_data_stream& s, std::uint32_t, storage& out);
     static void skip(field_data_stream& s) { s.skip(fixed_size); }
     static bool get(const storage& v) { return v; }
     static const bool* ptr(const storage& v) { return &v; }
 };
 
+// A text, stored scrambled behind its byte length; decoded by the specialisations below.
+template <class Char>
+struct text_codec
+{
+    using storage = text_storage<Char>;
+    static constexpr std::uint32_t fixed_size = 0;
+    static constexpr bool by_row = false;
+    static void skip(field_data_stream& s) { s.skip(s.read_uint(text_scramble_key)); }
+    static const Char* get(const storage& v) { return v.text; }
+    static const Char* const* ptr(const storage& v) { return &v.text; }
+};
+
 // A wide text: byte length B, then (within B) character count N, N low bytes and optionally
 // the run-coded high-byte table.
 template <>
-struct field_value_codec<const wchar_t*>
+struct field_value_codec<const wchar_t*> : text_codec<wchar_t>
 {
-    struct storage
-    {
-        std::vector<wchar_t> chars{L'\0'};
-        std::vector<unsigned char> bytes;
-        const wchar_t* text = L"";
-    };
-    static constexpr std::uint32_t fixed_size = 0;
     static void decode(field_data_stream& s, std::uint32_t, storage& out);
-    static void skip(field_data_stream& s) { s.skip(s.read_uint(text_scramble_key)); }
-    static const wchar_t* get(const storage& v) { return v.text; }
-    static const wchar_t* const* ptr(const storage& v) { return &v.text; }
 };
 
 // A narrow text: a length n and n bytes.
 template <>
-struct field_value_codec<const char*>
+struct field_value_codec<const char*> : text_codec<char>
 {
-    struct storage
-    {
-        std::vector<char> chars{'\0'};
-        const char* text = "";
-    };
-    static constexpr std::uint32_t fixed_size = 0;
     static void decode(field_data_stream& s, std::uint32_t, storage& out);
-    static void skip(field_data_stream& s) { s.skip(s.read_uint(text_scramble_key)); }
-    static const char* get(const storage& v) { return v.text; }
-    static const char* const* ptr(const storage& v) { return &v.text; }
 };
 
 // A byte string: the whole segment of its row (one row per segment); found by row, so

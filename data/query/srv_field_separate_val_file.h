@@ -89,6 +89,8 @@ private:
 
     void skip_values(std::uint32_t count)
     {
+        if (codec::by_row)
+            return;
         if (codec::fixed_size != 0) {
             const std::uint64_t bytes = std::uint64_t(count) * codec::fixed_size;
             if (bytes > stream_.remaining())

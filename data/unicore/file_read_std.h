@@ -43,35 +43,39 @@ public:
     std::uint64_t size()
     {
         QMutexLocker lock(&mutex_);
-        const long long here = ftello(handle_);
+        position_ = kUnknown;
         if (fseeko(handle_, 0, SEEK_END) != 0) {
             return 0;
         }
         const long long end = ftello(handle_);
-        fseeko(handle_, here < 0 ? 0 : here, SEEK_SET);
         return end < 0 ? 0 : static_cast<std::uint64_t>(end);
     }
 
     // Reads up to n bytes at an absolute offset; answers how many arrived.
     std::size_t read_at(std::uint64_t offset, void* buffer, std::size_t n)
     {
-        QMutexLocker lock(&mutex_);   // guards the stream position
-        const long long here = ftello(handle_);
-        if (here < 0 || static_cast<std::uint64_t>(here) != offset) {
+        QMutexLocker lock(&mutex_);
+        if (position_ != offset) {
             if (fseeko(handle_, static_cast<off_t>(offset), SEEK_SET) != 0) {
+                position_ = kUnknown;
                 return 0;
             }
         }
-        const std::size_t got = std::fread(buffer, 1, n, handle_);
+        const std::size_t got = n == 0 ? 0 : std::fread(buffer, 1, n, handle_);
+        position_ = offset + got;
         if (got < n) {
             std::clearerr(handle_);
+            position_ = kUnknown;
         }
         return got;
     }
 
 private:
+    static constexpr std::uint64_t kUnknown = ~std::uint64_t(0);
+
     std::FILE* handle_;
-    QMutex mutex_;   // non-recursive; held for one seek-and-read
+    std::uint64_t position_ = kUnknown;   // the stream's position as last left; guarded by mutex_
+    QMutex mutex_;                        // non-recursive; held for one seek-and-read
 };
 
 } // namespace Private

@@ -25,9 +25,11 @@ struct ChildResult
     QString log;          // the log file after the run
 };
 
-ChildResult RunChild(const char* scenario, const QStringList& arguments = {})
+ChildResult RunChild(const char* scenario, const QStringList& arguments = {}, const QByteArray& additional_conf = {})
 {
     TestSupport::TempHome home;
+    if (!additional_conf.isEmpty())
+        home.Write(QStringLiteral("MyDocs/tuvoMobile/Additional.conf"), additional_conf);
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QZ_STARTUP_SCENARIO"), QLatin1String(scenario));
@@ -64,9 +66,22 @@ TEST(Startup, NormalEndRunsEveryStageInOrderAndExitsWithTheLoopResult)
     const ChildResult result = RunChild("quit");
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.stages, kAllStages);
-    EXPECT_TRUE(result.log.contains(QLatin1String("Stage: post_finalize")) ||
-                result.log.contains(QLatin1String("Stage: main_window")))
+    // Stages are traced at level 3: all of them until the start sequence applies the configured level.
+    EXPECT_TRUE(result.log.contains(QLatin1String("<INFO>{main_application} Stage: main_window")))
         << result.log.toStdString();
+}
+
+TEST(Startup, AtTheInfoLevelTheLogShowsEveryStage)
+{
+    const ChildResult result = RunChild("quit", {}, "[Logger]\nLevel=3\n");
+    EXPECT_EQ(result.exit_code, 0);
+    QStringList logged;
+    for (const QString& line : result.log.split('\n')) {
+        const int at = line.indexOf(QLatin1String("{main_application} Stage: "));
+        if (at >= 0)
+            logged << line.mid(at + 26).trimmed();
+    }
+    EXPECT_EQ(logged, kAllStages);
 }
 
 TEST(Startup, FailingPlatformHooksEndWithOneBeforeAnyModule)

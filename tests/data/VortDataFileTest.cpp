@@ -96,6 +96,27 @@ TEST(VortDataFile, FileWithoutOptionalParts)
     EXPECT_FALSE(file->fully_verified(true));   // opened without verification
 }
 
+TEST(VortDataFile, AlignedSectionWithoutQuickDataDefaultsToFourBytes)
+{
+    datafile_builder::data_file spec;
+    spec.main.add("map", bytes{1});
+    spec.meta.name = L"x";   // shifts the sections so that padding is needed
+    spec.aligned = bytes{1, 2, 3};
+    const bytes data = spec.build();
+    const auto file = open_bytes(data);
+    Progress progress;
+    file->ensure_data_opened(&progress);
+    EXPECT_EQ(file->aligned_data().offset() % 4, 0u);
+    EXPECT_EQ(read_all(file->aligned_data()), std::string("\x01\x02\x03"));
+    EXPECT_EQ(thrown_message([&] { file->quick_database(); }), "quickdata block is absent");
+    // Without verification the caller sees the range and one position per opened section.
+    ASSERT_EQ(progress.ranges.size(), 1u);
+    ASSERT_EQ(progress.positions.size(), 2u);
+    EXPECT_EQ(progress.positions.back(), progress.ranges[0]);
+    file->ensure_data_opened(&progress);
+    EXPECT_EQ(progress.ranges.size(), 1u) << "nothing left to open";
+}
+
 TEST(VortDataFile, HeaderOnlyFileOpensButHasNoSections)
 {
     const bytes data = {0x07, 0x56, 0x44, 0x46, 0xEF, 0, 0, 0, 0, 0, 0, 0, 0};

@@ -221,6 +221,38 @@ TEST_F(CacheTest, ConcurrentGetsShareOneInstance)
     EXPECT_EQ(1, Alive());
 }
 
+class SelfObject : public TestObject, public boost::enable_shared_from_raw
+{
+public:
+    using TestObject::TestObject;
+};
+
+class SelfCache : public ActiveObjectCache
+{
+public:
+    IActiveObject* MakeObject(const ActiveObjectType& type, const std::int32_t& key) override
+    {
+        return new SelfObject(type, key);
+    }
+};
+
+// The self reference shares ownership with the pointer the cache handed out.
+bool SameOwner(const IActiveObjectPtr& object)
+{
+    const auto self = boost::shared_from_raw(dynamic_cast<SelfObject*>(object.get()));
+    return self.get() == object.get() && !self.owner_before(object) && !object.owner_before(self);
+}
+
+TEST(CacheSharedFromThis, ObjectsGetTheirSelfReference)
+{
+    SelfCache cache;
+    cache.Refresh({kType});
+    EXPECT_TRUE(SameOwner(cache.Get(kType, 1)));
+    EXPECT_TRUE(SameOwner(cache.Get(kType, IActiveObject::UnknownId)));
+    const IActiveObjectPtr revived = cache.Get(kType, 1);   // kept after the first release
+    EXPECT_TRUE(SameOwner(revived));
+}
+
 // ---- groups
 
 class TestGroup : public ActiveObjectComplexGroup

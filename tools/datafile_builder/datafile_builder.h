@@ -22,6 +22,9 @@ bytes wide_string(const std::wstring& text);   // low-byte plane and run-coded h
 bytes concat(std::initializer_list<bytes> parts);
 std::uint32_t crc32_of(const bytes& data);     // zlib's crc32
 
+// Column and index blocks are directories too: their writers produce a `directory` (or its
+// bytes) that goes into a table's directory with `add`.
+
 // A block directory: named blocks written behind their entry list. Names are written sorted as
 // unsigned bytes unless `keep_order`; a trailing byte keeps an empty last block off the end of
 // its parent.

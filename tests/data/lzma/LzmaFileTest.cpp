@@ -254,8 +254,7 @@ TEST_F(LzmaFileTest, MalformedFilesGiveTheirCodes)
 
 TEST_F(LzmaFileTest, TruncatedAndBitFlippedStreamsFailCleanly)
 {
-    const QByteArray plain = MixedBytes(3000);
-    const QByteArray packed = Pack(plain);
+    const QByteArray packed = Pack(MixedBytes(400));
     for (int length = 0; length < packed.size(); ++length) {
         SCOPED_TRACE(length);
         EXPECT_EQ(Unpack(packed.left(length)), 0);

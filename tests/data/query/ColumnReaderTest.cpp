@@ -547,3 +547,68 @@ TEST(FieldOpeners, ScrambleKeyMatchesTheBuilders)
 {
     EXPECT_EQ(text_scramble_key, db::text_scramble_key);
 }
+
+TEST(ColumnReaders, CopiesKeepTheirOwnTextAfterTheOriginalIsGone)
+{
+    const column col = make_column({"w", db::value_type::wide_text, db::storage_kind::separate, false, 0u, 2, 1},
+                                   {L"first", L"second"});
+    std::unique_ptr<srv_field_separate_val_file<const wchar_t*, fld>> original(
+        new srv_field_separate_val_file<const wchar_t*, fld>(col.fld(), 8192));
+    ASSERT_TRUE(original->seek(2));
+    original->value();
+    const srv_field_separate_val_file<const wchar_t*, fld> copy(*original);
+    original.reset();
+    auto reader = copy;
+    EXPECT_EQ(std::wstring(reader.value()), L"second");
+    ASSERT_TRUE(reader.seek(1));
+    EXPECT_EQ(std::wstring(reader.value()), L"first");
+}
+
+TEST(CorruptColumns, ASegmentClaimingBillionsOfRowsEndsQuickly)
+{
+    column bytes_col = raw_column({1, 2, 3}, true);
+    db::put_u32le(bytes_col.blocks.dir, 8, 0xFFFFFFF0u);
+    srv_field_separate_val_file<std::vector<unsigned char>, fld> blobs(bytes_col.fld(), 8192);
+    ASSERT_TRUE(blobs.seek(0xFFFFFF00u));
+    EXPECT_EQ(blobs.value(), (std::vector<unsigned char>{1, 2, 3}));
+
+    column numbers = raw_column({1, 2, 3}, false);
+    db::put_u32le(numbers.blocks.dir, 8, 0xFFFFFFF0u);
+    srv_field_separate_val_file<unsigned int, fld> values(numbers.fld(), 8192);
+    EXPECT_THROW(values.seek(0xFFFFFF00u), std::runtime_error);
+    srv_field_grouped_val_file<unsigned int, fld> runs(numbers.fld(), 8192);
+    EXPECT_THROW(runs.seek(0xFFFFFF00u), std::runtime_error);
+}
+
+TEST(CorruptColumns, DamagedIndexedColumnsEndInAnErrorOrValues)
+{
+    db::column_spec spec{"k", db::value_type::uint32, db::storage_kind::grouped, true, 0u, 2, 1};
+    const db::column_blocks clean = db::write_column(spec, {1u, 1u, 2u, 4u, 4u, 4u, 9u, 300u, 300u, 70000u});
+    const auto walk = [](const db::column_blocks& blocks) {
+        try {
+            const column col{blocks};
+            srv_field_grouped_val_file<unsigned int, ifld> runs(col.ifld(), 1);
+            srv_field_separate_val_file<unsigned int, ifld> values(col.ifld(), 1);
+            for (std::uint32_t v : {0u, 1u, 3u, 4u, 299u, 70000u, 70001u}) {
+                if (runs.seek_value(v))
+                    runs.value();
+                values.locate_value(v);
+            }
+        } catch (const std::exception&) {
+        }
+    };
+    for (db::bytes db::column_blocks::*part : {&db::column_blocks::dir, &db::column_blocks::idir,
+                                               &db::column_blocks::data}) {
+        const db::bytes& original = clean.*part;
+        for (std::size_t bit = 0; bit < original.size() * 8; ++bit) {
+            db::column_blocks damaged = clean;
+            damaged.*part = db::bit_flipped(original, bit);
+            walk(damaged);
+        }
+        for (std::size_t length = 0; length < original.size(); ++length) {
+            db::column_blocks damaged = clean;
+            damaged.*part = db::truncated(original, length);
+            walk(damaged);
+        }
+    }
+}

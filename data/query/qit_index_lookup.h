@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/query/srv_field_separate_val_file.h"
+#include "data/query/srv_fld_data_file_gen.h"
+
+#include <cstdint>
+
+namespace VortData {
+
+// A cursor over one index block: find(key) stands on the first value of the key's group,
+// next() walks the rest, value() answers the current one. Rising keys inside one segment are
+// found by reading on, without searching "xdir" again. A key that the index lacks, also one
+// above its greatest key, makes find() answer false.
+// Throws tstd::umsgexception "data corrupted" when a group's values overrun the group, and the
+// read errors of the column readers for damaged data; the lookup is then fresh again.
+// Not copyable in use; one thread at a time; must not outlive the index's opener's file.
+class qit_index_lookup
+{
+public:
+    explicit qit_index_lookup(const srv_idx_data_file_gen& index);
+
+    bool find(std::uint32_t key);
+    bool next();
+    std::uint32_t value() const { return value_; }
+
+private:
+    // The separate-value reader over "xdir" and "data", opened up to its stream and row search.
+    class reader : public srv_field_separate_val_file<unsigned int, srv_fld_data_file_gen::data_file>
+    {
+    public:
+        explicit reader(const srv_idx_data_file_gen& index);
+        field_data_stream& stream() { return stream_; }
+        using srv_field_val_file_base::locate_row;
+    };
+
+    enum state { fresh = 0, group_done = 1, stopped_above = 2, in_group = 3 };
+
+    bool can_resume(std::uint32_t key, bool& key_already_read);
+    bool in_current_segment(std::uint32_t key);
+    // The next group's key; false (and a fresh lookup) at the end of "data".
+    bool read_key(std::uint32_t& key);
+    void skip_within_data(std::uint64_t count);
+
+    reader reader_;
+    std::uint32_t current_key_ = 0;
+    state state_ = fresh;
+    std::uint64_t group_end_ = 0;
+    std::uint32_t value_ = 0;
+};
+
+} // namespace VortData
