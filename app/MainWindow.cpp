@@ -31,6 +31,10 @@
 #include <X11/Xlib.h>
 
 #include <exception>
+#include <QElapsedTimer>
+#include <cstdio>
+static QElapsedTimer& T(){static QElapsedTimer t; if(!t.isValid()) t.start(); return t;}
+#define TP(x) std::fprintf(stderr,"TP %s %lld\n", x, (long long)T().elapsed())
 
 namespace {
 
@@ -81,7 +85,9 @@ void ShowFrame(const char* name, const System::IFrameContextPtr& context)
 MainWindow::MainWindow()
     : QWidget(nullptr)
 {
+    TP("ctor");
     SetOrientationProperty();
+    TP("orient");
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -91,8 +97,11 @@ MainWindow::MainWindow()
     setObjectName(QStringLiteral("MainWindow"));
 
     display_resolution_ = System::MakeComponentHolder(new DisplayResolutionImpl(this));
+    TP("dpi");
     screen_manager_ = System::MakeComponentHolder(new MainSceneViewManager(this));
+    TP("manager");
     Resolve<Core::IInputDevices>();
+    TP("input");
     setWindowTitle(BuildInfo::DisplayName().SourceText());
     if (Core::IsTestability())
         QZ_LOG(-1, "MainWindow", QStringLiteral("TDriver support is not available."));
@@ -207,19 +216,25 @@ void MainWindow::SetLanguageStage()
 
 void MainWindow::CheckLicenseStage()
 {
-    if (!IsAgreementNeeded()) {
+    TP("check0");
+    bool needed = IsAgreementNeeded();
+    TP("check1");
+    if (!needed) {
         RunApplication();
         return;
     }
     auto* dialog = new HtmlDialog(System::UIString("MainWindow", "User Agreement"), 0,
                                   System::UIString("MainWindow", "Accept"), System::UIString("MainWindow", "Reject"));
+    TP("dialog");
     dialog->SetContentFile(AgreementPath());
+    TP("content");
     connect(dialog, SIGNAL(LeftBtn()), this, SLOT(LicenseRejected()), Qt::QueuedConnection);
     connect(dialog, SIGNAL(RightBtn()), this, SLOT(LicenseAccepted()), Qt::QueuedConnection);
     if (auto manager = Resolve<System::IScreenManager>())
         manager->OpenModalDialog(System::MakeModalDialogPtr(dialog));
     else
         qDeleteLaterObject<System::IModalDialog>(dialog, false);
+    TP("opened");
 }
 
 void MainWindow::LicenseAccepted()

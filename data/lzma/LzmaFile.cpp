@@ -1,6 +1,7 @@
 #include "data/lzma/LzmaFile.h"
 
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 extern "C" {
@@ -14,9 +15,7 @@ namespace {
 const std::size_t kBufferSize = 1 << 16;
 const unsigned kHeaderSize = LZMA_PROPS_SIZE + 8;
 const std::uint64_t kUnknownSize = ~std::uint64_t(0);
-// The largest dictionary the codec writes on 64-bit hosts; a header asking more is refused
-// instead of being allocated.
-const std::uint32_t kMaxDictionary = std::uint32_t(1) << 30;
+const std::uint32_t kInitialDictionary = std::uint32_t(1) << 20;
 const std::uint32_t kMinDictionary = std::uint32_t(1) << 12;
 
 void* AllocBytes(void*, size_t size) { return new (std::nothrow) unsigned char[size]; }
@@ -69,25 +68,54 @@ void Report(const ProgressContext& context, int percent)
 }
 
 // The decoder never looks back further than what it has produced, so a stream of known size
-// needs no dictionary larger than that size.
-SRes AllocateDecoder(CLzmaDec& decoder, unsigned char* props, std::uint64_t size)
+// needs no dictionary larger than that size. The dictionary buffer itself starts small and grows
+// with the output until it reaches the dictionary size: memory follows what the stream really
+// produces, never what its header claims.
+SRes AllocateDecoder(CLzmaDec& decoder, unsigned char* props, std::uint64_t size,
+                     std::uint32_t& dictionary)
 {
     CLzmaProps decoded;
     SRes res = LzmaProps_Decode(&decoded, props, LZMA_PROPS_SIZE);
     if (res != SZ_OK)
         return res;
-    std::uint64_t dictionary = decoded.dicSize;
+    dictionary = decoded.dicSize;
     if (size != kUnknownSize && size < dictionary)
-        dictionary = size < kMinDictionary ? kMinDictionary : size;
-    if (dictionary > kMaxDictionary)
-        return SZ_ERROR_UNSUPPORTED;
+        dictionary = size < kMinDictionary ? kMinDictionary : std::uint32_t(size);
     for (int i = 0; i < 4; ++i)
         props[1 + i] = static_cast<unsigned char>(dictionary >> (8 * i));
-    return LzmaDec_Allocate(&decoder, props, LZMA_PROPS_SIZE, &g_alloc);
+    res = LzmaDec_AllocateProbs(&decoder, props, LZMA_PROPS_SIZE, &g_alloc);
+    if (res != SZ_OK)
+        return res;
+    const std::uint32_t initial = dictionary < kInitialDictionary ? dictionary : kInitialDictionary;
+    decoder.dic = static_cast<Byte*>(AllocBytes(nullptr, initial));
+    decoder.dicBufSize = initial;
+    return decoder.dic ? SZ_OK : SZ_ERROR_MEM;
+}
+
+// Before the buffer first wraps, decoded bytes sit at their output position, so a larger buffer
+// that keeps them in place is an equivalent dictionary.
+SRes GrowDictionary(CLzmaDec& decoder, std::uint32_t dictionary, SizeT room)
+{
+    if (decoder.dicBufSize >= dictionary || decoder.dicPos + room <= decoder.dicBufSize)
+        return SZ_OK;
+    std::uint64_t wanted = std::uint64_t(decoder.dicBufSize) * 2;
+    if (wanted < decoder.dicPos + room)
+        wanted = decoder.dicPos + room;
+    if (wanted > dictionary)
+        wanted = dictionary;
+    Byte* grown = static_cast<Byte*>(AllocBytes(nullptr, size_t(wanted)));
+    if (!grown)
+        return SZ_ERROR_MEM;
+    std::memcpy(grown, decoder.dic, decoder.dicPos);
+    FreeBytes(nullptr, decoder.dic);
+    decoder.dic = grown;
+    decoder.dicBufSize = SizeT(wanted);
+    return SZ_OK;
 }
 
 struct DecodeState {
     CLzmaDec decoder;
+    std::uint32_t dictionary;
     std::uint64_t size;
     std::uint64_t remaining;
     unsigned char* in;
@@ -124,9 +152,12 @@ std::int32_t DecodeStep(DecodeState& s, std::FILE* input, std::FILE* output,
         outProcessed = static_cast<SizeT>(s.remaining);
         finish = LZMA_FINISH_END;
     }
+    SRes res = GrowDictionary(s.decoder, s.dictionary, outProcessed);
+    if (res != SZ_OK)
+        return res;
     SizeT inProcessed = s.inSize - s.inPos;
     ELzmaStatus status;
-    SRes res = LzmaDec_DecodeToBuf(&s.decoder, s.out, &outProcessed, s.in + s.inPos, &inProcessed,
+    res = LzmaDec_DecodeToBuf(&s.decoder, s.out, &outProcessed, s.in + s.inPos, &inProcessed,
                                    finish, &status);
     s.inPos += inProcessed;
     if (std::fwrite(s.out, 1, outProcessed, output) != outProcessed) {
@@ -162,9 +193,11 @@ std::int32_t Decompress(std::FILE* input, std::FILE* output, ProgressContext& co
     for (int i = 0; i < 8; ++i)
         s.size |= std::uint64_t(header[LZMA_PROPS_SIZE + i]) << (8 * i);
     LzmaDec_Construct(&s.decoder);
-    res = AllocateDecoder(s.decoder, header, s.size);
-    if (res != SZ_OK)
+    res = AllocateDecoder(s.decoder, header, s.size, s.dictionary);
+    if (res != SZ_OK) {
+        LzmaDec_Free(&s.decoder, &g_alloc);
         return res;
+    }
     std::int32_t code = SZ_ERROR_MEM;
     s.in = new (std::nothrow) unsigned char[kBufferSize]();
     s.out = new (std::nothrow) unsigned char[kBufferSize]();

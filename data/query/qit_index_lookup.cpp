@@ -1,5 +1,6 @@
 #include "data/query/qit_index_lookup.h"
 
+#include "data/tables/srv_idx_impl.h"
 #include "data/tstd/umsgexception.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@ qit_index_lookup::reader::reader(const srv_idx_data_file_gen& index)
 }
 
 qit_index_lookup::qit_index_lookup(const srv_idx_data_file_gen& index) : reader_(index) {}
+
+qit_index_lookup::qit_index_lookup(const srv_idx_impl& index) : reader_(index.data_file()) {}
 
 bool qit_index_lookup::in_current_segment(std::uint32_t key)
 {

@@ -7,6 +7,8 @@
 
 namespace VortData {
 
+class srv_idx_impl;
+
 // A cursor over one index block: find(key) stands on the first value of the key's group,
 // next() walks the rest, value() answers the current one. Rising keys inside one segment are
 // found by reading on, without searching "xdir" again. A key that the index lacks, also one
@@ -18,6 +20,7 @@ class qit_index_lookup
 {
 public:
     explicit qit_index_lookup(const srv_idx_data_file_gen& index);
+    explicit qit_index_lookup(const srv_idx_impl& index);
 
     bool find(std::uint32_t key);
     bool next();

@@ -82,8 +82,8 @@ public:
         return result;
     }
 
-    // The current row of the first owned scan; the container must hold a scan.
-    std::uint32_t row() const { return owned_.front()->row(); }
+    // The current row of the first owned scan; 0 while the container holds none.
+    std::uint32_t row() const { return owned_.empty() ? 0 : owned_.front()->row(); }
     // Seeks every column scan in order; false at the first that fails (later ones stay).
     bool set_row(std::uint32_t row);
     // Advances every column scan in order; false at the first that fails.

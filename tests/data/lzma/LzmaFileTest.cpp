@@ -115,6 +115,23 @@ TEST_F(LzmaFileTest, EncoderSettingsAreHonoured)
     EXPECT_EQ(Read("out"), MixedBytes(20000));
 }
 
+// Matches that reach back further than the first dictionary buffer, both before and after the
+// buffer has grown to the full dictionary and wrapped.
+TEST_F(LzmaFileTest, LongDistanceMatchesAcrossTheGrowingDictionary)
+{
+    const QByteArray block = MixedBytes(1300000);
+    const QByteArray plain = block + block + block.left(500000);
+    Write("plain", plain);
+    LZMA::ProgressContext context = LZMA::ProgressContext();
+    context.level = 1;
+    context.dictionary_size = 2 << 20;
+    ASSERT_EQ(LZMA::CompressFile(Path("plain").c_str(), Path("packed").c_str(), context, nullptr), 1);
+    const QByteArray packed = Read("packed");
+    EXPECT_LT(packed.size(), plain.size() / 2); // the repeats were coded as matches
+    EXPECT_EQ(Unpack(packed), 1);
+    EXPECT_EQ(Read("out"), plain);
+}
+
 TEST_F(LzmaFileTest, DecompressionReportsRisingProgressEndingAt100)
 {
     RecordingProgress progress;
@@ -223,10 +240,10 @@ TEST_F(LzmaFileTest, MalformedFilesGiveTheirCodes)
     QByteArray longer = packed;
     longer[6] = char(std::uint8_t(longer[6]) + 1); // 256 bytes more than the stream holds
     QByteArray hugeSize = packed;
-    hugeSize[12] = 0x40; // 2^62 bytes declared: must not be allocated
+    hugeSize[12] = 0x40; // 2^62 bytes declared
     QByteArray hugeDictionary = packed;
     for (int i = 1; i < 13; ++i)
-        hugeDictionary[i] = char(0xFF); // 4 GiB dictionary, unknown size
+        hugeDictionary[i] = char(0xFF); // 4 GiB dictionary, unknown size: allocated as used
     QByteArray badProps = packed;
     badProps[0] = char(225); // lc/lp/pb beyond their ranges
 
@@ -240,7 +257,7 @@ TEST_F(LzmaFileTest, MalformedFilesGiveTheirCodes)
         {"header only", packed.left(13), 1},
         {"declared size larger than the stream", longer, 1},
         {"huge declared size", hugeSize, 1},
-        {"huge dictionary", hugeDictionary, kUnsupported},
+        {"huge dictionary", hugeDictionary, 1},
         {"bad properties", badProps, kUnsupported},
     };
     for (const auto& c : cases) {

@@ -415,8 +415,9 @@ TEST(IndexedColumns, LocateValueAndSeekValue)
                 found = reader.advance(1);
             const auto it = std::find_if(values.begin(), values.end(), [v](const db::cell& c) { return num(c) >= v; });
             EXPECT_EQ(found, it != values.end()) << v;
-            if (found)
+            if (found) {
                 EXPECT_EQ(reader.row(), std::uint32_t(it - values.begin()) + 1) << v;
+            }
         }
 
         spec.storage = db::storage_kind::grouped;

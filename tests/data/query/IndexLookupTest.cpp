@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/optional.hpp>
+#include <optional>
 
 #include <cstdint>
 #include <stdexcept>
@@ -24,10 +24,10 @@ VortData::srv_idx_data_file_gen opener(const db::index_blocks& blocks)
 }
 
 // All values of `key` through the lookup's find/next pattern; none when find fails.
-boost::optional<values> lookup(VortData::qit_index_lookup& index, std::uint32_t key)
+std::optional<values> lookup(VortData::qit_index_lookup& index, std::uint32_t key)
 {
     if (!index.find(key))
-        return boost::none;
+        return std::nullopt;
     values out{index.value()};
     while (index.next())
         out.push_back(index.value());
@@ -47,17 +47,17 @@ db::index_spec sample_spec()
 struct key_case
 {
     std::uint32_t key;
-    boost::optional<values> expected;
+    std::optional<values> expected;
 };
 
 const std::vector<key_case>& sample_cases()
 {
     static const std::vector<key_case> cases = {
-        {0, boost::none},    {2, boost::none},     {3, values{30}},  {4, boost::none},
-        {5, boost::none},    {6, boost::none},     {7, values{70, 71, 72}},
-        {9, boost::none},    {10, values{100000}}, {11, boost::none}, {20, values{200, 201}},
-        {999, boost::none},  {1000, values{5}},    {1001, boost::none}, {4999, boost::none},
-        {5000, boost::none}, {0xFFFFFFFFu, boost::none},
+        {0, std::nullopt},    {2, std::nullopt},     {3, values{30}},  {4, std::nullopt},
+        {5, std::nullopt},    {6, std::nullopt},     {7, values{70, 71, 72}},
+        {9, std::nullopt},    {10, values{100000}}, {11, std::nullopt}, {20, values{200, 201}},
+        {999, std::nullopt},  {1000, values{5}},    {1001, std::nullopt}, {4999, std::nullopt},
+        {5000, std::nullopt}, {0xFFFFFFFFu, std::nullopt},
     };
     return cases;
 }
@@ -118,7 +118,7 @@ TEST(IndexLookupTest, EmptyIndexAndSingleSegment)
     VortData::qit_index_lookup lookup_(one_index);
     EXPECT_EQ(lookup(lookup_, 0xFFFFFFFEu), values{9});
     EXPECT_EQ(lookup(lookup_, 2), values({2, 2}));
-    EXPECT_EQ(lookup(lookup_, 0xFFFFFFFFu), boost::none);
+    EXPECT_EQ(lookup(lookup_, 0xFFFFFFFFu), std::nullopt);
 }
 
 db::bytes with_uint(std::initializer_list<std::uint32_t> numbers)

@@ -1,11 +1,15 @@
 #include "tests/data/query/ColumnFixture.h"
 
+#include "data/container/vort_data_file.h"
 #include "data/query/qit_table_idxfilter.h"
 #include "data/query/srv_field_grouped_val_file.h"
 #include "data/query/srv_field_separate_val_file.h"
+#include "data/tables/database.h"
+#include "tools/datafile_builder/column_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 
 using namespace VortData;
@@ -205,4 +209,34 @@ TEST(TableIdxFilter, DriverStartsTheWalk)
     ASSERT_TRUE(f.scan.goto_row(2));
     EXPECT_EQ(f.kinds->value(), 1u);
     EXPECT_FALSE(f.scan.goto_row(11));
+}
+
+TEST(TableScan, WalksATableOfABuilderDataFile)
+{
+    db::table street;
+    street.column({"name", db::value_type::wide_text, db::storage_kind::separate, false, L"", 2, 1})
+        .column({"city", db::value_type::uint32, db::storage_kind::grouped, true, 0u, 2, 1})
+        .row({L"Ленина", 1u})
+        .row({L"Мира", 1u})
+        .row({L"Гагарина", 2u});
+    db::data_file spec;
+    spec.main.add("data", db::directory().add("street", street.build())).add("map", db::bytes{1});
+    std::vector<unsigned char> bytes = spec.build();
+    std::FILE* stream = fmemopen(bytes.data(), bytes.size(), "rb");
+    ASSERT_NE(stream, nullptr);
+    vort_data_file file(unicore::data_file(stream), true, nullptr);
+
+    const named_block_list table(file.database()->directory().get("street").view);
+    const named_block_list name_blocks(table.get("name").view), city_blocks(table.get("city").view);
+    const srv_fld_data_file_gen names(name_blocks);
+    const srv_ifld_data_file_gen cities(city_blocks);
+    qit_table_scan scan;
+    auto* name = scan.add_field_scan(srv_field_separate_val_file<const wchar_t*, fld>(names.get_data_file(), 8192));
+    auto* city = scan.add_field_scan(
+        srv_field_grouped_val_file<unsigned int, srv_ifld_data_file_gen::data_file>(cities.get_data_file(), 16384));
+    std::vector<std::pair<std::wstring, unsigned int>> rows;
+    for (bool more = scan.set_row(1); more; more = scan.advance(1))
+        rows.emplace_back(name->value(), city->value());
+    EXPECT_EQ(rows, (std::vector<std::pair<std::wstring, unsigned int>>{
+                        {L"Ленина", 1}, {L"Мира", 1}, {L"Гагарина", 2}}));
 }
