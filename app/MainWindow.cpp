@@ -31,10 +31,6 @@
 #include <X11/Xlib.h>
 
 #include <exception>
-#include <QElapsedTimer>
-#include <cstdio>
-static QElapsedTimer& T(){static QElapsedTimer t; if(!t.isValid()) t.start(); return t;}
-#define TP(x) std::fprintf(stderr,"TP %s %lld\n", x, (long long)T().elapsed())
 
 namespace {
 
@@ -85,9 +81,7 @@ void ShowFrame(const char* name, const System::IFrameContextPtr& context)
 MainWindow::MainWindow()
     : QWidget(nullptr)
 {
-    TP("ctor");
     SetOrientationProperty();
-    TP("orient");
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -97,11 +91,8 @@ MainWindow::MainWindow()
     setObjectName(QStringLiteral("MainWindow"));
 
     display_resolution_ = System::MakeComponentHolder(new DisplayResolutionImpl(this));
-    TP("dpi");
     screen_manager_ = System::MakeComponentHolder(new MainSceneViewManager(this));
-    TP("manager");
     Resolve<Core::IInputDevices>();
-    TP("input");
     setWindowTitle(BuildInfo::DisplayName().SourceText());
     if (Core::IsTestability())
         QZ_LOG(-1, "MainWindow", QStringLiteral("TDriver support is not available."));
@@ -216,25 +207,19 @@ void MainWindow::SetLanguageStage()
 
 void MainWindow::CheckLicenseStage()
 {
-    TP("check0");
-    bool needed = IsAgreementNeeded();
-    TP("check1");
-    if (!needed) {
+    if (!IsAgreementNeeded()) {
         RunApplication();
         return;
     }
     auto* dialog = new HtmlDialog(System::UIString("MainWindow", "User Agreement"), 0,
                                   System::UIString("MainWindow", "Accept"), System::UIString("MainWindow", "Reject"));
-    TP("dialog");
     dialog->SetContentFile(AgreementPath());
-    TP("content");
     connect(dialog, SIGNAL(LeftBtn()), this, SLOT(LicenseRejected()), Qt::QueuedConnection);
     connect(dialog, SIGNAL(RightBtn()), this, SLOT(LicenseAccepted()), Qt::QueuedConnection);
     if (auto manager = Resolve<System::IScreenManager>())
         manager->OpenModalDialog(System::MakeModalDialogPtr(dialog));
     else
         qDeleteLaterObject<System::IModalDialog>(dialog, false);
-    TP("opened");
 }
 
 void MainWindow::LicenseAccepted()

@@ -20,7 +20,7 @@ const std::uint32_t kMinDictionary = std::uint32_t(1) << 12;
 
 void* AllocBytes(void*, size_t size) { return new (std::nothrow) unsigned char[size]; }
 void FreeBytes(void*, void* address) { delete[] static_cast<unsigned char*>(address); }
-ISzAlloc g_alloc = {AllocBytes, FreeBytes};
+ISzAlloc g_alloc = {AllocBytes, FreeBytes}; // never changed; the codec wants it non-const
 
 struct FileInStream {
     ISeqInStream stream;

@@ -18,8 +18,8 @@ enum ResultCode : std::int32_t {
 
 // Whole-file packing and unpacking in the LZMA-alone format (5 property bytes, the unpacked size
 // as 8 little-endian bytes, the raw stream). Memory stays at two 64 KiB buffers plus the codec's
-// state whatever the file size; a hostile header cannot make it allocate more than the codec's
-// dictionary limit. Never throws: each returns 1 on success and 0 otherwise, with the code in
+// state whatever the file size; the unpacking dictionary grows with the bytes actually produced,
+// so a header claiming a huge size or dictionary allocates nothing up front. Never throws: each returns 1 on success and 0 otherwise, with the code in
 // `context.result`. `stopped`, when given, is set to false once both files are open and to true
 // when the work ended by cancellation or a short write. A partly written output file is left for
 // the caller to remove. Paths are narrow (local 8-bit) strings.

@@ -15,7 +15,7 @@ class srv_idx_impl;
 // above its greatest key, makes find() answer false.
 // Throws tstd::umsgexception "data corrupted" when a group's values overrun the group, and the
 // read errors of the column readers for damaged data; the lookup is then fresh again.
-// Not copyable in use; one thread at a time; must not outlive the index's opener's file.
+// One thread at a time (copies share the read caches); must not outlive the index it reads.
 class qit_index_lookup
 {
 public:

@@ -56,7 +56,9 @@ const std::vector<key_case>& sample_cases()
         {0, std::nullopt},    {2, std::nullopt},     {3, values{30}},  {4, std::nullopt},
         {5, std::nullopt},    {6, std::nullopt},     {7, values{70, 71, 72}},
         {9, std::nullopt},    {10, values{100000}}, {11, std::nullopt}, {20, values{200, 201}},
-        {999, std::nullopt},  {1000, values{5}},    {1001, std::nullopt}, {4999, std::nullopt},
+        {999, std::nullopt},  {1000, values{5}},
+        // above the greatest key but below the sentinel: not found, nothing read past "data"
+        {1001, std::nullopt}, {4999, std::nullopt},
         {5000, std::nullopt}, {0xFFFFFFFFu, std::nullopt},
     };
     return cases;
