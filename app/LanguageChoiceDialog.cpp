@@ -1,8 +1,11 @@
 #include "app/LanguageChoiceDialog.h"
 
 #include "core/Localisation.h"
+#include "core/ResolvePath.h"
 #include "ui/DialogButton.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,9 +24,20 @@ QString LanguageTitle(const QString& code)
 
 } // namespace
 
+QStringList LanguageChoiceDialog::InterfaceLanguages()
+{
+    const QDir dir(Resources::ResolvePath(QStringLiteral(":/VortMobile/Localization")));
+    QStringList codes;
+    for (const QString& name : dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        codes.append(QFileInfo(name).completeBaseName());
+    if (codes.isEmpty())
+        codes.append(QStringLiteral("en"));
+    return codes;
+}
+
 LanguageChoiceDialog::LanguageChoiceDialog(const System::UIString& caption, const System::UIString& leftText,
                                            const System::UIString& rightText, bool, bool closeOnChoice)
-    : languages_(Core::AvailableLanguages())
+    : languages_(InterfaceLanguages())
     , close_on_choice_(closeOnChoice)
 {
     setObjectName(QStringLiteral("LanguageChoiceDialog"));
@@ -54,8 +68,7 @@ bool LanguageChoiceDialog::Choose(const QString& code)
     if (closed_ || !languages_.contains(code))
         return false;
     Core::SetUserLanguage(code);
-    Core::UnloadTranslation();
-    Core::LoadTranslation();
+    Core::ReloadTranslation();
     emit SignalDone();
     if (close_on_choice_)
         Close();

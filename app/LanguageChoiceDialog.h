@@ -22,6 +22,10 @@ public:
 
     QGraphicsWidget* GetDialogWidget() override { return this; }
 
+    // The interface languages: the codes of the translations the resource file ships
+    // (":/VortMobile/Localization/<code>.qm"), sorted; "en" alone when it ships none.
+    static QStringList InterfaceLanguages();
+
     // The language codes offered, in list order.
     QStringList Languages() const { return languages_; }
     // Picks the language with that code, as a tap on its row does; false when it is not offered.

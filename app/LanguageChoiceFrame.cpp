@@ -1,5 +1,6 @@
 #include "app/LanguageChoiceFrame.h"
 
+#include "app/LanguageChoiceDialog.h"
 #include "core/Localisation.h"
 #include "system/UIString.h"
 #include "ui/WidgetFactory.h"
@@ -20,14 +21,13 @@ public:
     {
         auto* layout = new QVBoxLayout(page_);
         auto* list = new QListWidget(page_);
-        for (const QString& code : Core::AvailableLanguages()) {
+        for (const QString& code : LanguageChoiceDialog::InterfaceLanguages()) {
             auto* item = new QListWidgetItem(QLocale(code).nativeLanguageName(), list);
             item->setData(Qt::UserRole, code);
         }
         QObject::connect(list, &QListWidget::itemClicked, page_, [](QListWidgetItem* item) {
             Core::SetUserLanguage(item->data(Qt::UserRole).toString());
-            Core::UnloadTranslation();
-            Core::LoadTranslation();
+            Core::ReloadTranslation();
         });
         layout->addWidget(list);
         page_->setObjectName(QStringLiteral("LanguageChoiceWidget"));

@@ -58,9 +58,9 @@ const std::vector<std::string> options::text_options_names_ = {
 namespace {
 
 // Settings of the maker's services, used when a city file names none.
-const char* const kDefaultFeedbackUrl = "http://redirect.tuvo.ru/v3/info";
-const char* const kDefaultSiteUrl = "tuvo.ru";
-const char* const kDefaultSupportEmail = "support@tuvo.ru";
+const char* const kDefaultFeedbackUrl = "http://redirect.vellumark.example/v3/info";
+const char* const kDefaultSiteUrl = "vellumark.example";
+const char* const kDefaultSupportEmail = "support@vellumark.example";
 
 bool read_pairs(const named_block& block, options::wide_pairs& out)
 {

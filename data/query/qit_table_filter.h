@@ -2,11 +2,23 @@
 
 #include "data/query/qit_table_scan.h"
 
+#include <boost/shared_ptr.hpp>
+
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+namespace LangService {
+class LangServiceOp;
+}
+
 namespace VortData {
+
+struct srv_filter_substring;
+struct srv_filter_flag;
+template <class V>
+struct srv_filter_eq_val;
 
 // A table scan with field filters that reject rows and say how far to skip, and free filters
 // that it owns. Filters see candidate rows in increasing order; the column scans move only to
@@ -32,8 +44,32 @@ public:
         virtual ~free_filter_base() = default;
     };
 
+    // Value filters (data_filter_field.h): a column scan that also judges its row by the
+    // filter kind F with the argument it was given.
+    template <class T, class F>
+    class data_filter_field_base2;
+    template <class T, template <class, class> class R, class D, class F>
+    class data_filter_field;
+
     qit_table_filter() = default;
     ~qit_table_filter();
+
+    // Adds a filter of kind F over a copy of `reader` (sharing its views and caches), consulted
+    // after the filters added before it; the container owns the returned filter.
+    template <class F, class T, template <class, class> class R, class D, class... Args>
+    data_filter_field<T, R, D, F>* add_filter(const R<T, D>& reader, Args&&... argument);
+    // Accepts rows whose text holds `text` by the language's character comparison.
+    template <template <class, class> class R, class D>
+    data_filter_field<const wchar_t*, R, D, srv_filter_substring>*
+    add_substring_filter(const R<const wchar_t*, D>& reader, const std::wstring& text,
+                         const boost::shared_ptr<LangService::LangServiceOp>& language);
+    // Accepts rows whose flag is true (bool) or not 0 (unsigned int).
+    template <class T, template <class, class> class R, class D>
+    data_filter_field<T, R, D, srv_filter_flag>* add_flag_filter(const R<T, D>& reader);
+    // Accepts rows whose unsigned value equals `wanted` (V is int or unsigned int).
+    template <class V, template <class, class> class R, class D>
+    data_filter_field<unsigned int, R, D, srv_filter_eq_val<V>>* add_eq_filter(const R<unsigned int, D>& reader,
+                                                                                V wanted);
 
     // Positions every column scan on the first accepted row at or after `row`; false when no
     // row is accepted or a filter cannot reach the candidate row.
@@ -53,3 +89,5 @@ private:
 };
 
 } // namespace VortData
+
+#include "data/query/data_filter_field.h"

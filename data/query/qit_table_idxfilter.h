@@ -22,6 +22,12 @@ public:
         virtual ~data_field_idxfilter_base() = default;
     };
 
+    // Index filters (data_field_idxfilter.h): a column scan over a sorted unsigned column that
+    // judges rows by the value or row it was sent to and drives the scan.
+    class data_field_idxfilter_base2;
+    template <template <class, class> class R, class D>
+    class data_field_idxfilter;
+
     qit_table_idxfilter() = default;
 
     // False without a driver or when the driver finds no row of `value`; otherwise
@@ -37,8 +43,15 @@ public:
     void add_driving_filter(std::unique_ptr<field_scan_base> scan, field_filter_base* filter,
                             data_field_idxfilter_base* driver);
 
+    // Adds an index filter over a copy of `reader` (sharing its views and caches) and makes it
+    // the scan's driver; the container owns the returned filter.
+    template <template <class, class> class R, class D>
+    data_field_idxfilter<R, D>* add_idxfilter(const R<unsigned int, D>& reader);
+
 private:
     data_field_idxfilter_base* driver_ = nullptr;
 };
 
 } // namespace VortData
+
+#include "data/query/data_field_idxfilter.h"

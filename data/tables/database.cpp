@@ -1,5 +1,7 @@
 #include "data/tables/database.h"
 
+#include "system/Logger.h"
+
 namespace VortData {
 
 database::database(const unicore::data_view& view, const boost::shared_ptr<LangService::LangServiceOp>& language)
@@ -8,5 +10,22 @@ database::database(const unicore::data_view& view, const boost::shared_ptr<LangS
 }
 
 database::~database() = default;
+
+table_base* database::find_table(const void* key) const
+{
+    const auto found = tables_.find(key);
+    return found == tables_.end() ? nullptr : found->second.get();
+}
+
+void database::store_table(const void* key, const boost::shared_ptr<table_base>& object)
+{
+    tables_.emplace(key, object);
+}
+
+void database::log_unavailable(const std::string& name, const char* reason)
+{
+    QZ_LOG(3, "VortData", QStringLiteral("table \"%1\" is unavailable: %2")
+                              .arg(QString::fromStdString(name), QString::fromUtf8(reason)));
+}
 
 } // namespace VortData

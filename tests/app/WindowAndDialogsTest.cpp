@@ -2,6 +2,7 @@
 #include "app/LanguageChoiceDialog.h"
 #include "app/MainWindow.h"
 #include "core/Localisation.h"
+#include "core/ResourceFile.h"
 #include "tests/core/SettingsFixture.h"
 
 #include <QX11Info>
@@ -36,8 +37,13 @@ TEST(MainWindowTest, TellsTheX11WindowManagerItsOrientation)
     XFree(data);
 }
 
+// The dialog reads the shipped translations from the resource file, which the application
+// registers before any dialog exists (path resolution remembers misses for the whole run).
 class LanguageQuestionTest : public TestSupport::SettingsComponentHome
 {
+protected:
+    static void SetUpTestSuite() { Resources::RegisterResourceFile(QStringLiteral(QZ_TEST_RESOURCE_FILE)); }
+    static void TearDownTestSuite() { Resources::UnregisterResourceFile(QStringLiteral(QZ_TEST_RESOURCE_FILE)); }
 };
 
 TEST_F(LanguageQuestionTest, PickingALanguageStoresItAndSignalsDone)
@@ -57,6 +63,14 @@ TEST_F(LanguageQuestionTest, PickingALanguageStoresItAndSignalsDone)
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Core::GetUserLanguage(), QStringLiteral("en"));
     EXPECT_FALSE(dialog.Choose(QStringLiteral("en")));   // closed
+}
+
+TEST_F(LanguageQuestionTest, OffersEveryInterfaceLanguageTheResourceFileShips)
+{
+    const QStringList shipped = LanguageChoiceDialog::InterfaceLanguages();
+    EXPECT_EQ(shipped, QStringList({"cs", "en", "es", "hy", "it", "ru"}));
+    // The keyboard's input layouts are no interface languages.
+    EXPECT_FALSE(shipped.contains(QStringLiteral("numbers")));
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#include "data/query/srv_filter_substring.h"
+
+#include "data/langservice/LangServiceOp.h"
+
+#include <cwchar>
+
+namespace VortData {
+
+bool srv_filter_substring::accept(const wchar_t* value, const argument& search)
+{
+    if (!value)
+        return search.text.empty();
+    if (search.language)
+        return LangService::Find(*search.language, value, search.text) != -1;
+    return std::wcsstr(value, search.text.c_str()) != nullptr;
+}
+
+} // namespace VortData
