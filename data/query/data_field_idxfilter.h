@@ -24,6 +24,37 @@ public:
     std::uint32_t key() const { return key_; }
 
 protected:
+    // Stands on the first row whose value is at least `value`; false when there is none.
+    // Grouped values use the reader's own value search.
+    template <class Reader>
+    static auto seek_at_least(Reader& reader, std::uint32_t value) -> decltype(reader.seek_value(value))
+    {
+        return reader.seek_value(value);
+    }
+
+    // Separately stored values: read forward from a value fewer than 8 below, else locate the
+    // segment of value - 1 (a value's rows may start in the segment before) and walk on.
+    template <class Reader, class... Unused>
+    static bool seek_at_least(Reader& reader, std::uint32_t value, Unused...)
+    {
+        if (reader.positioned()) {
+            const std::uint32_t current = reader.value();
+            if (current < value && std::uint64_t(value) < std::uint64_t(current) + 8)
+                return read_forward(reader, value);
+        }
+        reader.locate_value(value == 0 ? 0 : value - 1);
+        return reader.positioned() && read_forward(reader, value);
+    }
+
+    template <class Reader>
+    static bool read_forward(Reader& reader, std::uint32_t value)
+    {
+        while (reader.value() < value)
+            if (!reader.advance(1))
+                return false;
+        return true;
+    }
+
     filter_mode mode_ = mode_none;
     std::uint32_t key_ = 0;
 };
@@ -45,7 +76,7 @@ public:
     {
         this->mode_ = this->mode_value;
         this->key_ = value;
-        return locate(this->reader_, value, 0);
+        return this->seek_at_least(this->reader_, value) && this->reader_.value() == value;
     }
 
     bool goto_row(std::uint32_t row) override
@@ -66,50 +97,52 @@ public:
             return -1;
         }
     }
-
-private:
-    // Grouped values: the reader's own value search.
-    template <class Reader>
-    static auto locate(Reader& reader, std::uint32_t value, int) -> decltype(reader.seek_value(value))
-    {
-        return reader.seek_value(value) && reader.value() == value;
-    }
-
-    // Separately stored values: read forward from a value just below, else locate the
-    // segment of value - 1 (a value's rows may start in the segment before) and walk on.
-    template <class Reader>
-    static bool locate(Reader& reader, std::uint32_t value, long)
-    {
-        if (reader.positioned()) {
-            const std::uint32_t current = reader.value();
-            if (current < value && std::uint64_t(value) < std::uint64_t(current) + 8)
-                return read_forward(reader, value);
-        }
-        const std::uint32_t first = reader.locate_value(value == 0 ? 0 : value - 1);
-        if (!reader.positioned())
-            return false;
-        if (first >= value)
-            return reader.value() == value;
-        return read_forward(reader, value);
-    }
-
-    template <class Reader>
-    static bool read_forward(Reader& reader, std::uint32_t value)
-    {
-        while (reader.value() < value)
-            if (!reader.advance(1))
-                return false;
-        return reader.value() == value;
-    }
 };
+
+// A key-start filter over a copy of an indexed column reader R<unsigned int, D>: find_value(v)
+// stands on the first row whose value is at least v (false past the last value) and accepts
+// every row from there on, so the scan walks on past the run of v. goto_row and the other
+// rules are those of data_field_idxfilter.
+template <template <class, class> class R, class D>
+class qit_table_idxfilter::data_field_idxstart : public qit_table_idxfilter::data_field_idxfilter<R, D>
+{
+public:
+    using qit_table_idxfilter::data_field_idxfilter<R, D>::data_field_idxfilter;
+
+    bool find_value(std::uint32_t value) override
+    {
+        this->mode_ = this->mode_value;
+        this->key_ = value;
+        return this->seek_at_least(this->reader_, value);
+    }
+
+    int status() override { return this->mode_ == this->mode_value ? 0 : data_field_idxfilter<R, D>::status(); }
+};
+
+namespace detail {
+
+// Builds an index filter of class Filter over a copy of `reader` and makes it the scan's driver.
+template <class Filter, class Reader>
+Filter* add_driver(qit_table_idxfilter& scan, const Reader& reader)
+{
+    std::unique_ptr<Filter> filter(new Filter(reader));
+    Filter* result = filter.get();
+    scan.add_driving_filter(std::move(filter), result, result);
+    return result;
+}
+
+} // namespace detail
 
 template <template <class, class> class R, class D>
 qit_table_idxfilter::data_field_idxfilter<R, D>* qit_table_idxfilter::add_idxfilter(const R<unsigned int, D>& reader)
 {
-    std::unique_ptr<data_field_idxfilter<R, D>> filter(new data_field_idxfilter<R, D>(reader));
-    data_field_idxfilter<R, D>* result = filter.get();
-    add_driving_filter(std::move(filter), result, result);
-    return result;
+    return detail::add_driver<data_field_idxfilter<R, D>>(*this, reader);
+}
+
+template <template <class, class> class R, class D>
+qit_table_idxfilter::data_field_idxstart<R, D>* qit_table_idxfilter::add_idxstart(const R<unsigned int, D>& reader)
+{
+    return detail::add_driver<data_field_idxstart<R, D>>(*this, reader);
 }
 
 } // namespace VortData

@@ -51,8 +51,17 @@ public:
     template <class T, template <class, class> class R, class D, class F>
     class data_filter_field;
 
+    // Makes an object F with seek(row) -> bool, distance() -> int and sought_row() a filter
+    // (free_filter.h): a false seek or a distance of -1 ends the scan, a positive distance skips.
+    template <class F>
+    class free_filter;
+
     qit_table_filter() = default;
     ~qit_table_filter();
+
+    // Takes `filter` into an owned free_filter<F>, consulted after the filters added before it.
+    template <class F>
+    free_filter<F>* add_free_filter(F filter);
 
     // Adds a filter of kind F over a copy of `reader` (sharing its views and caches), consulted
     // after the filters added before it; the container owns the returned filter.
@@ -91,3 +100,4 @@ private:
 } // namespace VortData
 
 #include "data/query/data_filter_field.h"
+#include "data/query/free_filter.h"

@@ -27,6 +27,8 @@ public:
     class data_field_idxfilter_base2;
     template <template <class, class> class R, class D>
     class data_field_idxfilter;
+    template <template <class, class> class R, class D>
+    class data_field_idxstart;
 
     qit_table_idxfilter() = default;
 
@@ -47,6 +49,9 @@ public:
     // the scan's driver; the container owns the returned filter.
     template <template <class, class> class R, class D>
     data_field_idxfilter<R, D>* add_idxfilter(const R<unsigned int, D>& reader);
+    // The same with a key-start filter (data_field_idxstart) as the driver.
+    template <template <class, class> class R, class D>
+    data_field_idxstart<R, D>* add_idxstart(const R<unsigned int, D>& reader);
 
 private:
     data_field_idxfilter_base* driver_ = nullptr;

@@ -22,9 +22,9 @@ void database::store_table(const void* key, const boost::shared_ptr<table_base>&
     tables_.emplace(key, object);
 }
 
-void database::log_unavailable(const std::string& name, const char* reason)
+void database::log_unavailable(int level, const std::string& name, const char* reason)
 {
-    QZ_LOG(3, "VortData", QStringLiteral("table \"%1\" is unavailable: %2")
+    QZ_LOG(level, "VortData", QStringLiteral("table \"%1\" is unavailable: %2")
                               .arg(QString::fromStdString(name), QString::fromUtf8(reason)));
 }
 

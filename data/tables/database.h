@@ -83,7 +83,8 @@ private:
 
     table_base* find_table(const void* key) const;
     void store_table(const void* key, const boost::shared_ptr<table_base>& object);
-    static void log_unavailable(const std::string& name, const char* reason);
+    // Absence is routine (debug level); a block that fails to open is a warning.
+    static void log_unavailable(int level, const std::string& name, const char* reason);
 
     std::map<const void*, boost::shared_ptr<table_base>> tables_;   // guarded by mutex_
     named_block_list directory_;
@@ -101,11 +102,11 @@ X* database::get_table()
         return static_cast<X*>(found);
     const named_block* block = directory_.find(X::name_);
     if (block == nullptr) {
-        log_unavailable(X::name_, "its block is absent");
+        log_unavailable(4, X::name_, "its block is absent");
         return nullptr;
     }
     if (!prerequisites_of<X>(*this, 0)) {
-        log_unavailable(X::name_, "a prerequisite table is absent");
+        log_unavailable(4, X::name_, "a prerequisite table is absent");
         return nullptr;
     }
     try {
@@ -114,7 +115,7 @@ X* database::get_table()
         store_table(key, boost::shared_ptr<table_base>(object));
         return object;
     } catch (const std::exception& error) {
-        log_unavailable(X::name_, error.what());
+        log_unavailable(2, X::name_, error.what());
         return nullptr;
     }
 }

@@ -117,6 +117,15 @@ TEST(TableFilter, FindComparesByLanguageAndPosition)
         EXPECT_EQ(LangService::Find(*language, c.text, c.search), c.position) << c.search;
 }
 
+TEST(TableFilter, SubstringWithoutLanguageNeedsIdenticalCharacters)
+{
+    const boost::shared_ptr<LangService::LangServiceOp> none;
+    EXPECT_TRUE(srv_filter_substring::accept(L"Abc", {L"bc", none}));
+    EXPECT_FALSE(srv_filter_substring::accept(L"Abc", {L"a", none}));
+    EXPECT_TRUE(srv_filter_substring::accept(L"", {L"", none}));
+    EXPECT_FALSE(srv_filter_substring::accept(L"", {L"x", none}));
+}
+
 TEST(TableFilter, FlagFiltersAcceptSetValues)
 {
     const column flags = make_column({"flag", db::value_type::boolean, db::storage_kind::grouped, false, false, 2, 1},
