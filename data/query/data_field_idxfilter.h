@@ -89,9 +89,9 @@ public:
     int status() override
     {
         switch (this->mode_) {
-        case this->mode_value:
+        case qit_table_idxfilter::data_field_idxfilter_base2::mode_value:
             return this->reader_.value() == this->key_ ? 0 : -1;
-        case this->mode_row:
+        case qit_table_idxfilter::data_field_idxfilter_base2::mode_row:
             return this->reader_.row() == this->key_ ? 0 : -1;
         default:
             return -1;
