@@ -5,6 +5,12 @@
 
 namespace datafile_builder {
 
+namespace {
+
+void append(bytes& out, const bytes& tail) { out.insert(out.end(), tail.begin(), tail.end()); }
+
+} // namespace
+
 directory index_blocks::to_directory() const
 {
     directory dir;
@@ -20,12 +26,16 @@ index_blocks write_index(const index_spec& spec)
         const index_group& group = spec.groups[i];
         if (i > 0 && group.first <= spec.groups[i - 1].first)
             throw std::invalid_argument("index keys must ascend");
-        if (i % per_segment == 0)
-            out.xdir = concat({out.xdir, u32le(group.first), u32le(std::uint32_t(out.data.size()))});
+        if (i % per_segment == 0) {
+            append(out.xdir, u32le(group.first));
+            append(out.xdir, u32le(std::uint32_t(out.data.size())));
+        }
         bytes values;
         for (std::uint32_t value : group.second)
-            values = concat({values, prefix_uint(value)});
-        out.data = concat({out.data, prefix_uint(group.first), prefix_uint(std::uint32_t(values.size())), values});
+            append(values, prefix_uint(value));
+        append(out.data, prefix_uint(group.first));
+        append(out.data, prefix_uint(std::uint32_t(values.size())));
+        append(out.data, values);
     }
     std::uint32_t sentinel = 0;
     if (spec.sentinel_key) {
@@ -35,7 +45,8 @@ index_blocks write_index(const index_spec& spec)
             throw std::invalid_argument("no room for the index sentinel");
         sentinel = spec.groups.back().first + 1;
     }
-    out.xdir = concat({out.xdir, u32le(sentinel), u32le(std::uint32_t(out.data.size()))});
+    append(out.xdir, u32le(sentinel));
+    append(out.xdir, u32le(std::uint32_t(out.data.size())));
     return out;
 }
 
