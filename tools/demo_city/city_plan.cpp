@@ -1,0 +1,110 @@
+#include "tools/demo_city/city_plan.h"
+#include "tools/demo_city/table_groups.h"
+
+#include <functional>
+
+namespace demo_city {
+
+std::mt19937 city_plan::rng(const std::string& group) const
+{
+    std::seed_seq sequence{seed, std::uint32_t(std::hash<std::string>()(group))};
+    return std::mt19937(sequence);
+}
+
+city_plan make_plan(std::uint32_t seed, city_size size)
+{
+    city_plan plan;
+    plan.seed = seed;
+    plan.size = size;
+    const bool large = size == city_size::large;
+    plan.cities = large ? 3 : 2;
+    plan.districts = large ? 12 : 3;
+    plan.streets = large ? 10000 : 20;
+    plan.addresses = large ? 100000 : 120;
+    plan.buildings = large ? 80000 : 100;
+    plan.rubrics1 = large ? 20 : 3;
+    plan.rubrics2 = large ? 200 : 6;
+    plan.rubrics3 = large ? 2000 : 12;
+    plan.organizations = large ? 30000 : 40;
+    plan.filials = large ? 50000 : 60;
+    plan.stations = large ? 400 : 8;
+    plan.platforms = large ? 900 : 16;
+    plan.routes = large ? 150 : 4;
+    plan.trips = large ? 600 : 8;
+    plan.map_objects = plan.buildings + (large ? 20000 : 30);
+    plan.width = large ? 30000 : 3000;
+    plan.height = large ? 25000 : 2500;
+    return plan;
+}
+
+void city_tables::add(const std::string& name, const datafile_builder::table& table)
+{
+    blocks_.erase(name);
+    tables_[name] = table;
+}
+
+const datafile_builder::table* city_tables::find(const std::string& name) const
+{
+    const auto found = tables_.find(name);
+    return found != tables_.end() ? &found->second : nullptr;
+}
+
+void city_tables::add(const std::string& name, const datafile_builder::index_spec& index)
+{
+    tables_.erase(name);
+    blocks_[name] = datafile_builder::write_index(index).to_directory();
+}
+
+void city_tables::add(const std::string& name, const datafile_builder::directory& block)
+{
+    tables_.erase(name);
+    blocks_[name] = block;
+}
+
+datafile_builder::directory city_tables::build() const
+{
+    std::map<std::string, datafile_builder::directory> all = blocks_;
+    for (const auto& table : tables_)
+        all[table.first] = table.second.build();
+    datafile_builder::directory data;
+    for (const auto& block : all)
+        data.add(block.first, block.second);
+    return data;
+}
+
+std::wstring pick_name(std::mt19937& rng, bool russian)
+{
+    static const wchar_t* const kRussian[] = {
+        L"\u041b\u0435\u043d\u0438\u043d\u0430", L"\u041c\u0438\u0440\u0430",
+        L"\u0421\u0430\u0434\u043e\u0432\u0430\u044f", L"\u041b\u0435\u0441\u043d\u0430\u044f",
+        L"\u0426\u0435\u043d\u0442\u0440\u0430\u043b\u044c\u043d\u0430\u044f",
+        L"\u0428\u043a\u043e\u043b\u044c\u043d\u0430\u044f", L"\u0401\u043b\u043e\u0447\u043d\u0430\u044f",
+        L"\u0420\u0435\u0447\u043d\u0430\u044f", L"\u0417\u0435\u043b\u0451\u043d\u0430\u044f",
+        L"\u041f\u043e\u0431\u0435\u0434\u044b"};
+    static const wchar_t* const kEnglish[] = {L"Oak", L"Maple", L"River", L"Station", L"Market",
+                                              L"Harbour", L"Hill", L"Garden", L"Bridge", L"Park"};
+    const auto& words = russian ? kRussian : kEnglish;
+    std::uniform_int_distribution<std::size_t> pick(0, 9);
+    return words[pick(rng)];
+}
+
+city_tables generate_tables(const city_plan& plan)
+{
+    city_tables tables;
+    for (const auto& group : table_groups())
+        group(plan, tables);
+    return tables;
+}
+
+datafile_builder::data_file generate(const city_plan& plan)
+{
+    const city_tables tables = generate_tables(plan);
+    datafile_builder::data_file file;
+    file.meta.name = plan.size == city_size::large ? L"Demo city" : L"Demo town";
+    file.meta.nen = "Demo";
+    datafile_builder::options_block opt;
+    file.main.add("data", tables.build()).add("opt", opt.to_directory());
+    return file;
+}
+
+} // namespace demo_city

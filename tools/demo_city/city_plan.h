@@ -1,0 +1,75 @@
+#pragma once
+
+#include "tools/datafile_builder/column_writer.h"
+#include "tools/datafile_builder/datafile_builder.h"
+#include "tools/datafile_builder/index_writer.h"
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+
+// The demo city: one coherent city data file made from a seed and a size. The plan fixes how
+// many objects of each kind exist, so that every table generator can refer to the rows of
+// other tables (a filial's address, an address's street) by number without seeing them.
+namespace demo_city {
+
+enum class city_size { small, large };
+
+struct city_plan
+{
+    std::uint32_t seed = 1;
+    city_size size = city_size::small;
+
+    // Row counts; every table's rows are numbered from 1.
+    std::uint32_t cities = 0;
+    std::uint32_t districts = 0;
+    std::uint32_t streets = 0;
+    std::uint32_t addresses = 0;
+    std::uint32_t buildings = 0;      // map objects of buildings; ids 1..buildings
+    std::uint32_t rubrics1 = 0, rubrics2 = 0, rubrics3 = 0;
+    std::uint32_t organizations = 0;
+    std::uint32_t filials = 0;
+    std::uint32_t stations = 0;
+    std::uint32_t platforms = 0;
+    std::uint32_t routes = 0;
+    std::uint32_t trips = 0;
+    std::uint32_t map_objects = 0;    // every map object id, buildings included: 1..map_objects
+
+    // The map extent, in map coordinates (metres from the city's south-west corner).
+    std::int32_t width = 0, height = 0;
+
+    // A generator of its own for each table group, so that one group's draws never shift
+    // another's.
+    std::mt19937 rng(const std::string& group) const;
+};
+
+city_plan make_plan(std::uint32_t seed, city_size size);
+
+// The blocks of the "data" directory, by block name. Tables stay readable (find) until the
+// directory is built, so that later groups can derive indexes from earlier groups' rows.
+class city_tables
+{
+public:
+    void add(const std::string& name, const datafile_builder::table& table);
+    void add(const std::string& name, const datafile_builder::index_spec& index);
+    void add(const std::string& name, const datafile_builder::directory& block);
+    bool has(const std::string& name) const { return tables_.count(name) != 0 || blocks_.count(name) != 0; }
+    // The table added under `name`; null for none (or for an index or raw block).
+    const datafile_builder::table* find(const std::string& name) const;
+    datafile_builder::directory build() const;
+
+private:
+    std::map<std::string, datafile_builder::table> tables_;
+    std::map<std::string, datafile_builder::directory> blocks_;
+};
+
+// Names: Russian and English words, non-ASCII letters included; deterministic for an rng.
+std::wstring pick_name(std::mt19937& rng, bool russian);
+
+// Every table and index of the city: the "data" directory.
+city_tables generate_tables(const city_plan& plan);
+// The whole file.
+datafile_builder::data_file generate(const city_plan& plan);
+
+} // namespace demo_city
