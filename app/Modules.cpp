@@ -17,6 +17,7 @@
 #include "app/UISettingsComponent.h"
 #include "core/LanguageChangeSignalEmitter.h"
 #include "core/Settings.h"
+#include "core/SystemInfoStatRegister.h"
 #include "location/DeviceManager.h"
 #include "network/HttpClient.h"
 #include "network/KXHttp.h"
@@ -111,6 +112,7 @@ public:
         AddComponent(new Core::Settings);
         AddComponent(new Core::LanguageChangeSignalEmitter);
         AddComponent(new Core::ActionOverflowStdButtonsRegistrator);
+        AddComponent(new Core::SystemInfoStatRegister);
     }
 };
 
