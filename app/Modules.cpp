@@ -14,6 +14,7 @@
 #include "app/MainMenuFrame.h"
 #include "app/NotificationConsole.h"
 #include "app/SettingsFrame.h"
+#include "app/TempFilesCleaner.h"
 #include "app/UISettingsComponent.h"
 #include "core/LanguageChangeSignalEmitter.h"
 #include "core/Settings.h"
@@ -113,6 +114,7 @@ public:
         AddComponent(new Core::LanguageChangeSignalEmitter);
         AddComponent(new Core::ActionOverflowStdButtonsRegistrator);
         AddComponent(new Core::SystemInfoStatRegister);
+        AddComponent(new Core::TempFilesCleaner);
     }
 };
 
