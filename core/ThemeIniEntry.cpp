@@ -1,6 +1,6 @@
 #include "core/ThemeIniEntry.h"
 
-#include "core/SettingString.h"
+#include <QPair>
 
 namespace Core {
 
@@ -18,12 +18,9 @@ const Theme::KeyNode* Walk(const Theme::KeyNode* node, const QStringList& names,
     return node;
 }
 
-void CollectKeys(const Theme::KeyNode* node, const QString& prefix, QStringList* keys)
+QString JoinPath(const QString& path, const QString& name)
 {
-    for (const auto& value : node->values)
-        keys->append(prefix + value.first);
-    for (const auto& child : node->children)
-        CollectKeys(child.second.get(), prefix + child.first + QLatin1Char('/'), keys);
+    return path.isEmpty() ? name : path + QLatin1Char('/') + name;
 }
 
 } // namespace
@@ -67,9 +64,18 @@ QStringList ThemeIniEntry::ChildGroups()
 
 QStringList ThemeIniEntry::AllKeys()
 {
+    // The whole tree, breadth-first from the root, whatever the current group.
     QStringList keys;
-    if (const Theme::KeyNode* node = CurrentNode())
-        CollectKeys(node, QString(), &keys);
+    if (!tree_ || !tree_->root)
+        return keys;
+    QList<QPair<const Theme::KeyNode*, QString>> queue{{tree_->root.get(), QString()}};
+    while (!queue.isEmpty()) {
+        const auto [node, path] = queue.takeFirst();
+        for (const auto& value : node->values)
+            keys.append(JoinPath(path, value.first));
+        for (const auto& child : node->children)
+            queue.append({child.second.get(), JoinPath(path, child.first)});
+    }
     return keys;
 }
 
@@ -115,11 +121,8 @@ QString ThemeIniEntry::GetString(const QString& key, const QString& defaultValue
 
 QString ThemeIniEntry::GetEncodedString(const QString& key, const QString& defaultValue, bool* found)
 {
-    bool present = false;
-    const QString text = Value(key, defaultValue, &present).toString();
-    if (found)
-        *found = present;
-    return present ? DecodeSettingString(text) : defaultValue;
+    // Theme values are stored plain.
+    return GetString(key, defaultValue, found);
 }
 
 int ThemeIniEntry::GetInt(const QString& key, int defaultValue, bool* found)
@@ -146,9 +149,14 @@ void ThemeIniEntry::Remove(const QString&) {}
 
 bool ThemeIniEntry::Contains(const QString& key)
 {
+    const Theme::KeyNode* current = CurrentNode();
+    if (!current)
+        return false;
     const QStringList names = Names(key);
-    const Theme::KeyNode* node = Walk(CurrentNode(), names, names.size() - 1);
-    if (!node || names.isEmpty())
+    if (names.isEmpty())
+        return true;
+    const Theme::KeyNode* node = Walk(current, names, names.size() - 1);
+    if (!node)
         return false;
     return node->values.count(names.last()) > 0 || node->Child(names.last()) != nullptr;
 }

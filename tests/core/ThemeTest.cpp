@@ -203,7 +203,7 @@ TEST_F(ThemeFixture, ReadOnlyEntry)
     EXPECT_FALSE(entry.Contains("Small"));
     EXPECT_EQ(entry.ChildGroups(), QStringList{"Big"});
     EXPECT_EQ(entry.ChildKeys(), QStringList{"family"});
-    EXPECT_EQ(entry.AllKeys(), (QStringList{"family", "Big/sizePx"}));
+    EXPECT_EQ(entry.AllKeys(), (QStringList{"Font/family", "Font/Big/sizePx"}));   // from the root
     entry.BeginGroup("Big");
     EXPECT_EQ(entry.ChildKeys(), QStringList{"sizePx"});
     entry.EndGroup();
@@ -216,6 +216,35 @@ TEST_F(ThemeFixture, ReadOnlyEntry)
     Core::ThemeIniEntry missing(theme, "Nope");
     EXPECT_EQ(missing.GetString("family", "d"), QString("d"));
     EXPECT_TRUE(missing.ChildKeys().isEmpty());
+    EXPECT_TRUE(missing.ChildGroups().isEmpty());
+    EXPECT_FALSE(missing.Contains(""));
+}
+
+TEST_F(ThemeFixture, EntryPathsGroupsAndPlainValues)
+{
+    const auto theme = Build({File(Write("p.conf", "[fonts/title]\nsize=18\nunit=12px\n[x]\nb=2\n"))});
+    theme->root->values[QStringLiteral("a")] = 1;   // conf files hold no keys outside a group
+    Core::ThemeIniEntry entry(theme, "fonts");
+    bool ok = false;
+    EXPECT_EQ(entry.GetInt("title/size", 0, &ok), 18);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(entry.Contains("title"));
+    EXPECT_TRUE(entry.Contains(""));
+    EXPECT_TRUE(entry.Contains("/"));
+    EXPECT_EQ(entry.Value("", 4, &ok), QVariant(4));
+    EXPECT_EQ(entry.Value("title", 5, &ok), QVariant(5));   // a group is no value
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(entry.GetInt("title/unit", 9, &ok), 0);       // found, does not convert
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(entry.GetEncodedString("title/unit"), entry.GetString("title/unit"));
+    EXPECT_FALSE(entry.SetInt("title/size", 3));
+    entry.BeginGroup("title");
+    EXPECT_EQ(entry.GetInt("size"), 18);
+    entry.EndGroup();
+    for (const char* group : {"fonts//title/", "/fonts/title", "fonts/title"})
+        EXPECT_EQ(Core::ThemeIniEntry(theme, group).GetInt("size"), 18) << group;
+    EXPECT_EQ(Core::ThemeIniEntry(theme, "Fonts/title").GetInt("size", -1), -1);
+    EXPECT_EQ(entry.AllKeys(), (QStringList{"a", "x/b", "fonts/title/size", "fonts/title/unit"}));
 }
 
 // Every conf file of the resource tree parses without a fault.
