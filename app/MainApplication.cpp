@@ -4,6 +4,7 @@
 #include "app/DisplayResolutionImpl.h"
 #include "app/MainWindow.h"
 #include "app/VortMobileApplication.h"
+#include "core/DelayedInstall.h"
 #include "core/IDataFile.h"
 #include "core/Localisation.h"
 #include "core/ResourceFile.h"

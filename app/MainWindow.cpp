@@ -2,8 +2,10 @@
 
 #include "app/DisplayResolutionImpl.h"
 #include "app/LanguageChoiceDialog.h"
+#include "app/StartupCityOpener.h"
 #include "core/BuildFlags.h"
 #include "core/Directories.h"
+#include "core/DelayedInstall.h"
 #include "core/IDataFile.h"
 #include "core/ISettings.h"
 #include "core/Localisation.h"
@@ -249,7 +251,7 @@ void MainWindow::RunApplication()
 
     ResolveList<System::QZComponentBase>("start_up");
 
-    if (IsStartupInstallPending()) {
+    if (Core::ProcessDelayedPackages()) {
         auto context = System::MakeFrameContext();
         context->localData.Set(boost::make_shared<System::StartupInstallLocalData>(true));
         ShowFrame("startup_install", context);
@@ -262,6 +264,7 @@ void MainWindow::RunApplication()
         return;
     }
     ShowFirstScreenWithoutCity();
+    OpenFoundCity();
     ApplyConfiguredLogLevel();
 }
 
@@ -291,13 +294,27 @@ bool MainWindow::OpenLastCity()
     }
 }
 
+void MainWindow::OpenFoundCity()
+{
+    if (cityOpener_)
+        return;
+    cityOpener_ = new StartupCityOpener([] {
+        if (auto manager = Resolve<System::IScreenManager>())
+            manager->ShowMainMenu(false);
+    }, this);
+    if (!cityOpener_->Start()) {
+        delete cityOpener_;
+        cityOpener_ = nullptr;
+    }
+}
+
 void MainWindow::ShowFirstScreenWithoutCity()
 {
     auto lists = Resolve<Core::IDataFileList>();
     if (!lists)
         return;
-    lists->ResetLists();
-    const auto packages = lists->GetFiles(1, &Core::IDataFileList::FileInfo::PkgSort);
+    lists->ResetDataFileCache();
+    const auto packages = lists->GetDataFileList(true, &Core::IDataFileList::FileInfo::PkgSort);
     if (packages.isEmpty() && !g_cities_offered) {
         if (auto offer = Resolve<Network::ICityLoadFrame>()) {
             offer->OfferCities();

@@ -13,6 +13,8 @@ class ComponentHolder;
 // the language question, the user agreement and then RunApplication, which opens the first
 // screen. Every stage runs on the GUI thread; dialogs reach the next stage through queued
 // connections.
+class StartupCityOpener;
+
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -52,6 +54,9 @@ private:
     void SetOrientationProperty();
     bool OpenLastCity();
     void ShowFirstScreenWithoutCity();
+    // With no last city: checks the found data files in the background and opens one.
+    void OpenFoundCity();
+    StartupCityOpener* cityOpener_ = nullptr;
 
     boost::shared_ptr<System::ComponentHolder> display_resolution_;
     boost::shared_ptr<System::ComponentHolder> screen_manager_;

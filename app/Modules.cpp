@@ -16,7 +16,14 @@
 #include "app/SettingsFrame.h"
 #include "app/TempFilesCleaner.h"
 #include "app/UISettingsComponent.h"
+#include "core/CoordinateTransformation.h"
+#include "core/IndoorController.h"
+#include "core/IndoorData.h"
+#include "core/IndoorGuiData.h"
+#include "core/DataFile.h"
+#include "core/FeedbackSender.h"
 #include "core/LanguageChangeSignalEmitter.h"
+#include "core/PackageManager.h"
 #include "core/Settings.h"
 #include "core/SystemInfoStatRegister.h"
 #include "location/DeviceManager.h"
@@ -110,11 +117,18 @@ public:
     MCore() : Module("Core") {}
     void Init() override
     {
+        AddComponent(new Core::DataFile);
+        AddComponent(new Core::CoordinateTransformation);
         AddComponent(new Core::Settings);
         AddComponent(new Core::LanguageChangeSignalEmitter);
         AddComponent(new Core::ActionOverflowStdButtonsRegistrator);
         AddComponent(new Core::SystemInfoStatRegister);
         AddComponent(new Core::TempFilesCleaner);
+        AddComponent(new Core::IndoorData);
+        AddComponent(new Core::IndoorController);
+        AddComponent(new Core::IndoorGuiData);
+        AddComponent(new Core::PackageManager);
+        AddComponent(new Core::FeedbackSender);
     }
 };
 

@@ -2,12 +2,17 @@
 // row, index look-ups by key, a scan of one column and a scan of three columns. Both sides read
 // from a file on disk through caches of the same size; the figures end with rows per second for
 // both and the ratio ours/SQLite. QZ_BENCH_DATAFILE_ROWS sets the row count (default 1,000,000).
+// Look-ups by key go, as SQLite's go through its index b-tree, through an index block (key to
+// row) over the indexed column; the first row of a key found in the sorted column itself is
+// measured too, as a further line.
 #include "data/container/vort_data_file.h"
+#include "data/query/qit_index_lookup.h"
 #include "data/query/qit_table_scan.h"
 #include "data/query/srv_field_grouped_val_file.h"
 #include "data/query/srv_field_separate_val_file.h"
 #include "data/tables/database.h"
 #include "tools/datafile_builder/column_writer.h"
+#include "tools/datafile_builder/index_writer.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -37,6 +42,7 @@ using ifld = srv_ifld_data_file_gen::data_file;
 constexpr std::uint32_t kPointCache = 8192;
 constexpr std::uint32_t kScanCache = 65536;
 constexpr std::uint32_t kRowsPerSegment = 32;
+constexpr std::uint32_t kGroupsPerIndexSegment = 32;
 constexpr int kLookupsPerIteration = 1000;
 
 std::uint32_t row_count()
@@ -92,8 +98,15 @@ void build_data_file(const std::string& path, std::uint32_t rows)
         column_values(rows, [](std::uint32_t r) { return db::cell(wide_name_of(r)); }));
     add(spec("key", db::value_type::uint32, db::storage_kind::grouped, true),
         column_values(rows, [](std::uint32_t r) { return db::cell(key_of(r)); }));
+    db::index_spec index;
+    index.groups_per_segment = kGroupsPerIndexSegment;
+    index.groups.reserve(rows);
+    for (std::uint32_t r = 1; r <= rows; ++r)
+        index.groups.emplace_back(key_of(r), std::vector<std::uint32_t>{r});
     db::data_file file;
-    file.main.add("data", db::directory().add("street", table)).add("map", db::bytes{1});
+    file.main
+        .add("data", db::directory().add("street", table).add("street_key", db::write_index(index).to_directory()))
+        .add("map", db::bytes{1});
     db::write_file(path, file.build());
 }
 
@@ -145,6 +158,8 @@ public:
 
     std::uint32_t rows() const { return rows_; }
     const named_block_list& column(const std::string& name) const { return *columns_.at(name); }
+    // The index block of the indexed column: key to row.
+    const srv_idx_data_file_gen& key_index() const { return *key_index_; }
     sqlite3* sqlite() const { return sqlite_; }
     // Rows in a fixed pseudo-random order.
     const std::vector<std::uint32_t>& random_rows() const { return random_rows_; }
@@ -152,6 +167,7 @@ public:
     ~fixture()
     {
         columns_.clear();
+        key_index_.reset();
         table_.reset();
         file_.reset();
         sqlite3_close(sqlite_);
@@ -181,6 +197,8 @@ private:
         table_.reset(new named_block_list(file_->database()->directory().get("street").view));
         for (const char* name : {"id", "kind", "name", "wname", "key"})
             columns_[name].reset(new named_block_list(table_->get(name).view));
+        key_index_.reset(
+            new srv_idx_data_file_gen(named_block_list(file_->database()->directory().get("street_key").view)));
         check(sqlite3_open_v2(theirs.c_str(), &sqlite_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK, sqlite_,
               "open");
 
@@ -195,6 +213,7 @@ private:
     std::unique_ptr<vort_data_file> file_;
     std::unique_ptr<named_block_list> table_;
     std::map<std::string, std::unique_ptr<named_block_list>> columns_;
+    std::unique_ptr<srv_idx_data_file_gen> key_index_;
     sqlite3* sqlite_ = nullptr;
     std::vector<std::uint32_t> random_rows_;
 };
@@ -290,8 +309,15 @@ void point_reads_sqlite(benchmark::State& state)
     });
 }
 
-// Index look-ups: the row of a random key of the sorted, indexed column.
+// Index look-ups: the row of a random key, through the index block of the indexed column.
 void index_lookups_ours(benchmark::State& state)
+{
+    qit_index_lookup lookup(fixture::get().key_index());
+    over_random_rows(state, [&](std::uint32_t row) { return lookup.find(key_of(row)) && lookup.value() == row; });
+}
+
+// The same look-ups through the sorted, indexed column itself.
+void column_lookups_ours(benchmark::State& state)
 {
     srv_field_grouped_val_file<unsigned int, ifld> key(indexed("key"), kPointCache);
     over_random_rows(state, [&](std::uint32_t row) { return key.seek_value(key_of(row)) && key.row() == row; });
@@ -391,6 +417,7 @@ public:
         std::printf("\n%-16s %16s %16s %10s\n", "shape", "ours rows/s", "SQLite rows/s", "ours/SQLite");
         const char* shapes[][3] = {{"point reads", "point_reads_ours", "point_reads_sqlite"},
                                    {"index look-ups", "index_lookups_ours", "index_lookups_sqlite"},
+                                   {"column look-ups", "column_lookups_ours", "index_lookups_sqlite"},
                                    {"scan 1 column", "scan_ours/1", "scan_sqlite/1"},
                                    {"scan 3 columns", "scan_ours/3", "scan_sqlite/3"}};
         for (const auto& shape : shapes) {
@@ -409,6 +436,7 @@ private:
 BENCHMARK(point_reads_ours);
 BENCHMARK(point_reads_sqlite);
 BENCHMARK(index_lookups_ours);
+BENCHMARK(column_lookups_ours);
 BENCHMARK(index_lookups_sqlite);
 BENCHMARK(scan_ours)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(scan_sqlite)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);

@@ -27,11 +27,4 @@ int CheckDataFileDates(double newestDate, double oldestDate)
     return 1;
 }
 
-bool IDataFileList::FileInfo::PkgSort(const FileInfo& a, const FileInfo& b)
-{
-    if (a.package == b.package)
-        return a.name < b.name;
-    return !(a.package < b.package);
-}
-
 } // namespace Core

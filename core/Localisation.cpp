@@ -212,4 +212,14 @@ void ResetLanguageCaches()
     ApplicationLanguage().Reset();
 }
 
+QString ChooseLanguage(const QSet<QString>& codes)
+{
+    for (const QString& code : {GetApplicationLanguage(), GetUserLanguage(), GetSystemLanguage(), QStringLiteral("en")})
+        if (codes.contains(code))
+            return code;
+    if (codes.isEmpty() || codes.contains(QString()))
+        return QString();
+    return *codes.cbegin();
+}
+
 } // namespace Core

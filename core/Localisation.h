@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,10 @@ void SetUserLanguage(const QString& code);
 QString GetApplicationLanguage();
 // Stores the code; an empty code changes nothing.
 void SetApplicationLanguage(const QString& code);
+
+// The code of `codes` to show texts in: the application language, else the user language, else
+// the system language, else "en", else the empty code (also for an empty set), else any code.
+QString ChooseLanguage(const QSet<QString>& codes);
 
 // Sets GetLocale() to the locale named by the loaded translation (context "Locale", "ru_RU").
 void UpdateApplicationLocale();

@@ -73,7 +73,7 @@ boost::shared_ptr<ISettingEntry> Settings::GetEntry(const QString& group, int sc
 QString Settings::OpenCityName()
 {
     const auto files = ResolveList<IDataFile>(std::string(), 1);
-    return files.empty() ? QString() : files.front()->DataFileName();
+    return files.empty() ? QString() : files.front()->GetDataFileName();
 }
 
 } // namespace Core

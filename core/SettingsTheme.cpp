@@ -94,8 +94,8 @@ void Settings::LoadCityDataSettings(const QString& city)
     if (!carto)
         return;
     const auto dataFile = FirstComponent<IDataFile>();
-    const auto mapped = dataFile ? dataFile->MappedDataFile() : boost::shared_ptr<IMemoryMappedDataFile>();
-    if (!mapped || !mapped->DataFile()) {
+    const auto mapped = dataFile ? dataFile->GetMemoryMappedDataFile() : boost::shared_ptr<IMemoryMappedDataFile>();
+    if (!mapped || !mapped->GetDataFile()) {
         QMutexLocker lock(&mutex_);
         cityData.reset();
         return;

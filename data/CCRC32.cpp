@@ -56,11 +56,58 @@ namespace VortData {
 
 void crc32_init(CCRC32& crc) { crc.value = 0xFFFFFFFFu; }
 
+namespace {
+
+// Slicing-by-16 tables: table[k][b] is the CRC of byte b followed by k zero bytes.
+struct SlicingTables
+{
+    SlicingTables()
+    {
+        for (int b = 0; b < 256; ++b) {
+            table[0][b] = CCRC32::m_crc32tab[b];
+        }
+        for (int k = 1; k < 16; ++k) {
+            for (int b = 0; b < 256; ++b) {
+                const std::uint32_t previous = table[k - 1][b];
+                table[k][b] = (previous >> 8) ^ CCRC32::m_crc32tab[previous & 0xFF];
+            }
+        }
+    }
+    std::uint32_t table[16][256];
+};
+
+const SlicingTables& Slicing()
+{
+    static const SlicingTables tables;
+    return tables;
+}
+
+inline std::uint32_t Le32(const unsigned char* p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+} // namespace
+
 void crc32_update(CCRC32& crc, const char* data, std::size_t length)
 {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
     std::uint32_t value = crc.value;
-    for (std::size_t i = 0; i < length; ++i) {
-        value = CCRC32::m_crc32tab[(value ^ static_cast<unsigned char>(data[i])) & 0xFF] ^ (value >> 8);
+    if (length >= 32) {
+        const auto& t = Slicing().table;
+        for (; length >= 16; length -= 16, p += 16) {
+            const std::uint32_t a = Le32(p) ^ value;
+            const std::uint32_t b = Le32(p + 4);
+            const std::uint32_t c = Le32(p + 8);
+            const std::uint32_t d = Le32(p + 12);
+            value = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24] ^
+                    t[11][b & 0xFF] ^ t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24] ^
+                    t[7][c & 0xFF] ^ t[6][(c >> 8) & 0xFF] ^ t[5][(c >> 16) & 0xFF] ^ t[4][c >> 24] ^
+                    t[3][d & 0xFF] ^ t[2][(d >> 8) & 0xFF] ^ t[1][(d >> 16) & 0xFF] ^ t[0][d >> 24];
+        }
+    }
+    for (; length > 0; --length, ++p) {
+        value = CCRC32::m_crc32tab[(value ^ *p) & 0xFF] ^ (value >> 8);
     }
     crc.value = value;
 }

@@ -181,7 +181,7 @@ std::vector<named_block> vort_data_file::map3d_blocks()
     return blocks;
 }
 
-bool vort_data_file::fully_verified(bool quickdata_optional)
+bool vort_data_file::is_verified(bool quickdata_optional)
 {
     bool quick_read = false;
     {

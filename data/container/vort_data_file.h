@@ -87,7 +87,12 @@ public:
     boost::optional<unicore::data_view> map3d_view_block();
     std::vector<named_block> map3d_blocks();
 
-    bool fully_verified(bool quickdata_optional);
+    // Opened in checking mode and every part the file holds has been read (and so checked): the
+    // meta header, the main directory, the quick directory unless `quickdata_optional`, and the
+    // aligned section when the file has one. Never throws and opens nothing.
+    bool is_verified(bool quickdata_optional);
+    // The same question under the name the data-file marks ask it by.
+    bool fully_verified(bool quickdata_optional) { return is_verified(quickdata_optional); }
 
     // The database of the "quickdata" section; "quickdata block is absent" without one.
     VortData::database* quick_database();

@@ -32,4 +32,14 @@ private:
 // longer than `text`); 0 for an empty `search`. Throws nothing.
 int Find(const LangServiceOp& language, const wchar_t* text, const std::wstring& search);
 
+// Compares two zero-terminated texts character by character by the language: 0 when equal
+// (and when either is null), -1 when `first` ends first, 1 when `second` does, else the first
+// non-zero character comparison. Throws nothing.
+int Compare(const LangServiceOp& language, const wchar_t* first, const wchar_t* second);
+
+// Natural order of two zero-terminated texts: runs of decimal digits compare by their value
+// (leading "0"s skipped, the longer remaining run greater, then digit by digit), other
+// characters by the language; a text ending first is smaller. Negative, 0 or positive.
+int NaturalCompare(const LangServiceOp& language, const wchar_t* a, const wchar_t* b);
+
 } // namespace LangService

@@ -40,6 +40,15 @@ public:
         std::memcpy(out, buffer_.get() + (offset - start_), count);
     }
 
+    // The bytes [offset, offset + count) when the window holds them all, else null; valid
+    // until the next read.
+    const unsigned char* window_bytes(SizeT offset, SizeT count) const
+    {
+        if (offset < start_ || std::uint64_t(offset) + count > end_)
+            return nullptr;
+        return buffer_.get() + (offset - start_);
+    }
+
     SizeT window_start() const { return start_; }
     SizeT window_end() const { return end_; }
     SizeT capacity() const { return capacity_; }

@@ -11,7 +11,7 @@ field_data_stream::field_data_stream(const keyed_entry_table& dir, const byte_vi
 {
 }
 
-void field_data_stream::read(void* out, std::uint32_t count)
+void field_data_stream::read_through_cache(void* out, std::uint32_t count)
 {
     if (count == 0)
         return;
@@ -22,15 +22,22 @@ void field_data_stream::read(void* out, std::uint32_t count)
     position_ += count;
 }
 
-void field_data_stream::read_xor(unsigned char* out, std::uint32_t count, unsigned char key)
+// The integer is decoded in place when its bytes lie in the window and no step of the segment
+// index falls between them: the same bytes and the same steps as reading it piece by piece.
+std::uint32_t field_data_stream::read_long_uint(unsigned char key)
 {
-    read(out, count);
-    for (std::uint32_t i = 0; i < count; ++i)
-        out[i] ^= key;
-}
-
-std::uint32_t field_data_stream::read_uint(unsigned char key)
-{
+    const unsigned char* in_place = in_window(1);
+    const unsigned char first = in_place ? in_place[0] ^ key : 0;
+    if (in_place && first >= 0x80 && first <= 0xF0) {
+        const std::uint32_t extra = first < 0xC0 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+        if (std::uint64_t(position_) + 1 < segments_.segment_end() && cache_->window_bytes(position_, 1 + extra)) {
+            std::uint32_t value = first & (0x7F >> extra);
+            for (std::uint32_t i = 1; i <= extra; ++i)
+                value = value << 8 | (in_place[i] ^ key);
+            position_ += 1 + extra;
+            return value;
+        }
+    }
     unsigned char bytes[9];
     read_xor(bytes, 1, key);
     const std::size_t extra = unicore::prefix_uint_extra_bytes(bytes[0]);
@@ -38,20 +45,9 @@ std::uint32_t field_data_stream::read_uint(unsigned char key)
     return unicore::decode_prefix_uint(bytes, 1 + extra);
 }
 
-void field_data_stream::skip_uint(unsigned char key)
+std::uint32_t field_data_stream::extra_bytes(unsigned char first)
 {
-    unsigned char first;
-    read_xor(&first, 1, key);
-    skip(std::uint32_t(unicore::prefix_uint_extra_bytes(first)));
-}
-
-void field_data_stream::skip(std::uint32_t count)
-{
-    if (count > remaining())
-        throw_read_beyond_end();
-    position_ += count;
-    if (position_ >= segments_.segment_end())
-        segments_.follow(position_);
+    return std::uint32_t(unicore::prefix_uint_extra_bytes(first));
 }
 
 } // namespace VortData

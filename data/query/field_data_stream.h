@@ -4,6 +4,7 @@
 #include "data/query/segment_index.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -31,17 +32,70 @@ public:
     segment_index& segments() { return segments_; }
     const segment_index& segments() const { return segments_; }
 
-    void read(void* out, std::uint32_t count);
+    void read(void* out, std::uint32_t count)
+    {
+        if (const unsigned char* bytes = in_window(count)) {
+            std::memcpy(out, bytes, count);
+            position_ += count;
+            return;
+        }
+        read_through_cache(out, count);
+    }
     // Reads `count` bytes and XORs each with `key`.
-    void read_xor(unsigned char* out, std::uint32_t count, unsigned char key);
+    void read_xor(unsigned char* out, std::uint32_t count, unsigned char key)
+    {
+        if (const unsigned char* bytes = in_window(count)) {
+            for (std::uint32_t i = 0; i < count; ++i)
+                out[i] = bytes[i] ^ key;
+            position_ += count;
+            return;
+        }
+        read_through_cache(out, count);
+        for (std::uint32_t i = 0; i < count; ++i)
+            out[i] ^= key;
+    }
     // A prefix-length integer whose bytes are stored XOR-ed with `key`.
-    std::uint32_t read_uint(unsigned char key = 0);
+    std::uint32_t read_uint(unsigned char key = 0)
+    {
+        if (const unsigned char* bytes = in_window(1)) {
+            const unsigned char first = bytes[0] ^ key;
+            if (first < 0x80) {
+                ++position_;
+                return first;
+            }
+        }
+        return read_long_uint(key);
+    }
     // Skips one prefix-length integer by its first byte.
-    void skip_uint(unsigned char key = 0);
+    void skip_uint(unsigned char key = 0)
+    {
+        unsigned char first;
+        read_xor(&first, 1, key);
+        skip(first < 0x80 ? 0 : extra_bytes(first));
+    }
     // Moves the position on; fails like a read when that passes the end of the data.
-    void skip(std::uint32_t count);
+    void skip(std::uint32_t count)
+    {
+        if (count > remaining())
+            throw_read_beyond_end();
+        position_ += count;
+        if (position_ >= segments_.segment_end())
+            segments_.follow(position_);
+    }
 
 private:
+    // The `count` (> 0) bytes at the position when a read of them needs neither a step of the
+    // segment index nor a refill, else null.
+    const unsigned char* in_window(std::uint32_t count) const
+    {
+        if (count == 0 || position_ >= segments_.segment_end())
+            return nullptr;
+        return cache_->window_bytes(position_, count);
+    }
+    void read_through_cache(void* out, std::uint32_t count);
+    std::uint32_t read_long_uint(unsigned char key);
+    static std::uint32_t extra_bytes(unsigned char first);
+
     byte_view data_;
     std::shared_ptr<cache_buffer<unsigned int>> cache_;
     segment_index segments_;

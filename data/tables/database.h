@@ -53,6 +53,12 @@ public:
     // The directory holds a block "city" / "org"; nothing else is tested.
     bool has_tbl_city() const { return directory_.find("city") != nullptr; }
     bool has_tbl_org() const { return directory_.find("org") != nullptr; }
+    // The directory holds blocks "fil" and "org".
+    bool has_tbl_fil() const { return directory_.find("fil") != nullptr && has_tbl_org(); }
+    // The directory holds a block "street" and has_tbl_city() is true.
+    bool has_tbl_street() const { return directory_.find("street") != nullptr && has_tbl_city(); }
+    // The directory holds blocks "rub2" and "rub1" (the second-level rubrics and their parents).
+    bool has_tbl_rub2() const { return directory_.find("rub2") != nullptr && directory_.find("rub1") != nullptr; }
 
 private:
     // check_prerequisites of X where X declares one (the primary-key indexes do not).

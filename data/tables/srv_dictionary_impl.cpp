@@ -2,6 +2,7 @@
 
 #include "data/query/qit_table_filter.h"
 #include "data/tables/field_block.h"
+#include "data/tables/name_scan.h"
 
 namespace VortData {
 
@@ -52,20 +53,12 @@ qit_table_scan::data_field_base<const wchar_t*>* srv_dictionary_impl::add_name_s
 {
     const srv_field_separate_val_file<const wchar_t*, srv_fld_data_file_gen::data_file> reader(
         name_.get_data_file(), query<srv_field_separate_val_file>::cache_size);
-    if (text != nullptr && *text != L'\0')
-        return scan.add_substring_filter(reader, text, language_);
-    return scan.add_field_scan(reader);
+    return add_name_filter(scan, reader, text, language_);
 }
 
 int srv_dictionary_impl::walk(qit_table_filter& scan, const std::function<bool(std::uint32_t row)>& visit)
 {
-    int calls = 0;
-    for (bool found = scan.next_accepted(1); found; found = scan.next(1)) {
-        ++calls;
-        if (!visit(scan.row()))
-            break;
-    }
-    return calls;
+    return walk_accepted(scan, visit);
 }
 
 } // namespace VortData

@@ -32,11 +32,11 @@ public:
 
 protected:
     // True when every table T is present in the database's directory by its block name and its
-    // own prerequisites hold; checked in the order given.
+    // own prerequisites (where it declares a check) hold; checked in the order given.
     template <class... Tables>
     static bool tables_present(const database& db)
     {
-        return ((db.directory().find(Tables::name_) != nullptr && Tables::check_prerequisites(db)) && ...);
+        return (db.has_table<Tables>() && ...);
     }
 
 private:

@@ -5,6 +5,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -24,7 +28,9 @@ struct ThreadModeSingle {};
 namespace Private {
 
 // One open stdio stream ("rb") and the mutex that serialises its seek-and-read pairs. Closed
-// when the last holder lets go.
+// when the last holder lets go. A stream backed by a file descriptor is read with one
+// positioned read per request, which leaves the stream's own position and buffer alone;
+// other streams (in memory) seek and read through stdio.
 template <class ThreadMode>
 class file_access_std
 {
@@ -35,6 +41,7 @@ public:
         if (handle_ == nullptr) {
             throw std::runtime_error("Invalid file handle.");
         }
+        descriptor_ = fileno(handle_);
     }
     virtual ~file_access_std() { std::fclose(handle_); }
     file_access_std(const file_access_std&) = delete;
@@ -55,6 +62,9 @@ public:
     std::size_t read_at(std::uint64_t offset, void* buffer, std::size_t n)
     {
         QMutexLocker lock(&mutex_);
+        if (descriptor_ >= 0) {
+            return read_descriptor(offset, static_cast<char*>(buffer), n);
+        }
         if (position_ != offset) {
             if (fseeko(handle_, static_cast<off_t>(offset), SEEK_SET) != 0) {
                 position_ = kUnknown;
@@ -73,7 +83,22 @@ public:
 private:
     static constexpr std::uint64_t kUnknown = ~std::uint64_t(0);
 
+    std::size_t read_descriptor(std::uint64_t offset, char* buffer, std::size_t n)
+    {
+        std::size_t got = 0;
+        while (got < n) {
+            const ssize_t count = ::pread(descriptor_, buffer + got, n - got, static_cast<off_t>(offset + got));
+            if (count > 0) {
+                got += static_cast<std::size_t>(count);
+            } else if (count == 0 || errno != EINTR) {
+                break;
+            }
+        }
+        return got;
+    }
+
     std::FILE* handle_;
+    int descriptor_ = -1;                 // the stream's descriptor; -1 for streams without one
     std::uint64_t position_ = kUnknown;   // the stream's position as last left; guarded by mutex_
     QMutex mutex_;                        // non-recursive; held for one seek-and-read
 };

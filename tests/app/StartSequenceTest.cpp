@@ -97,8 +97,11 @@ public:
         RegisterComponent();
         System::ComponentPrivate::RegisterInterface<Core::IDataFileList>(this);
     }
-    void ResetLists() override {}
-    QList<FileInfo> GetFiles(int, const Ordering&) override { return packages; }
+    void ResetDataFileCache() override {}
+    QList<FileInfo> GetDataFileList(bool, Less) override { return packages; }
+    void DeleteDataFile(const QString&) override {}
+    int ReadDataFileInfo(const QString&, FileInfo& info) override { return info.status = 0; }
+    boost::shared_ptr<Core::IDataFilesValidator> CreateValidator() override { return {}; }
     QList<FileInfo> packages;
 };
 
@@ -235,7 +238,10 @@ TEST_F(StartSequenceTest, WithoutCitiesTheDownloadOfferComesOnceThenTheStartScre
 TEST_F(StartSequenceTest, AMissingLastCityLeadsToTheStartScreen)
 {
     auto* list = Add(new FakeDataFileList);
-    list->packages.append(Core::IDataFileList::FileInfo{QStringLiteral("/x.dat"), QStringLiteral("x"), QString()});
+    Core::IDataFileList::FileInfo found;
+    found.path = QStringLiteral("/x.qzdat");
+    found.name = QStringLiteral("x");
+    list->packages.append(found);
     auto* choice = Add(new CityChoiceFrame);
     Core::StaticEntry(QStringLiteral("Core"), 1)->SetString(QStringLiteral("LastCityDatabase"),
                                                              home_->File(QStringLiteral("gone.dat")));

@@ -1,6 +1,5 @@
 #include "core/IDataFile.h"
 #include "core/ISettings.h"
-#include "platform/UrlOpener.h"
 #include "tests/core/SettingsFixture.h"
 
 #include <QDate>
@@ -36,65 +35,20 @@ TEST(CheckDataFileDates, ComparesWithTheAcceptedRangeNewestFirst)
 TEST(PkgSort, GreatestPackageFirstThenByName)
 {
     using Info = Core::IDataFileList::FileInfo;
-    QList<Info> files = {{"p1", "b", "1.0"}, {"p2", "a", "2.0"}, {"p3", "a", "1.0"}, {"p4", "c", "1.5"}};
+    const auto make = [](const char* path, const char* name, const char* package) {
+        Info info;
+        info.path = path;
+        info.name = name;
+        info.package = Core::PackageVersion::Parse(package);
+        return info;
+    };
+    QList<Info> files = {make("p1", "b", "Demo-1.0"), make("p2", "a", "Demo-2.0"), make("p3", "a", "Demo-1.0"),
+                         make("p4", "c", "Demo-1.5")};
     std::sort(files.begin(), files.end(), &Info::PkgSort);
     QStringList order;
     for (const Info& info : files)
         order << info.path;
     EXPECT_EQ(order, (QStringList{"p2", "p4", "p3", "p1"}));
-}
-
-class UrlRecorder : public Platform::IUrlOpener
-{
-public:
-    bool OpenUrl(const QUrl& url) override
-    {
-        opened << url;
-        return answer;
-    }
-    QList<QUrl> opened;
-    bool answer = true;
-};
-
-TEST(RunDelayedInstall, OpensThePendingPackageAsAFileUrl)
-{
-    auto recorder = std::make_shared<UrlRecorder>();
-    Platform::ScopedService<Platform::UrlOpener, Platform::IUrlOpener> installed(recorder);
-
-    Core::SetDelayedInstallPackage(QString());
-    EXPECT_FALSE(RunDelayedInstall());
-    EXPECT_TRUE(recorder->opened.isEmpty());
-
-    Core::SetDelayedInstallPackage(QStringLiteral("/tmp/pkg/tuvo.deb"));
-    EXPECT_TRUE(RunDelayedInstall());
-    ASSERT_EQ(recorder->opened.size(), 1);
-    EXPECT_EQ(recorder->opened[0].toString(), QStringLiteral("file:///tmp/pkg/tuvo.deb"));
-    EXPECT_EQ(recorder->opened[0].toLocalFile(), QStringLiteral("/tmp/pkg/tuvo.deb"));
-
-    recorder->answer = false;   // refused: logged, still counted as handed over
-    EXPECT_TRUE(RunDelayedInstall());
-    Core::SetDelayedInstallPackage(QString());
-}
-
-class StartupInstallTest : public TestSupport::SettingsComponentHome
-{
-};
-
-TEST_F(StartupInstallTest, PendingPackagesAreTakenOutOfTheSettings)
-{
-    auto entry = Core::GetSettingEntry(QStringLiteral("DelayedPkgs"), Core::ScopeUser);
-    EXPECT_FALSE(IsStartupInstallPending()) << "nothing set aside";
-
-    const QString package = home_->Write(QStringLiteral("pkg/city.pkg"), "x");
-    entry->SetString(QStringLiteral("path"), package);
-    entry->SetString(QStringLiteral("version"), QStringLiteral("3"));
-    EXPECT_TRUE(IsStartupInstallPending());
-    EXPECT_FALSE(entry->Contains(QStringLiteral("path")));
-    EXPECT_FALSE(entry->Contains(QStringLiteral("version")));
-    EXPECT_FALSE(IsStartupInstallPending()) << "looked at once";
-
-    entry->SetString(QStringLiteral("path"), home_->File(QStringLiteral("pkg/gone.pkg")));
-    EXPECT_FALSE(IsStartupInstallPending()) << "a package file that is gone cannot be installed";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "cartography/ICartoData.h"
 #include "core/IDataFile.h"
+#include "tests/core/NullDataFile.h"
 #include "location/IPhoneModelProvider.h"
 #include "system/ComponentRegistry.h"
 
@@ -26,14 +27,19 @@ public:
 };
 
 // A data-file component whose open city is whatever the test says (empty name: none).
-class FakeDataFile : public FakeComponent<Core::IDataFile>
+class FakeDataFile : public FakeComponent<NullDataFile>
 {
 public:
     FakeDataFile() : FakeComponent("datafile") {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Core::IDataFile>(this);
+    }
     bool ValidateDataFile(const QString&, bool, bool, const bool&, bool) override { return true; }
     int OpenDataFile(const QString& path) override { city = path; return 1; }
-    QString DataFileName() override { return city; }
-    boost::shared_ptr<Core::IMemoryMappedDataFile> MappedDataFile() override
+    QString GetDataFileName() override { return city; }
+    boost::shared_ptr<Core::IMemoryMappedDataFile> GetMemoryMappedDataFile() override
     {
         return boost::make_shared<Mapping>(!city.isEmpty());
     }
@@ -43,7 +49,7 @@ private:
     struct Mapping : Core::IMemoryMappedDataFile
     {
         explicit Mapping(bool open) : open(open) {}
-        boost::shared_ptr<VortData::vort_data_file> DataFile() override
+        boost::shared_ptr<VortData::vort_data_file> GetDataFile() override
         {
             // Only tested for emptiness: stands in for the open file without building one.
             static const auto token = boost::make_shared<int>(0);
@@ -51,6 +57,7 @@ private:
                               token, reinterpret_cast<VortData::vort_data_file*>(token.get()))
                         : boost::shared_ptr<VortData::vort_data_file>();
         }
+        const unsigned char* GetData(unsigned) override { return nullptr; }
         bool open;
     };
 };

@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdio>
 #include <thread>
 
 using datafile_builder::bytes;
@@ -176,6 +178,30 @@ TEST(FileReadStd, OpensEmptyFilesAndRejectsMissingOnes)
 
     const std::wstring missing = wide + L".missing";
     EXPECT_EQ(thrown_message([&] { unicore::data_file f(missing.c_str()); }), "Invalid file handle.");
+}
+
+// A file on disk is read by position, an in-memory stream through stdio: both answer the same
+// bytes and the same short counts at the end, in any order of reads.
+TEST(FileReadStd, DiskAndMemoryStreamsReadAlike)
+{
+    bytes data(300);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i * 13 + 1);
+    bytes storage = data;
+    std::FILE* stream = fmemopen(storage.data(), storage.size(), "rb");
+    ASSERT_NE(stream, nullptr);
+    const unicore::data_file files[] = {file_of(data), unicore::data_file(stream)};
+    struct Case { std::uint64_t offset; std::size_t n, got; } cases[] = {
+        {0, 10, 10}, {10, 5, 5}, {200, 100, 100}, {5, 3, 3}, {290, 20, 10}, {300, 1, 0}, {1000, 4, 0}, {299, 0, 0},
+    };
+    for (const unicore::data_file& file : files) {
+        EXPECT_EQ(file.size(), data.size());
+        for (const Case& c : cases) {
+            bytes out(c.n + 1, 0xEE);
+            EXPECT_EQ(file.read_at(c.offset, out.data(), c.n), c.got) << c.offset;
+            EXPECT_TRUE(std::equal(out.begin(), out.begin() + c.got, data.begin() + std::min<std::size_t>(c.offset, 300)));
+            EXPECT_EQ(out[c.got], 0xEE) << "wrote past the count read at " << c.offset;
+        }
+    }
 }
 
 TEST(FileReadStd, ThreadsReadOneFileAtOnce)

@@ -99,7 +99,7 @@ column_blocks write_column(const column_spec& spec, const std::vector<cell>& val
 {
     check_index(spec, values);
     column_blocks out;
-    out.meta = byte_string(spec.name);
+    out.meta = spec.meta_text.empty() ? byte_string(spec.name) : bytes(spec.meta_text.begin(), spec.meta_text.end());
     out.has_idir = spec.indexed;
     const bool one_per_segment = spec.type == value_type::byte_string;
     const std::uint32_t per_segment = one_per_segment ? 1 : std::max<std::uint32_t>(spec.rows_per_segment, 1);

@@ -41,6 +41,7 @@ struct column_spec
     cell default_value = std::uint32_t(0);
     std::uint32_t rows_per_segment = 4; // a segment closes at the first run end at or after this
     std::uint32_t first_row = 0;        // the row number of the first value
+    std::string meta_text;              // the ".meta" block as it stands; empty: the column's name
 };
 
 // The sub-blocks of one field block, open to damage before they are assembled.
@@ -65,6 +66,9 @@ public:
     table& row(const std::vector<cell>& cells);
     // The values of one column, in row order.
     std::vector<cell> values(std::size_t column) const;
+    // The declared columns, in order.
+    const std::vector<column_spec>& columns() const { return columns_; }
+    std::size_t row_count() const { return rows_.size(); }
     column_blocks column_blocks_of(std::size_t column) const;
     // The table block: one field block per column, named by the column.
     directory build() const;

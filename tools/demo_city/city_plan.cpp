@@ -102,6 +102,12 @@ datafile_builder::data_file generate(const city_plan& plan)
     datafile_builder::data_file file;
     file.meta.name = plan.size == city_size::large ? L"Demo city" : L"Demo town";
     file.meta.nen = "Demo";
+    // A city package of this platform, inside the accepted data dates.
+    file.meta.fbn = plan.size == city_size::large ? L"DemoCity-1.0" : L"DemoTown-1.0";
+    file.meta.arch = 5;
+    file.meta.bd = file.meta.mpd = 41600;
+    file.meta.lang = L"en";
+    file.meta.cntren = "Demo";
     datafile_builder::options_block opt;
     file.main.add("data", tables.build()).add("opt", opt.to_directory());
     return file;

@@ -291,27 +291,36 @@ TEST(ColumnReaders, EmptyByteStringSegmentAtTheEndOfTheDataIsReachable)
 
 namespace {
 
-// A one-row column whose "data" is `raw` (scrambled when `scramble`).
-column raw_column(db::bytes raw, bool scramble)
+// A one-row column whose "data" is `raw` (scrambled when `scramble`). With `lead`, a first row
+// holding a zero byte (0, or the empty text) comes before it in the same segment, so that `raw`
+// is decoded from bytes already in the cache rather than on a refill.
+column raw_column(db::bytes raw, bool scramble, bool lead = false)
 {
+    if (lead)
+        raw.insert(raw.begin(), 0);
     if (scramble)
         for (unsigned char& b : raw)
             b ^= db::text_scramble_key;
     column col;
-    col.blocks.dir = keys_table({1, 0, 2, 0}, 4);
+    col.blocks.dir = keys_table({1, 0, lead ? 3u : 2u, 0}, 4);
     col.blocks.dir[12] = static_cast<unsigned char>(raw.size());
     col.blocks.data = raw;
     return col;
 }
 
 template <class T>
-std::string decode_error(const db::bytes& raw, bool scramble)
+std::string decode_error(const db::bytes& raw, bool scramble, bool lead = false)
 {
-    const column col = raw_column(raw, scramble);
+    const column col = raw_column(raw, scramble, lead);
     srv_field_separate_val_file<T, fld> reader(col.fld(), 8192);
     if (!reader.seek(1))
         return "not positioned";
     try {
+        if (lead) {
+            reader.value();
+            if (!reader.advance(1))
+                return "not positioned";
+        }
         reader.value();
         return "";
     } catch (const std::exception& e) {
@@ -347,6 +356,7 @@ TEST(ColumnReaders, WideTextForms)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.raw));
         EXPECT_EQ(decode_error<const wchar_t*>(c.raw, true), c.error);
+        EXPECT_EQ(decode_error<const wchar_t*>(c.raw, true, true), c.error);
         if (c.error.empty()) {
             const column col = raw_column(c.raw, true);
             srv_field_separate_val_file<const wchar_t*, fld> reader(col.fld(), 8192);
@@ -377,10 +387,15 @@ TEST(ColumnReaders, PrefixLengthIntegerForms)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.raw));
         EXPECT_EQ(decode_error<unsigned int>(c.raw, false), c.error);
+        EXPECT_EQ(decode_error<unsigned int>(c.raw, false, true), c.error);
         if (c.error.empty()) {
-            const column col = raw_column(c.raw, false);
+            const column col = raw_column(c.raw, false, true);
             srv_field_separate_val_file<unsigned int, fld> reader(col.fld(), 8192);
+            ASSERT_TRUE(reader.seek(2));
+            EXPECT_EQ(reader.value(), c.value);
             ASSERT_TRUE(reader.seek(1));
+            EXPECT_EQ(reader.value(), 0u);
+            ASSERT_TRUE(reader.advance(1));
             EXPECT_EQ(reader.value(), c.value);
         }
     }
@@ -389,10 +404,12 @@ TEST(ColumnReaders, PrefixLengthIntegerForms)
 TEST(ColumnReaders, TextLengthsBeyondTheDataFail)
 {
     const std::string beyond = "Read beyond end of file (probably truncated).";
-    EXPECT_EQ(decode_error<const char*>({5, 'a', 'b'}, true), beyond);
-    EXPECT_EQ(decode_error<const char*>({0xF0, 0xFF, 0xFF, 0xFF, 0xFF}, true), beyond);
-    EXPECT_EQ(decode_error<const wchar_t*>({0xF0, 0xFF, 0xFF, 0xFF, 0xFF}, true), beyond);
-    EXPECT_EQ(decode_error<const char*>({2, 'a', 'b'}, true), "");
+    for (bool lead : {false, true}) {
+        EXPECT_EQ(decode_error<const char*>({5, 'a', 'b'}, true, lead), beyond);
+        EXPECT_EQ(decode_error<const char*>({0xF0, 0xFF, 0xFF, 0xFF, 0xFF}, true, lead), beyond);
+        EXPECT_EQ(decode_error<const wchar_t*>({0xF0, 0xFF, 0xFF, 0xFF, 0xFF}, true, lead), beyond);
+        EXPECT_EQ(decode_error<const char*>({2, 'a', 'b'}, true, lead), "");
+    }
 }
 
 TEST(IndexedColumns, LocateValueAndSeekValue)

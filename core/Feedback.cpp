@@ -1,0 +1,138 @@
+#include "core/Feedback.h"
+
+#include "core/IDataFile.h"
+#include "core/ISettings.h"
+#include "core/Localisation.h"
+#include "core/PackageInfo.h"
+#include "system/BuildInfo.h"
+#include "system/IActiveObject.h"
+#include "system/Resolve.h"
+#include "system/UIString.h"
+
+#include <QStringList>
+#include <QUrl>
+
+namespace Core {
+
+namespace {
+
+// The object's point as map coordinates; empty until the map data component can convert it.
+QString Place(const boost::shared_ptr<System::IActiveObject>&)
+{
+    return QString();
+}
+
+QString Title(const boost::shared_ptr<System::IActiveObject>& object)
+{
+    return object ? object->GetCaption().toString() : QString();
+}
+
+QString RouteUrl(int kind, const boost::shared_ptr<System::IActiveObject>& start,
+                 const boost::shared_ptr<System::IActiveObject>& finish)
+{
+    FeedbackUrlBuilder builder;
+    builder.SetKind(kind);
+    builder.Set(QStringLiteral("startPoint"), Place(start));
+    builder.Set(QStringLiteral("endPoint"), Place(finish));
+    builder.Set(QStringLiteral("startPointTitle"), Title(start));
+    builder.Set(QStringLiteral("endPointTitle"), Title(finish));
+    return builder.Url();
+}
+
+QString PlaceUrl(int kind, const boost::shared_ptr<System::IActiveObject>& object)
+{
+    FeedbackUrlBuilder builder;
+    builder.SetKind(kind);
+    builder.Set(QStringLiteral("place"), Place(object));
+    builder.Set(QStringLiteral("placeTitle"), Title(object));
+    return builder.Url();
+}
+
+} // namespace
+
+FeedbackUrlBuilder::FeedbackUrlBuilder()
+{
+    const auto dataFile = Resolve<IDataFile>();
+    Set(QStringLiteral("lang"), GetApplicationLanguage());
+    Set(QStringLiteral("special[product]"), QStringLiteral("mobile"));
+    Set(QStringLiteral("special[city]"), dataFile ? QString::fromStdString(dataFile->GetCityNameEn()) : QString());
+    Set(QStringLiteral("special[versionShell]"), QString::fromLatin1(BuildInfo::Version()));
+    Set(QStringLiteral("special[versionDb]"),
+        dataFile ? PackageInfo::NumbersText(dataFile->GetDataFileInfo().package.numbers) : QString());
+}
+
+void FeedbackUrlBuilder::SetKind(int kind)
+{
+    static const char* const kTypes[] = {"notFound",
+                                         "dataError",
+                                         "mapError",
+                                         "notOptimalPublicTransportRoute",
+                                         "notOptimalCarRoute",
+                                         "publicTransportRouteError",
+                                         "addPublicTransportRouteError"};
+    Set(QStringLiteral("type"), QLatin1String(kTypes[kind >= 0 && kind <= 6 ? kind : 0]));
+}
+
+QString FeedbackUrlBuilder::DefaultServer()
+{
+    return QStringLiteral("http://feedback.vellumark.example");
+}
+
+QString FeedbackUrlBuilder::Url() const
+{
+    QString url = GetUserSettingString(QStringLiteral("Core"), QStringLiteral("ErrorReportingServerDomain"), DefaultServer());
+    if (!url.endsWith(QLatin1Char('/')))
+        url += QLatin1Char('/');
+    url += QStringLiteral("form.html");
+    QStringList pairs;
+    for (auto it = params_.cbegin(); it != params_.cend(); ++it)
+        pairs << QStringLiteral("%1=%2").arg(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value())));
+    if (!pairs.isEmpty())
+        url += QLatin1Char('?') + pairs.join(QLatin1Char('&'));
+    return url;
+}
+
+FeedbackUnexpectedSearchResult::FeedbackUnexpectedSearchResult(const QString& text)
+{
+    FeedbackUrlBuilder builder;
+    builder.SetKind(0);
+    builder.Set(QStringLiteral("what"), text);
+    const auto dataFile = Resolve<IDataFile>();
+    builder.Set(QStringLiteral("where"), dataFile ? dataFile->GetDataFileInfo().name : QString());
+    url_ = builder.Url();
+}
+
+FeedbackFilialDataError::FeedbackFilialDataError(const boost::shared_ptr<System::IActiveObject>& filial)
+{
+    FeedbackUrlBuilder builder;
+    builder.SetKind(1);
+    builder.Set(QStringLiteral("filialId"), QStringLiteral("-1"));
+    builder.Set(QStringLiteral("filialName"), Title(filial));
+    builder.Set(QStringLiteral("filialAddress"), QString());
+    url_ = builder.Url();
+}
+
+FeedbackMapDataError::FeedbackMapDataError(const boost::shared_ptr<System::IActiveObject>& object)
+{
+    url_ = PlaceUrl(2, object);
+}
+
+FeedbackBadPublicTransportRoute::FeedbackBadPublicTransportRoute(const boost::shared_ptr<System::IActiveObject>& start,
+                                                                 const boost::shared_ptr<System::IActiveObject>& finish)
+{
+    url_ = RouteUrl(3, start, finish);
+}
+
+FeedbackBadCarRoute::FeedbackBadCarRoute(const boost::shared_ptr<System::IActiveObject>& start,
+                                         const boost::shared_ptr<System::IActiveObject>& finish)
+{
+    url_ = RouteUrl(4, start, finish);
+}
+
+FeedbackNewPublicTransportItemForStation::FeedbackNewPublicTransportItemForStation(
+    const boost::shared_ptr<System::IActiveObject>& station)
+{
+    url_ = PlaceUrl(6, station);
+}
+
+} // namespace Core

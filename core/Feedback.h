@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <boost/shared_ptr.hpp>
+
+namespace System {
+class IActiveObject;
+}
+
+namespace Core {
+
+// One error report: the address of the maker's web form with the report in its query. The
+// subclass constructors compute it; empty until then.
+class Feedback
+{
+public:
+    virtual ~Feedback() = default;
+    const QString& GetUrl() const { return url_; }
+
+protected:
+    QString url_;
+};
+
+// Collects the parameters of a report (ascending by name; setting a name again replaces it)
+// and builds the form address. Construction sets the common parameters from the application
+// and the open city (city texts empty when none is open). GUI thread.
+class FeedbackUrlBuilder
+{
+public:
+    FeedbackUrlBuilder();
+    // "type" of the report kind 0-6; other kinds count as 0 ("notFound").
+    void SetKind(int kind);
+    void Set(const QString& name, const QString& value) { params_[name] = value; }
+    // Setting "Core"/"ErrorReportingServerDomain", "/" unless it ends with one, "form.html",
+    // then "?" and name=value pairs joined by "&"; values are percent-encoded.
+    QString Url() const;
+    // The setting's default: the maker's error-report server.
+    static QString DefaultServer();
+
+private:
+    QMap<QString, QString> params_;
+};
+
+// Kind 0 with "what" (the search text, also when empty) and "where" (the open city's name).
+class FeedbackUnexpectedSearchResult : public Feedback
+{
+public:
+    explicit FeedbackUnexpectedSearchResult(const QString& text);
+};
+
+// Kind 1 with "filialId" (-1: the object carries no identifier), "filialName", "filialAddress".
+class FeedbackFilialDataError : public Feedback
+{
+public:
+    explicit FeedbackFilialDataError(const boost::shared_ptr<System::IActiveObject>& filial);
+};
+
+// Kind 2 with "place" and "placeTitle" of a map object.
+class FeedbackMapDataError : public Feedback
+{
+public:
+    explicit FeedbackMapDataError(const boost::shared_ptr<System::IActiveObject>& object);
+};
+
+// Kinds 3 and 4 with "startPoint", "endPoint", "startPointTitle", "endPointTitle".
+class FeedbackBadPublicTransportRoute : public Feedback
+{
+public:
+    FeedbackBadPublicTransportRoute(const boost::shared_ptr<System::IActiveObject>& start,
+                                    const boost::shared_ptr<System::IActiveObject>& finish);
+};
+
+class FeedbackBadCarRoute : public Feedback
+{
+public:
+    FeedbackBadCarRoute(const boost::shared_ptr<System::IActiveObject>& start,
+                        const boost::shared_ptr<System::IActiveObject>& finish);
+};
+
+// Kind 6 with "place" and "placeTitle" of a station.
+class FeedbackNewPublicTransportItemForStation : public Feedback
+{
+public:
+    explicit FeedbackNewPublicTransportItemForStation(const boost::shared_ptr<System::IActiveObject>& station);
+};
+
+} // namespace Core

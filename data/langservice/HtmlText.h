@@ -1,0 +1,23 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace LangService {
+
+// Replaces every occurrence of `searched` in `text`, searching on after each inserted
+// replacement so that a replacement is never searched again. An empty `searched` changes nothing.
+void ReplaceAll(std::wstring& text, const std::wstring& searched, const std::wstring& replacement);
+
+// ReplaceAll with each (searched, replacement) pair in turn, each over the result of the one before.
+std::wstring ReplacedInOrder(std::wstring text, std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> steps);
+
+// "&", ">", "<" and the double quote as entities, a line feed as "<br>", carriage returns dropped.
+std::wstring EscapeHtml(const std::wstring& text);
+
+// "<br>" to a line feed, then the entities gt, lt, quot, nbsp, amp, laquo, raquo and mdash to
+// their characters, in that order.
+std::wstring HtmlToText(const std::wstring& text);
+
+} // namespace LangService
