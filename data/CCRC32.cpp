@@ -6,6 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QZ_CRC_FOLDING 1
+#include <immintrin.h>
+#endif
+
 const std::uint32_t CCRC32::m_crc32tab[256] = {
     0x00000000u, 0x77073096u, 0xEE0E612Cu, 0x990951BAu, 0x076DC419u, 0x706AF48Fu,
     0xE963A535u, 0x9E6495A3u, 0x0EDB8832u, 0x79DCB8A4u, 0xE0D5E91Eu, 0x97D2D988u,
@@ -87,12 +92,79 @@ inline std::uint32_t Le32(const unsigned char* p)
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
+#ifdef QZ_CRC_FOLDING
+
+#define QZ_CRC_TARGET __attribute__((target("pclmul,sse4.1")))
+
+QZ_CRC_TARGET inline __m128i load(const unsigned char* at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// The lane multiplied forward by the distance in `k`, plus the next lane's bytes.
+QZ_CRC_TARGET inline __m128i fold(__m128i lane, __m128i k, __m128i next)
+{
+    const __m128i low = _mm_clmulepi64_si128(lane, k, 0x00);
+    const __m128i high = _mm_clmulepi64_si128(lane, k, 0x11);
+    return _mm_xor_si128(_mm_xor_si128(high, low), next);
+}
+
+// Folds 64-byte blocks with carry-less multiplication (four 128-bit lanes, then one), reduces
+// the remainder to 32 bits by Barrett reduction and returns the running value after
+// `blocks` * 64 bytes. The constants are x^k mod P for the reflected polynomial; the result
+// equals the byte-wise table's.
+QZ_CRC_TARGET std::uint32_t FoldBlocks(const unsigned char* p, std::size_t blocks, std::uint32_t value)
+{
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596LL, 0x0154442bd4LL);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009eLL, 0x01751997d0LL);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124LL);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641LL, 0x01db710641LL);
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+
+    __m128i x1 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(static_cast<int>(value)));
+    __m128i x2 = load(p + 16);
+    __m128i x3 = load(p + 32);
+    __m128i x4 = load(p + 48);
+    for (--blocks, p += 64; blocks > 0; --blocks, p += 64) {
+        x1 = fold(x1, k1k2, load(p));
+        x2 = fold(x2, k1k2, load(p + 16));
+        x3 = fold(x3, k1k2, load(p + 32));
+        x4 = fold(x4, k1k2, load(p + 48));
+    }
+    x1 = fold(x1, k3k4, x2);
+    x1 = fold(x1, k3k4, x3);
+    x1 = fold(x1, k3k4, x4);
+
+    // 128 bits to 64, then to 32 by Barrett reduction.
+    __m128i x = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x = _mm_xor_si128(_mm_srli_si128(x, 4), _mm_clmulepi64_si128(_mm_and_si128(x, low32), k5, 0x00));
+    __m128i t = _mm_and_si128(_mm_clmulepi64_si128(_mm_and_si128(x, low32), poly, 0x10), low32);
+    t = _mm_clmulepi64_si128(t, poly, 0x00);
+    return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(x, t), 1));
+}
+
+bool HasFolding()
+{
+    static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return has;
+}
+
+#endif
+
 } // namespace
 
 void crc32_update(CCRC32& crc, const char* data, std::size_t length)
 {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
     std::uint32_t value = crc.value;
+#ifdef QZ_CRC_FOLDING
+    if (length >= 128 && HasFolding()) {
+        const std::size_t blocks = length / 64;
+        value = FoldBlocks(p, blocks, value);
+        p += blocks * 64;
+        length -= blocks * 64;
+    }
+#endif
     if (length >= 32) {
         const auto& t = Slicing().table;
         for (; length >= 16; length -= 16, p += 16) {

@@ -48,6 +48,28 @@ TEST(Crc32, SplitUpdatesAndRepeatedFinalAgree)
     EXPECT_EQ(VortData::crc32_final(crc), 0u);
 }
 
+TEST(Crc32, LongRunsAtAnyLengthAndAlignmentMatchTheByteTable)
+{
+    datafile_builder::bytes data(70000);
+    std::uint32_t seed = 12345;
+    for (auto& b : data) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<unsigned char>(seed >> 24);
+    }
+    for (std::size_t offset : {0, 1, 3, 7}) {
+        for (std::size_t length : {31, 64, 127, 128, 129, 191, 192, 255, 256, 1000, 4096, 65537}) {
+            const datafile_builder::bytes part(data.begin() + offset, data.begin() + offset + length);
+            CCRC32 crc;
+            VortData::crc32_init(crc);
+            VortData::crc32_update(crc, reinterpret_cast<const char*>(data.data() + offset), length);
+            EXPECT_EQ(VortData::crc32_final(crc), datafile_builder::crc32_of(part)) << offset << " " << length;
+        }
+    }
+    // A long run continued from a running value that is not the initial one.
+    const std::string text(data.begin(), data.end());
+    EXPECT_EQ(crc_in_pieces(text, {5, 200, 3000}), datafile_builder::crc32_of(data));
+}
+
 TEST(Crc32, Files)
 {
     QTemporaryDir dir;
