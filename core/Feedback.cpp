@@ -8,6 +8,8 @@
 #include "system/IActiveObject.h"
 #include "system/Resolve.h"
 #include "system/UIString.h"
+#include "transport/IPublicTransportRoute.h"
+#include "transport/IPublicTransportStoppingPlatform.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -17,14 +19,37 @@ namespace Core {
 namespace {
 
 // The object's point as map coordinates; empty until the map data component can convert it.
-QString Place(const boost::shared_ptr<System::IActiveObject>&)
+QString Place(const System::IActiveObject*)
 {
     return QString();
 }
 
-QString Title(const boost::shared_ptr<System::IActiveObject>& object)
+QString Title(const System::IActiveObject* object)
 {
     return object ? object->GetCaption().toString() : QString();
+}
+
+QString RouteTypeCaption(int kind)
+{
+    // Indexed by kind; 0 stands for every kind outside 1-14.
+    static const char* const kKinds[] = {
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Route"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Bus"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Trolleybus"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Tram"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Minibus"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Metro"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Eltrain"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Funicular"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Monorail"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "River"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Ropeway"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Highspeed tram"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Metrotram"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Light metro"),
+        QT_TRANSLATE_NOOP("FeedbackRouteName", "Aeroexpress")};
+    const int count = static_cast<int>(sizeof(kKinds) / sizeof(kKinds[0]));
+    return System::UIString("FeedbackRouteName", kKinds[kind > 0 && kind < count ? kind : 0]).toString();
 }
 
 QString RouteUrl(int kind, const boost::shared_ptr<System::IActiveObject>& start,
@@ -32,14 +57,14 @@ QString RouteUrl(int kind, const boost::shared_ptr<System::IActiveObject>& start
 {
     FeedbackUrlBuilder builder;
     builder.SetKind(kind);
-    builder.Set(QStringLiteral("startPoint"), Place(start));
-    builder.Set(QStringLiteral("endPoint"), Place(finish));
-    builder.Set(QStringLiteral("startPointTitle"), Title(start));
-    builder.Set(QStringLiteral("endPointTitle"), Title(finish));
+    builder.Set(QStringLiteral("startPoint"), Place(start.get()));
+    builder.Set(QStringLiteral("endPoint"), Place(finish.get()));
+    builder.Set(QStringLiteral("startPointTitle"), Title(start.get()));
+    builder.Set(QStringLiteral("endPointTitle"), Title(finish.get()));
     return builder.Url();
 }
 
-QString PlaceUrl(int kind, const boost::shared_ptr<System::IActiveObject>& object)
+QString PlaceUrl(int kind, const System::IActiveObject* object)
 {
     FeedbackUrlBuilder builder;
     builder.SetKind(kind);
@@ -107,14 +132,14 @@ FeedbackFilialDataError::FeedbackFilialDataError(const boost::shared_ptr<System:
     FeedbackUrlBuilder builder;
     builder.SetKind(1);
     builder.Set(QStringLiteral("filialId"), QStringLiteral("-1"));
-    builder.Set(QStringLiteral("filialName"), Title(filial));
+    builder.Set(QStringLiteral("filialName"), Title(filial.get()));
     builder.Set(QStringLiteral("filialAddress"), QString());
     url_ = builder.Url();
 }
 
 FeedbackMapDataError::FeedbackMapDataError(const boost::shared_ptr<System::IActiveObject>& object)
 {
-    url_ = PlaceUrl(2, object);
+    url_ = PlaceUrl(2, object.get());
 }
 
 FeedbackBadPublicTransportRoute::FeedbackBadPublicTransportRoute(const boost::shared_ptr<System::IActiveObject>& start,
@@ -132,7 +157,26 @@ FeedbackBadCarRoute::FeedbackBadCarRoute(const boost::shared_ptr<System::IActive
 FeedbackNewPublicTransportItemForStation::FeedbackNewPublicTransportItemForStation(
     const boost::shared_ptr<System::IActiveObject>& station)
 {
-    url_ = PlaceUrl(6, station);
+    url_ = PlaceUrl(6, station.get());
+}
+
+FeedbackPublicTransportItemError::FeedbackPublicTransportItemError(
+    const boost::shared_ptr<PublicTransport::IPublicTransportRoute>& route)
+{
+    if (!route)
+        return;
+    FeedbackUrlBuilder builder;
+    builder.SetKind(5);
+    builder.Set(QStringLiteral("routeNumber"), route->GetRouteName());
+    builder.Set(QStringLiteral("routeType"), RouteTypeCaption(route->GetRouteKind()));
+    url_ = builder.Url();
+}
+
+FeedbackNewPublicTransportItemForPlatform::FeedbackNewPublicTransportItemForPlatform(
+    const boost::shared_ptr<PublicTransport::IPublicTransportStoppingPlatform>& platform)
+{
+    if (platform)
+        url_ = PlaceUrl(6, platform->AsActiveObject());
 }
 
 } // namespace Core

@@ -9,6 +9,11 @@ namespace System {
 class IActiveObject;
 }
 
+namespace PublicTransport {
+class IPublicTransportRoute;
+class IPublicTransportStoppingPlatform;
+}
+
 namespace Core {
 
 // One error report: the address of the maker's web form with the report in its query. The
@@ -79,11 +84,29 @@ public:
                         const boost::shared_ptr<System::IActiveObject>& finish);
 };
 
+// Kind 5 with "routeNumber" (the route's name, which carries its number) and "routeType" (the
+// translated name of its transport kind, context "FeedbackRouteName"; "Route" for an unknown
+// kind). A null route leaves the address empty.
+class FeedbackPublicTransportItemError : public Feedback
+{
+public:
+    explicit FeedbackPublicTransportItemError(const boost::shared_ptr<PublicTransport::IPublicTransportRoute>& route);
+};
+
 // Kind 6 with "place" and "placeTitle" of a station.
 class FeedbackNewPublicTransportItemForStation : public Feedback
 {
 public:
     explicit FeedbackNewPublicTransportItemForStation(const boost::shared_ptr<System::IActiveObject>& station);
+};
+
+// Kind 6 with "place" and "placeTitle" (its caption) of the platform's active object; both empty
+// when the platform has none. A null platform leaves the address empty.
+class FeedbackNewPublicTransportItemForPlatform : public Feedback
+{
+public:
+    explicit FeedbackNewPublicTransportItemForPlatform(
+        const boost::shared_ptr<PublicTransport::IPublicTransportStoppingPlatform>& platform);
 };
 
 } // namespace Core

@@ -31,7 +31,7 @@ System::UIString FeedbackSender::GetCaption()
 void FeedbackSender::Open(const boost::shared_ptr<Feedback>& report)
 {
     const auto openers = ResolveList<System::IWebOpener>();
-    if (openers.empty() || !report)
+    if (openers.empty() || !report || report->GetUrl().isEmpty())
         return;
     openers.front()->OpenUrl(report->GetUrl());
 }
@@ -58,9 +58,20 @@ void FeedbackSender::ReportBadCarRoute(const boost::shared_ptr<System::IActiveOb
     Open(boost::make_shared<FeedbackBadCarRoute>(start, finish));
 }
 
+void FeedbackSender::ReportPublicTransportItemError(const boost::shared_ptr<PublicTransport::IPublicTransportRoute>& route)
+{
+    Open(boost::make_shared<FeedbackPublicTransportItemError>(route));
+}
+
 void FeedbackSender::ReportNewPublicTransportItemForStation(const boost::shared_ptr<System::IActiveObject>& station)
 {
     Open(boost::make_shared<FeedbackNewPublicTransportItemForStation>(station));
+}
+
+void FeedbackSender::ReportNewPublicTransportItemForPlatform(
+    const boost::shared_ptr<PublicTransport::IPublicTransportStoppingPlatform>& platform)
+{
+    Open(boost::make_shared<FeedbackNewPublicTransportItemForPlatform>(platform));
 }
 
 void FeedbackSender::ReportUnexpectedSearchResult(const QString& text)

@@ -8,7 +8,8 @@ namespace Core {
 class Feedback;
 
 // The error-report sender component ("FeedbackSender"): makes one report object per call and
-// opens its address through the first web opener. Holds nothing. GUI thread.
+// opens its address through the first web opener; a report left without an address (a null
+// route or platform) opens nothing. Holds nothing. GUI thread.
 class FeedbackSender : public System::QZComponentBase, public IFeedbackSender
 {
     Q_OBJECT
@@ -27,7 +28,10 @@ public:
                                        const boost::shared_ptr<System::IActiveObject>& finish) override;
     void ReportBadCarRoute(const boost::shared_ptr<System::IActiveObject>& start,
                            const boost::shared_ptr<System::IActiveObject>& finish) override;
+    void ReportPublicTransportItemError(const boost::shared_ptr<PublicTransport::IPublicTransportRoute>& route) override;
     void ReportNewPublicTransportItemForStation(const boost::shared_ptr<System::IActiveObject>& station) override;
+    void ReportNewPublicTransportItemForPlatform(
+        const boost::shared_ptr<PublicTransport::IPublicTransportStoppingPlatform>& platform) override;
     void ReportUnexpectedSearchResult(const QString& text) override;
     void ReportGeneralError() override;
 

@@ -11,6 +11,11 @@ namespace System {
 class IActiveObject;
 }
 
+namespace PublicTransport {
+class IPublicTransportRoute;
+class IPublicTransportStoppingPlatform;
+}
+
 namespace Core {
 
 // Opens a user's error report, as the maker's web form with the report's details, in the
@@ -27,7 +32,12 @@ public:
                                                const boost::shared_ptr<System::IActiveObject>& finish) = 0;
     virtual void ReportBadCarRoute(const boost::shared_ptr<System::IActiveObject>& start,
                                    const boost::shared_ptr<System::IActiveObject>& finish) = 0;
+    // A null route or platform has nothing to report: nothing is opened.
+    virtual void ReportPublicTransportItemError(
+        const boost::shared_ptr<PublicTransport::IPublicTransportRoute>& route) = 0;
     virtual void ReportNewPublicTransportItemForStation(const boost::shared_ptr<System::IActiveObject>& station) = 0;
+    virtual void ReportNewPublicTransportItemForPlatform(
+        const boost::shared_ptr<PublicTransport::IPublicTransportStoppingPlatform>& platform) = 0;
     virtual void ReportUnexpectedSearchResult(const QString& text) = 0;
     // The report of an empty search text.
     virtual void ReportGeneralError() = 0;
