@@ -1,7 +1,5 @@
 #include "data/tables/database.h"
 
-#include "system/Logger.h"
-
 namespace VortData {
 
 database::database(const unicore::data_view& view, const boost::shared_ptr<LangService::LangServiceOp>& language)
@@ -20,12 +18,6 @@ table_base* database::find_table(const void* key) const
 void database::store_table(const void* key, const boost::shared_ptr<table_base>& object)
 {
     tables_.emplace(key, object);
-}
-
-void database::log_unavailable(int level, const std::string& name, const char* reason)
-{
-    QZ_LOG(level, "VortData", QStringLiteral("table \"%1\" is unavailable: %2")
-                              .arg(QString::fromStdString(name), QString::fromUtf8(reason)));
 }
 
 } // namespace VortData

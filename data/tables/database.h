@@ -89,9 +89,6 @@ private:
 
     table_base* find_table(const void* key) const;
     void store_table(const void* key, const boost::shared_ptr<table_base>& object);
-    // Absence is routine (debug level); a block that fails to open is a warning.
-    static void log_unavailable(int level, const std::string& name, const char* reason);
-
     std::map<const void*, boost::shared_ptr<table_base>> tables_;   // guarded by mutex_
     named_block_list directory_;
     QMutex mutex_;   // non-recursive; guards tables_
@@ -107,21 +104,15 @@ X* database::get_table()
     if (table_base* found = find_table(key))
         return static_cast<X*>(found);
     const named_block* block = directory_.find(X::name_);
-    if (block == nullptr) {
-        log_unavailable(4, X::name_, "its block is absent");
+    if (block == nullptr || !prerequisites_of<X>(*this, 0))
         return nullptr;
-    }
-    if (!prerequisites_of<X>(*this, 0)) {
-        log_unavailable(4, X::name_, "a prerequisite table is absent");
-        return nullptr;
-    }
     try {
         const named_block_list blocks(block->view);
         X* object = construct<X>(blocks, *this);
         store_table(key, boost::shared_ptr<table_base>(object));
         return object;
-    } catch (const std::exception& error) {
-        log_unavailable(2, X::name_, error.what());
+    } catch (const std::exception&) {
+        // A malformed block or a damaged column: the table is simply not there.
         return nullptr;
     }
 }
