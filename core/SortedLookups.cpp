@@ -3,11 +3,16 @@
 #include "core/IDataFile.h"
 #include "core/QueryCache.h"
 #include "data/tables/idx_fil_to_waymark.h"
+#include "data/tables/table_base.h"
+#include "data/tables/table_with_uid.h"
 #include "data/tables/tbl_adprop.h"
+#include "system/ActiveObjectFactory.h"
+#include "system/ActiveObjectType.h"
 #include "system/IActiveObject.h"
 #include "system/Resolve.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Core {
 
@@ -358,6 +363,70 @@ VortData::record_ref QueryCache::GetRecordRefByUid(quint64 uid)
     const auto cache = GetQueryCache();
     auto* query = cache ? cache->GetUidToRecordRefQuery() : nullptr;
     return query != nullptr ? query->query_all(VortData::object_uid::from_uint64(uid)) : VortData::record_ref();
+}
+
+qint64 GetObjectUid(int classId, int objectId)
+{
+    const auto factories =
+        System::ActiveObjectFactory<System::IActiveObjectFactory>::ResolveByCategory(classId, std::string());
+    if (factories.empty())
+        return -1;
+    const auto* table = dynamic_cast<const VortData::table_with_uid*>(factories.front()->GetTableOfClass(classId));
+    const auto query = table != nullptr ? table->get_uid_query() : nullptr;
+    if (!query)
+        return -1;
+    return static_cast<qint64>(query->uid(static_cast<std::uint32_t>(objectId)).to_uint64());
+}
+
+qint64 GetRub3Uid(int rub)
+{
+    return GetObjectUid(System::GetActiveObjectClassId("inf:rub3"), rub);
+}
+
+qint64 GetOrgUid(int org)
+{
+    return GetObjectUid(System::GetActiveObjectClassId("inf:org"), org);
+}
+
+qint64 GetFilUid(int fil)
+{
+    return GetObjectUid(System::GetActiveObjectClassId("inf:fil"), fil);
+}
+
+qint64 GetOrgUidOfFil(int fil)
+{
+    return GetOrgUid(GetOrgIdOfFil(fil));
+}
+
+qint64 GetFirstRubUidOfFil(int fil)
+{
+    int rub = 0;
+    {
+        const auto cache = GetQueryCache();
+        auto* filRub = cache ? cache->GetFilRubQuery() : nullptr;
+        if (filRub == nullptr || !filRub->select(static_cast<std::uint32_t>(fil)))
+            return 0;
+        rub = static_cast<int>(filRub->get_rub());
+    }
+    return GetRub3Uid(rub);
+}
+
+qint64 GetFirstRubUidOfOrg(int org)
+{
+    const int rub = GetFirstRubOfOrg(org);
+    if (rub <= 0)
+        return 0;
+    const qint64 uid = GetRub3Uid(rub);
+    return uid >= 1 ? uid : 0;
+}
+
+qint64 GetRubUidOfFil(int fil)
+{
+    const int org = GetOrgIdOfFil(fil);
+    if (org == kUnknownId)
+        return 0;
+    const qint64 uid = GetFirstRubUidOfOrg(org);
+    return uid != 0 ? uid : GetFirstRubUidOfFil(fil);
 }
 
 QString GetWaymarkTextOfFil(int fil)

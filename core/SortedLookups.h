@@ -61,4 +61,23 @@ bool IsAdvertiserFil(int fil);
 // The filial's waymark text; a null string when it has none or it is empty.
 QString GetWaymarkTextOfFil(int fil);
 
+// Uids: the record's "uid_gtk" in the high 32 bits, its "uid_pk" (unsigned) in the low 32 bits.
+// -1 when no factory of the class answers a table that carries uids; 0 for a record without
+// uid (an unknown row, or a table lacking either uid column). Any thread; each call asks the
+// class's first factory and reads through a query of its own.
+qint64 GetObjectUid(int classId, int objectId);
+// GetObjectUid for the classes of "inf:rub3", "inf:org" and "inf:fil" (registered when new).
+qint64 GetRub3Uid(int rub);
+qint64 GetOrgUid(int org);
+qint64 GetFilUid(int fil);
+qint64 GetOrgUidOfFil(int fil);
+// The uid of the filial's first own rubric as GetRub3Uid gives it (-1 included); 0 when the
+// filial has no rubric.
+qint64 GetFirstRubUidOfFil(int fil);
+// The uid of the organization's first rubric when it is 1 or more; otherwise 0.
+qint64 GetFirstRubUidOfOrg(int org);
+// The rubric uid a filial is counted under: its organization's first rubric, else its own
+// first rubric; 0 when the filial has no organization.
+qint64 GetRubUidOfFil(int fil);
+
 } // namespace Core

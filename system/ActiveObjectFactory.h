@@ -41,6 +41,7 @@ public:
     {
         return IActiveObjectFactory::ObjectList();
     }
+    VortData::table_base* GetTableOfClass(int) override { return nullptr; }
 
     // The factories of `category` (an object type), optionally only those also named `name`.
     static std::list<IActiveObjectFactoryPtr> ResolveByCategory(int category, const std::string& name)

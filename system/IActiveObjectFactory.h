@@ -75,6 +75,9 @@ public:
     virtual bool ArrangeIds(ActiveObjectType type, QList<std::int32_t>& ids, std::int32_t a, std::int32_t b) = 0;
     // Writes a key into each record it can rank.
     virtual void FillSortKeys(ActiveObjectType type, QList<ObjectSortRecord>& records, void* context) = 0;
+    // The data table holding the objects of `classId` in the open city; null when the factory
+    // knows none. Not owned: it lives as long as the open city's table database.
+    virtual VortData::table_base* GetTableOfClass(int classId) = 0;
 };
 
 typedef boost::shared_ptr<IActiveObjectFactory> IActiveObjectFactoryPtr;

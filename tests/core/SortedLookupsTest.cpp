@@ -1,11 +1,22 @@
 #include "core/SortedLookups.h"
 #include "tests/core/FakeCity.h"
+#include "tests/data/tables/DatabaseFixture.h"
+#include "tests/system/ActiveObjectTestSupport.h"
 
+#include "data/tables/tbl_fil.h"
+#include "data/tables/tbl_fil_address.h"
+#include "data/tables/tbl_org.h"
+#include "data/tables/tbl_rub3.h"
+#include "system/ActiveObjectType.h"
 #include "tools/demo_city/city_plan.h"
+#include "tools/demo_city/demo_columns.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -169,4 +180,225 @@ TEST(SortRecords, EqualityLooksAtTheKeyAlone)
     EXPECT_EQ(pairs[1].value, 1);
     EXPECT_TRUE(Core::SortItemLess({-1, 0, 0}, {1, 0, 0}));
     EXPECT_TRUE(Core::SortKeyListEqual(Core::SortKeyList(4), Core::SortKeyList(4)));
+}
+
+// ---- uids
+
+namespace {
+
+// A table carrying uids, over a block built by the test, for uids the demo city does not hold.
+class tbl_test_uids : public VortData::table_base, public VortData::table_with_uid
+{
+public:
+    static const std::string name_;
+    static std::string table_name() { return name_; }
+    tbl_test_uids(const VortData::named_block_list& blocks, VortData::database& base) : table_with_uid(blocks, base) {}
+};
+const std::string tbl_test_uids::name_ = "test_uids";
+
+using UidRows = std::vector<std::array<std::uint32_t, 2>>;
+
+// A database whose "test_uids" rows hold these ("uid_gtk", "uid_pk") pairs; without
+// `uidColumns`, as many rows of another column and no uid columns at all.
+std::unique_ptr<VortData::database> OpenUidTable(const UidRows& rows, bool uidColumns = true)
+{
+    namespace kinds = demo_city::column_kinds;
+    datafile_builder::table table;
+    if (uidColumns)
+        demo_city::with_uid_columns(table);
+    else
+        table.column(demo_city::demo_column("other", kinds::uint, kinds::separate));
+    for (const auto& row : rows)
+        table.row(uidColumns ? std::vector<datafile_builder::cell>{row[0], row[1]}
+                             : std::vector<datafile_builder::cell>{row[0]});
+    datafile_builder::directory data;
+    data.add(tbl_test_uids::name_, table.build());
+    return open_database(data);
+}
+
+// A factory of the filial, organization and rubric classes that answers each class's table
+// from `tables` (null for a class it lacks).
+class TableFactory : public TestSupport::FakeFactory
+{
+public:
+    TableFactory(int fil, int org, int rub3) : FakeFactory("TableFactory", {fil, org, rub3}) {}
+    VortData::table_base* GetTableOfClass(int classId) override
+    {
+        const auto found = tables.find(classId);
+        return found != tables.end() ? found->second : nullptr;
+    }
+    std::map<int, VortData::table_base*> tables;
+};
+
+// The demo city open, with the classes' ids; RegisterFactory adds a TableFactory for the
+// test alone (the fixture's end unregisters it).
+class ObjectUids : public SortedLookups
+{
+protected:
+    TableFactory& RegisterFactory()
+    {
+        factory_ = new TableFactory(fil_, org_, rub3_);
+        factoryHolder_ = System::MakeComponentHolder(factory_);
+        return *factory_;
+    }
+    // A factory answering the demo city's own filial, organization and rubric tables.
+    TableFactory& RegisterDemoFactory()
+    {
+        TableFactory& factory = RegisterFactory();
+        factory.tables = {{fil_, Base().get_table<VortData::tbl_fil>()},
+                          {org_, Base().get_table<VortData::tbl_org>()},
+                          {rub3_, Base().get_table<VortData::tbl_rub3>()}};
+        return factory;
+    }
+    VortData::database& Base() { return *(*city_)->database(); }
+
+    const int fil_ = System::GetActiveObjectClassId("inf:fil");
+    const int org_ = System::GetActiveObjectClassId("inf:org");
+    const int rub3_ = System::GetActiveObjectClassId("inf:rub3");
+    TableFactory* factory_ = nullptr;
+    boost::shared_ptr<System::ComponentHolder> factoryHolder_;
+};
+
+// Every uid the city gives must name its own record again.
+void ExpectNamesRecord(qint64 uid, std::uint32_t row, VortData::table_base* table)
+{
+    EXPECT_GT(uid, 0);
+    const VortData::record_ref ref = QueryCache::GetRecordRefByUid(static_cast<quint64>(uid));
+    EXPECT_EQ(ref.row, row);
+    EXPECT_EQ(ref.table, table);
+}
+
+} // namespace
+
+TEST_F(ObjectUids, MinusOneWithoutAFactoryOrAUidTable)
+{
+    struct Case
+    {
+        const char* what;
+        bool factory;
+        VortData::table_base* filTable;
+    };
+    const Case cases[] = {
+        {"no factory", false, nullptr},
+        {"factory without a table", true, nullptr},
+        {"table without uid base", true, Base().get_table<VortData::tbl_fil_address>()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.factory)
+            RegisterFactory().tables[fil_] = c.filTable;
+        EXPECT_EQ(Core::GetFilUid(1), -1);
+        EXPECT_EQ(Core::GetObjectUid(fil_, 0), -1);
+        factoryHolder_.reset();
+    }
+    EXPECT_EQ(Core::GetObjectUid(System::GetActiveObjectClassId("test:unserved"), 1), -1);
+}
+
+TEST_F(ObjectUids, DemoCityUidsNameTheirRecords)
+{
+    RegisterDemoFactory();
+    const demo_city::city_plan plan = demo_city::make_plan(1, demo_city::city_size::small);
+    struct Case
+    {
+        const char* what;
+        qint64 (*uid)(int);
+        VortData::table_base* table;
+        int rows;
+    };
+    const Case cases[] = {
+        {"filials", &Core::GetFilUid, Base().get_table<VortData::tbl_fil>(), int(plan.filials)},
+        {"organizations", &Core::GetOrgUid, Base().get_table<VortData::tbl_org>(), int(plan.organizations)},
+        {"rubrics", &Core::GetRub3Uid, Base().get_table<VortData::tbl_rub3>(), int(plan.rubrics3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int row : {1, 2, c.rows})
+            ExpectNamesRecord(c.uid(row), std::uint32_t(row), c.table);
+        for (int beyond : {c.rows + 1, 0, -1})
+            EXPECT_EQ(c.uid(beyond), 0) << beyond;
+    }
+    EXPECT_NE(Core::GetFilUid(1), Core::GetOrgUid(1));
+    for (int fil : {1, int(plan.filials)})
+        ExpectNamesRecord(Core::GetOrgUidOfFil(fil), std::uint32_t(Core::GetOrgIdOfFil(fil)),
+                          Base().get_table<VortData::tbl_org>());
+    EXPECT_EQ(Core::GetOrgUidOfFil(int(plan.filials) + 1), 0);
+}
+
+TEST_F(ObjectUids, UidIsGtkHighAndUnsignedPkLow)
+{
+    const auto base = OpenUidTable({{0x12, 0x80000001u}, {0x80000000u, 5}, {7, 0xFFFFFFFFu}, {0, 9}});
+    const auto bare = OpenUidTable({{1, 0}}, false);
+    TableFactory& factory = RegisterFactory();
+    factory.tables[rub3_] = base->get_table<tbl_test_uids>();
+    factory.tables[org_] = bare->get_table<tbl_test_uids>();
+    ASSERT_NE(factory.tables[rub3_], nullptr);
+    ASSERT_NE(factory.tables[org_], nullptr);
+
+    EXPECT_EQ(Core::GetRub3Uid(1), Q_INT64_C(0x0000001280000001));
+    EXPECT_EQ(Core::GetRub3Uid(2), static_cast<qint64>(Q_UINT64_C(0x8000000000000005)));
+    EXPECT_EQ(Core::GetRub3Uid(3), Q_INT64_C(0x00000007FFFFFFFF));
+    EXPECT_EQ(Core::GetRub3Uid(4), 9);
+    EXPECT_EQ(Core::GetRub3Uid(5), 0);               // beyond the table
+    EXPECT_EQ(Core::GetRub3Uid(0), 0);
+    EXPECT_EQ(Core::GetObjectUid(rub3_, 1), Core::GetRub3Uid(1));
+    EXPECT_EQ(Core::GetOrgUid(1), 0);                // a table without uid columns
+}
+
+TEST_F(ObjectUids, RubricUidsOfFilialsAndOrganizations)
+{
+    // A filial whose own first rubric differs from its organization's first rubric.
+    int fil = 0, org = 0, filRub = 0, orgRub = 0;
+    {
+        auto* query = Core::GetQueryCache()->GetFilRubQuery();
+        ASSERT_NE(query, nullptr);
+        for (int candidate = 1; candidate < 2000 && fil == 0; ++candidate) {
+            org = Core::GetOrgIdOfFil(candidate);
+            orgRub = org != 0 ? Core::GetFirstRubOfOrg(org) : 0;
+            if (orgRub > 0 && query->select(std::uint32_t(candidate)) && int(query->get_rub()) != orgRub) {
+                fil = candidate;
+                filRub = int(query->get_rub());
+            }
+        }
+    }
+    ASSERT_NE(fil, 0);
+    ASSERT_GT(filRub, 0);
+
+    // Rubric tables holding every row up to both rubrics; row r has uid pk r.
+    const std::uint32_t rows = std::uint32_t(std::max(filRub, orgRub));
+    const auto uidsWith = [rows](std::uint32_t gtk) {
+        UidRows uids;
+        for (std::uint32_t row = 1; row <= rows; ++row)
+            uids.push_back({gtk, row});
+        return uids;
+    };
+    const auto positive = OpenUidTable(uidsWith(7));
+    const auto negative = OpenUidTable(uidsWith(0x80000000u));
+    const auto bare = OpenUidTable(uidsWith(7), false);
+    const auto uid = [](std::uint32_t gtk, int pk) { return static_cast<qint64>(quint64(gtk) << 32 | quint32(pk)); };
+
+    struct Case
+    {
+        const char* what;
+        VortData::table_base* rubrics;
+        qint64 firstOfFil, firstOfOrg, ofFil;
+    };
+    const Case cases[] = {
+        {"no rubric table", nullptr, -1, 0, -1},
+        {"table without uid base", Base().get_table<VortData::tbl_fil_address>(), -1, 0, -1},
+        {"rows without uids", bare->get_table<tbl_test_uids>(), 0, 0, 0},
+        {"negative uids", negative->get_table<tbl_test_uids>(), uid(0x80000000u, filRub), 0,
+         uid(0x80000000u, filRub)},
+        {"positive uids: the organization's goes first", positive->get_table<tbl_test_uids>(), uid(7, filRub),
+         uid(7, orgRub), uid(7, orgRub)},
+    };
+    TableFactory& factory = RegisterDemoFactory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        factory.tables[rub3_] = c.rubrics;
+        EXPECT_EQ(Core::GetFirstRubUidOfFil(fil), c.firstOfFil);
+        EXPECT_EQ(Core::GetFirstRubUidOfOrg(org), c.firstOfOrg);
+        EXPECT_EQ(Core::GetRubUidOfFil(fil), c.ofFil);
+        EXPECT_EQ(Core::GetFirstRubUidOfFil(1000000), 0);  // no rubric row
+        EXPECT_EQ(Core::GetRubUidOfFil(1000000), 0);       // no organization
+    }
 }
