@@ -32,6 +32,8 @@ public:
     virtual QGraphicsScene* GetScene() = 0;
     // 3 while a modal dialog is open; 2 while a menu is shown; otherwise 0 or 1.
     virtual int GetInteractionState() = 0;
+    // The standard duration of the application's animations in ms; 0 while animations are off.
+    virtual int defaultAnimationPeriod() = 0;
 };
 
 } // namespace System

@@ -105,6 +105,7 @@ void MainSceneViewManager::ShowScreenFrame(System::IScreenFramePtr frame, System
     }
     frame->Activate(context ? context : System::MakeFrameContext(), kind, parameter);
     LayOut();
+    animationsEnabled_ = true;
 }
 
 void MainSceneViewManager::ShowMainMenu(bool)
@@ -129,6 +130,7 @@ void MainSceneViewManager::OpenModalDialog(boost::shared_ptr<System::IModalDialo
     shade_->setVisible(true);
     LayOut();
     widget->setFocus();
+    animationsEnabled_ = true;
 }
 
 void MainSceneViewManager::OnDialogClosed()

@@ -18,6 +18,8 @@ class QWidget;
 class MainSceneViewManager : public System::QZComponentBase, public System::IScreenManager
 {
     Q_OBJECT
+    Q_PROPERTY(int defaultAnimationPeriod READ defaultAnimationPeriod WRITE setDefaultAnimationPeriod)
+
 public:
     explicit MainSceneViewManager(QWidget* host);
     ~MainSceneViewManager() override;
@@ -33,6 +35,10 @@ public:
     System::IScreenFramePtr GetCurrentFrame() override { return current_; }
     QGraphicsScene* GetScene() override;
     int GetInteractionState() override { return dialogs_.empty() ? 0 : 3; }
+    // The stored period once the first frame or dialog has been shown; 0 before (the first
+    // screen appears without movement).
+    int defaultAnimationPeriod() override { return animationsEnabled_ ? defaultAnimationPeriod_ : 0; }
+    void setDefaultAnimationPeriod(int period) { defaultAnimationPeriod_ = period; }
 
     // The frames shown before the current one, oldest first (at most 20).
     const std::deque<System::IScreenFramePtr>& History() const { return history_; }
@@ -54,4 +60,6 @@ private:
     System::IScreenFramePtr current_;
     std::deque<System::IScreenFramePtr> history_;
     std::vector<boost::shared_ptr<System::IModalDialog>> dialogs_;
+    bool animationsEnabled_ = false;
+    int defaultAnimationPeriod_ = 300;
 };

@@ -1,3 +1,5 @@
+#include "FingerGestures.h"
+
 #include "core/ConfFormat.h"
 #include "core/IndoorGuiData.h"
 #include "system/ComponentRegistry.h"
@@ -264,6 +266,97 @@ TEST(FadedList, CheckedItemsComeIntoTheBand)
     EXPECT_EQ(selections, 0);
     EXPECT_EQ(list->LowestScrollOffset(), 1);
     EXPECT_EQ(list->HighestScrollOffset(), 599);
+}
+
+// A faded list 50 x 200 of ten items 80 high (offsets 0 to 600, flick limits 1 and 599), a finger
+// and the animations on manual clocks, and the count of ended flicks.
+class FadedListFlick : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        list = List(scene, 10, 80, 200);
+        finger = std::make_unique<Finger>(scene, list);
+        QObject::connect(list, &GraphicsScrollArea::kineticMovementFinished, [this] { ++finished; });
+    }
+
+    ManualAnimationClock animations;
+    QGraphicsScene scene;
+    FadedListWidget* list = nullptr;
+    std::unique_ptr<Finger> finger;
+    int finished = 0;
+};
+
+TEST_F(FadedListFlick, AfterAFlickTheCheckedItemIsShownAgain)
+{
+    // A swipe of 10 pixels in 50 ms from offset 250: the drag reaches 260, the flick at 200
+    // pixels per second glides 10 more and ends at 270.
+    const struct
+    {
+        int checked;
+        int expected;
+    } cases[] = {
+        {4, 270},    // inside the band: stays where the flick left it
+        {0, 0},      // the first item: back to the top
+        {9, 600},    // the last item: to the end of the content
+        {1, 80},     // cut off above: its top at the top of the view
+        {6, 360},    // below the view: its bottom at the bottom of the view
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.checked);
+        list->SetCheckedIndex(c.checked, false);
+        list->setOffset(250);
+        finished = 0;
+        finger->Swipe(QPointF(25, 100), -10, 50);
+        RunFlick(list);
+        EXPECT_EQ(finished, 1);
+        animations.Advance(1000);
+        EXPECT_EQ(list->offset(), c.expected);
+        EXPECT_FALSE(list->IsMoving());
+    }
+}
+
+TEST_F(FadedListFlick, AFlickEndingUnderTheFingerCausesNoGlide)
+{
+    list->SetCheckedIndex(0, false);
+    list->setOffset(250);
+    finger->Swipe(QPointF(25, 100), -50, 50);
+    list->KineticStep(GraphicsScrollArea::c_kinetic_interval);
+    const int caught = list->offset();
+    finger->Rest(15);
+    finger->Press(QPointF(25, 100));   // the finger catches the content
+    EXPECT_EQ(finished, 1);
+    animations.Advance(1000);
+    EXPECT_EQ(list->offset(), caught);
+    finger->Rest(200);
+    finger->Release();
+    animations.Advance(1000);
+    EXPECT_EQ(list->offset(), caught);
+    EXPECT_FALSE(list->IsMoving());
+}
+
+TEST_F(FadedListFlick, DragsAndFlicksStopOnePixelInsideTheEnds)
+{
+    list->SetCheckedIndex(4, false);   // a glide would bring item 4 back between 200 and 320
+    const struct
+    {
+        int start;
+        qreal dy;
+        qint64 ms;   // 50: a flick of 2000 pixels per second; 400: a drag, then a rest
+        int expected;
+    } cases[] = {{450, -100, 50, 599}, {150, 100, 50, 1}, {100, 300, 400, 1}, {500, -300, 400, 599}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        list->setOffset(c.start);
+        finger->Press(QPointF(25, 100));
+        finger->Move(c.dy, c.ms);
+        finger->Release();
+        RunFlick(list);
+        animations.Advance(1000);
+        EXPECT_EQ(list->offset(), c.expected);
+        EXPECT_FALSE(list->IsMoving());
+    }
+    EXPECT_EQ(finished, 0) << "a bounce ends no flick, so nothing glides";
 }
 
 } // namespace

@@ -49,6 +49,7 @@ public:
     IScreenFramePtr GetCurrentFrame() override { return frame; }
     QGraphicsScene* GetScene() override { return nullptr; }
     int GetInteractionState() override { return 0; }
+    int defaultAnimationPeriod() override { return 0; }
 
     IScreenFramePtr frame;
     IFrameContextPtr context;

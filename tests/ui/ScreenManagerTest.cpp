@@ -2,6 +2,7 @@
 #include "system/ComponentRegistry.h"
 #include "system/Resolve.h"
 #include "ui/FrameContext.h"
+#include "ui/GraphicsListBaseWidget.h"
 #include "ui/HtmlDialog.h"
 #include "ui/MainSceneViewManager.h"
 #include "ui/ScreenFrame.h"
@@ -125,6 +126,21 @@ TEST_F(ScreenManagerTest, ShowsOneFrameAtATimeAndKeepsAtMostTwentyInHistory)
         manager_->ShowScreenFrame(i % 2 ? second : first, System::MakeFrameContext(), 1, QVariant());
     EXPECT_EQ(manager_->History().size(), 20u);
     EXPECT_EQ(first->GetFrameState(), 3);
+}
+
+TEST_F(ScreenManagerTest, AnimationsTakeTheDefaultPeriodFromTheFirstFrameOn)
+{
+    GraphicsListWidget list(nullptr, Qt::Vertical, Qt::AlignTop);
+    EXPECT_EQ(manager_->property("defaultAnimationPeriod").toInt(), 0) << "the first frame appears at once";
+    EXPECT_EQ(list.DefaultAnimationPeriod(), 0);
+    EXPECT_EQ(list.DefaultScrollSpeed(), 0);
+    manager_->ShowScreenFrame(AddFrame("first"), System::MakeFrameContext(), 1, QVariant());
+    EXPECT_EQ(list.DefaultAnimationPeriod(), 300);
+    EXPECT_TRUE(manager_->setProperty("defaultAnimationPeriod", 40));
+    EXPECT_EQ(list.DefaultAnimationPeriod(), 40);
+    holder_.reset();
+    EXPECT_EQ(list.DefaultAnimationPeriod(), GraphicsScrollArea::c_default_animation_period)
+        << "the scroll area's own period without a screen manager";
 }
 
 TEST_F(ScreenManagerTest, ShowMainMenuOpensTheNamedFrame)
