@@ -122,15 +122,19 @@ void DataFile::ResetDataFileCache()
         std::lock_guard<std::mutex> lock(locationsMutex_);
         locations_.reset();
     }
+    std::lock_guard<std::mutex> lock(listMutex_);
     listAll_.reset();
     listOnePerPackage_.reset();
 }
 
 QList<IDataFileList::FileInfo> DataFile::GetDataFileList(bool onePerPackage, Less less)
 {
-    auto& cached = onePerPackage ? listOnePerPackage_ : listAll_;
-    if (cached)
-        return *cached;
+    {
+        std::lock_guard<std::mutex> lock(listMutex_);
+        const auto& cached = onePerPackage ? listOnePerPackage_ : listAll_;
+        if (cached)
+            return *cached;
+    }
     QList<FileInfo> files;
     for (const QString& location : DataFileLocations()) {
         const QDir dir(location);
@@ -157,7 +161,10 @@ QList<IDataFileList::FileInfo> DataFile::GetDataFileList(bool onePerPackage, Les
         }
         files = kept;
     }
-    cached = boost::make_shared<QList<FileInfo>>(files);
+    {
+        std::lock_guard<std::mutex> lock(listMutex_);
+        (onePerPackage ? listOnePerPackage_ : listAll_) = boost::make_shared<QList<FileInfo>>(files);
+    }
     QZ_LOG(3, "DataFile", QStringLiteral("Found %1 data files").arg(files.size()));
     emit SignalDataFilesWereRescanned();
     return files;

@@ -119,8 +119,9 @@ private:
     QString currentPath_;   // GUI thread; null when no city is open
     std::mutex locationsMutex_;  // guards locations_ and the registration of new locations
     boost::shared_ptr<std::set<QString>> locations_;
-    boost::shared_ptr<QList<FileInfo>> listAll_;         // GUI thread
-    boost::shared_ptr<QList<FileInfo>> listOnePerPackage_;  // GUI thread
+    std::mutex listMutex_;  // guards the two cached lists (the validator reads them from its job)
+    boost::shared_ptr<QList<FileInfo>> listAll_;
+    boost::shared_ptr<QList<FileInfo>> listOnePerPackage_;
     FileInfo currentInfo_;  // GUI thread
     std::mutex fileMutex_;  // guards the pointer file_ (copied by any thread)
     boost::shared_ptr<VortData::vort_data_file> file_;

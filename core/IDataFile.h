@@ -41,7 +41,8 @@ public:
     virtual const unsigned char* GetData(unsigned offset) = 0;
 };
 
-// The city data files found in the configured directories. GUI thread. Found through the
+// The city data files found in the configured directories. GUI thread, except the list and
+// its reset, which the validation job also calls from its own thread. Found through the
 // component registry.
 class IDataFileList
 {
