@@ -65,11 +65,44 @@ std::wstring TagHtml(wchar_t mark, wchar_t letter, MarkupTagToggle& italic, Mark
     return wrap(wrap(bold.current, italic), underline);
 }
 
-boost::shared_ptr<VortData::vort_data_file> OpenFile(boost::shared_ptr<IDataFile>* component = nullptr)
+// One replacement step from the HTML subset: what `html` becomes in markup and in plain text;
+// null where the step is not taken. Closing markup tags stand as "$$Bs$$" until slashes are
+// escaped.
+struct HtmlStep
+{
+    const wchar_t* html;
+    const wchar_t* markup;
+    const wchar_t* plain;
+};
+
+const HtmlStep kHtmlSteps[] = {
+    {L"\\", L"\\\\", L"&#92;"},
+    {L"<i>", L"\\i", L""},
+    {L"</i>", L"$$Bs$$i", L""},
+    {L"<b>", L"$$Bs$$p", L""},
+    {L"</b>", L"\\p", L""},
+    {L"<u>", L"\\u", L""},
+    {L"</u>", L"$$Bs$$u", L""},
+    {L"&nbsp;", L"\\_", L" "},
+    {L"<br>", L"\\n", L"\r\n"},
+    {L"/", L"\\/", L"&#47;"},
+    {L"$$Bs$$", L"/", nullptr},
+    {L"&#92;", L"\\\\", L"\\"},
+    {L"&#47;", L"\\/", L"/"},
+};
+
+// `text` through the steps' `form` column in order, then its entities decoded.
+std::wstring FromHtml(std::wstring text, const wchar_t* HtmlStep::*form)
+{
+    for (const HtmlStep& step : kHtmlSteps)
+        if (step.*form != nullptr)
+            LangService::ReplaceAll(text, step.html, step.*form);
+    return LangService::HtmlToText(text);
+}
+
+boost::shared_ptr<VortData::vort_data_file> OpenFile()
 {
     const auto dataFile = Resolve<IDataFile>();
-    if (component != nullptr)
-        *component = dataFile;
     return dataFile ? dataFile->GetDataFile() : boost::shared_ptr<VortData::vort_data_file>();
 }
 
@@ -151,37 +184,12 @@ std::wstring MarkupToHtml(const std::wstring& text)
 
 std::wstring HtmlToMarkup(const std::wstring& text)
 {
-    const std::wstring markup = LangService::ReplacedInOrder(text, {{L"\\", L"\\\\"},
-                                                {L"<i>", L"\\i"},
-                                                {L"</i>", L"$$Bs$$i"},
-                                                {L"<b>", L"$$Bs$$p"},
-                                                {L"</b>", L"\\p"},
-                                                {L"<u>", L"\\u"},
-                                                {L"</u>", L"$$Bs$$u"},
-                                                {L"&nbsp;", L"\\_"},
-                                                {L"<br>", L"\\n"},
-                                                {L"/", L"\\/"},
-                                                {L"$$Bs$$", L"/"},
-                                                {L"&#92;", L"\\\\"},
-                                                {L"&#47;", L"\\/"}});
-    return LangService::HtmlToText(markup);
+    return FromHtml(text, &HtmlStep::markup);
 }
 
 std::wstring HtmlToPlainText(const std::wstring& text)
 {
-    const std::wstring plain = LangService::ReplacedInOrder(text, {{L"\\", L"&#92;"},
-                                               {L"<i>", L""},
-                                               {L"</i>", L""},
-                                               {L"<b>", L""},
-                                               {L"</b>", L""},
-                                               {L"<u>", L""},
-                                               {L"</u>", L""},
-                                               {L"&nbsp;", L" "},
-                                               {L"<br>", L"\r\n"},
-                                               {L"/", L"&#47;"},
-                                               {L"&#92;", L"\\"},
-                                               {L"&#47;", L"/"}});
-    return LangService::HtmlToText(plain);
+    return FromHtml(text, &HtmlStep::plain);
 }
 
 QString PhoneNumberToDial(const QString& number)

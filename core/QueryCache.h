@@ -247,12 +247,19 @@ private:
     };
 
     VortData::database* Database() const { return file_ ? file_->database() : nullptr; }
+    // Table T of the file; null without a file or without the table.
+    template <class T>
+    T* Table() const;
     // The slot's query, made by `make(table)` over table T on first success.
     template <class T, class Q, class Make>
     Q* Slotted(Slot<Q>& slot, Make make);
     // The slot's query, made by `make(database)` on first request while a file is held.
     template <class Q, class Make>
     Q* FromDatabase(Slot<Q>& slot, Make make);
+    // The query stored in `store` under `key`, made by `make(table)` (a shared pointer) over
+    // table T on first success.
+    template <class T, class Q, class Make>
+    Q* Keyed(std::map<const void*, boost::shared_ptr<Q>>& store, const void* key, Make make);
     // The keyed lookup over index Idx, stored in `store` under `key`.
     template <class Idx>
     VortData::qit_index_lookup* KeyedLookup(std::map<const void*, boost::shared_ptr<VortData::qit_index_lookup>>& store,
@@ -343,15 +350,19 @@ private:
 // answer null. Any thread.
 boost::shared_ptr<QueryCache> GetQueryCache();
 
+template <class T>
+T* QueryCache::Table() const
+{
+    VortData::database* base = Database();
+    return base != nullptr ? base->get_table<T>() : nullptr;
+}
+
 template <class T, class Q, class Make>
 Q* QueryCache::Slotted(Slot<Q>& slot, Make make)
 {
     if (slot.made)
         return slot.query.get();
-    VortData::database* base = Database();
-    if (base == nullptr)
-        return nullptr;
-    T* table = base->get_table<T>();
+    T* table = Table<T>();
     if (table == nullptr)
         return nullptr;
     slot.query = std::invoke(make, *table);
@@ -379,13 +390,26 @@ const R* QueryCache::GetQuery(std::unique_ptr<R> (T::*factory)() const)
     const auto found = factoryQueries_.find(key);
     if (found != factoryQueries_.end())
         return boost::any_cast<const boost::shared_ptr<const R>&>(found->second).get();
-    VortData::database* base = Database();
-    if (base == nullptr)
+    if (Database() == nullptr)
         return nullptr;
     boost::shared_ptr<const R> query;
-    if (T* table = base->get_table<T>())
+    if (T* table = Table<T>())
         query.reset((table->*factory)().release());
     factoryQueries_[key] = query;
+    return query.get();
+}
+
+template <class T, class Q, class Make>
+Q* QueryCache::Keyed(std::map<const void*, boost::shared_ptr<Q>>& store, const void* key, Make make)
+{
+    const auto found = store.find(key);
+    if (found != store.end())
+        return found->second.get();
+    T* table = Table<T>();
+    if (table == nullptr)
+        return nullptr;
+    boost::shared_ptr<Q> query = make(*table);
+    store[key] = query;
     return query.get();
 }
 
@@ -393,18 +417,7 @@ template <class Idx>
 VortData::qit_index_lookup* QueryCache::KeyedLookup(
     std::map<const void*, boost::shared_ptr<VortData::qit_index_lookup>>& store, const void* key)
 {
-    const auto found = store.find(key);
-    if (found != store.end())
-        return found->second.get();
-    VortData::database* base = Database();
-    if (base == nullptr)
-        return nullptr;
-    Idx* index = base->get_table<Idx>();
-    if (index == nullptr)
-        return nullptr;
-    auto lookup = boost::make_shared<VortData::qit_index_lookup>(*index);
-    store[key] = lookup;
-    return lookup.get();
+    return Keyed<Idx>(store, key, [](Idx& index) { return boost::make_shared<VortData::qit_index_lookup>(index); });
 }
 
 template <class Idx>
@@ -422,20 +435,10 @@ VortData::qit_index_lookup* QueryCache::GetPkIndexLookup()
 template <class T>
 VortData::table_with_uid::i_query_uid* QueryCache::GetUidQuery()
 {
-    const void* key = &unicore::type_tag<T>::tag;
-    const auto found = uidQueries_.find(key);
-    if (found != uidQueries_.end())
-        return found->second.get();
-    VortData::database* base = Database();
-    if (base == nullptr)
-        return nullptr;
-    T* table = base->get_table<T>();
-    if (table == nullptr)
-        return nullptr;
-    boost::shared_ptr<VortData::table_with_uid::i_query_uid> query(
-        static_cast<const VortData::table_with_uid&>(*table).get_uid_query().release());
-    uidQueries_[key] = query;
-    return query.get();
+    return Keyed<T>(uidQueries_, &unicore::type_tag<T>::tag, [](T& table) {
+        return boost::shared_ptr<VortData::table_with_uid::i_query_uid>(
+            static_cast<const VortData::table_with_uid&>(table).get_uid_query().release());
+    });
 }
 
 } // namespace Core

@@ -89,6 +89,12 @@ private:
     std::optional<reader_type> reader_;
 };
 
+// `text`, or "" for null: for readers and scans that give null for a row without text.
+inline const wchar_t* non_null_text(const wchar_t* text)
+{
+    return text != nullptr ? text : L"";
+}
+
 // One value read through a temporary reader: for table-level lookups that keep no query.
 template <class T, column_storage S, std::uint32_t CacheSize, class G>
 typename column_reader<T, S, CacheSize, G>::value_type read_column_value(

@@ -28,8 +28,7 @@ public:
         unnamed.id = street_id;
         const tbl_street::street_full_name& street =
             street_names_ ? street_names_->street_name(street_id) : unnamed;
-        const wchar_t* building = building_->value();
-        return std::make_unique<address_entry>(street, building != nullptr ? building : L"",
+        return std::make_unique<address_entry>(street, non_null_text(building_->value()),
                                                scan_value<unsigned int>(priority_, 0), id);
     }
 

@@ -40,7 +40,7 @@ class tbl_ctr_route::query_info : public tbl_ctr_route::i_query_info
 public:
     explicit query_info(const tbl_ctr_route& table)
         : city_names_(table.database_), name_(table.name_column_), city_(table.city_),
-          type_(table.type_, unreadable_type), icon_(table.entr_info_icon_), color_(table.color_code_, L""),
+          type_(table.type_, unreadable_type), icon_(table.entr_info_icon_), color_(table.color_code_),
           interval_(table.interval_)
     {
     }
@@ -51,8 +51,7 @@ public:
         info_.row = static_cast<std::int32_t>(row);
         if (!name_.seek(row))
             return info_;
-        const wchar_t* name = name_.get()->value();
-        info_.name = name != nullptr ? name : L"";
+        info_.name = non_null_text(name_.get()->value());
         info_.city = city_.at(row);
         info_.city_name = city_names_.shown_name(info_.city);
         return info_;
@@ -61,11 +60,7 @@ public:
     std::uint32_t get_type(std::uint32_t row) override { return type_.at(row); }
     std::uint32_t get_interval(std::uint32_t row) override { return interval_.at(row); }
     std::uint32_t get_entr_info_icon(std::uint32_t row) override { return icon_.at(row); }
-    const wchar_t* get_color_code(std::uint32_t row) override
-    {
-        const wchar_t* color = color_.at(row);
-        return color != nullptr ? color : L"";
-    }
+    const wchar_t* get_color_code(std::uint32_t row) override { return non_null_text(color_.at(row)); }
 
 private:
     transport_city_name city_names_;

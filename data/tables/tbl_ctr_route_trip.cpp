@@ -31,18 +31,14 @@ class tbl_ctr_route_trip::query_info : public tbl_ctr_route_trip::i_query_info
 {
 public:
     explicit query_info(const tbl_ctr_route_trip& table)
-        : route_(table.route_), type_(table.type_), name_(table.name_column_, L"")
+        : route_(table.route_), type_(table.type_), name_(table.name_column_)
     {
     }
 
     row_range get_trips_of_route(std::uint32_t route) override { return rows_of_value(route_.get(), route); }
     std::uint32_t get_route(std::uint32_t row) override { return route_.at(row); }
     std::uint32_t get_type(std::uint32_t row) override { return type_.at(row); }
-    const wchar_t* get_name(std::uint32_t row) override
-    {
-        const wchar_t* name = name_.at(row);
-        return name != nullptr ? name : L"";
-    }
+    const wchar_t* get_name(std::uint32_t row) override { return non_null_text(name_.at(row)); }
 
 private:
     route_column route_;

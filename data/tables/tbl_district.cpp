@@ -61,8 +61,7 @@ public:
             return empty_name;
         result_ = district_full_name();
         result_.district = row;
-        const wchar_t* name = name_->value();
-        result_.district_name = name != nullptr ? name : L"";
+        result_.district_name = non_null_text(name_->value());
         if (city_ != nullptr) {
             result_.city = city_->value();
             if (result_.city != 0 && std::int64_t(result_.city) != default_city_)

@@ -23,14 +23,9 @@ constexpr std::uint32_t text_cache = 0x8000;
 using text_scan = qit_table_scan::data_field_base<const wchar_t*>;
 using number_scan = qit_table_scan::data_field_base<unsigned int>;
 
-const wchar_t* non_null(const wchar_t* text)
-{
-    return text != nullptr ? text : L"";
-}
-
 const wchar_t* text_or_empty(text_scan* scan)
 {
-    return non_null(scan_value<const wchar_t*>(scan, nullptr));
+    return non_null_text(scan_value<const wchar_t*>(scan, nullptr));
 }
 
 // The contacts of a data file that has no filial table: none.
@@ -99,21 +94,21 @@ public:
             return tbl_fil_contact::kind_mail;
         }
     }
-    std::wstring get_phone() override { return state_ == state_phone ? non_null(phones_->get_phone()) : std::wstring(); }
+    std::wstring get_phone() override { return state_ == state_phone ? non_null_text(phones_->get_phone()) : std::wstring(); }
     const wchar_t* get_eaddr() override
     {
         if (state_ == state_http)
-            return non_null(card_->get_http());
-        return state_ == state_mailto ? non_null(card_->get_mailto()) : L"";
+            return non_null_text(card_->get_http());
+        return state_ == state_mailto ? non_null_text(card_->get_mailto()) : L"";
     }
-    const wchar_t* get_comment() override { return state_ == state_phone ? non_null(phones_->get_comment()) : L""; }
+    const wchar_t* get_comment() override { return state_ == state_phone ? non_null_text(phones_->get_comment()) : L""; }
 
 private:
     enum state { state_phone = 0, state_http = 1, state_mailto = 2, state_none = 3 };
 
     bool enter_http()
     {
-        if (non_null(card_->get_http())[0] != 0) {
+        if (non_null_text(card_->get_http())[0] != 0) {
             state_ = state_http;
             return true;
         }
@@ -121,7 +116,7 @@ private:
     }
     bool enter_mailto()
     {
-        if (non_null(card_->get_mailto())[0] != 0) {
+        if (non_null_text(card_->get_mailto())[0] != 0) {
             state_ = state_mailto;
             return true;
         }

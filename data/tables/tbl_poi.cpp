@@ -45,11 +45,7 @@ public:
     bool set_row(std::uint32_t row) override { return scan_.set_row(row); }
     unsigned int building_map_oid() override { return building_map_oid_->value(); }
     unsigned int map_oid() override { return map_oid_->value(); }
-    const wchar_t* tag() override
-    {
-        const wchar_t* text = tag_->value();
-        return text != nullptr ? text : L"";
-    }
+    const wchar_t* tag() override { return non_null_text(tag_->value()); }
 
 private:
     qit_table_scan scan_;

@@ -21,11 +21,6 @@ constexpr std::uint32_t edge_cache = 0x4000;
 
 using text_scan = qit_table_scan::data_field_base<const wchar_t*>*;
 
-const wchar_t* or_empty(const wchar_t* text)
-{
-    return text != nullptr ? text : L"";
-}
-
 // A walk over the "name" and "code" texts of a small dictionary table, from row 1 on.
 class name_code_scan
 {
@@ -38,8 +33,8 @@ public:
     bool seek(std::uint32_t row) { return scan_.set_row(row); }
     bool next() { return scan_.advance(1); }
     std::uint32_t row() const { return scan_.row(); }
-    const wchar_t* name() { return or_empty(name_->value()); }
-    const wchar_t* code() { return or_empty(code_->value()); }
+    const wchar_t* name() { return non_null_text(name_->value()); }
+    const wchar_t* code() { return non_null_text(code_->value()); }
 
 private:
     qit_table_scan scan_;
@@ -107,8 +102,8 @@ public:
     }
     std::wstring name(std::uint32_t row) override { return name_.text(row); }
     std::wstring code(std::uint32_t row) override { return code_.text(row); }
-    const wchar_t* name_text(std::uint32_t row) override { return or_empty(name_.at(row)); }
-    const wchar_t* code_text(std::uint32_t row) override { return or_empty(code_.at(row)); }
+    const wchar_t* name_text(std::uint32_t row) override { return non_null_text(name_.at(row)); }
+    const wchar_t* code_text(std::uint32_t row) override { return non_null_text(code_.at(row)); }
 
 private:
     column_reader<const wchar_t*, column_storage::separate, name_cache> name_;
@@ -205,7 +200,7 @@ public:
     bool find(std::uint32_t edge) override { return scan_.find_value(edge); }
     bool next() override { return scan_.next(1); }
     std::uint32_t route_edge_from() override { return from_->value(); }
-    std::wstring description() override { return or_empty(description_->value()); }
+    std::wstring description() override { return non_null_text(description_->value()); }
 
 private:
     qit_table_idxfilter scan_;

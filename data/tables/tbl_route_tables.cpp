@@ -70,11 +70,7 @@ public:
     bool next() override { return scan_.next(1); }
     std::uint32_t get_route_edge_from() override { return from_->value(); }
     std::uint32_t get_attr_desc() override { return desc_->value(); }
-    const wchar_t* get_attr_cmt() override
-    {
-        const wchar_t* text = cmt_->value();
-        return text != nullptr ? text : L"";
-    }
+    const wchar_t* get_attr_cmt() override { return non_null_text(cmt_->value()); }
 
 private:
     qit_table_idxfilter scan_;

@@ -34,16 +34,12 @@ class tbl_station_name::query_station : public tbl_station_name::i_query_station
 {
 public:
     explicit query_station(const tbl_station_name& table)
-        : name_(table.name_field(), L""), is_metro_(table.is_metro_), av_weight_(table.av_weight_),
+        : name_(table.name_field()), is_metro_(table.is_metro_), av_weight_(table.av_weight_),
           importance_(table.importance_)
     {
     }
 
-    const wchar_t* name(std::uint32_t row) override
-    {
-        const wchar_t* name = name_.at(row);
-        return name != nullptr ? name : L"";
-    }
+    const wchar_t* name(std::uint32_t row) override { return non_null_text(name_.at(row)); }
     bool is_metro(std::uint32_t row) override { return is_metro_.at(row); }
     std::uint32_t av_weight(std::uint32_t row) override { return av_weight_.at(row); }
     std::uint32_t importance(std::uint32_t row) override { return importance_.at(row); }

@@ -49,8 +49,7 @@ struct full_name_source
     void fill(tbl_street::street_full_name& target) const
     {
         target.id = name->row();
-        const wchar_t* text = name->value();
-        target.name.assign(text != nullptr ? text : L"");
+        target.name.assign(non_null_text(name->value()));
         target.city = city != nullptr ? city->value() : 0;
         if (target.city == 0 || target.city == omitted_city || !city_names)
             target.city_name.clear();

@@ -116,17 +116,13 @@ TEST(DirectoryText, TransportKindsWithoutCity)
 
 namespace {
 
-boost::shared_ptr<VortData::vort_data_file> OpenBytes(const datafile_builder::bytes& bytes)
-{
-    return TestSupport::OpenCityBytes(bytes);
-}
-
-// A city file with these options.
-boost::shared_ptr<VortData::vort_data_file> CityWith(const datafile_builder::options_block& options)
+// A registered city whose file has these options; registered while the holder lives.
+boost::shared_ptr<System::ComponentHolder> HoldCityWith(const datafile_builder::options_block& options)
 {
     TestSupport::CityFile spec;
     spec.options = options;
-    return OpenBytes(TestSupport::BuildCity(spec));
+    const auto file = TestSupport::OpenCityBytes(TestSupport::BuildCity(spec));
+    return System::MakeComponentHolder(new TestSupport::FakeCity(QString(), 0, file));
 }
 
 } // namespace
@@ -170,7 +166,7 @@ TEST(DirectoryText, WalkingSpeedFromTheOptions)
         datafile_builder::options_block options;
         if (c.set)
             options.set_uint("ctrws", c.stored);
-        const auto holder = System::MakeComponentHolder(new TestSupport::FakeCity(QString(), 0, CityWith(options)));
+        const auto holder = HoldCityWith(options);
         EXPECT_FLOAT_EQ(Core::GetDataFileOptionFloat(), c.speed);
     }
 }
@@ -179,7 +175,7 @@ TEST(DirectoryText, PhoneCallRules)
 {
     datafile_builder::options_block options;
     options.set_pairs("dphcr", {{L"+7 (383)", L"8 383"}, {L"+7", L"8"}, {L"+7 (383) 123-45-67 99", L"never"}});
-    const auto holder = System::MakeComponentHolder(new TestSupport::FakeCity(QString(), 0, CityWith(options)));
+    const auto holder = HoldCityWith(options);
     struct Case
     {
         const char* shown;
@@ -206,7 +202,7 @@ TEST(DirectoryText, StreetFullNameTextPrefersTheDrilldownAddress)
     entry.building.clear();
     EXPECT_EQ(Core::StreetFullNameText(entry), QStringLiteral("Lenina"));
 
-    const auto city = OpenBytes(demo_city::generate(demo_city::make_plan(1, demo_city::city_size::small)).build());
+    const auto city = TestSupport::OpenCityBytes(demo_city::generate(demo_city::make_plan(1, demo_city::city_size::small)).build());
     auto* fake = new TestSupport::FakeCity(QString(), 0, city);
     const auto holder = System::MakeComponentHolder(fake);
     const auto cache = fake->GetThreadQueryCache();

@@ -114,8 +114,7 @@ void add_building_addresses(const std::vector<address>& addresses, city_tables& 
 // Every fifth address element has an alias or two.
 void add_address_aliases(const std::vector<address>& addresses, std::mt19937& rng, city_tables& tables)
 {
-    db::table table;
-    table.column(demo_column("address", uint, grouped, true)).column(demo_column("alias", wide, separate));
+    db::table table = alias_table("address");
     for (std::uint32_t id = 5; id <= addresses.size(); id += 5)
         for (std::uint32_t n = draw_between(rng, 1, 2); n > 0; --n)
             table.row({id, pick_name(rng, n == 1) + L" " + addresses[id - 1].building});

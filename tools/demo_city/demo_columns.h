@@ -1,9 +1,13 @@
 #pragma once
 
 #include "tools/datafile_builder/column_writer.h"
+#include "tools/datafile_builder/index_writer.h"
 
 #include <cstdint>
+#include <map>
 #include <random>
+#include <set>
+#include <vector>
 
 namespace demo_city {
 
@@ -48,6 +52,32 @@ inline datafile_builder::table uid_table()
     datafile_builder::table table;
     with_uid_columns(table);
     return table;
+}
+
+// An alias table: the indexed key column `key` (rows of the named table) and "alias".
+inline datafile_builder::table alias_table(const char* key)
+{
+    using namespace column_kinds;
+    datafile_builder::table table;
+    table.column(demo_column(key, uint, grouped, true)).column(demo_column("alias", wide, separate));
+    return table;
+}
+
+// An empty index of the demo city's segment size.
+inline datafile_builder::index_spec demo_index()
+{
+    datafile_builder::index_spec spec;
+    spec.groups_per_segment = 16;
+    return spec;
+}
+
+// A demo index of `groups`: each key with its values in ascending order.
+inline datafile_builder::index_spec demo_index(const std::map<std::uint32_t, std::set<std::uint32_t>>& groups)
+{
+    datafile_builder::index_spec spec = demo_index();
+    for (const auto& group : groups)
+        spec.groups.emplace_back(group.first, std::vector<std::uint32_t>(group.second.begin(), group.second.end()));
+    return spec;
 }
 
 // A number from low to high, both included.

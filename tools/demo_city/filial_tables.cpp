@@ -40,8 +40,7 @@ void add_areas(const city_plan& plan, std::mt19937& rng, city_tables& tables, co
         .column(demo_column("map_oid", uint, separate))
         .column(demo_column("city", uint, grouped));
     add_uid_columns(areas);
-    db::table aliases;
-    aliases.column(demo_column(name, uint, grouped, true)).column(demo_column("alias", wide, separate));
+    db::table aliases = alias_table(name);
     for (std::uint32_t row = 1; row <= count; ++row) {
         const std::uint32_t map_oid = std::min(first_map_oid + row, plan.map_objects);
         areas.row({draw_title(rng), map_oid, draw_between(rng, 1, plan.cities), gtk, row});

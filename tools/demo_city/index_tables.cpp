@@ -1,3 +1,4 @@
+#include "tools/demo_city/demo_columns.h"
 #include "tools/demo_city/table_groups.h"
 
 #include <boost/variant/get.hpp>
@@ -106,11 +107,7 @@ void derive(const city_tables& tables, const derivation& d, city_tables& out)
         if (keys[i] != 0 && linked != by_link.end())
             groups[keys[i]].insert(linked->second.begin(), linked->second.end());
     }
-    db::index_spec spec;
-    spec.groups_per_segment = 16;
-    for (const auto& group : groups)
-        spec.groups.emplace_back(group.first, std::vector<std::uint32_t>(group.second.begin(), group.second.end()));
-    out.add(d.index, spec);
+    out.add(d.index, demo_index(groups));
 }
 
 // One table: rows grouped by a column's value (the key) to their row numbers.

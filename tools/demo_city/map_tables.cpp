@@ -83,8 +83,7 @@ void add_buildings(const city_plan& plan, std::mt19937& rng, city_tables& tables
         .column(demo_column("elev_min", uint, grouped))
         .column(demo_column("elev_add", uint, grouped))
         .column(demo_column("is_st_entrance", flag, grouped));
-    db::index_spec map_to_building;
-    map_to_building.groups_per_segment = 16;
+    db::index_spec map_to_building = demo_index();
     for (std::uint32_t b = 1; b <= plan.buildings; ++b) {
         const std::uint32_t name = b % 3 == 0 ? draw_between(rng, 1, names) : 0;
         const std::wstring link = b % 7 == 0 ? L"https://net.example/" + std::to_wstring(b) : std::wstring();
@@ -117,9 +116,8 @@ void add_named_objects(const city_plan& plan, std::mt19937& rng, city_tables& ta
     named("landmark", 0);
     named("parking", 1);
 
-    db::table larial = uid_table(), alias;
+    db::table larial = uid_table(), alias = alias_table("larial");
     larial.column(demo_column("name", wide, separate)).column(demo_column("map_oid", uint, separate));
-    alias.column(demo_column("larial", uint, grouped, true)).column(demo_column("alias", wide, separate));
     for (std::uint32_t i = 1; i <= each; ++i) {
         larial.row({geo_gtk_base + lreg, i, pick_name(rng, true), first + 2 * each + i - 1});
         for (std::uint32_t a = 0; a < i % 3; ++a)
@@ -149,8 +147,7 @@ void add_drilldown(const city_plan& plan, std::mt19937& rng, city_tables& tables
 {
     db::table table;
     table.column(demo_column("address", wide, separate)).column(demo_column("map_address", wide, separate));
-    db::index_spec index;
-    index.groups_per_segment = 16;
+    db::index_spec index = demo_index();
     std::uint32_t row = 0;
     for (std::uint32_t a = 1; a <= plan.addresses; a += 2) {
         const std::wstring text = pick_name(rng, true) + L", " + std::to_wstring(a % 90 + 1);

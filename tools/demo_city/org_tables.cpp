@@ -69,8 +69,7 @@ void add_rubrics(const city_plan& plan, std::mt19937& rng, city_tables& tables)
     tables.add("rub3", rub3);
 
     // One alias for every second rubric, a keyword for every third.
-    db::table alias;
-    alias.column(demo_column("rub3", uint, grouped, true)).column(demo_column("alias", wide, separate));
+    db::table alias = alias_table("rub3");
     db::table keyword;
     keyword.column(demo_column("kwd", wide, separate)).column(demo_column("rub3", uint, separate));
     for (std::uint32_t row = 1; row <= plan.rubrics3; ++row) {
@@ -117,8 +116,7 @@ void add_organizations(const city_plan& plan, std::mt19937& rng, city_tables& ta
     for (const char* bit : {"adv", "has_discounts", "is_service"})
         org.column(demo_column(bit, flag, grouped));
     org.column(demo_column("real_fil_count", uint, separate)).column(demo_column("main_plusone_fil", uint, separate));
-    db::table alias;
-    alias.column(demo_column("org", uint, grouped, true)).column(demo_column("alias", wide, separate));
+    db::table alias = alias_table("org");
     db::table firstpage;
     firstpage.column(demo_column("org", uint, separate));
     for (std::uint32_t row = 1; row <= plan.organizations; ++row) {

@@ -148,8 +148,7 @@ void add_sights(const city_plan& plan, std::mt19937& rng, city_tables& tables)
         .column(demo_column("map_oid_bld", uint, separate))
         .column(demo_column("info", wide, separate));
     with_uid_columns(sight);
-    db::table alias;
-    alias.column(demo_column("sight", uint, grouped, true)).column(demo_column("alias", wide, separate));
+    db::table alias = alias_table("sight");
     for (std::uint32_t n = 1; n <= count; ++n) {
         const std::uint32_t map_oid = plan.buildings + 1 + 3 * ((n - 1) * points / count);
         const std::uint32_t type = n == count ? 0 : 1 + n % 3;

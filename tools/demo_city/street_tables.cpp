@@ -87,8 +87,7 @@ std::vector<std::wstring> add_streets(const city_plan& plan, std::mt19937& rng, 
 // Every fourth street has one or two other names.
 void add_street_aliases(const city_plan& plan, std::mt19937& rng, city_tables& tables)
 {
-    db::table table;
-    table.column(demo_column("street", uint, grouped, true)).column(demo_column("alias", wide, separate));
+    db::table table = alias_table("street");
     for (std::uint32_t row = 4; row <= plan.streets; row += 4)
         for (std::uint32_t n = draw_between(rng, 1, 2); n > 0; --n)
             table.row({row, draw_street(rng, n == 1).name});
@@ -101,8 +100,7 @@ void add_territories(const city_plan& plan, std::mt19937& rng, city_tables& tabl
     db::table territories;
     territories.column(demo_column("name", wide, separate)).column(demo_column("map_oid", uint, separate));
     with_uid_columns(territories);
-    db::table aliases;
-    aliases.column(demo_column("territory", uint, grouped, true)).column(demo_column("alias", wide, separate));
+    db::table aliases = alias_table("territory");
     for (std::uint32_t row = 1; row <= count; ++row) {
         const bool russian = row % 2 == 1;
         const std::wstring word = pick_name(rng, russian);

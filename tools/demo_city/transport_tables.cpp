@@ -86,13 +86,20 @@ std::uint32_t platform_of(const network& net, std::uint32_t station, bool backwa
     return net.first_platform[station - 1] + (backwards ? net.platform_count[station - 1] - 1 : 0);
 }
 
+// A map object after the buildings for a route to run along (the first one when there is none).
+std::uint32_t draw_road_object(const city_plan& plan, std::mt19937& rng)
+{
+    return draw_between(rng, plan.buildings + 1, std::max(plan.buildings + 1, plan.map_objects));
+}
+
 void add_stations(const city_plan& plan, const network& net, std::mt19937& rng, city_tables& tables)
 {
     std::set<std::uint32_t> metro_stations;
     for (std::size_t r = 0; r < net.route_stations.size(); ++r)
         if (net.route_type[r] == metro_type)
             metro_stations.insert(net.route_stations[r].begin(), net.route_stations[r].end());
-    db::table ctr_station = uid_table(), station_name = uid_table(), ctr_alias, alias;
+    db::table ctr_station = uid_table(), station_name = uid_table();
+    db::table ctr_alias = alias_table("station"), alias = alias_table("station");
     ctr_station.column(demo_column("name", wide, separate))
         .column(demo_column("av_weight", uint, separate))
         .column(demo_column("type", uint, grouped))
@@ -102,8 +109,6 @@ void add_stations(const city_plan& plan, const network& net, std::mt19937& rng, 
         .column(demo_column("is_metro", flag, grouped))
         .column(demo_column("av_weight", uint, separate))
         .column(demo_column("importance", uint, grouped));
-    ctr_alias.column(demo_column("station", uint, grouped, true)).column(demo_column("alias", wide, separate));
-    alias.column(demo_column("station", uint, grouped, true)).column(demo_column("alias", wide, separate));
     for (std::uint32_t s = 1; s <= plan.stations; ++s) {
         const bool metro = metro_stations.count(s) != 0;
         const std::uint32_t weight = draw_between(rng, 30, 600), importance = draw_between(rng, 0, 9);
@@ -127,8 +132,7 @@ void add_stations(const city_plan& plan, const network& net, std::mt19937& rng, 
         .column(demo_column("oid", uint, separate))
         .column(demo_column("elevated", flag, grouped))
         .column(demo_column("map_hash", uint, separate));
-    db::index_spec station_to_map;
-    station_to_map.groups_per_segment = 16;
+    db::index_spec station_to_map = demo_index();
     for (std::uint32_t s = 1; s <= plan.stations; ++s) {
         std::vector<std::uint32_t> bays;
         for (std::uint32_t p = net.first_platform[s - 1]; p < net.first_platform[s - 1] + net.platform_count[s - 1]; ++p) {
@@ -145,7 +149,7 @@ void add_stations(const city_plan& plan, const network& net, std::mt19937& rng, 
 void add_routes(const city_plan& plan, const network& net, std::mt19937& rng, city_tables& tables)
 {
     static const wchar_t* const kColors[] = {L"#D32F2F", L"#1976D2", L"#388E3C", L"#FBC02D"};
-    db::table ctr_route = uid_table(), tr_route = uid_table(), alias, keystop;
+    db::table ctr_route = uid_table(), tr_route = uid_table(), alias = alias_table("ctr_route"), keystop;
     ctr_route.column(demo_column("city", uint, grouped))
         .column(demo_column("type", uint, grouped))
         .column(demo_column("name", wide, grouped))
@@ -157,7 +161,6 @@ void add_routes(const city_plan& plan, const network& net, std::mt19937& rng, ci
         .column(demo_column("type", uint, grouped))
         .column(demo_column("first", uint, separate))
         .column(demo_column("last", uint, separate));
-    alias.column(demo_column("ctr_route", uint, grouped, true)).column(demo_column("alias", wide, separate));
     keystop.column(demo_column("route", uint, grouped, true))
         .column(demo_column("station", uint, separate))
         .column(demo_column("bold", flag, separate));
@@ -167,7 +170,7 @@ void add_routes(const city_plan& plan, const network& net, std::mt19937& rng, ci
         const std::wstring name = std::to_wstring(r) + L" " + pick_name(rng, r % 2 == 1);
         // The route runs in the city of its first station.
         const std::uint32_t city = net.station_city[stations.front() - 1];
-        const std::uint32_t road = draw_between(rng, plan.buildings + 1, std::max(plan.buildings + 1, plan.map_objects));
+        const std::uint32_t road = draw_road_object(plan, rng);
         ctr_route.row({ctr_route_gtk, r, city, type, name, r % 3, kColors[r % 4], draw_between(rng, 3, 30),
                        road * road_mul + road_add});
         tr_route.row({tr_route_gtk, r, name, type, stations.front(), stations.back()});
@@ -215,7 +218,7 @@ void add_trips(const city_plan& plan, const network& net, std::mt19937& rng, cit
             routes_of_bay[platform].insert(route);
             ++stop_row;
             for (std::uint32_t k = draw_between(rng, 1, 2); k > 0; --k)
-                segments.row({stop_row, road_layer, draw_between(rng, plan.buildings + 1, std::max(plan.buildings + 1, plan.map_objects))});
+                segments.row({stop_row, road_layer, draw_road_object(plan, rng)});
             weight += draw_between(rng, 60, 300);
             distance += draw_between(rng, 300, 2000);
         }
@@ -224,11 +227,7 @@ void add_trips(const city_plan& plan, const network& net, std::mt19937& rng, cit
     tables.add("ctr_rt_stop", stops);
     tables.add("ctr_segment", segments);
 
-    db::index_spec mapbay_to_route;
-    mapbay_to_route.groups_per_segment = 16;
-    for (const auto& bay : routes_of_bay)
-        mapbay_to_route.groups.emplace_back(bay.first, std::vector<std::uint32_t>(bay.second.begin(), bay.second.end()));
-    tables.add("mapbay_to_route", mapbay_to_route);
+    tables.add("mapbay_to_route", demo_index(routes_of_bay));
 }
 
 } // namespace

@@ -141,8 +141,7 @@ void add_waymarks(const city_plan& plan, std::mt19937& rng, city_tables& tables)
 {
     db::table waymarks;
     waymarks.column(demo_column("text", wide, separate));
-    db::index_spec index;
-    index.groups_per_segment = 16;
+    db::index_spec index = demo_index();
     std::uint32_t row = 0;
     for (std::uint32_t fil = 1; fil <= plan.filials; ++fil) {
         if (draw_between(rng, 0, 2) != 0)
