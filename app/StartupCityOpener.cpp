@@ -70,8 +70,6 @@ void StartupCityOpener::OnValidated(int id)
         QZ_LOG(3, "RunApplication", QStringLiteral("Opening data file %1").arg(result.paths[i]));
         if (dataFile->OpenDataFile(result.paths[i]) != 1)
             continue;
-        if (auto user = Core::GetSettingEntry(QStringLiteral("Core"), Core::ScopeUser))
-            user->SetString(QStringLiteral("LastCityDatabase"), dataFile->GetDataFilePath());
         QZ_LOG(3, "RunApplication", QStringLiteral("Opened %1 as the last city").arg(dataFile->GetDataFilePath()));
         if (opened_)
             opened_();

@@ -250,10 +250,9 @@ int DataFile::OpenDataFile(const QString& path)
     }
     QZ_LOG(3, "DataFile", QStringLiteral("Opened data file %1").arg(currentPath_));
     emit SignalDataFileChanged();
-    if (auto entry = GetSettingEntry(QStringLiteral("Core"), ScopeUser)) {
-        if (entry->Contains(QStringLiteral("LastCityDatabase")))
-            entry->SetString(QStringLiteral("LastCityDatabase"), currentPath_);
-    }
+    // Recorded on a fresh install too, so that the next start reopens this city.
+    if (auto entry = GetSettingEntry(QStringLiteral("Core"), ScopeUser))
+        entry->SetString(QStringLiteral("LastCityDatabase"), currentPath_);
     if (auto settings = Resolve<ISettings>())
         settings->LoadKeyboardConf();
     return 1;

@@ -38,7 +38,7 @@ public:
     // The one object of table or index class X, opened on the first call from X's block (X's
     // static name_) and kept until the database is destroyed; every thread gets the same
     // pointer, owned by the database. Null when the block is absent, X's prerequisite tables
-    // are missing, or opening it throws a std::exception (logged; the next call tries again).
+    // are missing, or opening it throws a std::exception (nothing is logged; the next call tries again).
     // Other exceptions pass through and store nothing. Holds the database mutex throughout, so
     // constructors of X must not call get_table.
     template <class X>
