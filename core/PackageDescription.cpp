@@ -3,15 +3,15 @@
 #include "core/Localisation.h"
 #include "core/PackageInfo.h"
 
+#include "data/extra/wrapped_xml.h"
+
 #include <QCoreApplication>
 
-#include <tinyxml2.h>
+#include <tinyxml.h>
 
 namespace Core {
 
 namespace {
-
-using tinyxml2::XMLElement;
 
 const char* const kContext = "PackageInfoXml";
 
@@ -26,7 +26,7 @@ QString Ascii(const char* text)
 }
 
 // The text of the element's first child when that child is text; null otherwise.
-const char* TextOf(const XMLElement* element)
+const char* TextOf(const TiXmlElement* element)
 {
     if (!element || !element->FirstChild() || !element->FirstChild()->ToText())
         return nullptr;
@@ -41,12 +41,21 @@ qint64 ToInt64(const char* text)
 }
 
 template <class F>
-void ForEachChild(const XMLElement* parent, const char* name, F f)
+void ForEachChild(const TiXmlElement* parent, const char* name, F f)
 {
     if (!parent)
         return;
-    for (const XMLElement* child = parent->FirstChildElement(name); child; child = child->NextSiblingElement(name))
+    for (const TiXmlElement* child = parent->FirstChildElement(name); child; child = child->NextSiblingElement(name))
         f(child);
+}
+
+// TinyXML steps over a UTF-8 lead byte together with the bytes its sequence would take, even
+// past the end of the text; the copy it reads ends in enough zero bytes to stop it there.
+QByteArray PaddedForTinyXml(const char* xml)
+{
+    QByteArray text(xml);
+    text.append(QByteArray(4, '\0'));
+    return text;
 }
 
 bool InRange(double value, double limit)
@@ -82,12 +91,18 @@ void PackageDescription::Read(const char* xml)
         error = System::UIString(kContext, "No data");
         return;
     }
-    tinyxml2::XMLDocument doc;
-    if (doc.Parse(xml) != tinyxml2::XML_SUCCESS) {
-        error = System::UIString(Utf8(doc.ErrorStr()));
+    TiXmlDocument doc;
+    // TinyXML follows nesting by recursion: a document nested past what a description needs is
+    // refused before it can exhaust the stack, as an element TinyXML cannot parse.
+    if (VortData::Extra::xml_nesting_depth(xml, VortData::Extra::max_xml_nesting) > VortData::Extra::max_xml_nesting)
+        doc.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UTF8);
+    else
+        doc.Parse(PaddedForTinyXml(xml).constData(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error()) {
+        error = System::UIString(Utf8(doc.ErrorDesc()));
         return;
     }
-    const XMLElement* root = doc.RootElement();
+    const TiXmlElement* root = doc.RootElement();
     if (!root)
         error = System::UIString(kContext, "No root element");
     else if (!root->Attribute("version") || qstrcmp(root->Attribute("version"), "3") != 0)
@@ -103,7 +118,7 @@ void PackageDescription::Read(const char* xml)
     ComputeDerived();
 }
 
-bool PackageDescription::ReadRequired(const XMLElement* root)
+bool PackageDescription::ReadRequired(const TiXmlElement* root)
 {
     static const struct
     {
@@ -138,36 +153,36 @@ bool PackageDescription::ReadRequired(const XMLElement* root)
     return true;
 }
 
-void PackageDescription::ReadLists(const XMLElement* root)
+void PackageDescription::ReadLists(const TiXmlElement* root)
 {
-    ForEachChild(root->FirstChildElement("features"), "feature", [this](const XMLElement* e) {
+    ForEachChild(root->FirstChildElement("features"), "feature", [this](const TiXmlElement* e) {
         if (const char* text = TextOf(e))
             features << Utf8(text);
     });
-    ForEachChild(root->FirstChildElement("requirements"), "requirement", [this](const XMLElement* e) {
+    ForEachChild(root->FirstChildElement("requirements"), "requirement", [this](const TiXmlElement* e) {
         const char* text = TextOf(e);
         if (e->Attribute("op") && text)
             requirements << Requirement(Ascii(e->Attribute("op")), Ascii(text));
     });
-    ForEachChild(root->FirstChildElement("package_platforms"), "package_platform", [this](const XMLElement* e) {
+    ForEachChild(root->FirstChildElement("package_platforms"), "package_platform", [this](const TiXmlElement* e) {
         if (e->Attribute("id"))
             platforms.insert(Utf8(e->Attribute("id")));
     });
-    ForEachChild(root->FirstChildElement("package_languages"), "package_language", [this](const XMLElement* e) {
+    ForEachChild(root->FirstChildElement("package_languages"), "package_language", [this](const TiXmlElement* e) {
         if (e->Attribute("id"))
             packageLanguages[Utf8(e->Attribute("id"))] = Utf8(TextOf(e));
     });
 }
 
-bool PackageDescription::ReadLanguages(const XMLElement* root)
+bool PackageDescription::ReadLanguages(const TiXmlElement* root)
 {
     LanguageInfo defaults;
     error = ReadLanguageInfo(root, defaults);
     languages[QString()] = defaults;
     if (!error.isEmpty())
         return false;
-    const XMLElement* specific = root->FirstChildElement("language_specific");
-    for (const XMLElement* e = specific ? specific->FirstChildElement("language") : nullptr; e;
+    const TiXmlElement* specific = root->FirstChildElement("language_specific");
+    for (const TiXmlElement* e = specific ? specific->FirstChildElement("language") : nullptr; e;
          e = e->NextSiblingElement("language")) {
         LanguageInfo info;
         error = ReadLanguageInfo(e, info);
@@ -178,12 +193,12 @@ bool PackageDescription::ReadLanguages(const XMLElement* root)
     return true;
 }
 
-bool PackageDescription::ReadTypeSpecific(const XMLElement* root)
+bool PackageDescription::ReadTypeSpecific(const TiXmlElement* root)
 {
-    const XMLElement* specific = root->FirstChildElement("package_type_specific");
+    const TiXmlElement* specific = root->FirstChildElement("package_type_specific");
     if (!specific)
         return true;
-    if (const XMLElement* bounds = specific->FirstChildElement("map_bounds")) {
+    if (const TiXmlElement* bounds = specific->FirstChildElement("map_bounds")) {
         const char* names[] = {"lon1", "lat1", "lon2", "lat2"};
         double values[4];
         bool allConverted = true;
@@ -206,8 +221,8 @@ bool PackageDescription::ReadTypeSpecific(const XMLElement* root)
         minLat = qMin(values[1], values[3]);
         maxLat = qMax(values[1], values[3]);
     }
-    const XMLElement* list = specific->FirstChildElement("settlements");
-    for (const XMLElement* e = list ? list->FirstChildElement("settlement") : nullptr; e;
+    const TiXmlElement* list = specific->FirstChildElement("settlements");
+    for (const TiXmlElement* e = list ? list->FirstChildElement("settlement") : nullptr; e;
          e = e->NextSiblingElement("settlement")) {
         Settlement settlement;
         error = ReadSettlement(e, settlement);
@@ -218,7 +233,7 @@ bool PackageDescription::ReadTypeSpecific(const XMLElement* root)
     return true;
 }
 
-System::UIString PackageDescription::ReadLanguageInfo(const XMLElement* block, LanguageInfo& info)
+System::UIString PackageDescription::ReadLanguageInfo(const TiXmlElement* block, LanguageInfo& info)
 {
     static const struct
     {
@@ -238,14 +253,14 @@ System::UIString PackageDescription::ReadLanguageInfo(const XMLElement* block, L
     }
     if (const char* text = TextOf(block->FirstChildElement("description")))
         info.description = Utf8(text);
-    ForEachChild(block->FirstChildElement("categories"), "category", [&info](const XMLElement* e) {
+    ForEachChild(block->FirstChildElement("categories"), "category", [&info](const TiXmlElement* e) {
         if (e->Attribute("id"))
             info.categories[Utf8(e->Attribute("id"))] = Utf8(e->Attribute("description"));
     });
     return System::UIString();
 }
 
-System::UIString PackageDescription::ReadSettlement(const XMLElement* element, Settlement& settlement)
+System::UIString PackageDescription::ReadSettlement(const TiXmlElement* element, Settlement& settlement)
 {
     if (const char* country = element->Attribute("country")) {
         for (const QString& part : Ascii(country).split(QLatin1Char(',')))
@@ -256,7 +271,7 @@ System::UIString PackageDescription::ReadSettlement(const XMLElement* element, S
     const QString importance = Ascii(element->Attribute("importance")).trimmed().toLower();
     settlement.importance = importance == QLatin1String("secondary") ? 2 : importance == QLatin1String("primary") ? 3 : 1;
     bool anyTitle = false;
-    for (const XMLElement* e = element->FirstChildElement("settlement_title"); e;
+    for (const TiXmlElement* e = element->FirstChildElement("settlement_title"); e;
          e = e->NextSiblingElement("settlement_title")) {
         anyTitle = true;
         const QString title = Utf8(e->Attribute("value"));

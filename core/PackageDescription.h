@@ -11,9 +11,7 @@
 
 #include <set>
 
-namespace tinyxml2 {
-class XMLElement;
-}
+class TiXmlElement;
 
 namespace Core {
 
@@ -21,7 +19,8 @@ namespace Core {
 // language, sizes, features, requirements, platforms, map bounds and settlements. A value
 // record. Reading never throws: a failure leaves `error` set (and `IsValid` false) with the
 // fields read before it. Names that would leave the package directory ("/", "\", "..", NUL,
-// absolute) are refused as a failure.
+// absolute) are refused as a failure, and so is a document nested deeper than the XML reader
+// can safely follow (TinyXML's "Error parsing Element.").
 class PackageDescription
 {
 public:
@@ -88,16 +87,16 @@ public:
     bool hasSecondarySettlement = false;
 
     // One language block; answers its error (empty on success) with the texts read before it.
-    static System::UIString ReadLanguageInfo(const tinyxml2::XMLElement* block, LanguageInfo& info);
+    static System::UIString ReadLanguageInfo(const TiXmlElement* block, LanguageInfo& info);
     // One "settlement" element; answers its error (empty on success).
-    static System::UIString ReadSettlement(const tinyxml2::XMLElement* element, Settlement& settlement);
+    static System::UIString ReadSettlement(const TiXmlElement* element, Settlement& settlement);
 
 private:
     void Read(const char* xml);
-    bool ReadRequired(const tinyxml2::XMLElement* root);
-    void ReadLists(const tinyxml2::XMLElement* root);
-    bool ReadLanguages(const tinyxml2::XMLElement* root);
-    bool ReadTypeSpecific(const tinyxml2::XMLElement* root);
+    bool ReadRequired(const TiXmlElement* root);
+    void ReadLists(const TiXmlElement* root);
+    bool ReadLanguages(const TiXmlElement* root);
+    bool ReadTypeSpecific(const TiXmlElement* root);
     void ComputeDerived();
 };
 

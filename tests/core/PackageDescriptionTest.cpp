@@ -122,11 +122,38 @@ TEST(PackageDescription, BrokenDescriptionsGiveTheirErrorAndKeepWhatWasRead)
 TEST(PackageDescription, NoDataMalformedXmlAndNoRootAreErrors)
 {
     EXPECT_EQ(PackageDescription(nullptr).error.toString(), "No data");
-    for (const char* xml : {"", "<package version=\"3\">", "<a><b></a>", "\xff\xfe<", "text only"}) {
-        const PackageDescription d(xml);
-        EXPECT_FALSE(d.IsValid()) << xml;
+    // A parse error is TinyXML's own description of the fault.
+    const QByteArray tooDeep = QByteArray("<package version=\"3\">") + QByteArray("<x>").repeated(100000);
+    struct Case
+    {
+        QByteArray xml;
+        const char* error;
+    } cases[] = {
+        {"", "Error document empty."},
+        {"\xff\xfe<", "Error document empty."},
+        {"text only", "Error document empty."},
+        {"<package version=\"3\">", "Error reading Element value."},
+        {"<a><b></a>", "Error reading end tag."},
+        {"<a x=\"1\" x=\"2\"/>", "Error parsing Element."},
+        {"<a x></a>", "Error reading Attributes."},
+        {"<a", "Failed to read Element name"},
+        {"<!-- only a comment -->", "No root element"},
+        // Deeper than the reader follows: refused before the parser's recursion can run out of stack.
+        {tooDeep, "Error parsing Element."},
+    };
+    for (const Case& c : cases) {
+        const PackageDescription d = Read(c.xml);
+        EXPECT_FALSE(d.IsValid()) << c.xml.left(40).constData();
+        EXPECT_EQ(d.error.toString(), QString::fromUtf8(c.error)) << c.xml.left(40).constData();
         EXPECT_TRUE(d.fullName.isEmpty());
     }
+    // A text that ends inside a UTF-8 sequence ends there: what lies in memory past its end
+    // (here the rest of a sound description) is never read.
+    QByteArray cut = TestSupport::PackageXml();
+    cut.insert(cut.indexOf("</full_name>"), QByteArray("\xf0") + QByteArray(3, '\0'));
+    EXPECT_EQ(Read(cut).error.toString(), "Error reading Element value.");
+    const QByteArray nested = QByteArray("<x>").repeated(100) + QByteArray("</x>").repeated(100);
+    EXPECT_TRUE(Read(Replaced("<features>", nested + "<features>")).IsValid()) << "ordinary nesting is read";
     EXPECT_TRUE(Read(Replaced("lon1=\"38\"", "lon1=\"180.1\"")).IsValid()) << "bounds are inclusive";
     EXPECT_TRUE(Read(Replaced("<data_size>5000", "<data_size>lots")).IsValid()) << "a size that is no number reads 0";
 }
