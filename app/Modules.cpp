@@ -29,6 +29,7 @@
 #include "location/DeviceManager.h"
 #include "network/HttpClient.h"
 #include "network/KXHttp.h"
+#include "statistics/PackagesListKeeper.h"
 #include "system/ActiveObjectId.h"
 #include "system/FontManager.h"
 #include "system/IActiveObject.h"
@@ -154,6 +155,13 @@ public:
     }
 };
 
+class MStatistics : public System::Module
+{
+public:
+    MStatistics() : Module("Statistics") {}
+    void Init() override { AddComponent(new Statistics::PackagesListKeeper); }
+};
+
 #define QZ_AREA_MODULE(Class, Name)                  \
     class Class : public AreaModule                  \
     {                                                \
@@ -172,7 +180,6 @@ QZ_AREA_MODULE(MMineBookmarks, "MineBookmarks");
 QZ_AREA_MODULE(MLocation, "Location");
 QZ_AREA_MODULE(MAdvertisement, "Advertisement");
 QZ_AREA_MODULE(MSearch, "Search");
-QZ_AREA_MODULE(MStatistics, "Statistics");
 QZ_AREA_MODULE(MPublicTransport, "PublicTransport");
 QZ_AREA_MODULE(MTraffic, "Traffic");
 QZ_AREA_MODULE(MJamV1, "JamV1");

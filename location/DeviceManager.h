@@ -23,6 +23,8 @@ public:
 
     void SetApplicationActive(bool active) override;
     void PrepareForQuit() override { quitting_ = true; }
+    // Nothing on this platform watches the data files.
+    void NotifyFileChanged(const QString&) override {}
     bool IsApplicationActive() const { return active_; }
     bool IsQuitting() const { return quitting_; }
 

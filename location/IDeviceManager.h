@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace Mobility {
 
 // The device manager's control surface used by the application shell. GUI thread only.
@@ -12,6 +14,9 @@ public:
     virtual void SetApplicationActive(bool active) = 0;
     // Marks the application as quitting: no low-memory handling from then on.
     virtual void PrepareForQuit() = 0;
+    // Told the path of a city data file after it was removed, or of a package after it was
+    // installed.
+    virtual void NotifyFileChanged(const QString& path) = 0;
 };
 
 } // namespace Mobility
