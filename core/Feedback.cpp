@@ -1,12 +1,15 @@
 #include "core/Feedback.h"
 
+#include "cartography/ICartoData.h"
 #include "core/IDataFile.h"
 #include "core/ISettings.h"
 #include "core/Localisation.h"
 #include "core/PackageInfo.h"
+#include "core/SortedLookups.h"
 #include "system/BuildInfo.h"
 #include "system/IActiveObject.h"
 #include "system/Resolve.h"
+#include "system/SpatialObject.h"
 #include "system/UIString.h"
 #include "transport/IPublicTransportRoute.h"
 #include "transport/IPublicTransportStoppingPlatform.h"
@@ -18,10 +21,34 @@ namespace Core {
 
 namespace {
 
-// The object's point as map coordinates; empty until the map data component can convert it.
-QString Place(const System::IActiveObject*)
+// The centre of the object's spatial object; the invalid point for no object or no spatial object.
+System::MapPoint ObjectPosition(const System::IActiveObject* object)
 {
-    return QString();
+    System::MapPoint point;
+    const auto spatial = object ? object->GetSpatialObject() : nullptr;
+    if (spatial) {
+        const System::SpatialPoint centre = spatial->GetCenter();
+        point.x = centre.x;
+        point.y = centre.y;
+    }
+    return point;
+}
+
+// The object's position as "longitude,latitude" with ten decimals each; empty without map data.
+QString Place(const System::IActiveObject* object)
+{
+    const auto carto = Resolve<Cartography::ICartoData>();
+    if (!carto)
+        return QString();
+    const GeoPoint geo = carto->MapToGeo(ObjectPosition(object));
+    return QStringLiteral("%1,%2").arg(QString::number(geo.longitude, 'f', 10), QString::number(geo.latitude, 'f', 10));
+}
+
+// The filial's uid in decimal; -1 when its table knows no uid for it.
+QString FilialId(const System::IActiveObject* filial)
+{
+    const qint64 uid = filial ? GetFilUid(filial->GetId()) : -1;
+    return QString::number(uid == 0 ? -1 : uid);
 }
 
 QString Title(const System::IActiveObject* object)
@@ -131,9 +158,9 @@ FeedbackFilialDataError::FeedbackFilialDataError(const boost::shared_ptr<System:
 {
     FeedbackUrlBuilder builder;
     builder.SetKind(1);
-    builder.Set(QStringLiteral("filialId"), QStringLiteral("-1"));
+    builder.Set(QStringLiteral("filialId"), FilialId(filial.get()));
     builder.Set(QStringLiteral("filialName"), Title(filial.get()));
-    builder.Set(QStringLiteral("filialAddress"), QString());
+    builder.Set(QStringLiteral("filialAddress"), filial ? filial->GetDescription() : QString());
     url_ = builder.Url();
 }
 

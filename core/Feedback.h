@@ -55,14 +55,17 @@ public:
     explicit FeedbackUnexpectedSearchResult(const QString& text);
 };
 
-// Kind 1 with "filialId" (-1: the object carries no identifier), "filialName", "filialAddress".
+// Kind 1 with "filialId" (the uid of the filial the object's id names, in decimal; -1 when its
+// table gives none), "filialName" (its caption) and "filialAddress" (its description).
 class FeedbackFilialDataError : public Feedback
 {
 public:
     explicit FeedbackFilialDataError(const boost::shared_ptr<System::IActiveObject>& filial);
 };
 
-// Kind 2 with "place" and "placeTitle" of a map object.
+// Kind 2 with "place" and "placeTitle" of a map object. A place is the centre of the object's
+// spatial object (the invalid map point without one) as "longitude,latitude" from the map data
+// component, ten decimals each; empty when there is no map data component.
 class FeedbackMapDataError : public Feedback
 {
 public:

@@ -4,9 +4,13 @@
 #include "core/Localisation.h"
 #include "platform/UrlOpener.h"
 #include "system/ActiveObject.h"
+#include "system/ActiveObjectType.h"
+#include "system/SpatialObject.h"
 #include "system/WebOpenerQt.h"
 #include "tests/core/NullDataFile.h"
+#include "tests/core/SettingsFakes.h"
 #include "tests/core/SettingsFixture.h"
+#include "tests/core/UidTable.h"
 #include "transport/IPublicTransportRoute.h"
 #include "transport/IPublicTransportStoppingPlatform.h"
 
@@ -17,6 +21,8 @@
 #include <boost/make_shared.hpp>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -52,20 +58,51 @@ public:
     std::string GetCityNameEn() override { return "Moscow"; }
 };
 
-// A named object with a caption and a description that differ.
+// A named object with a caption and a description that differ, at an id and, when given, over
+// a map rectangle.
 class Named : public System::ActiveObject<System::IActiveObject>
 {
 public:
-    Named(const QString& caption, const QString& description) : caption_(caption), description_(description) {}
+    Named(const QString& caption, const QString& description, std::int32_t id = 7,
+          boost::shared_ptr<System::SpatialObject> spatial = {})
+        : caption_(caption), description_(description), id_(id), spatial_(std::move(spatial))
+    {
+    }
     System::ActiveObjectType GetType() const override { return 1; }
-    std::int32_t GetId() const override { return 7; }
+    std::int32_t GetId() const override { return id_; }
     System::UIString GetTypeCaption() const override { return System::UIString(); }
     System::UIString GetCaption() const override { return caption_; }
     QString GetDescription() const override { return description_; }
+    boost::shared_ptr<System::SpatialObject> GetSpatialObject() const override { return spatial_; }
 
 private:
     QString caption_;
     QString description_;
+    std::int32_t id_;
+    boost::shared_ptr<System::SpatialObject> spatial_;
+};
+
+System::IActiveObjectPtr At(const System::SpatialRect& rect, const QString& caption = "Sight")
+{
+    return boost::make_shared<Named>(caption, "", 7, boost::make_shared<System::SpatialObject>(rect));
+}
+
+// Map data whose conversion gives x / 8 as longitude and y / 16 as latitude (exact in binary),
+// or not-a-number for both while `fails` is set; remembers the points it was given.
+class Converter : public TestSupport::FakeComponent<Cartography::ICartoData>
+{
+public:
+    Converter() : FakeComponent("cartodata") {}
+    Core::GeoPoint MapToGeo(const System::MapPoint& point) override
+    {
+        points << point;
+        if (fails)
+            return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+        return {point.x / 8.0, point.y / 16.0};
+    }
+    bool ReadStyleFile(const std::string&, std::vector<char>&) override { return false; }
+    QList<System::MapPoint> points;
+    bool fails = false;
 };
 
 // A route whose name, short number and caption all differ, so a report shows which one it took.
@@ -284,4 +321,83 @@ TEST_F(FeedbackSenderTest, NullRouteOrPlatformOpensNothing)
     EXPECT_TRUE(recorder_->opened.isEmpty());
     EXPECT_TRUE(Core::FeedbackPublicTransportItemError({}).GetUrl().isEmpty());
     EXPECT_TRUE(Core::FeedbackNewPublicTransportItemForPlatform({}).GetUrl().isEmpty());
+}
+
+TEST_F(FeedbackSenderTest, FilialReportCarriesTheUidAndTheAddressLine)
+{
+    const int fil = System::GetActiveObjectClassId("inf:fil");
+    const auto uids = TestSupport::OpenUidTable({{0x12, 0x80000001u}, {0x80000000u, 5}, {0, 0}});
+    struct Case
+    {
+        const char* what;
+        bool factory;
+        std::int32_t id;
+        const char* filialId;
+    };
+    const Case cases[] = {
+        {"gtk high, unsigned pk low", true, 1, "79456894977"},
+        {"a uid with the sign bit set stays signed", true, 2, "-9223372036854775803"},
+        {"a row without uid", true, 3, "-1"},
+        {"a row beyond the table", true, 9, "-1"},
+        {"no filial factory", false, 1, "-1"},
+    };
+    Add(new System::WebOpenerQt);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boost::shared_ptr<System::ComponentHolder> factory;
+        if (c.factory) {
+            auto* tables = new TestSupport::TableFactory({fil});
+            tables->tables[fil] = uids->get_table<TestSupport::tbl_test_uids>();
+            factory = System::MakeComponentHolder(tables);
+        }
+        recorder_->opened.clear();
+        sender_->ReportFilialDataError(boost::make_shared<Named>("Pizza Roma", "Tverskaya st., 7", c.id));
+        ASSERT_EQ(recorder_->opened.size(), 1);
+        const QMap<QString, QString> query = Query(recorder_->opened[0]);
+        EXPECT_EQ(query.value("type"), "dataError");
+        EXPECT_EQ(query.value("filialId"), c.filialId);
+        EXPECT_EQ(query.value("filialName"), "Pizza Roma");
+        EXPECT_EQ(query.value("filialAddress"), "Tverskaya st., 7");
+    }
+}
+
+TEST_F(FeedbackSenderTest, PlaceIsTheCentreInLongitudeAndLatitudeWithTenDecimals)
+{
+    Add(new System::WebOpenerQt);
+    Converter* converter = Add(new Converter);
+    // Centre (244, 804): 30.5, 50.25.
+    sender_->ReportMapDataError(At({240, 800, 248, 809}));
+    sender_->ReportNewPublicTransportItemForStation(At({-8, 16, -8, 16}));
+    sender_->ReportNewPublicTransportItemForPlatform(boost::make_shared<FakePlatform>(At({1, 1, 2, 2}, "Platform 2")));
+    sender_->ReportBadPublicTransportRoute(At({8, 16, 8, 16}), At({16, 32, 16, 32}));
+    sender_->ReportMapDataError(boost::make_shared<Named>("Nowhere", ""));
+    sender_->ReportMapDataError({});
+    converter->fails = true;
+    sender_->ReportMapDataError(At({240, 800, 248, 809}));
+    ASSERT_EQ(recorder_->opened.size(), 7);
+
+    EXPECT_EQ(Query(recorder_->opened[0]).value("place"), "30.5000000000,50.2500000000");
+    EXPECT_EQ(Query(recorder_->opened[1]).value("place"), "-1.0000000000,1.0000000000");
+    EXPECT_EQ(Query(recorder_->opened[2]).value("place"), "0.1250000000,0.0625000000");
+    const QMap<QString, QString> route = Query(recorder_->opened[3]);
+    EXPECT_EQ(route.value("startPoint"), "1.0000000000,1.0000000000");
+    EXPECT_EQ(route.value("endPoint"), "2.0000000000,2.0000000000");
+    // Without a position the invalid point is converted like any other.
+    const QString invalid = "268435455.8750000000,134217727.9375000000";
+    EXPECT_EQ(Query(recorder_->opened[4]).value("place"), invalid);
+    EXPECT_EQ(Query(recorder_->opened[5]).value("place"), invalid);
+    EXPECT_EQ(Query(recorder_->opened[6]).value("place"), "nan,nan");
+    EXPECT_EQ(converter->points.size(), 8);
+}
+
+TEST_F(FeedbackSenderTest, PlaceIsEmptyWithoutMapData)
+{
+    Add(new System::WebOpenerQt);
+    sender_->ReportMapDataError(At({240, 800, 248, 809}));
+    sender_->ReportBadCarRoute(At({8, 16, 8, 16}), At({16, 32, 16, 32}));
+    ASSERT_EQ(recorder_->opened.size(), 2);
+    EXPECT_EQ(Query(recorder_->opened[0]).value("place", "absent"), "");
+    const QMap<QString, QString> route = Query(recorder_->opened[1]);
+    EXPECT_EQ(route.value("startPoint", "absent"), "");
+    EXPECT_EQ(route.value("endPoint", "absent"), "");
 }

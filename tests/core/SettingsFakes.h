@@ -10,6 +10,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <limits>
+
 namespace TestSupport {
 
 // The registry half of every fake component below: registers under interface I.
@@ -67,6 +69,10 @@ class FakeCartoData : public FakeComponent<Cartography::ICartoData>
 {
 public:
     explicit FakeCartoData(FakeDataFile& dataFile) : FakeComponent("cartodata"), dataFile_(dataFile) {}
+    Core::GeoPoint MapToGeo(const System::MapPoint&) override
+    {
+        return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    }
     bool ReadStyleFile(const std::string& name, std::vector<char>& buffer) override
     {
         ++reads;

@@ -1,5 +1,6 @@
 #include "core/SortedLookups.h"
 #include "tests/core/FakeCity.h"
+#include "tests/core/UidTable.h"
 #include "tests/data/tables/DatabaseFixture.h"
 #include "tests/system/ActiveObjectTestSupport.h"
 
@@ -186,49 +187,10 @@ TEST(SortRecords, EqualityLooksAtTheKeyAlone)
 
 namespace {
 
-// A table carrying uids, over a block built by the test, for uids the demo city does not hold.
-class tbl_test_uids : public VortData::table_base, public VortData::table_with_uid
-{
-public:
-    static const std::string name_;
-    static std::string table_name() { return name_; }
-    tbl_test_uids(const VortData::named_block_list& blocks, VortData::database& base) : table_with_uid(blocks, base) {}
-};
-const std::string tbl_test_uids::name_ = "test_uids";
-
-using UidRows = std::vector<std::array<std::uint32_t, 2>>;
-
-// A database whose "test_uids" rows hold these ("uid_gtk", "uid_pk") pairs; without
-// `uidColumns`, as many rows of another column and no uid columns at all.
-std::unique_ptr<VortData::database> OpenUidTable(const UidRows& rows, bool uidColumns = true)
-{
-    namespace kinds = demo_city::column_kinds;
-    datafile_builder::table table;
-    if (uidColumns)
-        demo_city::with_uid_columns(table);
-    else
-        table.column(demo_city::demo_column("other", kinds::uint, kinds::separate));
-    for (const auto& row : rows)
-        table.row(uidColumns ? std::vector<datafile_builder::cell>{row[0], row[1]}
-                             : std::vector<datafile_builder::cell>{row[0]});
-    datafile_builder::directory data;
-    data.add(tbl_test_uids::name_, table.build());
-    return open_database(data);
-}
-
-// A factory of the filial, organization and rubric classes that answers each class's table
-// from `tables` (null for a class it lacks).
-class TableFactory : public TestSupport::FakeFactory
-{
-public:
-    TableFactory(int fil, int org, int rub3) : FakeFactory("TableFactory", {fil, org, rub3}) {}
-    VortData::table_base* GetTableOfClass(int classId) override
-    {
-        const auto found = tables.find(classId);
-        return found != tables.end() ? found->second : nullptr;
-    }
-    std::map<int, VortData::table_base*> tables;
-};
+using TestSupport::OpenUidTable;
+using TestSupport::TableFactory;
+using TestSupport::UidRows;
+using TestSupport::tbl_test_uids;
 
 // The demo city open, with the classes' ids; RegisterFactory adds a TableFactory for the
 // test alone (the fixture's end unregisters it).
@@ -237,7 +199,7 @@ class ObjectUids : public SortedLookups
 protected:
     TableFactory& RegisterFactory()
     {
-        factory_ = new TableFactory(fil_, org_, rub3_);
+        factory_ = new TableFactory({fil_, org_, rub3_});
         factoryHolder_ = System::MakeComponentHolder(factory_);
         return *factory_;
     }
