@@ -155,7 +155,7 @@ tme::tml::IReadFile* DataFile::OpenMapBlockMemoryFile()
     const unsigned char* data = self->GetMemoryMappedDataFile()->GetData(view.offset());
     if (!data)
         return nullptr;
-    return new tme::tml::CMemoryFile(data, view.size(), NarrowName(EngineFileName(*self)), false);
+    return tme::tml::createMemoryReadFile(data, view.size(), NarrowName(EngineFileName(*self)), false);
 }
 
 tme::tml::IReadFile* DataFile::OpenMapVersionFile()

@@ -1,5 +1,6 @@
 #include "core/ISettings.h"
 
+#include "core/Settings.h"
 #include "system/Resolve.h"
 
 namespace Core {
@@ -7,8 +8,14 @@ namespace Core {
 QString ISettings::theme_prefix = QStringLiteral("size300");
 QString ISettings::theme_normal_prefix;
 QString ISettings::theme_small_prefix;
+int ISettings::theme_choice_type = 0;
 QList<boost::shared_ptr<ConfigFile>> ISettings::extra_theme_files;
 QList<boost::shared_ptr<ConfigFile>> ISettings::extra_keyboard_files;
+
+bool ISettings::IsThemeChoiceAllowed()
+{
+    return Settings::EmptyValue();
+}
 
 boost::shared_ptr<ISettingEntry> GetSettingEntry(const QString& group, int scope)
 {

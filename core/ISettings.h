@@ -56,6 +56,17 @@ public:
     static QString theme_prefix;
     static QString theme_normal_prefix;
     static QString theme_small_prefix;
+    // How the theme in use was chosen: 1 for the preset of the screen size or the forced normal
+    // preset, 3 for the preset named by the "theme" setting; 0 until the theme is selected.
+    static int theme_choice_type;
+
+    // The prefixes above; the pointers stay valid for the whole process. GUI thread.
+    static const QString* ThemePrefix() { return &theme_prefix; }
+    static const QString* ThemeSmallPrefix() { return &theme_small_prefix; }
+    static const QString* ThemeNormalPrefix() { return &theme_normal_prefix; }
+    static int ThemeChoiceType() { return theme_choice_type; }
+    // Whether the user may use a theme other than the normal preset; false in this build.
+    static bool IsThemeChoiceAllowed();
     // Files read after the built-in theme and keyboard files; empty in this build.
     static QList<boost::shared_ptr<ConfigFile>> extra_theme_files;
     static QList<boost::shared_ptr<ConfigFile>> extra_keyboard_files;

@@ -1,6 +1,7 @@
 #include "core/PackageManager.h"
 
 #include "core/IDataFile.h"
+#include "system/AppConstants.h"
 #include "system/BuildInfo.h"
 #include "system/ComponentRegistry.h"
 #include "system/Resolve.h"
@@ -79,7 +80,7 @@ boost::shared_ptr<PackageInfo> PackageManager::GetShellPackage()
 
 QString PackageManager::GetPlatform()
 {
-    return BuildInfo::PlatformName();
+    return AppConstants::GetPlatformName();
 }
 
 PackageMapPtr PackageManager::GetInstalledPackages(int flags)

@@ -105,6 +105,7 @@ void SelectTheme(const QString& requested, int screenWidth, int screenHeight, bo
     }
     if (!allowSmallThemes)
         ISettings::theme_prefix = ISettings::theme_normal_prefix;
+    ISettings::theme_choice_type = allowSmallThemes && !wanted.isEmpty() ? 3 : 1;
 }
 
 } // namespace Core

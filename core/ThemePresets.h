@@ -26,7 +26,7 @@ QString RelativeThemePath(const QString& path);
 
 // Chooses the theme prefixes at start-up from the requested preset and the screen size, before
 // any theme tree is built. GUI thread. Without the small-theme switch the theme prefix ends as
-// the normal prefix.
+// the normal prefix. Records how the theme was chosen in ISettings::theme_choice_type.
 void SelectTheme(const QString& requested, int screenWidth, int screenHeight,
                  bool allowSmallThemes);
 

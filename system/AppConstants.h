@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/BuildInfo.h"
+
 #include <QString>
 
 // The application's fixed identity and switches. Plain functions, safe from any thread.
@@ -13,5 +15,7 @@ inline bool IsLanguageChoiceEnabled() { return true; }
 inline int GetVersionNumber() { return 201476; }
 inline int GetDeviceCodePrefix() { return 4; }
 inline const char* GetDefaultLanguage() { return "en"; }
+// The platform name of the build, the same as BuildInfo::PlatformName.
+inline QString GetPlatformName() { return BuildInfo::PlatformName(); }
 
 } // namespace AppConstants

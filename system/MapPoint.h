@@ -7,6 +7,8 @@
 namespace System {
 
 // A point in map coordinates. The default point (x = y = 2147483647) is the invalid point.
+// A Qt metatype registered by the name "System::MapPoint" when the library loads, so it travels
+// through queued signals.
 struct MapPoint
 {
     std::int32_t x = 2147483647;

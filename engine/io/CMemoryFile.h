@@ -37,5 +37,13 @@ private:
     bool owns_;
 };
 
+// The engine's memory-file factory: a CMemoryFile over `length` bytes at `memory`, carrying one
+// reference for the caller; null when `memory` is null (the memory is then not taken over).
+inline IReadFile* createMemoryReadFile(const void* memory, std::size_t length, const std::string& name,
+                                       bool ownsMemory)
+{
+    return memory ? new CMemoryFile(memory, length, name, ownsMemory) : nullptr;
+}
+
 } // namespace tml
 } // namespace tme

@@ -88,6 +88,43 @@ TEST(ThemePresets, SelectTheme)
     ISettings::theme_prefix = "size300";
 }
 
+TEST(ThemePresets, ChoiceTypeRecordsHowTheThemeWasChosen)
+{
+    const struct {
+        const char* requested; bool allowed; const char* theme; int type;
+    } cases[] = {
+        {"size300", true, "size300", 3},     // the setting names a preset
+        {"size900", true, "size900", 3},
+        {"", true, "size500", 1},            // the preset for the screen
+        {"custom", true, "size500", 1},      // not a preset: as if none was named
+        {"size300", false, "size500", 1},    // forced to the normal preset
+    };
+    for (const auto& c : cases) {
+        Core::SetThemePrefixes("size500", "size300");
+        ISettings::theme_choice_type = 0;
+        Core::SelectTheme(c.requested, 854, 480, c.allowed);
+        EXPECT_EQ(*ISettings::ThemePrefix(), QString(c.theme)) << c.requested << c.allowed;
+        EXPECT_EQ(ISettings::ThemeChoiceType(), c.type) << c.requested << c.allowed;
+    }
+
+    // This build allows no choice: the start-up selection ignores a stored small preset.
+    EXPECT_FALSE(ISettings::IsThemeChoiceAllowed());
+    Core::SetThemePrefixes("size500", "size300");
+    ::SelectTheme("size300");
+    EXPECT_EQ(*ISettings::ThemePrefix(), QString("size500"));
+    EXPECT_EQ(*ISettings::ThemeNormalPrefix(), QString("size500"));
+    EXPECT_EQ(*ISettings::ThemeSmallPrefix(), QString("size300"));
+    EXPECT_EQ(ISettings::ThemeChoiceType(), 1);
+
+    // The accessors follow later changes of the prefixes.
+    const QString* small = ISettings::ThemeSmallPrefix();
+    Core::SetThemePrefixes("size900", "size400");
+    EXPECT_EQ(*small, QString("size400"));
+    EXPECT_EQ(*ISettings::ThemeNormalPrefix(), QString("size900"));
+    ISettings::theme_prefix = "size300";
+    ISettings::theme_choice_type = 0;
+}
+
 TEST(ThemePresets, RelativeThemePath)
 {
     ISettings::theme_prefix = "size500";
