@@ -19,7 +19,8 @@ ElevatorButtonText::ElevatorButtonText(const System::UIString& caption, Graphics
 
 GraphicsFontSpec ElevatorButtonText::fontSpec() const
 {
-    if (button_ && button_->IsChecked() && button_->isEnabled())
+    const auto* button = qobject_cast<const GraphicsButtonPrimitive*>(button_.data());
+    if (button && button->IsChecked() && button->isEnabled())
         return checkedFont_;
     return GraphicsTextPrimitive::fontSpec();
 }

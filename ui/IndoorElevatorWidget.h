@@ -29,7 +29,9 @@ public slots:
     void ButtonClicked();
 
 private:
-    QPointer<GraphicsButtonPrimitive> button_;
+    // Not owned; held untyped because the caption may be laid out while the button is being
+    // destroyed, when it is no longer a button.
+    QPointer<QObject> button_;
     GraphicsFontSpec checkedFont_;
 };
 

@@ -79,6 +79,33 @@ TEST_F(DataFileTest, ListsEveryCityFileWithItsStatus)
     EXPECT_EQ(*rescans, 3);
 }
 
+// Locations are told apart by their text: one directory written two ways is searched twice.
+TEST_F(DataFileTest, ADirectoryWrittenTwoWaysIsScannedTwice)
+{
+    WriteCity("city.qzdat");
+    const QFileInfo city(cityDir_);
+    const QString otherCase = city.absolutePath() + QLatin1Char('/') + city.fileName().toUpper();
+    ASSERT_NE(otherCase, city.absoluteFilePath());
+    ASSERT_TRUE(QFile::link(city.absoluteFilePath(), otherCase)) << "the same directory under another letter case";
+    auto locations = Core::GetSettingEntry(QStringLiteral("DataFileLocatons"), Core::ScopeGlobal);
+    locations->SetString(QStringLiteral("1"), cityDir_);
+    EXPECT_EQ(dataFile_->GetDataFileList(false, &Info::PkgSort).size(), 1) << "the same text: scanned once";
+
+    struct Case
+    {
+        const char* what;
+        QString location;
+    } cases[] = {
+        {"trailing separator", QDir::toNativeSeparators(cityDir_ + QLatin1Char('/'))},
+        {"letter case", QDir::toNativeSeparators(otherCase)},
+    };
+    for (const Case& c : cases) {
+        locations->SetString(QStringLiteral("2"), c.location);
+        dataFile_->ResetDataFileCache();
+        EXPECT_EQ(dataFile_->GetDataFileList(false, &Info::PkgSort).size(), 2) << c.what;
+    }
+}
+
 TEST_F(DataFileTest, MarksFollowTheChecks)
 {
     const QString good = WriteCity("good.qzdat");
@@ -179,7 +206,7 @@ TEST_F(DataFileTest, OpeningAnnouncesAndRecordsTheCity)
 {
     const QString path = WriteCity("city.qzdat");
     auto core = Core::GetSettingEntry(QStringLiteral("Core"), Core::ScopeUser);
-    core->SetString(QStringLiteral("LastCityDatabase"), QString());
+    ASSERT_FALSE(core->Contains(QStringLiteral("LastCityDatabase"))) << "a fresh install";
     const auto closing = Count(&Core::DataFile::SignalDataFileAboutToClose);
     const auto changed = Count(&Core::DataFile::SignalDataFileChanged);
 

@@ -6,9 +6,45 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 namespace {
 
 using TestSupport::CityFile;
+
+// Holds a worker thread until the test opens it, so that a run is certainly under way.
+class Gate
+{
+public:
+    void Close() { std::lock_guard<std::mutex> lock(mutex_); closed_ = true; }
+    void Open()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        closed_ = false;
+        changed_.notify_all();
+    }
+    void Pass()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        waiting_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !closed_; });
+        waiting_ = false;
+    }
+    bool WaitForWaiter()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(20), [this] { return waiting_; });
+    }
+
+private:
+    std::mutex mutex_;                  // guards closed_ and waiting_
+    std::condition_variable changed_;
+    bool closed_ = false;
+    bool waiting_ = false;
+};
 
 class FakePackageManager : public TestSupport::FakeComponent<Core::IPackageManager>
 {
@@ -19,6 +55,7 @@ public:
     QString GetPlatform() override { return QStringLiteral("meego"); }
     Core::PackageMapPtr GetInstalledPackages(int flags) override
     {
+        gate.Pass();
         lastFlags = flags;
         return boost::make_shared<Core::PackageMap>(packages);
     }
@@ -30,6 +67,7 @@ public:
     }
     Core::PackageMap packages;
     int lastFlags = 0;
+    Gate gate;   // closed: the worker waits in GetInstalledPackages
 };
 
 class DataFilesValidatorTest : public TestSupport::DataFileHome
@@ -39,6 +77,11 @@ protected:
     {
         DataFileHome::SetUp();
         manager_ = Add(new FakePackageManager);
+    }
+    void TearDown() override
+    {
+        manager_->gate.Open();   // a failed test must not leave a worker waiting
+        DataFileHome::TearDown();
     }
     // Runs the event loop until `done` or a generous limit; the queued finish signal needs it.
     static void ProcessUntil(const std::function<bool()>& done)
@@ -100,6 +143,51 @@ TEST_F(DataFilesValidatorTest, NoPackagesCompletesEmpty)
     ProcessUntil([&] { return calls > 0; });
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(validator->IsValid(Package(QString())));
+}
+
+TEST_F(DataFilesValidatorTest, ANewRunKeepsThePreviousResultUntilItCompletes)
+{
+    const QString first = WriteCity("first.qzdat");
+    const QString second = WriteCity("second.qzdat");
+    manager_->Install("a", first);
+    auto validator = dataFile_->CreateValidator();
+    validator->Validate();
+    ASSERT_TRUE(validator->IsValid(Package(first)));
+
+    manager_->packages.clear();
+    manager_->Install("b", second);
+    manager_->gate.Close();
+    int calls = 0;
+    validator->ValidateAsync([&calls] { ++calls; });
+    ASSERT_TRUE(manager_->gate.WaitForWaiter()) << "the run never started";
+    EXPECT_TRUE(validator->IsValid(Package(first))) << "the previous result answers while the run is under way";
+    EXPECT_FALSE(validator->IsValid(Package(second)));
+
+    manager_->gate.Open();
+    ProcessUntil([&] { return calls > 0; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(validator->IsValid(Package(first))) << "the new result replaces the old one whole";
+    EXPECT_TRUE(validator->IsValid(Package(second)));
+}
+
+TEST_F(DataFilesValidatorTest, SynchronousRunDoesNotCallTheFinishCallback)
+{
+    const QString first = WriteCity("first.qzdat");
+    const QString second = WriteCity("second.qzdat");
+    auto validator = dataFile_->CreateValidator();
+    int calls = 0;
+    validator->ValidateAsync([&calls] { ++calls; });
+    ProcessUntil([&] { return calls > 0; });
+    ASSERT_EQ(calls, 1);
+    ASSERT_FALSE(validator->IsValid(Package(first)));
+
+    manager_->Install("a", first);
+    manager_->Install("b", second);
+    validator->Validate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(validator->IsValid(Package(first)));
+    EXPECT_TRUE(validator->IsValid(Package(second)));
 }
 
 } // namespace

@@ -143,7 +143,9 @@ TEST(ASyncLoader, PagesOf20)
     EXPECT_EQ((QStringList{"T41", "P"}), rec.log);
 
     holder->OnResume();
-    ASSERT_TRUE(WaitForEvents([&] { return rec.Count("P") >= 2; }));
+    // The worker pauses after the 20th object, and the loader reports the pause again when the
+    // paused worker has ended; wait for both, or the second could land in the next page's log.
+    ASSERT_TRUE(WaitForEvents([&] { return rec.Count("P") >= 3; }));
     Settle(*holder.get());
     EXPECT_EQ(Range(1, 20), rec.Objects());
     EXPECT_FALSE(rec.Has("E"));

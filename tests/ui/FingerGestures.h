@@ -67,7 +67,13 @@ private:
 class ManualAnimationClock : public QAnimationDriver
 {
 public:
-    ManualAnimationClock() { install(); }
+    // Pending stops of animations that ended before it are carried out first, so that no wall
+    // time of those leaks into the new clock.
+    ManualAnimationClock()
+    {
+        QCoreApplication::processEvents();
+        install();
+    }
     ~ManualAnimationClock() override { uninstall(); }
     void Advance(qint64 ms)
     {
@@ -77,10 +83,19 @@ public:
         elapsed_ += ms;
         advance();
     }
-    qint64 elapsed() const override { return elapsed_; }
+    // Time since the animation system last started the driver, as Qt expects.
+    qint64 elapsed() const override { return elapsed_ - started_; }
+
+protected:
+    void start() override
+    {
+        started_ = elapsed_;
+        QAnimationDriver::start();
+    }
 
 private:
     qint64 elapsed_ = 0;
+    qint64 started_ = 0;
 };
 
 // Steps a running flick for `ms` milliseconds in steps of the area's timer interval; steps after

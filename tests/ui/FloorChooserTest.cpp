@@ -2,6 +2,7 @@
 
 #include "core/ConfFormat.h"
 #include "core/IndoorGuiData.h"
+#include "system/FontManager.h"
 #include "system/ComponentRegistry.h"
 #include "ui/IndoorElevatorWidget.h"
 
@@ -142,6 +143,102 @@ TEST_F(FloorChooserTest, TapsChooseFloors)
     EXPECT_TRUE(buttons[0]->IsChecked());
     EXPECT_FALSE(buttons[2]->IsChecked());
     EXPECT_EQ(chooser->Content()->FloorList()->CheckedIndex(), 0);
+}
+
+// The theme's fonts: "floor" 10 pixels high, "floor-checked" 30.
+System::FontManager::StyleReader FloorFonts(const QString& style)
+{
+    const int size = style == QLatin1String("floor-checked") ? 30 : 10;
+    return [size](const QString& key, const QVariant& def) {
+        return key == QLatin1String("sizePx") ? QVariant(size) : def;
+    };
+}
+
+TEST_F(FloorChooserTest, TapsSwitchTheCaptionFonts)
+{
+    System::FontManager::SetStyleSource(&FloorFonts);
+    const auto fonts = System::MakeComponentHolder(new System::FontManager(QStringLiteral("/nonexistent")));
+    IndoorElevatorWidget* chooser = Chooser({"A", "B", "C"}, 0);
+    const auto buttons = chooser->Content()->Buttons();   // C, B, A
+    QList<Cartography::ElevatorButtonText*> captions;
+    for (IndoorElevatorButton* button : buttons) {
+        captions << button->Panel()->Caption();
+        captions.back()->setFontStyleName("floor");
+        captions.back()->InvalidateLayout();   // as if the theme had set the font before the first layout
+    }
+    // The style of each caption, and whether its laid-out height is that of the checked font.
+    auto looks = [&] {
+        QStringList result;
+        for (auto* caption : captions) {
+            const bool tall = caption->effectiveSizeHint(Qt::PreferredSize).height() > 20;
+            result << caption->fontStyleName() + (tall ? " tall" : " short");
+        }
+        return result;
+    };
+    EXPECT_EQ(looks(), (QStringList{"floor short", "floor short", "floor-checked tall"}));
+    const struct
+    {
+        int tapped;
+        QStringList looks;
+    } taps[] = {
+        {0, {"floor-checked tall", "floor short", "floor short"}},
+        {0, {"floor-checked tall", "floor short", "floor short"}},   // the checked floor again
+        {1, {"floor short", "floor-checked tall", "floor short"}},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.tapped);
+        Tap(scene_, buttons[tap.tapped]);
+        EXPECT_EQ(looks(), tap.looks);
+    }
+    System::FontManager::SetStyleSource(nullptr);
+}
+
+TEST_F(FloorChooserTest, ContentFadesInOnEveryHeightReport)
+{
+    ManualAnimationClock animations;
+    IndoorElevatorWidget* chooser = Chooser({"A", "B", "C"}, 0);
+    auto* content = chooser->Content();
+    EXPECT_EQ(content->opacity(), 0) << "invisible until the list is laid out";
+    animations.Advance(0);   // the first layout
+    const struct
+    {
+        int period;   // 0: the default, on the fade of the first layout
+        QList<QPair<int, qreal>> steps;   // ms on the clock, then the opacity
+    } cases[] = {
+        // Ease-in quad: a quarter of the way at half the time, fully shown at the end.
+        {0, {{175, 0.25}, {140, 0.81}, {35, 1}, {500, 1}}},
+        {100, {{50, 0.25}, {40, 0.81}, {10, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period);
+        if (c.period) {
+            content->setProperty("showAnimationPeriod", c.period);
+            content->FloorList()->UpdateItemsGeometry();   // the list reports its height again
+        }
+        EXPECT_EQ(content->opacity(), 0) << "every report starts over from invisible";
+        for (const auto& step : c.steps) {
+            animations.Advance(step.first);
+            EXPECT_NEAR(content->opacity(), step.second, 1e-9) << "after " << step.first << " ms more";
+        }
+    }
+}
+
+TEST_F(FloorChooserTest, AReportDuringTheFadeStartsItOver)
+{
+    ManualAnimationClock animations;
+    IndoorElevatorWidget* chooser = Chooser({"A", "B"}, 0);
+    auto* content = chooser->Content();
+    animations.Advance(0);   // the first layout reports the height
+    animations.Advance(300);
+    EXPECT_GT(content->opacity(), 0.5);
+    content->FloorList()->UpdateItemsGeometry();
+    EXPECT_EQ(content->opacity(), 0);
+    for (int ms : {25, 25, 25, 100, 175}) {   // the earlier fade ends on the way
+        const qreal before = content->opacity();
+        animations.Advance(ms);
+        EXPECT_GT(content->opacity(), before) << "the new fade alone drives the opacity";
+    }
+    EXPECT_EQ(content->opacity(), 1);
 }
 
 TEST_F(FloorChooserTest, MarkedPlansShowPins)
