@@ -1,8 +1,6 @@
 #include "app/StartupCityOpener.h"
 
 #include "core/IDataFile.h"
-#include "core/ISettings.h"
-#include "core/ISettingEntry.h"
 #include "system/Logger.h"
 #include "system/Resolve.h"
 

@@ -49,15 +49,6 @@ void ForEachChild(const TiXmlElement* parent, const char* name, F f)
         f(child);
 }
 
-// TinyXML steps over a UTF-8 lead byte together with the bytes its sequence would take, even
-// past the end of the text; the copy it reads ends in enough zero bytes to stop it there.
-QByteArray PaddedForTinyXml(const char* xml)
-{
-    QByteArray text(xml);
-    text.append(QByteArray(4, '\0'));
-    return text;
-}
-
 bool InRange(double value, double limit)
 {
     return value >= -limit && value <= limit;
@@ -92,13 +83,7 @@ void PackageDescription::Read(const char* xml)
         return;
     }
     TiXmlDocument doc;
-    // TinyXML follows nesting by recursion: a document nested past what a description needs is
-    // refused before it can exhaust the stack, as an element TinyXML cannot parse.
-    if (VortData::Extra::xml_nesting_depth(xml, VortData::Extra::max_xml_nesting) > VortData::Extra::max_xml_nesting)
-        doc.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UTF8);
-    else
-        doc.Parse(PaddedForTinyXml(xml).constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) {
+    if (!VortData::Extra::parse_xml(doc, xml)) {
         error = System::UIString(Utf8(doc.ErrorDesc()));
         return;
     }

@@ -189,15 +189,23 @@ std::string wrap_xml(const std::string& root, const std::string& text)
     return "<" + root + ">" + text + "</" + root + ">";
 }
 
+bool parse_xml(TiXmlDocument& doc, const char* document)
+{
+    if (xml_nesting_depth(document, max_xml_nesting) > max_xml_nesting) {
+        doc.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UTF8);
+        return false;
+    }
+    std::string padded(document);
+    padded.append(4, '\0');
+    doc.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    return !doc.Error();
+}
+
 bool parse_wrapped_xml(TiXmlDocument& doc, const std::string& root, const std::string& text)
 {
     if (text.find('\0') != std::string::npos)
         return false;
-    const std::string document = wrap_xml(root, text);
-    if (xml_nesting_depth(document.c_str(), max_xml_nesting) > max_xml_nesting)
-        return false;
-    doc.Parse(document.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    return !doc.Error();
+    return parse_xml(doc, wrap_xml(root, text).c_str());
 }
 
 std::wstring xml_wide_text(const char* bytes)

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-// TinyXML reading of the XML texts a data file stores without a root element of their own.
-// Private to the readers of data/extra: it brings TinyXML's header with it.
+// TinyXML reading of outside XML: the texts a data file stores without a root element of their
+// own, and whole documents such as package descriptions. It brings TinyXML's header with it.
 namespace VortData {
 namespace Extra {
 
@@ -19,6 +19,13 @@ std::size_t xml_nesting_depth(const char* document, std::size_t limit);
 // The nesting a stored XML text may have before it counts as malformed; far above what any
 // description needs, far below what exhausts a thread's stack in TinyXML's recursion.
 constexpr std::size_t max_xml_nesting = 256;
+
+// Parses a zero-terminated UTF-8 document into `doc`. A nesting deeper than max_xml_nesting
+// gets TinyXML's own error for an element it cannot parse without the parser being run; the
+// parser reads a copy ending in zero bytes, since it steps over a UTF-8 lead byte together with
+// the bytes its sequence would take, even past the end of the text. False when `doc` has an
+// error. Never throws except std::bad_alloc.
+bool parse_xml(TiXmlDocument& doc, const char* document);
 
 // Parses "<root>" + text + "</root>" as UTF-8 into `doc`. False when TinyXML reports an error,
 // when the text holds a zero byte, or when its nesting passes max_xml_nesting (TinyXML is then
