@@ -3,7 +3,7 @@
 // the indexes a careful user would add, for the table benchmarks' side-by-side figures.
 // Everything throws std::runtime_error on failure; single-threaded.
 #include "data/langservice/LangServiceOpFactory.h"
-#include "data/tables/database.h"
+#include "data/container/database.h"
 #include "data/unicore/file_view.h"
 #include "tools/demo_city/city_plan.h"
 

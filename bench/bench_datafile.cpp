@@ -10,7 +10,7 @@
 #include "data/query/qit_table_scan.h"
 #include "data/query/srv_field_grouped_val_file.h"
 #include "data/query/srv_field_separate_val_file.h"
-#include "data/tables/database.h"
+#include "data/container/database.h"
 #include "tools/datafile_builder/column_writer.h"
 #include "tools/datafile_builder/index_writer.h"
 

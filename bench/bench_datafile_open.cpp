@@ -1,10 +1,10 @@
 // Opening the large demo city through the data-file component: cold (no validation mark, so the
 // whole file is checked first) and warm (mark current, header and options only); and the
 // integrity check's CRC over the whole file against zlib's crc32 over the same bytes.
-#include "core/DataFile.h"
-#include "core/Settings.h"
-#include "data/CCRC32.h"
-#include "system/ComponentRegistry.h"
+#include "core/datafiles/DataFile.h"
+#include "core/settings/Settings.h"
+#include "data/container/CCRC32.h"
+#include "system/registry/ComponentRegistry.h"
 #include "tools/demo_city/city_plan.h"
 
 #include <QCoreApplication>

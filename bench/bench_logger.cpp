@@ -1,5 +1,5 @@
 // Cost of a log call: one that the level test suppresses, and one written to file and stderr.
-#include "system/Logger.h"
+#include "system/logging/Logger.h"
 
 #include <QTemporaryDir>
 

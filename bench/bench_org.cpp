@@ -3,13 +3,13 @@
 // query; the list also the ratio SQLite/ours.
 #include "bench/bench_city.h"
 #include "data/query/qit_index_lookup.h"
-#include "data/tables/idx_district_to_fil.h"
-#include "data/tables/tbl_fil.h"
-#include "data/tables/tbl_fil_rub.h"
-#include "data/tables/tbl_org.h"
-#include "data/tables/tbl_org_list.h"
-#include "data/tables/tbl_org_rub.h"
-#include "data/tables/tbl_rub3.h"
+#include "data/tables/index/idx_district_to_fil.h"
+#include "data/tables/directory/tbl_fil.h"
+#include "data/tables/directory/tbl_fil_rub.h"
+#include "data/tables/directory/tbl_org.h"
+#include "data/tables/directory/tbl_org_list.h"
+#include "data/tables/directory/tbl_org_rub.h"
+#include "data/tables/directory/tbl_rub3.h"
 
 #include <cstdio>
 #include <random>

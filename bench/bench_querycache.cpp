@@ -1,7 +1,7 @@
 // The per-thread query cache: a cached getter on a held cache, and the whole way from the
 // thread's cache map to the query.
-#include "core/QueryCache.h"
-#include "core/QueryCacheRegistry.h"
+#include "core/datafiles/QueryCache.h"
+#include "core/datafiles/QueryCacheRegistry.h"
 #include "data/langservice/LangServiceOpFactory.h"
 #include "data/unicore/file_view.h"
 #include "tools/demo_city/city_plan.h"

@@ -1,7 +1,7 @@
 // Cost of component lookups: the cached Resolve<I> that most call sites use, and the uncached
 // list lookup for comparison.
-#include "system/ComponentRegistry.h"
-#include "system/Resolve.h"
+#include "system/registry/ComponentRegistry.h"
+#include "system/registry/Resolve.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Cost of finding a resource by path: a handle's lookup in the registered tree (512 files in
 // 16 folders), the same entry opened and read through QFile, and a cached ":/" mapping.
-#include "core/ResolvePath.h"
-#include "core/ResourceFile.h"
-#include "core/ResourceVortMobile.h"
+#include "core/resources/ResolvePath.h"
+#include "core/resources/ResourceFile.h"
+#include "core/resources/ResourceVortMobile.h"
 
 #include <QFile>
 

@@ -4,9 +4,9 @@
 // query of both.
 #include "data/extra/field_xfilters_slice.h"
 #include "data/langservice/LangServiceOpFactory.h"
-#include "data/tables/database.h"
-#include "data/tables/tbl_fil.h"
-#include "tests/data/DataFileBytes.h"
+#include "data/container/database.h"
+#include "data/tables/directory/tbl_fil.h"
+#include "tests/data/container/DataFileBytes.h"
 #include "tools/demo_city/city_plan.h"
 #include "tools/demo_city/table_groups.h"
 

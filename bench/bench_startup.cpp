@@ -2,7 +2,7 @@
 // this program again as a child that runs the application main, reports its stages on standard
 // output and quits at the first turn of its event loop; the time until the child announces the
 // stage "app_exec" is the figure.
-#include "app/MainApplication.h"
+#include "app/shell/MainApplication.h"
 #include "platform/StartupHooks.h"
 
 #include <QCoreApplication>

@@ -3,11 +3,11 @@
 // street on the large demo city, against the same rows in an SQLite file with the indexes a
 // careful user would add. Prints the time per query for both and the ratio SQLite/ours.
 #include "bench/bench_city.h"
-#include "data/tables/tbl_address_elem.h"
-#include "data/tables/tbl_fil.h"
-#include "data/tables/tbl_fil_contact.h"
-#include "data/tables/tbl_fil_rub.h"
-#include "data/tables/tbl_org_rub.h"
+#include "data/tables/address/tbl_address_elem.h"
+#include "data/tables/directory/tbl_fil.h"
+#include "data/tables/directory/tbl_fil_contact.h"
+#include "data/tables/directory/tbl_fil_rub.h"
+#include "data/tables/directory/tbl_org_rub.h"
 
 #include <cstdio>
 #include <cwchar>

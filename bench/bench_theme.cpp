@@ -1,12 +1,12 @@
 // Cost of building the key trees from the packed resource file: the whole theme (base file and
 // the size500 preset), the keyboard layouts of the six interface languages, and the style
 // lookup a widget makes when it is built.
-#include "core/ConfFormat.h"
-#include "core/ISettings.h"
-#include "core/ResolvePath.h"
-#include "core/ResourceFile.h"
-#include "core/Theme.h"
-#include "core/ThemePresets.h"
+#include "core/settings/ConfFormat.h"
+#include "core/settings/ISettings.h"
+#include "core/resources/ResolvePath.h"
+#include "core/resources/ResourceFile.h"
+#include "core/settings/Theme.h"
+#include "core/settings/ThemePresets.h"
 
 #include <QGraphicsWidget>
 #include <QGuiApplication>

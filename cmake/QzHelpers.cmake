@@ -1,22 +1,49 @@
 # Shared build helpers: one shared library per top-level folder, tests and precompiled headers.
 
-# qz_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
-# Builds a shared library so that static registrations (modules, factories) always run.
+# qz_library(<name> [PARTS <subfolder>...] [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# Builds a shared library so that static registrations (modules, factories) always run. Each
+# part is a subfolder whose own CMakeLists.txt declares it with qz_part: the folder's library is
+# the union of its parts' objects, and each part's link line says what that part uses.
 function(qz_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PARTS;SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   # No per-library export macro: every library then compiles with the same definitions and
   # can share one precompiled header.
-  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" LINKER_LANGUAGE CXX)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
-  # The first library compiles the precompiled header; every later one reuses it.
+  # A library that calls a higher one fails to link instead of loading by luck. The fuzz build
+  # leaves the sanitizer runtime to the executables, so it cannot use this check.
+  if(NOT QZ_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
+  qz_share_pch(${name})
+  foreach(part IN LISTS ARG_PARTS)
+    add_subdirectory(${part})
+    target_link_libraries(${name} PUBLIC ${name}_${part})
+  endforeach()
+endfunction()
+
+# qz_part(<library> <part> SOURCES ... USES ... [PRIVATE_LIBS ...])
+# One part of a folder's library: an OBJECT library <library>_<part> whose USES are the other
+# parts and libraries its code includes.
+function(qz_part library part)
+  cmake_parse_arguments(ARG "" "" "SOURCES;USES;PRIVATE_LIBS" ${ARGN})
+  set(target ${library}_${part})
+  add_library(${target} OBJECT ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE_LIBS})
+  qz_share_pch(${target})
+endfunction()
+
+# The first library compiles the precompiled header; every later one reuses it.
+function(qz_share_pch target)
   get_property(host GLOBAL PROPERTY QZ_LIBRARY_PCH_HOST)
   if(host)
-    target_precompile_headers(${name} REUSE_FROM ${host})
+    target_precompile_headers(${target} REUSE_FROM ${host})
   else()
-    qz_precompile(${name})
-    set_property(GLOBAL PROPERTY QZ_LIBRARY_PCH_HOST ${name})
+    qz_precompile(${target})
+    set_property(GLOBAL PROPERTY QZ_LIBRARY_PCH_HOST ${target})
   endif()
 endfunction()
 
@@ -43,9 +70,10 @@ function(qz_test name)
     QZ_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Tests read the packed resource file: it must exist before they run.
   add_dependencies(${name} resource_file)
-  if(ARG_GUI)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # One ctest test per executable: a process start under the sanitizers and Qt costs more than
+  # most cases; a failure still names its case in the output.
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_GUI)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()

@@ -1,7 +1,7 @@
 #include "location/DeviceManager.h"
 
 #include "platform/DeviceIdentity.h"
-#include "system/ComponentRegistry.h"
+#include "system/registry/ComponentRegistry.h"
 
 namespace Mobility {
 

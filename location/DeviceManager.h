@@ -1,9 +1,9 @@
 #pragma once
 
-#include "location/IDeviceManager.h"
+#include "core/common/IDeviceManager.h"
 #include "location/IInputDevices.h"
-#include "location/IPhoneModelProvider.h"
-#include "system/QZComponentBase.h"
+#include "core/common/IPhoneModelProvider.h"
+#include "system/registry/QZComponentBase.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
 #include "statistics/Actions.h"
 
-#include "system/Resolve.h"
+#include "system/registry/Resolve.h"
 
 #include <QMutex>
 #include <QSet>

@@ -1,9 +1,9 @@
 #include "statistics/DataFileRemovedNotice.h"
 
-#include "core/IDataFile.h"
-#include "location/IDeviceManager.h"
+#include "core/common/IDataFile.h"
+#include "core/common/IDeviceManager.h"
 #include "statistics/IPackagesListKeeper.h"
-#include "system/Resolve.h"
+#include "system/registry/Resolve.h"
 
 namespace Statistics {
 

@@ -1,11 +1,11 @@
 #include "statistics/PackagesListKeeper.h"
 
-#include "core/IDataFile.h"
-#include "core/ISettingEntry.h"
-#include "core/ISettings.h"
-#include "core/PackageInfo.h"
-#include "system/ComponentRegistry.h"
-#include "system/Resolve.h"
+#include "core/common/IDataFile.h"
+#include "core/settings/ISettingEntry.h"
+#include "core/settings/ISettings.h"
+#include "core/packages/PackageInfo.h"
+#include "system/registry/ComponentRegistry.h"
+#include "system/registry/Resolve.h"
 
 #include <QMutexLocker>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "statistics/IPackagesListKeeper.h"
-#include "system/QZComponentBase.h"
+#include "system/registry/QZComponentBase.h"
 
 #include <QDateTime>
 #include <QRecursiveMutex>

@@ -1,6 +1,6 @@
 #include "data/container/data_file_header.h"
 
-#include "data/CCRC32.h"
+#include "data/container/CCRC32.h"
 #include "data/container/data_check_exception.h"
 #include "data/unicore/view_cursor.h"
 

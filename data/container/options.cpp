@@ -3,7 +3,7 @@
 #include "data/container/named_block_list.h"
 #include "data/unicore/view_cursor.h"
 #include "data/unicore/view_stream.h"
-#include "system/Logger.h"
+#include "system/logging/Logger.h"
 
 #include <exception>
 

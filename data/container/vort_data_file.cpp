@@ -1,6 +1,6 @@
 #include "data/container/vort_data_file.h"
 
-#include "data/tables/database.h"
+#include "data/container/database.h"
 
 #include <stdexcept>
 

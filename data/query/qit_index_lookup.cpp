@@ -1,6 +1,6 @@
 #include "data/query/qit_index_lookup.h"
 
-#include "data/tables/srv_idx_impl.h"
+#include "data/query/srv_idx_impl.h"
 #include "data/tstd/umsgexception.h"
 
 #include <algorithm>

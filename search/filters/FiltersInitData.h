@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/IActiveObject.h"
+#include "system/objects/IActiveObject.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the conf reader: any input must be read without a crash, and a
 // second read of the same bytes must give the same keys.
-#include "core/ConfFormat.h"
+#include "core/settings/ConfFormat.h"
 
 #include <QBuffer>
 

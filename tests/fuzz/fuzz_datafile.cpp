@@ -1,5 +1,5 @@
 // Opens arbitrary bytes as a city data file and reads everything the container offers.
-#include "tests/data/DataFileWalker.h"
+#include "tests/data/container/DataFileWalker.h"
 
 #include <cstdint>
 #include <cstdio>

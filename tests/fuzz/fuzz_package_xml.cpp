@@ -1,5 +1,5 @@
 // Package description reader: any bytes must give a description or an error, never a crash.
-#include "core/PackageInfo.h"
+#include "core/packages/PackageInfo.h"
 
 #include <QByteArray>
 

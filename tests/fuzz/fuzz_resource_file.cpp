@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the resource file reader as a registered resource file and walks
 // whatever tree it accepts, reading every entry directly and through the file engine.
-#include "core/ResourceFile.h"
-#include "system/Logger.h"
-#include "tests/core/ResourceWalker.h"
+#include "core/resources/ResourceFile.h"
+#include "system/logging/Logger.h"
+#include "tests/core/resources/ResourceWalker.h"
 
 #include <QDir>
 #include <QFile>

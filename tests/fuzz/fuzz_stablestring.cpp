@@ -1,9 +1,9 @@
 // Feeds arbitrary text to the stable-string readers and to the restoring of objects through a
 // registered factory; checks that fields are taken in order without loss and that only texts
 // of a registered kind reach the factory.
-#include "tests/system/ActiveObjectTestSupport.h"
+#include "tests/system/objects/ActiveObjectTestSupport.h"
 
-#include "system/StableString.h"
+#include "system/objects/StableString.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the URL parser, the resolver and the encoders; checks that
 // accepted URLs are stable under a second parse and that failures carry a message.
-#include "core/ParsedUrl.h"
-#include "core/UrlEncoding.h"
+#include "core/resources/ParsedUrl.h"
+#include "core/resources/UrlEncoding.h"
 
 #include <cstddef>
 #include <cstdint>

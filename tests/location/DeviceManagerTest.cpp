@@ -1,8 +1,8 @@
 // The device manager: activity, quitting and the device identity.
 #include "location/DeviceManager.h"
 #include "platform/DeviceIdentity.h"
-#include "system/ComponentRegistry.h"
-#include "system/Resolve.h"
+#include "system/registry/ComponentRegistry.h"
+#include "system/registry/Resolve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Deleting a city data file through the data-file component reaches the device manager and the
 // packages-list keeper.
-#include "tests/core/DataFileFixture.h"
+#include "tests/core/datafiles/DataFileFixture.h"
 
-#include "location/IDeviceManager.h"
+#include "core/common/IDeviceManager.h"
 #include "statistics/IPackagesListKeeper.h"
 
 #include <vector>

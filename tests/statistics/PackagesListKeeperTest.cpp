@@ -1,5 +1,5 @@
 // The packages-list keeper forms this month's and the previous month's package lists.
-#include "tests/core/DataFileFixture.h"
+#include "tests/core/datafiles/DataFileFixture.h"
 
 #include "statistics/PackagesListKeeper.h"
 

@@ -1,8 +1,8 @@
-#include "tests/data/tables/DatabaseFixture.h"
+#include "tests/data/tables/base/DatabaseFixture.h"
 
 #include "data/extra/field_extra_attribute_reader.h"
 #include "data/extra/field_xfilters_slice.h"
-#include "data/tables/tbl_fil.h"
+#include "data/tables/directory/tbl_fil.h"
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/data/query/ColumnFixture.h"
+#include "tests/data/columns/ColumnFixture.h"
 
 #include "data/query/for_each_value.h"
 #include "data/query/qit_index_lookup.h"

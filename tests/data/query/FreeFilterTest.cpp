@@ -1,5 +1,5 @@
-#include "tests/data/DataFileBytes.h"
-#include "tests/data/query/ColumnFixture.h"
+#include "tests/data/container/DataFileBytes.h"
+#include "tests/data/columns/ColumnFixture.h"
 
 #include "data/container/named_block_list.h"
 #include "data/query/qit_index_lookup.h"
@@ -9,7 +9,7 @@
 #include "data/query/srv_filter_idxval.h"
 #include "data/query/srv_filter_kfk.h"
 #include "data/query/srv_or_free_filter.h"
-#include "data/tables/srv_idx_impl.h"
+#include "data/query/srv_idx_impl.h"
 #include "tools/datafile_builder/index_writer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/data/query/ColumnFixture.h"
+#include "tests/data/columns/ColumnFixture.h"
 
 #include "data/query/qit_index_lookup.h"
 #include "data/tstd/umsgexception.h"

@@ -1,4 +1,4 @@
-#include "tests/data/query/ColumnFixture.h"
+#include "tests/data/columns/ColumnFixture.h"
 
 #include "data/langservice/LangServiceOp.h"
 #include "data/langservice/LangServiceOpFactory.h"

@@ -1,10 +1,10 @@
-#include "tests/data/query/ColumnFixture.h"
+#include "tests/data/columns/ColumnFixture.h"
 
 #include "data/container/vort_data_file.h"
 #include "data/query/qit_table_idxfilter.h"
 #include "data/query/srv_field_grouped_val_file.h"
 #include "data/query/srv_field_separate_val_file.h"
-#include "data/tables/database.h"
+#include "data/container/database.h"
 #include "tools/datafile_builder/column_writer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Every uid of the demo city leads back to its own row through the search lists.
-#include "tests/data/tables/DatabaseFixture.h"
+#include "tests/data/tables/base/DatabaseFixture.h"
 
-#include "data/tables/table_with_uid.h"
+#include "data/tables/base/table_with_uid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,230 @@
+// The application's twenty-seven modules. They are all constructed here, in this order, so the
+// global module list (and with it the Init order) does not depend on how the libraries link.
+#include "app/shell/Modules.h"
+
+#include "app/screens/AboutFrame.h"
+#include "app/screens/CityChoiceFrame.h"
+#include "app/screens/CityDeleteFrame.h"
+#include "app/screens/CityOpeningFrame.h"
+#include "app/screens/ComplexGroupFrame.h"
+#include "app/screens/DialerPromo.h"
+#include "app/screens/DirectoriesFrame.h"
+#include "app/shell/InternalLinkOpener.h"
+#include "app/screens/LanguageChoiceFrame.h"
+#include "app/screens/MainMenuFrame.h"
+#include "app/screens/NotificationConsole.h"
+#include "app/screens/SettingsFrame.h"
+#include "core/services/TempFilesCleaner.h"
+#include "app/shell/UISettingsComponent.h"
+#include "core/coordinates/CoordinateTransformation.h"
+#include "core/indoor/IndoorController.h"
+#include "core/indoor/IndoorData.h"
+#include "core/indoor/IndoorGuiData.h"
+#include "core/datafiles/DataFile.h"
+#include "core/feedback/FeedbackSender.h"
+#include "core/localisation/LanguageChangeSignalEmitter.h"
+#include "core/packages/PackageManager.h"
+#include "core/settings/Settings.h"
+#include "core/services/SystemInfoStatRegister.h"
+#include "location/DeviceManager.h"
+#include "network/http/HttpClient.h"
+#include "network/http/KXHttp.h"
+#include "statistics/PackagesListKeeper.h"
+#include "system/objects/ActiveObjectId.h"
+#include "ui/system/FontManager.h"
+#include "system/objects/IActiveObject.h"
+#include "system/strings/UIString.h"
+#include "ui/system/WebOpenerQt.h"
+#include "ui/framework/ActionOverflowStdButtonsRegistrator.h"
+#include "ui/widgets/GraphicsActiveObjectFactoryDefault.h"
+#include "ui/framework/HtmlFrame.h"
+
+#include <QList>
+#include <QMetaType>
+
+namespace Modules {
+
+namespace {
+
+// A module whose components are created by its own area's code as that area lands.
+class AreaModule : public System::Module
+{
+public:
+    using Module::Module;
+    void Init() override {}
+};
+
+} // namespace
+
+class MVortMobileOnly : public System::Module
+{
+public:
+    MVortMobileOnly() : Module("VortMobileOnly") {}
+    void Init() override { AddComponent(new MainMenuFrame); }
+};
+
+class MVortMobileCityDelete : public System::Module
+{
+public:
+    MVortMobileCityDelete() : Module("VortMobileCityDelete") {}
+    void Init() override { AddComponent(new CityDeleteFrame); }
+};
+
+class MVortMobileDirectories : public System::Module
+{
+public:
+    MVortMobileDirectories() : Module("VortMobileDirectories") {}
+    void Init() override { AddComponent(new DirectoriesFrame); }
+};
+
+class MVortMobile : public System::Module
+{
+public:
+    MVortMobile() : Module("VortMobile") {}
+    void Init() override
+    {
+        AddComponent(new CityChoiceFrame);
+        AddComponent(new CityOpeningFrame);
+        AddComponent(new AboutFrame);
+        AddComponent(new HtmlFrame);
+        AddComponent(new SettingsFrame);
+        AddComponent(new NotificationConsole);
+        AddComponent(new GraphicsActiveObjectFactoryDefault);
+        AddComponent(new ComplexGroupFrame);
+        AddComponent(new LanguageChoiceFrame);
+        AddComponent(new UISettingsComponent);
+        AddComponent(new InternalLinkOpener);
+        AddComponent(new DialerPromo);
+    }
+};
+
+class MSystem : public System::Module
+{
+public:
+    MSystem() : Module("System") {}
+    void Init() override
+    {
+        qRegisterMetaType<System::IActiveObjectPtr>("System::IActiveObjectPtr");
+        qRegisterMetaType<QList<System::ActiveObjectId>>("QList<System::ActiveObjectId>");
+        qRegisterMetaType<System::UIString>("System::UIString");
+        AddComponent(new System::FontManager);
+        AddComponent(new System::WebOpenerQt);
+    }
+};
+
+class MCore : public System::Module
+{
+public:
+    MCore() : Module("Core") {}
+    void Init() override
+    {
+        AddComponent(new Core::DataFile);
+        AddComponent(new Core::CoordinateTransformation);
+        AddComponent(new Core::Settings);
+        AddComponent(new Core::LanguageChangeSignalEmitter);
+        AddComponent(new Core::ActionOverflowStdButtonsRegistrator);
+        AddComponent(new Core::SystemInfoStatRegister);
+        AddComponent(new Core::TempFilesCleaner);
+        AddComponent(new Core::IndoorData);
+        AddComponent(new Core::IndoorController);
+        AddComponent(new Core::IndoorGuiData);
+        AddComponent(new Core::PackageManager);
+        AddComponent(new Core::FeedbackSender);
+    }
+};
+
+class MNetwork : public System::Module
+{
+public:
+    MNetwork() : Module("Network") {}
+    void Init() override
+    {
+        AddComponent(new Network::HttpClient);
+        AddComponent(new Network::KXHttp);
+    }
+};
+
+class MMobility : public System::Module
+{
+public:
+    MMobility() : Module("Mobility") {}
+    void Init() override
+    {
+        AddComponent(new Mobility::DeviceManager);
+        AddComponent(new Mobility::InputDevices);
+    }
+};
+
+class MStatistics : public System::Module
+{
+public:
+    MStatistics() : Module("Statistics") {}
+    void Init() override { AddComponent(new Statistics::PackagesListKeeper); }
+};
+
+#define QZ_AREA_MODULE(Class, Name)                  \
+    class Class : public AreaModule                  \
+    {                                                \
+    public:                                          \
+        Class() : AreaModule(Name) {}                \
+    }
+
+QZ_AREA_MODULE(MVortGui, "VortGui");
+QZ_AREA_MODULE(MCartography, "Cartography");
+QZ_AREA_MODULE(MCartographyStreetInfo, "CartographyStreetInfo");
+QZ_AREA_MODULE(MCartographyMobile, "CartographyMobile");
+QZ_AREA_MODULE(MDirectory, "Directory");
+QZ_AREA_MODULE(MNetworkMobile, "NetworkMobile");
+QZ_AREA_MODULE(MMine, "Mine");
+QZ_AREA_MODULE(MMineBookmarks, "MineBookmarks");
+QZ_AREA_MODULE(MLocation, "Location");
+QZ_AREA_MODULE(MAdvertisement, "Advertisement");
+QZ_AREA_MODULE(MSearch, "Search");
+QZ_AREA_MODULE(MPublicTransport, "PublicTransport");
+QZ_AREA_MODULE(MTraffic, "Traffic");
+QZ_AREA_MODULE(MJamV1, "JamV1");
+QZ_AREA_MODULE(MRouting, "Routing");
+QZ_AREA_MODULE(MPublicRouting, "PublicRouting");
+QZ_AREA_MODULE(MCarRouting, "CarRouting");
+QZ_AREA_MODULE(MPedestrianRouting, "PedestrianRouting");
+
+#undef QZ_AREA_MODULE
+
+// Construction order is the order of the module list.
+MVortMobileOnly g_vort_mobile_only;
+MVortMobileCityDelete g_vort_mobile_city_delete;
+MVortMobileDirectories g_vort_mobile_directories;
+MVortMobile g_vort_mobile;
+MSystem g_system;
+MCore g_core;
+MVortGui g_vort_gui;
+MCartography g_cartography;
+MCartographyStreetInfo g_cartography_street_info;
+MCartographyMobile g_cartography_mobile;
+MDirectory g_directory;
+MNetwork g_network;
+MNetworkMobile g_network_mobile;
+MMine g_mine;
+MMineBookmarks g_mine_bookmarks;
+MLocation g_location;
+MAdvertisement g_advertisement;
+MSearch g_search;
+MStatistics g_statistics;
+MMobility g_mobility;
+MPublicTransport g_public_transport;
+MTraffic g_traffic;
+MJamV1 g_jam_v1;
+MRouting g_routing;
+MPublicRouting g_public_routing;
+MCarRouting g_car_routing;
+MPedestrianRouting g_pedestrian_routing;
+
+System::Module* FindModule(const std::string& name)
+{
+    for (System::Module* module : System::GlobalModuleList())
+        if (module->GetName() == name)
+            return module;
+    return nullptr;
+}
+
+} // namespace Modules

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/tables/base/srv_alias_table_impl.h"
+
+#include <string>
+
+namespace VortData {
+
+class database;
+
+// Other names of streets (block "street_alias"), each under the row of its street (column
+// "street"). Needs no other table; shared and failing like every alias table.
+class tbl_street_alias : public srv_alias_table_impl
+{
+public:
+    static const std::string name_;
+    static const std::string& table_name();
+
+    // The database is not kept.
+    tbl_street_alias(const named_block_list& blocks, database& db);
+    ~tbl_street_alias() override;
+};
+
+} // namespace VortData

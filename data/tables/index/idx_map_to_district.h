@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/tables/index/srv_idx_family.h"
+
+namespace VortData {
+
+// Map object to the rows of "district", in stored order.
+// Present only with the district table, their own prerequisites holding.
+class idx_map_to_district final : public srv_idx_family
+{
+public:
+    using srv_idx_family::srv_idx_family;
+    static const std::string name_;
+    static bool check_prerequisites(const database& db);
+};
+
+} // namespace VortData

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/tables/index/srv_idx_family.h"
+
+namespace VortData {
+
+// Organization row to the filials always shown for it (rows of "fil"), in stored order.
+// Present only with the organization and filial tables, their own prerequisites holding.
+class idx_org_to_alwaysshowfil final : public srv_idx_family
+{
+public:
+    using srv_idx_family::srv_idx_family;
+    static const std::string name_;
+    static bool check_prerequisites(const database& db);
+};
+
+} // namespace VortData

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/tables/index/srv_idx_family.h"
+
+namespace VortData {
+
+// Point-of-interest row to the rows of "fil", in stored order.
+// Present only with the filial table, their own prerequisites holding.
+class idx_poi_to_fil final : public srv_idx_family
+{
+public:
+    using srv_idx_family::srv_idx_family;
+    static const std::string name_;
+    static bool check_prerequisites(const database& db);
+};
+
+} // namespace VortData

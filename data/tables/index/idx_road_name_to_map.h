@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/tables/index/srv_idx_family.h"
+
+namespace VortData {
+
+// Road name row to its map objects, in stored order.
+// Present only with the road name table, their own prerequisites holding.
+class idx_road_name_to_map final : public srv_idx_family
+{
+public:
+    using srv_idx_family::srv_idx_family;
+    static const std::string name_;
+    static bool check_prerequisites(const database& db);
+};
+
+} // namespace VortData

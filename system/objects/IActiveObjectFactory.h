@@ -1,0 +1,113 @@
+#pragma once
+
+#include "system/objects/IActiveObject.h"
+
+#include <QList>
+#include <QString>
+
+#include <boost/function.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <list>
+#include <map>
+#include <string>
+
+namespace VortData {
+class table_base;
+}
+
+namespace System {
+
+// One id to rank: factories write `key`; unranked ids keep the largest key and sort last.
+struct ObjectSortRecord
+{
+    std::int32_t id = 0;
+    std::int64_t key = std::numeric_limits<std::int64_t>::max();
+};
+
+// One id with a value carried along untouched.
+struct ObjectIdPair
+{
+    std::int32_t id = 0;
+    std::int32_t extra = 0;
+};
+
+// A data-file record as the data layer hands it out: row, table and the record's numeric
+// kind code. Not owning.
+struct DataRecordRef
+{
+    std::int32_t row = 0;
+    VortData::table_base* table = nullptr;
+    int kindCode = 0;
+};
+
+// Component that makes active objects of the types it serves, and sorts, arranges and groups
+// lists of them. Registered under "ActiveObjectFactory:<type>" for each served type. Called
+// from the GUI thread and from background jobs; each factory guards its own state.
+class IActiveObjectFactory
+{
+public:
+    // Served types, ordered by type; each answers the type's numeric kind code.
+    typedef std::map<ActiveObjectType, boost::function<int()>> TypeTable;
+    typedef QList<IActiveObjectPtr> ObjectList;
+
+    virtual ~IActiveObjectFactory() = default;
+
+    // Must be complete when the factory registers: its component names are made from it.
+    virtual const TypeTable& GetTypes() const = 0;
+    // Kind code of a served type; 0 when the type is not served.
+    virtual int GetKindCode(const ActiveObjectType& type) const = 0;
+    virtual bool SupportsKindCode(int code) const = 0;
+    // The object of that identity (possibly from the factory's cache); empty when none exists.
+    virtual IActiveObjectPtr CreateObject(const ActiveObjectType& type, const std::int32_t& id) = 0;
+    // Restores an object from its whole stable string (kind field included); empty when it
+    // cannot. The text is outside input.
+    virtual IActiveObjectPtr CreateFromStableString(const QString& text) = 0;
+    virtual IActiveObjectPtr CreateFromRecord(const DataRecordRef& record) = 0;
+    // Objects of a type (AnyType: every served type).
+    virtual ObjectList ListObjects(const ActiveObjectType& type) = 0;
+    virtual ObjectList ListObjectsAt(std::int32_t a, std::int32_t b, const ActiveObjectType& type) = 0;
+    // Regroups objects into object groups; with `dropRepeated`, objects whose complex group key
+    // occurred earlier are dropped first.
+    virtual ObjectList GroupObjects(const ObjectList& objects, bool dropRepeated) = 0;
+    // May reorder and drop ids of its type; false when it does not handle the type.
+    virtual bool ArrangeIds(ActiveObjectType type, QList<std::int32_t>& ids, std::int32_t a, std::int32_t b) = 0;
+    // Writes a key into each record it can rank.
+    virtual void FillSortKeys(ActiveObjectType type, QList<ObjectSortRecord>& records, void* context) = 0;
+    // The data table holding the objects of `classId` in the open city; null when the factory
+    // knows none. Not owned: it lives as long as the open city's table database.
+    virtual VortData::table_base* GetTableOfClass(int classId) = 0;
+};
+
+typedef boost::shared_ptr<IActiveObjectFactory> IActiveObjectFactoryPtr;
+
+// The factories registered under "ActiveObjectFactory:<type>", in component lookup order
+// (already initialised first, each group in registration order), initialising them on demand;
+// with a non-empty `name`, only those also registered under it. Empty when there is none.
+std::list<IActiveObjectFactoryPtr> ResolveFactoriesByCategory(int type, const std::string& name);
+// The first of ResolveFactoriesByCategory, or empty.
+IActiveObjectFactoryPtr ResolveFirstFactoryByCategory(int type, const std::string& name);
+
+// Free functions over the registered factories. They take no lock of their own and log
+// nothing; an empty answer means no factory or nothing made.
+
+// The first factory for `type` (filtered by `factoryName` when not empty) makes the object.
+IActiveObjectPtr CreateActiveObject(ActiveObjectType type, std::int32_t id,
+                                    const std::string& factoryName = std::string());
+// The first factory supporting the record's kind code makes the object.
+IActiveObjectPtr CreateActiveObjectFromRecord(const DataRecordRef& record);
+// Reorders ids by the keys the type's factory assigns (unstable; unranked last).
+void SortObjectIdsByFactory(ActiveObjectType type, QList<std::int32_t>& ids, void* context);
+// Lets the type's factory reorder or drop ids; false for an empty list or no factory.
+bool ArrangeObjectIdsWithFactory(ActiveObjectType type, QList<std::int32_t>& ids,
+                                 std::int32_t a, std::int32_t b);
+// Arranges pairs by the factory's order of their distinct ids; false only for an empty list.
+bool ArrangeObjectPairsWithFactory(ActiveObjectType type, QList<ObjectIdPair>& pairs,
+                                   std::int32_t a, std::int32_t b);
+// Lets the factory drop ids but keeps the survivors in their order (duplicates collapse at
+// their last position, UnknownId dropped).
+bool FilterObjectIdsWithFactory(ActiveObjectType type, QList<std::int32_t>& ids,
+                                std::int32_t a, std::int32_t b);
+
+} // namespace System

@@ -1,0 +1,59 @@
+// The application's module list and the shell modules' components.
+#include "app/screens/CityChoiceFrame.h"
+#include "app/screens/DialerPromo.h"
+#include "app/shell/Modules.h"
+#include "system/registry/ComponentRegistry.h"
+#include "system/registry/Resolve.h"
+#include "ui/framework/IScreenFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QObject* ObjectOf(const boost::shared_ptr<System::ComponentHolder>& holder)
+{
+    auto found = ResolveList<System::IQZComponent>(std::string(), 1, holder->GetId());
+    return found.empty() ? nullptr : dynamic_cast<QObject*>(found.front().get());
+}
+
+TEST(Modules, TheListHoldsTheTwentySevenModulesInOrder)
+{
+    const std::vector<std::string> expected = {
+        "VortMobileOnly", "VortMobileCityDelete", "VortMobileDirectories", "VortMobile", "System", "Core",
+        "VortGui", "Cartography", "CartographyStreetInfo", "CartographyMobile", "Directory", "Network",
+        "NetworkMobile", "Mine", "MineBookmarks", "Location", "Advertisement", "Search", "Statistics",
+        "Mobility", "PublicTransport", "Traffic", "JamV1", "Routing", "PublicRouting", "CarRouting",
+        "PedestrianRouting"};
+    std::vector<std::string> names;
+    for (System::Module* module : System::GlobalModuleList())
+        names.push_back(module->GetName());
+    EXPECT_EQ(names, expected);
+}
+
+TEST(Modules, ShellModuleMakesTwelveComponentsAndReleasesThemOnce)
+{
+    System::Module* module = Modules::FindModule("VortMobile");
+    ASSERT_TRUE(module);
+    module->Init();
+    ASSERT_EQ(module->Holders().size(), 12u);
+    EXPECT_TRUE(qobject_cast<CityChoiceFrame*>(ObjectOf(module->Holders().front())));
+    EXPECT_TRUE(qobject_cast<DialerPromo*>(ObjectOf(module->Holders().back())));
+    EXPECT_TRUE(System::ResolveByName<System::IScreenFrame>("startup_screen"));
+
+    module->ReleaseComponents();
+    EXPECT_TRUE(module->Holders().empty());
+    EXPECT_FALSE(System::ResolveByName<System::IScreenFrame>("startup_screen"));
+    module->ReleaseComponents();
+    EXPECT_TRUE(module->Holders().empty());
+}
+
+TEST(Modules, MainMenuFrameIsFoundByItsName)
+{
+    System::Module* module = Modules::FindModule("VortMobileOnly");
+    ASSERT_TRUE(module);
+    module->Init();
+    EXPECT_TRUE(System::ResolveByName<System::IScreenFrame>("main_menu_frame"));
+    module->ReleaseComponents();
+}
+
+} // namespace

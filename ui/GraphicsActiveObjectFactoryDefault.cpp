@@ -1,9 +1,0 @@
-#include "ui/GraphicsActiveObjectFactoryDefault.h"
-
-#include "system/ComponentRegistry.h"
-
-void GraphicsActiveObjectFactoryDefault::Register()
-{
-    RegisterComponent();
-    System::ComponentPrivate::RegisterInterface<GraphicsActiveObjectFactoryDefault>(this);
-}

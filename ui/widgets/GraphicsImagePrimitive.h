@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/widgets/QGraphicsVortWidget.h"
+
+#include <QPixmap>
+
+// A picture whose image and size come from the theme (property "image", a resource path).
+class GraphicsImagePrimitive : public QGraphicsVortWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString image READ image WRITE setImage)
+
+public:
+    explicit GraphicsImagePrimitive(QGraphicsItem* parent = nullptr, Qt::WindowFlags flags = {});
+    GraphicsImagePrimitive(const QString& objectName, QGraphicsItem* parent = nullptr, Qt::WindowFlags flags = {});
+
+    QString image() const { return path_; }
+    void setImage(const QString& path);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override;
+
+private:
+    QString path_;
+    QPixmap pixmap_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "system/strings/UIString.h"
+#include "ui/widgets/QGraphicsVortWidget.h"
+
+// A text item showing a UI string in the widget's font, translated when painted.
+class GraphicsTextPrimitive : public QGraphicsVortWidget
+{
+    Q_OBJECT
+
+public:
+    explicit GraphicsTextPrimitive(const System::UIString& text, QGraphicsItem* parent = nullptr);
+
+    const System::UIString& Text() const { return text_; }
+    // Drops the cached layout, lays the text out again and repaints.
+    virtual void InvalidateLayout();
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override;
+
+private:
+    System::UIString text_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/widgets/GraphicsFontSpec.h"
+
+#include <QGraphicsWidget>
+#include <QMargins>
+
+// The base of the toolkit's widgets: a graphics widget with themable margins and font style.
+// GUI thread; deleted with its parent item.
+class QGraphicsVortWidget : public QGraphicsWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QMargins margins READ margins WRITE setMargins)
+    Q_PROPERTY(QString fontStyleName READ fontStyleName WRITE setFontStyleName)
+
+public:
+    explicit QGraphicsVortWidget(QGraphicsItem* parent = nullptr, Qt::WindowFlags flags = {});
+
+    virtual QMargins margins() const;
+    virtual void setMargins(const QMargins& margins);
+    virtual GraphicsFontSpec fontSpec() const { return font_; }
+    virtual QString fontStyleName() const { return font_.StyleName(); }
+    virtual void setFontStyleName(const QString& name);
+    // The preferred size for the given width.
+    virtual QSizeF SizeHintForWidth(int width) const;
+
+    // Sets the object name, then applies the theme to the widget.
+    static void SetObjectNameAndApplyTheme(QGraphicsWidget* widget, const QString& name);
+    // Applies the theme's values for the widget's class, object name and parent.
+    static void ApplyTheme(QGraphicsWidget* widget);
+
+private:
+    GraphicsFontSpec font_;
+};
