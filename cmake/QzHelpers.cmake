@@ -1,11 +1,14 @@
 # Shared build helpers: one shared library per top-level folder, tests and precompiled headers.
 
-# qz_library(<name> [PARTS <subfolder>...] [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# qz_library(<name> [QT_CORE_ONLY] [PARTS <subfolder>...] [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # Builds a shared library so that static registrations (modules, factories) always run. Each
 # part is a subfolder whose own CMakeLists.txt declares it with qz_part: the folder's library is
 # the union of its parts' objects, and each part's link line says what that part uses.
+# QT_CORE_ONLY: the library and its parts link no Qt module but Core, and share the precompiled
+# header made without Qt GUI (a header precompiled with another module's definitions is refused).
 function(qz_library name)
-  cmake_parse_arguments(ARG "" "" "PARTS;SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_CORE_ONLY" "" "PARTS;SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  set_property(GLOBAL PROPERTY QZ_CORE_ONLY_${name} ${ARG_QT_CORE_ONLY})
   add_library(${name} SHARED ${ARG_SOURCES})
   # No per-library export macro: every library then compiles with the same definitions and
   # can share one precompiled header.
@@ -17,11 +20,14 @@ function(qz_library name)
   if(NOT QZ_FUZZ)
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
-  qz_share_pch(${name})
+  # Parts first: a library of parts only has no source of its own to precompile the header with.
   foreach(part IN LISTS ARG_PARTS)
     add_subdirectory(${part})
     target_link_libraries(${name} PUBLIC ${name}_${part})
   endforeach()
+  if(ARG_SOURCES)
+    qz_share_pch(${name} ${name})
+  endif()
 endfunction()
 
 # qz_part(<library> <part> SOURCES ... USES ... [PRIVATE_LIBS ...])
@@ -33,17 +39,24 @@ function(qz_part library part)
   add_library(${target} OBJECT ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE_LIBS})
-  qz_share_pch(${target})
+  qz_share_pch(${target} ${library})
 endfunction()
 
-# The first library compiles the precompiled header; every later one reuses it.
-function(qz_share_pch target)
-  get_property(host GLOBAL PROPERTY QZ_LIBRARY_PCH_HOST)
+# The first library of each kind (Qt Core only, or with Qt GUI) compiles the precompiled header;
+# every later one of that kind reuses it.
+function(qz_share_pch target library)
+  get_property(core_only GLOBAL PROPERTY QZ_CORE_ONLY_${library})
+  if(core_only)
+    set(kind CORE)
+  else()
+    set(kind GUI)
+  endif()
+  get_property(host GLOBAL PROPERTY QZ_LIBRARY_PCH_HOST_${kind})
   if(host)
     target_precompile_headers(${target} REUSE_FROM ${host})
   else()
     qz_precompile(${target})
-    set_property(GLOBAL PROPERTY QZ_LIBRARY_PCH_HOST ${target})
+    set_property(GLOBAL PROPERTY QZ_LIBRARY_PCH_HOST_${kind} ${target})
   endif()
 endfunction()
 
