@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The byte layout of a city data file, from this header down to the column values, is
+// described in data/FORMAT.md.
+
 namespace VortData {
 
 // Where a section lies in the file; offset and length 0 for an absent optional section.

@@ -10,6 +10,7 @@
 
 // Writes city data files for tests and demo data: every structure of the container, with CRCs
 // computed by zlib so that they check the reader's own CRC code. Also damages files on purpose.
+// The layout written is the one described in data/FORMAT.md.
 namespace datafile_builder {
 
 using bytes = std::vector<unsigned char>;
