@@ -1,14 +1,11 @@
 # Shared build helpers: one shared library per top-level folder, tests and precompiled headers.
 
-# qz_library(<name> [QT_CORE_ONLY] [PARTS <subfolder>...] [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# qz_library(<name> [PARTS <subfolder>...] [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # Builds a shared library so that static registrations (modules, factories) always run. Each
 # part is a subfolder whose own CMakeLists.txt declares it with qz_part: the folder's library is
 # the union of its parts' objects, and each part's link line says what that part uses.
-# QT_CORE_ONLY: the library and its parts link no Qt module but Core, and share the precompiled
-# header made without Qt GUI (a header precompiled with another module's definitions is refused).
 function(qz_library name)
-  cmake_parse_arguments(ARG "QT_CORE_ONLY" "" "PARTS;SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
-  set_property(GLOBAL PROPERTY QZ_CORE_ONLY_${name} ${ARG_QT_CORE_ONLY})
+  cmake_parse_arguments(ARG "" "" "PARTS;SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   # No per-library export macro: every library then compiles with the same definitions and
   # can share one precompiled header.
@@ -20,13 +17,12 @@ function(qz_library name)
   if(NOT QZ_FUZZ)
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
-  # Parts first: a library of parts only has no source of its own to precompile the header with.
   foreach(part IN LISTS ARG_PARTS)
     add_subdirectory(${part})
     target_link_libraries(${name} PUBLIC ${name}_${part})
   endforeach()
   if(ARG_SOURCES)
-    qz_share_pch(${name} ${name})
+    qz_share_pch(${name})
   endif()
 endfunction()
 
@@ -39,25 +35,19 @@ function(qz_part library part)
   add_library(${target} OBJECT ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE_LIBS})
-  qz_share_pch(${target} ${library})
+  qz_share_pch(${target})
 endfunction()
 
-# The first library of each kind (Qt Core only, or with Qt GUI) compiles the precompiled header;
-# every later one of that kind reuses it.
-function(qz_share_pch target library)
-  get_property(core_only GLOBAL PROPERTY QZ_CORE_ONLY_${library})
-  if(core_only)
-    set(kind CORE)
-  else()
-    set(kind GUI)
+# Every library and part reuses the one precompiled header of qz_pch_host, made with Qt Core's
+# definitions only: a header precompiled with a module's definition (QT_GUI_LIB, ...) is refused
+# by a file compiled without it, while extra definitions at use are harmless.
+function(qz_share_pch target)
+  if(NOT TARGET qz_pch_host)
+    add_library(qz_pch_host OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_host.cpp)
+    target_link_libraries(qz_pch_host PRIVATE Qt5::Core Boost::headers)
+    qz_precompile(qz_pch_host)
   endif()
-  get_property(host GLOBAL PROPERTY QZ_LIBRARY_PCH_HOST_${kind})
-  if(host)
-    target_precompile_headers(${target} REUSE_FROM ${host})
-  else()
-    qz_precompile(${target})
-    set_property(GLOBAL PROPERTY QZ_LIBRARY_PCH_HOST_${kind} ${target})
-  endif()
+  target_precompile_headers(${target} REUSE_FROM qz_pch_host)
 endfunction()
 
 set(QZ_PCH_HEADERS
