@@ -28,14 +28,14 @@ inline void check(int rc, int expected, sqlite3* handle, const char* what)
         throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(handle));
 }
 
-// The built data file through a temporary file (deleted when closed).
+// The built data file through a temporary file (deleted when closed), mapped as an open city is.
 inline unicore::data_view view_of(const datafile_builder::bytes& data)
 {
     std::FILE* file = std::tmpfile();
-    if (file == nullptr || std::fwrite(data.data(), 1, data.size(), file) != data.size())
+    if (file == nullptr || std::fwrite(data.data(), 1, data.size(), file) != data.size() || std::fflush(file) != 0)
         throw std::runtime_error("cannot make a temporary file");
     std::rewind(file);
-    return unicore::data_view(unicore::data_file(file), 0, std::uint32_t(data.size()));
+    return unicore::data_view(unicore::data_file(file, unicore::read_path::mapped), 0, std::uint32_t(data.size()));
 }
 
 // An SQLite database in a file of its own (removed on destruction).

@@ -307,35 +307,22 @@ QString DataFile::GetExistingDataFilePath()
 boost::shared_ptr<IMemoryMappedDataFile> DataFile::GetMemoryMappedDataFile()
 {
     QMutexLocker lock(&dataFileMutex_);
-    if (!memoryMap_) {
-        const auto file = GetDataFile();
-        memoryMap_ = boost::make_shared<MemoryMappedDataFileImpl>(
-            file, file ? QString::fromStdWString(file->path()) : QString());
-    }
+    if (!memoryMap_)
+        memoryMap_ = boost::make_shared<MemoryMappedDataFileImpl>(GetDataFile());
     return memoryMap_;
 }
 
-DataFile::MemoryMappedDataFileImpl::MemoryMappedDataFileImpl(const boost::shared_ptr<VortData::vort_data_file>& file,
-                                                             const QString& path)
-    : file_(file), qfile_(path)
+DataFile::MemoryMappedDataFileImpl::MemoryMappedDataFileImpl(const boost::shared_ptr<VortData::vort_data_file>& file)
+    : file_(file)
 {
-    if (!file_ || !qfile_.open(QIODevice::ReadOnly))
-        return;
-    size_ = qfile_.size();
-    address_ = size_ > 0 ? qfile_.map(0, size_) : nullptr;
-}
-
-DataFile::MemoryMappedDataFileImpl::~MemoryMappedDataFileImpl()
-{
-    if (address_)
-        qfile_.unmap(address_);
 }
 
 const unsigned char* DataFile::MemoryMappedDataFileImpl::GetData(unsigned offset)
 {
-    if (!address_ || offset > static_cast<quint64>(size_))
+    const unsigned char* address = file_ ? file_->file().mapped() : nullptr;
+    if (address == nullptr || offset > file_->file().size())
         return nullptr;
-    return address_ + offset;
+    return address + offset;
 }
 
 bool DataFile::IsDeletable(const QString& path)

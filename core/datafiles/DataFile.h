@@ -134,20 +134,17 @@ private:
     QueryCacheRegistry queryCaches_;  // guards itself; its timer runs OnCacheTimeoutSlot
 };
 
-// The memory map of one open data file; unmaps before the file goes.
+// The memory map of one open data file: the very mapping its readers read from, kept alive by
+// holding the file.
 class DataFile::MemoryMappedDataFileImpl : public IMemoryMappedDataFile
 {
 public:
-    MemoryMappedDataFileImpl(const boost::shared_ptr<VortData::vort_data_file>& file, const QString& path);
-    ~MemoryMappedDataFileImpl() override;
+    explicit MemoryMappedDataFileImpl(const boost::shared_ptr<VortData::vort_data_file>& file);
     boost::shared_ptr<VortData::vort_data_file> GetDataFile() override { return file_; }
     const unsigned char* GetData(unsigned offset) override;
 
 private:
     boost::shared_ptr<VortData::vort_data_file> file_;
-    QFile qfile_;
-    uchar* address_ = nullptr;
-    qint64 size_ = 0;
 };
 
 } // namespace Core

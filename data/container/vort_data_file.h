@@ -100,6 +100,8 @@ public:
     void release_quick_data();
 
     const std::wstring& path() const { return path_; }
+    // The open file: mapped whole when it was opened by path and could be mapped.
+    const unicore::data_file& file() const { return file_; }
 
 private:
     unicore::data_view section_view(int index) const;

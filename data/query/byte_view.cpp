@@ -8,13 +8,18 @@ namespace VortData {
 
 byte_view::byte_view(read_function read, std::uint32_t size) : read_(std::move(read)), size_(size) {}
 
+byte_view::byte_view(read_function read, std::uint32_t size, const unsigned char* bytes)
+    : read_(std::move(read)), size_(size), bytes_(bytes)
+{
+}
+
 byte_view byte_view::of_view(const unicore::data_view& view)
 {
     return byte_view(
         [view](std::uint32_t offset, void* buffer, std::uint32_t count) {
             return static_cast<std::uint32_t>(view.read_at(offset, buffer, count));
         },
-        view.size());
+        view.size(), view.mapped_bytes());
 }
 
 byte_view byte_view::of_bytes(std::shared_ptr<const std::vector<unsigned char>> bytes)
@@ -26,7 +31,7 @@ byte_view byte_view::of_bytes(std::shared_ptr<const std::vector<unsigned char>> 
             std::memcpy(buffer, bytes->data() + offset, count);
             return count;
         },
-        size);
+        size, bytes->empty() ? nullptr : bytes->data());
 }
 
 std::uint32_t byte_view::read_at(std::uint32_t offset, void* buffer, std::uint32_t count) const
@@ -34,6 +39,10 @@ std::uint32_t byte_view::read_at(std::uint32_t offset, void* buffer, std::uint32
     if (offset >= size_ || count == 0 || !read_)
         return 0;
     const std::uint32_t n = std::min(count, size_ - offset);
+    if (bytes_ != nullptr) {
+        std::memcpy(buffer, bytes_ + offset, n);
+        return n;
+    }
     return std::min(read_(offset, buffer, n), n);
 }
 

@@ -12,7 +12,8 @@ namespace VortData {
 // A readable byte range of a data file (or of bytes in memory), passed by value; copies share
 // the source. read_at never reads outside [0, size()) and returns how many bytes it delivered
 // (0 at or past the end); it takes whatever lock its source needs, so one view may be read
-// from any thread.
+// from any thread. A view whose bytes all lie in memory (a mapped file, a byte vector) also
+// hands them out directly through bytes().
 class byte_view
 {
 public:
@@ -28,10 +29,16 @@ public:
 
     std::uint32_t size() const { return size_; }
     std::uint32_t read_at(std::uint32_t offset, void* buffer, std::uint32_t count) const;
+    // All size() bytes of the view in memory, valid while a copy of the view lives; null when
+    // they must be read through read_at.
+    const unsigned char* bytes() const { return bytes_; }
 
 private:
-    read_function read_;
+    byte_view(read_function read, std::uint32_t size, const unsigned char* bytes);
+
+    read_function read_;   // keeps the source alive
     std::uint32_t size_ = 0;
+    const unsigned char* bytes_ = nullptr;
 };
 
 } // namespace VortData

@@ -13,7 +13,8 @@ namespace VortData {
 
 // One window of a byte view held in memory. Shared by a reader and its copies through a
 // shared_ptr; used by one thread at a time. The window never extends past the view, so the
-// buffer is never larger than the view it caches.
+// buffer is never larger than the view it caches. A view whose bytes are already in memory
+// (a mapped file) is read in place and never copied into the window.
 template <class SizeT>
 class cache_buffer
 {
@@ -27,6 +28,12 @@ public:
         if (count == 0)
             return;
         const std::uint64_t end = std::uint64_t(offset) + count;
+        if (const unsigned char* bytes = view.bytes()) {
+            if (end > view.size())
+                throw_read_beyond_end();
+            std::memcpy(out, bytes + offset, count);
+            return;
+        }
         if (offset < start_ || end > end_) {
             if (end > view.size())
                 throw_read_beyond_end();
@@ -40,10 +47,12 @@ public:
         std::memcpy(out, buffer_.get() + (offset - start_), count);
     }
 
-    // The bytes [offset, offset + count) when the window holds them all, else null; valid
-    // until the next read.
-    const unsigned char* window_bytes(SizeT offset, SizeT count) const
+    // The bytes [offset, offset + count) of `view` when they are in memory (in the view's own
+    // bytes or in the window), else null; valid until the next read.
+    const unsigned char* window_bytes(const byte_view& view, SizeT offset, SizeT count) const
     {
+        if (const unsigned char* bytes = view.bytes())
+            return std::uint64_t(offset) + count <= view.size() ? bytes + offset : nullptr;
         if (offset < start_ || std::uint64_t(offset) + count > end_)
             return nullptr;
         return buffer_.get() + (offset - start_);

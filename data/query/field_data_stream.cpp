@@ -30,7 +30,7 @@ std::uint32_t field_data_stream::read_long_uint(unsigned char key)
     const unsigned char first = in_place ? in_place[0] ^ key : 0;
     if (in_place && first >= 0x80 && first <= 0xF0) {
         const std::uint32_t extra = first < 0xC0 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
-        if (std::uint64_t(position_) + 1 < segments_.segment_end() && cache_->window_bytes(position_, 1 + extra)) {
+        if (std::uint64_t(position_) + 1 < segments_.segment_end() && cache_->window_bytes(data_, position_, 1 + extra)) {
             std::uint32_t value = first & (0x7F >> extra);
             for (std::uint32_t i = 1; i <= extra; ++i)
                 value = value << 8 | (in_place[i] ^ key);

@@ -90,7 +90,7 @@ private:
     {
         if (count == 0 || position_ >= segments_.segment_end())
             return nullptr;
-        return cache_->window_bytes(position_, count);
+        return cache_->window_bytes(data_, position_, count);
     }
     void read_through_cache(void* out, std::uint32_t count);
     std::uint32_t read_long_uint(unsigned char key);

@@ -52,6 +52,17 @@ public:
         return file_.read_at(offset_ + pos, buffer, count);
     }
 
+    // The view's bytes in the file's mapping when the file is mapped and holds the whole view
+    // (valid while a copy of the file lives), else null.
+    const unsigned char* mapped_bytes() const
+    {
+        const unsigned char* base = file_.mapped();
+        if (base == nullptr || std::uint64_t(offset_) + size_ > file_.size()) {
+            return nullptr;
+        }
+        return base + offset_;
+    }
+
     // Exactly n bytes from the start of the view, else "Read beyond end of file (probably
     // truncated).". A longer view is fine.
     void read_front(void* buffer, std::size_t n) const

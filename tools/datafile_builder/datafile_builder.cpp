@@ -308,12 +308,14 @@ void put_u32le(bytes& data, std::size_t offset, std::uint32_t value)
 
 void write_file(const std::string& path, const bytes& data)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const std::string temporary = path + ".writing";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) {
         throw std::runtime_error("cannot write " + path);
     }
     const bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    if (std::fclose(file) != 0 || !ok) {
+    if (std::fclose(file) != 0 || !ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
         throw std::runtime_error("cannot write " + path);
     }
 }

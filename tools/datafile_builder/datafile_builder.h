@@ -108,7 +108,8 @@ bytes truncated(const bytes& data, std::size_t length);
 bytes bit_flipped(const bytes& data, std::size_t bit);
 void put_u32le(bytes& data, std::size_t offset, std::uint32_t value);   // e.g. overflow a length
 
-// Writes bytes to a file; throws std::runtime_error when it cannot.
+// Writes bytes to a new file renamed over `path`, so that a reader that has `path` open (and
+// mapped) keeps its old bytes; throws std::runtime_error when it cannot.
 void write_file(const std::string& path, const bytes& data);
 
 } // namespace datafile_builder

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -337,6 +338,34 @@ TEST_F(DataFileTest, HandsTheMapBlocksToTheEngine)
     dataFile_->CloseDataFile();
     EXPECT_NE(map->GetData(0), nullptr) << "a holder keeps its map";
     EXPECT_EQ(dataFile_->GetMemoryMappedDataFile()->GetData(0), nullptr);
+}
+
+// The open city is read from its mapping, and the component's memory-mapped view is that very
+// mapping. Replacing the file by rename, or deleting it, leaves the open city readable with its
+// old contents.
+TEST_F(DataFileTest, OpenCitySurvivesItsFileBeingReplacedOrDeleted)
+{
+    const QString path = WriteCity("city.qzdat");
+    ASSERT_EQ(dataFile_->OpenDataFile(path), 1);
+    const auto map = dataFile_->GetMemoryMappedDataFile();
+    ASSERT_NE(map->GetData(0), nullptr);
+    EXPECT_EQ(map->GetData(0), dataFile_->GetDataFile()->file().mapped()) << "one mapping";
+    const db::bytes before(map->GetData(0), map->GetData(0) + dataFile_->GetDataFile()->file().size());
+
+    CityFile other;
+    other.cntren = "gReEcE";
+    other.options.set_text("midms", "abc");
+    WriteCity("city.qzdat", other);     // a new file renamed over the open one
+    EXPECT_EQ(ReadAll(dataFile_->OpenMapBlockFile()), QStringLiteral("090807"));
+    EXPECT_EQ(dataFile_->GetLocalLanguage(), QStringLiteral("ru")) << "the open city's own options";
+    EXPECT_EQ(dataFile_->GetMapIndoorModeScale(), 2000.0f);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), map->GetData(0)));
+
+    dataFile_->DeleteDataFile(path);
+    ASSERT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(ReadAll(dataFile_->OpenMapViewFile()), QStringLiteral("07"));
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), map->GetData(0)));
+    EXPECT_EQ(dataFile_->GetDataFileInfo().name, QStringLiteral("Demo city"));
 }
 
 TEST_F(DataFileTest, DeletesOnlyKnownDataFiles)

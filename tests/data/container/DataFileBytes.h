@@ -6,15 +6,18 @@
 #include <cstdio>
 #include <stdexcept>
 
-// An open data file holding exactly `data`, in an anonymous temporary file.
-inline unicore::data_file file_of(const datafile_builder::bytes& data)
+// An open data file holding exactly `data`, in an anonymous temporary file read by positioned
+// reads or, with read_path::mapped, through a mapping of the file.
+inline unicore::data_file file_of(const datafile_builder::bytes& data,
+                                  unicore::read_path path = unicore::read_path::positioned)
 {
     std::FILE* file = std::tmpfile();
-    if (file == nullptr || (!data.empty() && std::fwrite(data.data(), 1, data.size(), file) != data.size())) {
+    if (file == nullptr || (!data.empty() && std::fwrite(data.data(), 1, data.size(), file) != data.size()) ||
+        std::fflush(file) != 0) {
         throw std::runtime_error("cannot make a temporary file");
     }
     std::rewind(file);
-    return unicore::data_file(file);
+    return unicore::data_file(file, path);
 }
 
 // A view over the whole of `data`.

@@ -180,16 +180,24 @@ TEST(FileReadStd, OpensEmptyFilesAndRejectsMissingOnes)
     EXPECT_EQ(thrown_message([&] { unicore::data_file f(missing.c_str()); }), "Invalid file handle.");
 }
 
-// A file on disk is read by position, an in-memory stream through stdio: both answer the same
-// bytes and the same short counts at the end, in any order of reads.
-TEST(FileReadStd, DiskAndMemoryStreamsReadAlike)
+// A file on disk is read by position or from its mapping, an in-memory stream through stdio:
+// all answer the same bytes and the same short counts at the end, in any order of reads. Only
+// the mapped file hands out its bytes, and views reaching past its end get none.
+TEST(FileReadStd, DiskMappedAndMemoryStreamsReadAlike)
 {
     bytes data(300);
     for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i * 13 + 1);
     bytes storage = data;
     std::FILE* stream = fmemopen(storage.data(), storage.size(), "rb");
     ASSERT_NE(stream, nullptr);
-    const unicore::data_file files[] = {file_of(data), unicore::data_file(stream)};
+    const unicore::data_file files[] = {file_of(data), file_of(data, unicore::read_path::mapped),
+                                        unicore::data_file(stream, unicore::read_path::mapped)};
+    EXPECT_EQ(files[0].mapped(), nullptr);
+    ASSERT_NE(files[1].mapped(), nullptr);
+    EXPECT_EQ(files[2].mapped(), nullptr) << "a stream without a descriptor cannot be mapped";
+    EXPECT_EQ(unicore::data_view(files[1], 10, 290).mapped_bytes(), files[1].mapped() + 10);
+    EXPECT_EQ(unicore::data_view(files[1], 10, 291).mapped_bytes(), nullptr);
+    EXPECT_EQ(unicore::data_view(files[0], 10, 20).mapped_bytes(), nullptr);
     struct Case { std::uint64_t offset; std::size_t n, got; } cases[] = {
         {0, 10, 10}, {10, 5, 5}, {200, 100, 100}, {5, 3, 3}, {290, 20, 10}, {300, 1, 0}, {1000, 4, 0}, {299, 0, 0},
     };
