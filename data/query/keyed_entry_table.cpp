@@ -3,6 +3,9 @@
 #include "data/query/read_errors.h"
 #include "data/tstd/umsgexception.h"
 
+#include <memory>
+#include <vector>
+
 namespace VortData {
 
 namespace {
@@ -25,6 +28,11 @@ keyed_entry_table::keyed_entry_table(const byte_view& view, std::uint32_t entry_
     last_offset_ = view.size() - entry_size;
     first_key_ = read_key(view_, 0);
     last_key_ = read_key(view_, last_offset_);
+    if (view_.bytes() == nullptr) {
+        auto held = std::make_shared<std::vector<unsigned char>>(view_.size());
+        if (view_.read_at(0, held->data(), view_.size()) == view_.size())
+            view_ = byte_view::of_bytes(std::move(held));
+    }
 }
 
 } // namespace VortData

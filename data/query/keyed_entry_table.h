@@ -11,7 +11,9 @@ namespace VortData {
 // after construction; safe to share between threads.
 // Throws tstd::umsgexception "invalid directory size" when the view is empty or not a whole
 // number of entries, and "Read beyond end of file (probably truncated)." when the first or last
-// key cannot be read.
+// key cannot be read. The entries are held in memory, so that a search reads no file: in place
+// in a mapped file, else copied once here (no more bytes than the file holds, as its last key
+// was read).
 class keyed_entry_table
 {
 public:
