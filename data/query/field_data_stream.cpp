@@ -3,6 +3,8 @@
 #include "data/query/read_errors.h"
 #include "data/unicore/prefix_uint.h"
 
+#include <algorithm>
+
 namespace VortData {
 
 field_data_stream::field_data_stream(const keyed_entry_table& dir, const byte_view& data, std::uint32_t cache_size)
@@ -17,8 +19,12 @@ void field_data_stream::read_through_cache(void* out, std::uint32_t count)
         return;
     if (position_ >= segments_.segment_end())
         segments_.follow(position_);
-    cache_->read(data_, position_, out, count,
-                 [this](std::uint32_t start, std::uint32_t end) { return segments_.data_window(start, end); });
+    cache_->read(data_, position_, out, count, [this](std::uint32_t start, std::uint32_t end) {
+        if (!sought_)
+            return segments_.data_window(start, end);
+        sought_ = false;
+        return std::make_pair(segments_.segment_start(), std::max(segments_.segment_end(), end));
+    });
     position_ += count;
 }
 

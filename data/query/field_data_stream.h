@@ -25,7 +25,13 @@ public:
     field_data_stream(const keyed_entry_table& dir, const byte_view& data, std::uint32_t cache_size);
 
     std::uint32_t position() const { return position_; }
-    void set_position(std::uint32_t position) { position_ = position; }
+    // Moves the position; the next refill of the value cache after such a jump loads only the
+    // segment it lands in, so that random seeks read little.
+    void set_position(std::uint32_t position)
+    {
+        position_ = position;
+        sought_ = true;
+    }
     std::uint32_t data_size() const { return data_.size(); }
     // Bytes from the position to the end of the data.
     std::uint32_t remaining() const { return position_ < data_.size() ? data_.size() - position_ : 0; }
@@ -100,6 +106,7 @@ private:
     std::shared_ptr<cache_buffer<unsigned int>> cache_;
     segment_index segments_;
     std::uint32_t position_ = 0;
+    bool sought_ = false;   // set_position since the last refill
 };
 
 } // namespace VortData
