@@ -12,6 +12,10 @@ namespace VortData {
 // or srv_ifld_data_file_gen::data_file (the latter adds locate_value). Starts unpositioned.
 // Positioning failures are false results; decoding failures throw (see field_value_codec) and
 // leave the cursor meaningless until the next seek. Copies share views and caches.
+// Moves are lazy: values of variable size that a move passes over are skipped only when a
+// value is read, so a column whose values are not read costs no decoding however far it moves.
+// A move past more values than the data has bytes left fails at once; other damage in the
+// values passed over surfaces when a value is read.
 template <class T, class D>
 class srv_field_separate_val_file : public srv_field_val_file_base
 {
@@ -26,6 +30,7 @@ public:
             return advance(row - row_);
         std::uint32_t first = 0;
         positioned_ = false;
+        behind_ = 0;
         if (!locate_row(row, first))
             return false;
         row_ = first;
@@ -75,6 +80,7 @@ public:
     std::uint32_t locate_value(std::uint32_t value)
     {
         std::uint32_t first = 0;
+        behind_ = 0;
         return locate_value_entry(value, first) ? first : no_value(value);
     }
 
@@ -82,6 +88,12 @@ private:
     void read_value()
     {
         if (!value_read_) {
+            if (behind_ != 0) {
+                const std::uint32_t count = behind_;
+                behind_ = 0;
+                for (std::uint32_t i = 0; i < count; ++i)
+                    codec::skip(stream_);
+            }
             codec::decode(stream_, row_, value_);
             value_read_ = true;
         }
@@ -98,11 +110,14 @@ private:
             stream_.skip(std::uint32_t(bytes));
             return;
         }
-        for (std::uint32_t i = 0; i < count; ++i)
-            codec::skip(stream_);
+        // Every value takes at least one byte: more values than bytes left cannot be skipped.
+        if (std::uint64_t(behind_) + count > stream_.remaining())
+            throw_read_beyond_end();
+        behind_ += count;
     }
 
     typename codec::storage value_{};
+    std::uint32_t behind_ = 0;   // values between the stream's position and the current row's
 };
 
 } // namespace VortData
