@@ -1,4 +1,5 @@
 // Writes the seed corpus of fuzz_datafile: builder files, whole and slightly damaged.
+#include "tools/datafile_builder/column_writer.h"
 #include "tools/datafile_builder/datafile_builder.h"
 
 #include <cstdio>
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
         b::data_file wrong_crc = b::sample_file();
         wrong_crc.crc_override[1] = 7;
         b::write_file(dir + "/wrong_crc.vdf", wrong_crc.build());
+        b::write_file(dir + "/table.vdf", b::sample_table_file().build());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -159,4 +159,22 @@ directory table::build() const
     return d;
 }
 
+data_file sample_table_file()
+{
+    const auto spec = [](const char* name, value_type type, storage_kind storage, bool indexed) {
+        return column_spec{name, type, storage, indexed, 0u, 4u, 1u};
+    };
+    table street;
+    street.column(spec("id", value_type::uint32, storage_kind::separate, false))
+        .column(spec("name", value_type::wide_text, storage_kind::separate, false))
+        .column(spec("key", value_type::uint32, storage_kind::grouped, true));
+    for (std::uint32_t row = 0; row < 24; ++row) {
+        const std::wstring name = row % 3 == 0 ? std::wstring(L"\u0423\u043b\u0438\u0446\u0430 ") + wchar_t(0x410 + row) : L"x";
+        street.row({row * 1000u + 7u, name, row / 3 * 7u});
+    }
+    data_file file;
+    file.main.add("data", directory().add("street", street.build()));
+    return file;
+}
+
 } // namespace datafile_builder

@@ -78,4 +78,9 @@ private:
     std::vector<std::vector<cell>> rows_;
 };
 
+// A valid file whose database holds one table, "street": separate numbers ("id"), separate
+// wide texts ("name") and an indexed grouped key ("key"), in segments of a few rows. The seed
+// of the sweeps and the fuzzing of the column readers.
+data_file sample_table_file();
+
 } // namespace datafile_builder

@@ -46,33 +46,10 @@ TEST_P(DataFileSweep, HugeLengthsInHeaderAndDirectories)
     }
 }
 
-// A table of three columns (separate numbers, separate wide texts, an indexed grouped key) in
-// segments of a few rows, for the sweeps of the column readers.
-bytes column_file()
-{
-    namespace db = datafile_builder;
-    std::vector<db::cell> numbers, texts, keys;
-    for (std::uint32_t row = 0; row < 24; ++row) {
-        numbers.emplace_back(row * 1000u + 7u);
-        texts.emplace_back(row % 3 == 0 ? std::wstring(L"Улица ") + wchar_t(L'А' + row) : std::wstring(L"x"));
-        keys.emplace_back(row / 3 * 7u);
-    }
-    const auto spec = [](const char* name, db::value_type type, db::storage_kind storage, bool indexed) {
-        return db::column_spec{name, type, storage, indexed, 0u, 4u, 1u};
-    };
-    db::directory table;
-    table.add("id", db::write_column(spec("id", db::value_type::uint32, db::storage_kind::separate, false), numbers).to_directory());
-    table.add("name", db::write_column(spec("name", db::value_type::wide_text, db::storage_kind::separate, false), texts).to_directory());
-    table.add("key", db::write_column(spec("key", db::value_type::uint32, db::storage_kind::grouped, true), keys).to_directory());
-    db::data_file file;
-    file.main.add("data", db::directory().add("street", table));
-    return file.build();
-}
-
 // The column readers meet the same damage: every truncation and every bit flip of a table.
 TEST_P(DataFileSweep, ColumnsTruncatedAndBitFlipped)
 {
-    const bytes whole = column_file();
+    const bytes whole = datafile_builder::sample_table_file().build();
     EXPECT_GT(walk_data_file(file_of(whole, GetParam()), true), 10u);
     for (std::size_t length = 0; length < whole.size(); ++length) {
         walk_data_file(file_of(datafile_builder::truncated(whole, length), GetParam()), false);
