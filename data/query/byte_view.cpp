@@ -6,10 +6,10 @@
 
 namespace VortData {
 
-byte_view::byte_view(read_function read, std::uint32_t size) : read_(std::move(read)), size_(size) {}
+byte_view::byte_view(read_function read, std::uint32_t size) : byte_view(std::move(read), size, nullptr) {}
 
 byte_view::byte_view(read_function read, std::uint32_t size, const unsigned char* bytes)
-    : read_(std::move(read)), size_(size), bytes_(bytes)
+    : read_(read ? std::make_shared<const read_function>(std::move(read)) : nullptr), size_(size), bytes_(bytes)
 {
 }
 
@@ -43,7 +43,7 @@ std::uint32_t byte_view::read_at(std::uint32_t offset, void* buffer, std::uint32
         std::memcpy(buffer, bytes_ + offset, n);
         return n;
     }
-    return std::min(read_(offset, buffer, n), n);
+    return std::min((*read_)(offset, buffer, n), n);
 }
 
 } // namespace VortData

@@ -36,7 +36,7 @@ public:
 private:
     byte_view(read_function read, std::uint32_t size, const unsigned char* bytes);
 
-    read_function read_;   // keeps the source alive
+    std::shared_ptr<const read_function> read_;   // shared by copies (a copy allocates nothing); keeps the source alive
     std::uint32_t size_ = 0;
     const unsigned char* bytes_ = nullptr;
 };
