@@ -12,9 +12,12 @@ qit_index_lookup::reader::reader(const srv_idx_data_file_gen& index)
 {
 }
 
-qit_index_lookup::qit_index_lookup(const srv_idx_data_file_gen& index) : reader_(index) {}
+qit_index_lookup::qit_index_lookup(const srv_idx_data_file_gen& index)
+    : reader_(index), data_bytes_(index.data().bytes())
+{
+}
 
-qit_index_lookup::qit_index_lookup(const srv_idx_impl& index) : reader_(index.data_file()) {}
+qit_index_lookup::qit_index_lookup(const srv_idx_impl& index) : qit_index_lookup(index.data_file()) {}
 
 bool qit_index_lookup::in_current_segment(std::uint32_t key)
 {
@@ -88,6 +91,44 @@ bool qit_index_lookup::next()
         throw tstd::umsgexception(L"data corrupted");
     state_ = in_group;
     return true;
+}
+
+bool qit_index_lookup::next_not_below(std::uint32_t value)
+{
+    if (value_ < value && state_ == in_group && data_bytes_ != nullptr)
+        skim_below(value);
+    while (value_ < value) {
+        if (!next())
+            return false;
+    }
+    return true;
+}
+
+// Decodes the group's one- to four-byte values straight from memory while they stay below
+// `value`, as next() would read them; the group's end, the longer forms and every error are
+// left to next().
+void qit_index_lookup::skim_below(std::uint32_t value)
+{
+    field_data_stream& stream = reader_.stream();
+    const std::uint32_t start = stream.position();
+    const std::uint64_t end = std::min<std::uint64_t>(group_end_, stream.data_size());
+    std::uint64_t pos = start;
+    std::uint32_t current = value_;
+    while (current < value && pos < end) {
+        const unsigned char first = data_bytes_[pos];
+        const std::uint32_t extra = first < 0x80 ? 0 : first < 0xC0 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+        if (extra == 4 || pos + 1 + extra > end)
+            break;
+        std::uint32_t decoded = first & (0x7F >> extra);
+        for (std::uint32_t i = 1; i <= extra; ++i)
+            decoded = decoded << 8 | data_bytes_[pos + i];
+        pos += 1 + extra;
+        current = decoded;
+    }
+    if (pos != start) {
+        stream.skip(std::uint32_t(pos - start));
+        value_ = current;
+    }
 }
 
 bool qit_index_lookup::read_key(std::uint32_t& key)

@@ -24,6 +24,9 @@ public:
 
     bool find(std::uint32_t key);
     bool next();
+    // Moves on within the key's group to the first value not below `value` (staying on the
+    // current one when it is not); false, as next(), when the group ends first.
+    bool next_not_below(std::uint32_t value);
     std::uint32_t value() const { return value_; }
 
 private:
@@ -43,8 +46,10 @@ private:
     // The next group's key; false (and a fresh lookup) at the end of "data".
     bool read_key(std::uint32_t& key);
     void skip_within_data(std::uint64_t count);
+    void skim_below(std::uint32_t value);
 
     reader reader_;
+    const unsigned char* data_bytes_;   // the index's "data" in memory; null when read by positioned reads
     std::uint32_t current_key_ = 0;
     state state_ = fresh;
     std::uint64_t group_end_ = 0;

@@ -21,11 +21,9 @@ bool srv_filter_idxval::seek(std::uint32_t row)
 {
     if (!valid_)
         return false;
-    while (lookup_.value() < row) {
-        if (!lookup_.next()) {
-            valid_ = false;
-            return false;
-        }
+    if (!lookup_.next_not_below(row)) {
+        valid_ = false;
+        return false;
     }
     row_ = row;
     return true;

@@ -8,8 +8,11 @@
 
 #include <optional>
 
+#include <cctype>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -229,6 +232,63 @@ TEST(IndexLookupTest, DamagedIndexesNeverReadOutOfBounds)
         db::index_blocks damaged = good;
         damaged.xdir = db::bit_flipped(good.xdir, bit);
         walk(damaged);
+    }
+}
+
+// The outcome of moving a lookup of `key` on to the first value not below `target`: one step
+// at a time with next(), or in one call; the value stood on, or the error thrown.
+std::string move_on(const VortData::srv_idx_data_file_gen& index, std::uint32_t key, std::uint32_t target, bool at_once)
+{
+    VortData::qit_index_lookup lookup(index);
+    try {
+        if (!lookup.find(key))
+            return "no key";
+        bool found = true;
+        if (at_once)
+            found = lookup.next_not_below(target);
+        else
+            while (found && lookup.value() < target)
+                found = lookup.next();
+        if (!found)
+            return "end";
+        const std::string value = std::to_string(lookup.value());
+        return value + (lookup.next() ? "+" : ".");
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+// Moving on in one call reads values of every length straight from memory, and agrees with
+// stepping through next() on every target, for the intact index and for every damaged byte of
+// its data, read in place and read through a view.
+TEST(IndexLookupTest, NextNotBelowAgreesWithSteppingOnEveryTargetAndDamage)
+{
+    db::index_spec spec;
+    spec.groups = {{1, {3}}, {4, {1, 100, 300, 20000, 70000, 3000000, 0x12345678u, 0x12345679u}}, {9, {7, 8}}};
+    const db::index_blocks intact = db::write_index(spec);
+    const std::uint32_t targets[] = {0, 1, 2, 100, 101, 20000, 69999, 3000000, 0x12345678u, 0x12345679u, 0xFFFFFFFFu};
+    auto outcomes_agree = [&](const db::index_blocks& blocks, bool expect_values) {
+        for (bool in_memory : {true, false}) {
+            const VortData::srv_idx_data_file_gen index(
+                counted_view(blocks.xdir), counted_view(blocks.data, in_memory ? nullptr : std::make_shared<int>(0)));
+            for (std::uint32_t target : targets) {
+                const std::string stepped = move_on(index, 4, target, false);
+                EXPECT_EQ(move_on(index, 4, target, true), stepped) << "target " << target << " in memory " << in_memory;
+                if (expect_values)
+                    EXPECT_TRUE(stepped == "end" || std::isdigit(static_cast<unsigned char>(stepped[0])));
+            }
+        }
+    };
+    outcomes_agree(intact, true);
+    EXPECT_EQ(move_on(VortData::srv_idx_data_file_gen(counted_view(intact.xdir), counted_view(intact.data)), 4, 101, true),
+              "300+");
+    for (std::size_t at = 0; at < intact.data.size(); ++at) {
+        for (unsigned char flip : {0x01, 0x80, 0xFF}) {
+            db::index_blocks damaged = intact;
+            damaged.data[at] ^= flip;
+            SCOPED_TRACE(testing::Message() << "byte " << at << " flipped by " << int(flip));
+            outcomes_agree(damaged, false);
+        }
     }
 }
 
