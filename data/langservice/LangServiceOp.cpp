@@ -13,7 +13,7 @@ int Find(const LangServiceOp& language, const wchar_t* text, const std::wstring&
         return -1;
     for (std::size_t p = 0; p + m <= n; ++p) {
         std::size_t i = 0;
-        while (i < m && op.compare(text[p + i], search[i]) == 0)
+        while (i < m && op.CompareChars(text[p + i], search[i]) == 0)
             ++i;
         if (i == m)
             return int(p);
@@ -31,7 +31,7 @@ int Compare(const LangServiceOp& language, const wchar_t* first, const wchar_t* 
             return *second == 0 ? 0 : -1;
         if (*second == 0)
             return 1;
-        if (const int order = op.compare(*first, *second))
+        if (const int order = op.CompareChars(*first, *second))
             return order;
     }
 }
@@ -72,7 +72,7 @@ int NaturalCompare(const LangServiceOp& language, const wchar_t* a, const wchar_
             b += lb;
             continue;
         }
-        const int order = op.compare(*a, *b);
+        const int order = op.CompareChars(*a, *b);
         if (order != 0)
             return order;
         ++a;

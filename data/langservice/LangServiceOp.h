@@ -6,20 +6,40 @@
 
 namespace LangService {
 
-// A language's character rules. compare is 0 for characters the language treats as equal,
-// else a signed order. Implementations are immutable and may be shared by all threads.
+// One language's text operations. CompareChars orders two characters (0 when the language
+// treats them as equal, letter case ignored); dates are OLE Automation dates (days since
+// 30 December 1899); day 0 is Monday; size units 0 to 3 are bytes to gigabytes; the plural
+// category is a value of Impl::PluralCategory. GetDayName throws unicore::exception
+// "Invalid day index", FormatSize "Invalid category". Implementations are immutable and may be
+// shared by all threads.
 class ILanguageOperation
 {
 public:
     virtual ~ILanguageOperation() = default;
-    virtual int compare(wchar_t a, wchar_t b) const = 0;
+    virtual int CompareChars(wchar_t a, wchar_t b) const = 0;
+    virtual std::wstring ToLower(const std::wstring& text) const = 0;
+    virtual std::wstring ToUpper(const std::wstring& text) const = 0;
+    virtual std::wstring Capitalize(const std::wstring& text) const = 0;
+    // Format 0: day, month and year; any other: month and year.
+    virtual std::wstring FormatDate(int format, double date) const = 0;
+    virtual std::wstring GetDayName(int dayIndex) const = 0;
+    virtual std::wstring FormatSize(const std::wstring& number, int unit) const = 0;
+    virtual int GetPluralCategory(unsigned n) const = 0;
 };
 
-// The text operations of one language, held by shared pointer; read-only once built.
+// The text operations of one language, held by shared pointer; copies share the operation
+// object. Read-only once built, so any thread may use it without a lock.
 class LangServiceOp
 {
 public:
     explicit LangServiceOp(boost::shared_ptr<ILanguageOperation> operation) : operation_(std::move(operation)) {}
+
+    int CompareChars(wchar_t a, wchar_t b) const { return operation_->CompareChars(a, b); }
+    std::wstring ToLower(const std::wstring& text) const { return operation_->ToLower(text); }
+    std::wstring ToUpper(const std::wstring& text) const { return operation_->ToUpper(text); }
+    std::wstring Capitalize(const std::wstring& text) const { return operation_->Capitalize(text); }
+    std::wstring FormatDate(int format, double date) const { return operation_->FormatDate(format, date); }
+    std::wstring GetDayName(int dayIndex) const { return operation_->GetDayName(dayIndex); }
 
     const ILanguageOperation& operation() const { return *operation_; }
 

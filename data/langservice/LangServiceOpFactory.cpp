@@ -1,53 +1,51 @@
 #include "data/langservice/LangServiceOpFactory.h"
 
+#include "data/langservice/LangSpec.h"
 #include "data/langservice/LangServiceOp.h"
+#include "data/langservice/LanguageOperation.h"
+#include "data/langservice/QtLocale.h"
 
-#include <QChar>
+#include <boost/make_shared.hpp>
+
+#include <map>
 
 namespace LangService {
 
 namespace {
 
-class RussianLanguageOperation : public ILanguageOperation
+template <class S>
+boost::shared_ptr<LangServiceOp> build()
 {
-public:
-    int compare(wchar_t a, wchar_t b) const override
-    {
-        const int class_a = char_class(a);
-        const int class_b = char_class(b);
-        if (class_a != class_b)
-            return class_a - class_b;
-        const long long lower_a = QChar::toLower(uint(a));
-        const long long lower_b = QChar::toLower(uint(b));
-        return lower_a == lower_b ? 0 : (lower_a < lower_b ? -1 : 1);
-    }
+    using Operation = Impl::LanguageOperation<Impl::QtLocale, S>;
+    return boost::make_shared<LangServiceOp>(
+        boost::make_shared<Operation>(boost::make_shared<Impl::QtLocale>(), boost::make_shared<S>()));
+}
 
-private:
-    static int char_class(wchar_t c)
-    {
-        if (c == L' ')
-            return 0;
-        if ((c >= 0x0430 && c <= 0x0435) || (c >= 0x0410 && c <= 0x0415))
-            return 1;
-        if (c == 0x0451 || c == 0x0401)
-            return 2;
-        if ((c >= 0x0436 && c <= 0x044F) || (c >= 0x0416 && c <= 0x042F))
-            return 3;
-        if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'))
-            return 4;
-        if (c >= L'0' && c <= L'9')
-            return 5;
-        return 10;
-    }
-};
+// One object per language, built under the thread-safe initialisation of function-local statics.
+template <class S>
+boost::shared_ptr<LangServiceOp> shared()
+{
+    static const boost::shared_ptr<LangServiceOp> language = build<S>();
+    return language;
+}
 
 } // namespace
 
-boost::shared_ptr<LangServiceOp> LangServiceOpFactory::GetRussianLangServiceOp()
+boost::shared_ptr<LangServiceOp> LangServiceOpFactory::GetRussianLangServiceOp() { return shared<Impl::LangSpecRU>(); }
+boost::shared_ptr<LangServiceOp> LangServiceOpFactory::GetItalianLangServiceOp() { return shared<Impl::LangSpecIT>(); }
+boost::shared_ptr<LangServiceOp> LangServiceOpFactory::GetEnglishLangServiceOp() { return shared<Impl::LangSpecEN>(); }
+boost::shared_ptr<LangServiceOp> LangServiceOpFactory::GetArmenianLangServiceOp() { return shared<Impl::LangSpecHY>(); }
+boost::shared_ptr<LangServiceOp> LangServiceOpFactory::GetCzechLangServiceOp() { return shared<Impl::LangSpecCS>(); }
+boost::shared_ptr<LangServiceOp> LangServiceOpFactory::GetSpanishLangServiceOp() { return shared<Impl::LangSpecES>(); }
+
+boost::shared_ptr<LangServiceOp> LangServiceOpFactory::GetLangServiceOp(const std::wstring& code)
 {
-    static const boost::shared_ptr<LangServiceOp> russian(
-        new LangServiceOp(boost::shared_ptr<ILanguageOperation>(new RussianLanguageOperation)));
-    return russian;
+    using Getter = boost::shared_ptr<LangServiceOp> (*)();
+    static const std::map<std::wstring, Getter> codes = {
+        {L"ru", &GetRussianLangServiceOp}, {L"it", &GetItalianLangServiceOp}, {L"en", &GetEnglishLangServiceOp},
+        {L"hy", &GetArmenianLangServiceOp}, {L"cs", &GetCzechLangServiceOp},  {L"es", &GetSpanishLangServiceOp}};
+    const auto found = codes.find(GetRussianLangServiceOp()->ToLower(code));
+    return found != codes.end() ? found->second() : GetRussianLangServiceOp();
 }
 
 } // namespace LangService

@@ -1,0 +1,73 @@
+#include "data/langservice/LangServiceOpFactory.h"
+
+#include "data/langservice/LangServiceOp.h"
+#include "data/unicore/exception.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+namespace {
+
+using LangService::LangServiceOp;
+using LangService::LangServiceOpFactory;
+using Getter = boost::shared_ptr<LangServiceOp> (*)();
+
+const std::pair<const char*, Getter> languages[] = {
+    {"cs", &LangServiceOpFactory::GetCzechLangServiceOp},    {"en", &LangServiceOpFactory::GetEnglishLangServiceOp},
+    {"es", &LangServiceOpFactory::GetSpanishLangServiceOp},  {"hy", &LangServiceOpFactory::GetArmenianLangServiceOp},
+    {"it", &LangServiceOpFactory::GetItalianLangServiceOp},  {"ru", &LangServiceOpFactory::GetRussianLangServiceOp}};
+
+TEST(LangServiceOpFactory, CodesChooseTheirLanguageAndRussianOtherwise)
+{
+    for (const auto& language : languages) {
+        const std::string code = language.first;
+        const std::wstring wide(code.begin(), code.end());
+        const std::wstring upper = {wchar_t(std::toupper(code[0])), wchar_t(std::toupper(code[1]))};
+        const std::wstring mixed = {wchar_t(std::toupper(code[0])), wchar_t(code[1])};
+        EXPECT_EQ(language.second().get(), language.second().get()) << code;
+        for (const std::wstring& asked : {wide, upper, mixed})
+            EXPECT_EQ(LangServiceOpFactory::GetLangServiceOp(asked).get(), language.second().get()) << code;
+    }
+    const LangServiceOp* russian = LangServiceOpFactory::GetRussianLangServiceOp().get();
+    for (const wchar_t* code : {L"en_US", L"ru_RU", L"en-GB", L"de", L"", L"e"})
+        EXPECT_EQ(LangServiceOpFactory::GetLangServiceOp(code).get(), russian);
+}
+
+TEST(LangServiceOpFactory, CharacterOrderByLanguage)
+{
+    for (const auto& language : languages) {
+        const LangServiceOp& op = *language.second();
+        const bool russian = std::string(language.first) == "ru";
+        EXPECT_EQ(op.CompareChars(L'a', L'A'), 0) << language.first;
+        EXPECT_EQ(op.CompareChars(0x1F600, 0xF600), 0) << language.first;
+        EXPECT_EQ(op.CompareChars(0x0451, 0x0436) < 0, russian) << language.first;  // yo before zhe
+        EXPECT_EQ(op.CompareChars(0x0435, 0x0451) < 0, true) << language.first;     // ye before yo
+        EXPECT_EQ(op.CompareChars(0x0401, 0x0451), 0) << language.first;
+    }
+}
+
+TEST(LangServiceOpFactory, CaseMapping)
+{
+    const LangServiceOp& op = *LangServiceOpFactory::GetEnglishLangServiceOp();
+    EXPECT_EQ(op.Capitalize(L"hELLO wORLD"), L"Hello world");
+    EXPECT_EQ(op.Capitalize(L""), L"");
+    EXPECT_EQ(op.Capitalize(L"\u0451\u0416"), L"\u0401\u0436");
+    EXPECT_EQ(op.ToUpper(L"stra\u00DFe \u0451"), L"STRASSE \u0401");
+    EXPECT_EQ(op.ToLower(L"ABC \u0416 \U0001D400"), L"abc \u0436 \U0001D400");
+    EXPECT_EQ(op.ToLower(L""), L"");
+}
+
+TEST(LangServiceOpFactory, LanguagePartsReachCallers)
+{
+    const LangServiceOp& russian = *LangServiceOpFactory::GetRussianLangServiceOp();
+    const LangServiceOp& english = *LangServiceOpFactory::GetLangServiceOp(L"EN");
+    EXPECT_EQ(russian.GetDayName(0), L"Пн");
+    EXPECT_EQ(english.FormatDate(1, 40913.0), L"January, 2012");
+    EXPECT_EQ(russian.operation().GetPluralCategory(22), 3);
+    EXPECT_EQ(english.operation().FormatSize(L"1.5", 2), L"1.5 Mb");
+    for (int bad : {7, -1})
+        EXPECT_THROW(english.GetDayName(bad), unicore::exception);
+}
+
+} // namespace
