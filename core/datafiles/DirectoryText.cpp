@@ -158,7 +158,7 @@ std::wstring MarkupToPlainText(const std::wstring& text)
 
 std::wstring MarkupToHtml(const std::wstring& text)
 {
-    std::wstring html = LangService::ReplacedInOrder(LangService::EscapeHtml(text), {{L"\\\\", L"&#92;"}, {L"\\/", L"&#47;"}});
+    std::wstring html = LangService::ReplacedInOrder(LangService::TextToHtml(text), {{L"\\\\", L"&#92;"}, {L"\\/", L"&#47;"}});
     MarkupTagToggle italic{L"<i>", L"</i>"};
     MarkupTagToggle underline{L"<u>", L"</u>"};
     MarkupTagToggle bold{L"<b>", L"</b>"};

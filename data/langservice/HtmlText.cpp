@@ -20,7 +20,7 @@ std::wstring ReplacedInOrder(std::wstring text, std::initializer_list<std::pair<
     return text;
 }
 
-std::wstring EscapeHtml(const std::wstring& text)
+std::wstring TextToHtml(const std::wstring& text)
 {
     return ReplacedInOrder(text, {{L"&", L"&amp;"}, {L">", L"&gt;"}, {L"<", L"&lt;"}, {L"\"", L"&quot;"},
                                   {L"\n", L"<br>"}, {L"\r", L""}});
@@ -37,6 +37,16 @@ std::wstring HtmlToText(const std::wstring& text)
                                   {L"&laquo;", L"\u00AB"},
                                   {L"&raquo;", L"\u00BB"},
                                   {L"&mdash;", L"\u2014"}});
+}
+
+std::wstring XmlEscape(const std::wstring& text)
+{
+    return ReplacedInOrder(text, {{L"&", L"&amp;"}, {L">", L"&gt;"}, {L"<", L"&lt;"}, {L"'", L"&apos;"}, {L"\"", L"&quot;"}});
+}
+
+std::wstring XmlUnescape(const std::wstring& text)
+{
+    return ReplacedInOrder(text, {{L"&quot;", L"\""}, {L"&apos;", L"'"}, {L"&lt;", L"<"}, {L"&gt;", L">"}, {L"&amp;", L"&"}});
 }
 
 } // namespace LangService

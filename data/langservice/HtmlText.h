@@ -14,10 +14,16 @@ void ReplaceAll(std::wstring& text, const std::wstring& searched, const std::wst
 std::wstring ReplacedInOrder(std::wstring text, std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> steps);
 
 // "&", ">", "<" and the double quote as entities, a line feed as "<br>", carriage returns dropped.
-std::wstring EscapeHtml(const std::wstring& text);
+std::wstring TextToHtml(const std::wstring& text);
 
 // "<br>" to a line feed, then the entities gt, lt, quot, nbsp, amp, laquo, raquo and mdash to
 // their characters, in that order.
 std::wstring HtmlToText(const std::wstring& text);
+
+// "&", ">", "<", the apostrophe and the double quote as entities.
+std::wstring XmlEscape(const std::wstring& text);
+
+// The entities quot, apos, lt, gt and amp to their characters, in that order; others stay.
+std::wstring XmlUnescape(const std::wstring& text);
 
 } // namespace LangService
