@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include <string>
@@ -41,25 +42,52 @@ public:
     std::wstring FormatDate(int format, double date) const { return operation_->FormatDate(format, date); }
     std::wstring GetDayName(int dayIndex) const { return operation_->GetDayName(dayIndex); }
 
-    const ILanguageOperation& operation() const { return *operation_; }
+    // Texts below are zero-terminated; a wide string where a text is compared counts up to its
+    // first zero. Comparisons and searches ignore letter case, never fail, and treat a null
+    // text as equal to anything.
+
+    // At most n characters of each; within them the text that ends first is the smaller.
+    int CompareN(const wchar_t* a, const wchar_t* b, unsigned n) const;
+    // The text that ends first is the smaller (-1 / 1), else the first differing characters.
+    int Compare(const wchar_t* a, const wchar_t* b) const;
+    int Compare(const std::wstring& a, const std::wstring& b) const;
+
+    // The first position of the pattern in the text, NotFound when it does not occur; an empty
+    // pattern is found at 0. No match runs across a zero inside the text.
+    static constexpr unsigned NotFound = unsigned(-1);
+    unsigned Find(const wchar_t* text, unsigned textLength, const wchar_t* pattern, unsigned patternLength) const;
+    unsigned Find(const wchar_t* text, const wchar_t* pattern) const;
+    unsigned Find(const std::wstring& text, const wchar_t* pattern) const;
+    unsigned Find(const wchar_t* text, unsigned textLength, const std::wstring& pattern) const;
+    unsigned Find(const wchar_t* text, const std::wstring& pattern) const;
+    unsigned Find(const std::wstring& text, const std::wstring& pattern) const;
+
+    // Runs of digits compare by their value (leading zeros do not count), the rest as Compare.
+    int NaturalCompare(const wchar_t* a, const wchar_t* b) const;
+    int NaturalCompare(const std::wstring& a, const std::wstring& b) const;
+
+    // Puts `before` and `after` around every match of `pattern` in `text`, keeping the text's own
+    // letters; the inserted texts are not searched. An empty pattern changes nothing.
+    void HighlightAll(std::wstring& text, const std::wstring& pattern, const std::wstring& before,
+                      const std::wstring& after) const;
+
+    // The form of the count's plural category from a forms text such as {"one": "...", ...},
+    // else its "other" form. Throws unicore::exception "invalid plural category" when it has
+    // neither, and the forms reader's failures for a malformed forms text.
+    std::wstring GetPluralForm(unsigned n, const std::wstring& forms) const;
+
+    // A byte count in the largest unit (bytes, then 1024-multiples) that keeps it below 1000,
+    // with one decimal ("%0.1f") above bytes, or written by `number` (given the byte count or the
+    // quotient); an empty `number` throws boost::bad_function_call.
+    std::wstring FormatFileSize(unsigned bytes) const;
+    std::wstring FormatFileSize(unsigned bytes, const boost::function<std::wstring(double)>& number) const;
+
+    // The month and year of a "DD.MM.YYYY" date text in words; `fallback` when not enabled, the
+    // date text itself when it is no such text.
+    std::wstring FormatMonthYear(bool enabled, const std::wstring& date, const std::wstring& fallback) const;
 
 private:
     boost::shared_ptr<ILanguageOperation> operation_;
 };
-
-// The first position (from 0) at which `search` occurs in the zero-terminated `text`, with
-// characters compared by the language; -1 when it does not occur (also when `search` is
-// longer than `text`); 0 for an empty `search`. Throws nothing.
-int Find(const LangServiceOp& language, const wchar_t* text, const std::wstring& search);
-
-// Compares two zero-terminated texts character by character by the language: 0 when equal
-// (and when either is null), -1 when `first` ends first, 1 when `second` does, else the first
-// non-zero character comparison. Throws nothing.
-int Compare(const LangServiceOp& language, const wchar_t* first, const wchar_t* second);
-
-// Natural order of two zero-terminated texts: runs of decimal digits compare by their value
-// (leading "0"s skipped, the longer remaining run greater, then digit by digit), other
-// characters by the language; a text ending first is smaller. Negative, 0 or positive.
-int NaturalCompare(const LangServiceOp& language, const wchar_t* a, const wchar_t* b);
 
 } // namespace LangService

@@ -11,7 +11,7 @@ bool srv_filter_substring::accept(const wchar_t* value, const argument& search)
     if (!value)
         return search.text.empty();
     if (search.language)
-        return LangService::Find(*search.language, value, search.text) != -1;
+        return search.language->Find(value, search.text) != LangService::LangServiceOp::NotFound;
     return std::wcsstr(value, search.text.c_str()) != nullptr;
 }
 

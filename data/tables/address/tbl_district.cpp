@@ -68,7 +68,7 @@ public:
                 result_.city_name = city_names_->name(result_.city);
         }
         if (!result_.district_name.empty() && !result_.city_name.empty() &&
-            LangService::Compare(*table_->owner().language_operations(), result_.district_name.c_str(), result_.city_name.c_str()) == 0)
+            table_->owner().language_operations()->Compare(result_.district_name, result_.city_name) == 0)
             result_.city_name.clear();
         return result_;
     }

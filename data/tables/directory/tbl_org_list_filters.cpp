@@ -63,7 +63,7 @@ bool text_filter::seek(std::uint32_t row)
 
 bool text_filter::holds(const wchar_t* value) const
 {
-    return value != nullptr && LangService::Find(*language_, value, text_) >= 0;
+    return value != nullptr && language_->Find(value, text_) != LangService::LangServiceOp::NotFound;
 }
 
 int text_filter::distance()

@@ -88,7 +88,7 @@ unsigned int tbl_rub3::scan_names_sorted(const name_callback& callback, const wc
     scan_by_name(std::ref(collect), text);
     const LangService::LangServiceOp& language = *this->language();
     std::sort(held.begin(), held.end(), [&](const auto& a, const auto& b) {
-        return LangService::NaturalCompare(language, a.second.c_str(), b.second.c_str()) < 0;
+        return language.NaturalCompare(a.second, b.second) < 0;
     });
     unsigned int calls = 0;
     for (const auto& item : held) {
@@ -158,7 +158,7 @@ unsigned int tbl_rub3::scan_tree(const tree_callback& callback, const wchar_t* t
     const std::wstring search = filtered ? text : L"";
     const LangService::LangServiceOp& language = *this->language();
     auto matches = [&](const wchar_t* name) {
-        return name != nullptr && LangService::Find(language, name, search) >= 0;
+        return name != nullptr && language.Find(name, search) != LangService::LangServiceOp::NotFound;
     };
 
     name_column names1(level1->name_field()), names2(level2->name_field()), names3(name_field());

@@ -64,8 +64,8 @@ TEST(LangServiceOpFactory, LanguagePartsReachCallers)
     const LangServiceOp& english = *LangServiceOpFactory::GetLangServiceOp(L"EN");
     EXPECT_EQ(russian.GetDayName(0), L"Пн");
     EXPECT_EQ(english.FormatDate(1, 40913.0), L"January, 2012");
-    EXPECT_EQ(russian.operation().GetPluralCategory(22), 3);
-    EXPECT_EQ(english.operation().FormatSize(L"1.5", 2), L"1.5 Mb");
+    EXPECT_EQ(russian.GetPluralForm(22, L"{\"one\":\"1\",\"few\":\"3\"}"), L"3");
+    EXPECT_EQ(english.FormatFileSize(1572864), L"1.5 Mb");
     for (int bad : {7, -1})
         EXPECT_THROW(english.GetDayName(bad), unicore::exception);
 }

@@ -114,7 +114,7 @@ TEST(TableFilter, FindComparesByLanguageAndPosition)
     for (const Case& c : {Case{L"abcabc", L"CA", 2}, Case{L"abc", L"", 0}, Case{L"", L"", 0}, Case{L"ab", L"abc", -1},
                           Case{L"a b", L"A B", 0}, Case{L"x1", L"X1", 0}, Case{L"\x0401", L"\x0415", -1},
                           Case{L"\x0401\x0416", L"\x0451\x0436", 0}, Case{L"-+", L"+", 1}})
-        EXPECT_EQ(LangService::Find(*language, c.text, c.search), c.position) << c.search;
+        EXPECT_EQ(int(language->Find(c.text, c.search)), c.position) << c.search;
 }
 
 TEST(TableFilter, SubstringWithoutLanguageNeedsIdenticalCharacters)
