@@ -19,12 +19,230 @@
         <source>km</source>
         <translation>km</translation>
     </message>
+    <message>
+        <source>MON</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>ÚT</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>ČT</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>PÁ</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>MO</source>
+        <translation>Po</translation>
+    </message>
+    <message>
+        <source>TU</source>
+        <translation>Út</translation>
+    </message>
+    <message>
+        <source>WE</source>
+        <translation>St</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <translation>Čt</translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <translation>Pá</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>SU</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Leden</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Únor</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Březen</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Duben</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Květen</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Červen</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Červenec</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Srpen</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Září</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Říjen</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Listopad</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Prosinec</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%2 %1 %3</source>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n den</numerusform>
+            <numerusform>%n dny</numerusform>
+            <numerusform>%n dní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hodina</numerusform>
+            <numerusform>%n hodiny</numerusform>
+            <numerusform>%n hodin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less then a minute</source>
+        <translation>méně než minuta</translation>
+    </message>
+</context>
+<context>
+    <name>Locale-Plural</name>
+    <message numerus="yes">
+        <source>%n organization(s)</source>
+        <translation>
+            <numerusform>%n organizace</numerusform>
+            <numerusform>%n organizace</numerusform>
+            <numerusform>%n organizací</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocaleGenitive</name>
+    <message>
+        <source>January</source>
+        <translation>ledna</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>února</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>března</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>dubna</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>května</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>června</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>července</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>srpna</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>září</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>října</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>listopadu</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>prosince</translation>
+    </message>
 </context>
 <context>
     <name>LocaleSize</name>
     <message>
         <source>%1 Mb</source>
         <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 Gb</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 Kb</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 b</source>
+        <translation>%1 B</translation>
     </message>
 </context>
 <context>

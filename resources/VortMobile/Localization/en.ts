@@ -19,12 +19,226 @@
         <source>km</source>
         <translation>km</translation>
     </message>
+    <message>
+        <source>MON</source>
+        <translation>MON</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>TUE</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>WED</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>THU</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>FRI</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SAT</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SUN</translation>
+    </message>
+    <message>
+        <source>MO</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>TU</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>WE</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>SU</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%2 %1 %3</source>
+        <translation>%2 %1, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less then a minute</source>
+        <translation>less than a minute</translation>
+    </message>
+</context>
+<context>
+    <name>Locale-Plural</name>
+    <message numerus="yes">
+        <source>%n organization(s)</source>
+        <translation>
+            <numerusform>%n organization</numerusform>
+            <numerusform>%n organizations</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocaleGenitive</name>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
 </context>
 <context>
     <name>LocaleSize</name>
     <message>
         <source>%1 Mb</source>
         <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 Gb</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 Kb</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 b</source>
+        <translation>%1 B</translation>
     </message>
 </context>
 <context>

@@ -19,12 +19,226 @@
         <source>km</source>
         <translation>km</translation>
     </message>
+    <message>
+        <source>MON</source>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>MIÉ</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>JUE</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>VIE</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SÁB</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>DOM</translation>
+    </message>
+    <message>
+        <source>MO</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>TU</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>WE</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <translation>Ju</translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <translation>Vi</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>Sá</translation>
+    </message>
+    <message>
+        <source>SU</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%2 %1 %3</source>
+        <translation>%1 de %2 de %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less then a minute</source>
+        <translation>menos de un minuto</translation>
+    </message>
+</context>
+<context>
+    <name>Locale-Plural</name>
+    <message numerus="yes">
+        <source>%n organization(s)</source>
+        <translation>
+            <numerusform>%n organización</numerusform>
+            <numerusform>%n organizaciones</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocaleGenitive</name>
+    <message>
+        <source>January</source>
+        <translation>enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>diciembre</translation>
+    </message>
 </context>
 <context>
     <name>LocaleSize</name>
     <message>
         <source>%1 Mb</source>
         <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 Gb</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 Kb</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 b</source>
+        <translation>%1 B</translation>
     </message>
 </context>
 <context>

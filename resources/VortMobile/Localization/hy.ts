@@ -19,12 +19,226 @@
         <source>km</source>
         <translation>կմ</translation>
     </message>
+    <message>
+        <source>MON</source>
+        <translation>ԵՐԿ</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>ԵՐՔ</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>ՉՐՔ</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>ՀՆԳ</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>ՈՒՐԲ</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>ՇԲԹ</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>ԿԻՐ</translation>
+    </message>
+    <message>
+        <source>MO</source>
+        <translation>Եկ</translation>
+    </message>
+    <message>
+        <source>TU</source>
+        <translation>Եք</translation>
+    </message>
+    <message>
+        <source>WE</source>
+        <translation>Չք</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <translation>Հգ</translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <translation>Ու</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>Շբ</translation>
+    </message>
+    <message>
+        <source>SU</source>
+        <translation>Կր</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Հունվար</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Փետրվար</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Մարտ</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Ապրիլ</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Մայիս</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Հունիս</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Հուլիս</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Օգոստոս</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Սեպտեմբեր</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Հոկտեմբեր</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Նոյեմբեր</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Դեկտեմբեր</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>մ</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%2 %1 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n օր</numerusform>
+            <numerusform>%n օր</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n ժամ</numerusform>
+            <numerusform>%n ժամ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n րոպե</numerusform>
+            <numerusform>%n րոպե</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less then a minute</source>
+        <translation>մեկ րոպեից պակաս</translation>
+    </message>
+</context>
+<context>
+    <name>Locale-Plural</name>
+    <message numerus="yes">
+        <source>%n organization(s)</source>
+        <translation>
+            <numerusform>%n կազմակերպություն</numerusform>
+            <numerusform>%n կազմակերպություն</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocaleGenitive</name>
+    <message>
+        <source>January</source>
+        <translation>հունվարի</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>փետրվարի</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>մարտի</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>ապրիլի</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>մայիսի</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>հունիսի</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>հուլիսի</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>օգոստոսի</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>սեպտեմբերի</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>հոկտեմբերի</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>նոյեմբերի</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>դեկտեմբերի</translation>
+    </message>
 </context>
 <context>
     <name>LocaleSize</name>
     <message>
         <source>%1 Mb</source>
         <translation>%1 ՄԲ</translation>
+    </message>
+    <message>
+        <source>%1 Gb</source>
+        <translation>%1 ԳԲ</translation>
+    </message>
+    <message>
+        <source>%1 Kb</source>
+        <translation>%1 ԿԲ</translation>
+    </message>
+    <message>
+        <source>%1 b</source>
+        <translation>%1 Բ</translation>
     </message>
 </context>
 <context>

@@ -19,12 +19,230 @@
         <source>km</source>
         <translation>км</translation>
     </message>
+    <message>
+        <source>MON</source>
+        <translation>ПН</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>ВТ</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>СР</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>ЧТ</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>ПТ</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>СБ</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>ВС</translation>
+    </message>
+    <message>
+        <source>MO</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>TU</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>WE</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>Сб</translation>
+    </message>
+    <message>
+        <source>SU</source>
+        <translation>Вс</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Декабрь</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%2 %1 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less then a minute</source>
+        <translation>меньше минуты</translation>
+    </message>
+</context>
+<context>
+    <name>Locale-Plural</name>
+    <message numerus="yes">
+        <source>%n organization(s)</source>
+        <translation>
+            <numerusform>%n организация</numerusform>
+            <numerusform>%n организации</numerusform>
+            <numerusform>%n организаций</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocaleGenitive</name>
+    <message>
+        <source>January</source>
+        <translation>января</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>февраля</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>марта</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>апреля</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>мая</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>июня</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>июля</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>августа</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>сентября</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>октября</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>ноября</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>декабря</translation>
+    </message>
 </context>
 <context>
     <name>LocaleSize</name>
     <message>
         <source>%1 Mb</source>
         <translation>%1 Мб</translation>
+    </message>
+    <message>
+        <source>%1 Gb</source>
+        <translation>%1 Гб</translation>
+    </message>
+    <message>
+        <source>%1 Kb</source>
+        <translation>%1 Кб</translation>
+    </message>
+    <message>
+        <source>%1 b</source>
+        <translation>%1 б</translation>
     </message>
 </context>
 <context>
