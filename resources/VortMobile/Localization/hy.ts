@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>Languages</name>
+    <message>
+        <source>Czech</source>
+        <translation>Չեխերեն</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Անգլերեն</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Իսպաներեն</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Իտալերեն</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ռուսերեն</translation>
+    </message>
+</context>
+<context>
     <name>Locale</name>
     <message>
         <source>ru_RU</source>
