@@ -133,7 +133,7 @@ boost::shared_ptr<MapDataVersion::IMapVersion> DataFile::GetMapVersion()
         file->drop();
         return version;
     }
-    return boost::make_shared<FakeMapDataVersion>(1, 0, 0, 0);
+    return MakeFakeMapDataVersion();
 }
 
 tme::tml::IReadFile* DataFile::OpenMapBlockFile()

@@ -2,23 +2,36 @@
 
 #include "engine/style/MapVersion.h"
 
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
+
 namespace Core {
 
-// A map data version given by its four numbers; stands in when a city has no version block.
+// A map data version given by its four values, answered unchanged; stands in for a city whose
+// data file carries no map meta information.
 class FakeMapDataVersion : public MapDataVersion::IMapVersion
 {
 public:
-    FakeMapDataVersion(std::uint32_t v1, std::uint32_t v2, std::uint32_t v3, std::uint32_t v4)
-        : values_{v1, v2, v3, v4}
+    FakeMapDataVersion(int majorVersion, int minorVersion, int labelingType, int roadStyleUpdateSupport)
+        : major_(majorVersion), minor_(minorVersion), labeling_(labelingType), roadStyleUpdate_(roadStyleUpdateSupport)
     {
     }
-    std::uint32_t GetValue1() const override { return values_[0]; }
-    std::uint32_t GetValue2() const override { return values_[1]; }
-    std::uint32_t GetValue3() const override { return values_[2]; }
-    std::uint32_t GetValue4() const override { return values_[3]; }
+    int GetMajorVersion() const override { return major_; }
+    int GetMinorVersion() const override { return minor_; }
+    int GetLabelingType() const override { return labeling_; }
+    int IsRoadStyleUpdateSupported() const override { return roadStyleUpdate_; }
 
 private:
-    std::uint32_t values_[4];
+    const int major_;
+    const int minor_;
+    const int labeling_;
+    const int roadStyleUpdate_;
 };
+
+// A new placeholder of format 1.0 with static labels and no road restyling, owned by the pointer.
+inline boost::shared_ptr<MapDataVersion::IMapVersion> MakeFakeMapDataVersion()
+{
+    return boost::make_shared<FakeMapDataVersion>(1, 0, 0, 0);
+}
 
 } // namespace Core

@@ -270,8 +270,8 @@ TEST_F(DataFileTest, AnswersWithNoCityOpen)
     EXPECT_EQ(dataFile_->GetMemoryMappedDataFile()->GetData(0), nullptr);
     const auto version = dataFile_->GetMapVersion();
     ASSERT_TRUE(version);
-    EXPECT_EQ(version->GetValue1(), 1u);
-    EXPECT_EQ(version->GetValue2() + version->GetValue3() + version->GetValue4(), 0u);
+    EXPECT_EQ(version->GetMajorVersion(), 1);
+    EXPECT_EQ(version->GetMinorVersion() + version->GetLabelingType() + version->IsRoadStyleUpdateSupported(), 0);
 }
 
 TEST_F(DataFileTest, ReadsTheOpenCitysOptions)
