@@ -9,10 +9,10 @@ void RegisterIndoorMetaTypes()
     qRegisterMetaType<IndoorPlanData>("Core::IndoorPlanData");
 }
 
-void BuildingIndoorData::AddPlan(const IndoorPlanData& plan, bool isDefault)
+void BuildingIndoorData::AddPlan(const IndoorPlanData& plan, bool makeCurrent)
 {
-    if (isDefault)
-        defaultIndex_ = plans_.size();
+    if (makeCurrent)
+        currentIndex_ = plans_.size();
     plans_.append(plan);
 }
 
@@ -28,7 +28,7 @@ IndoorPlanDataUniqueKey BuildingIndoorData::GetBuildingKey() const
 {
     if (plans_.isEmpty())
         return {};
-    const IndoorPlanData& plan = GetDefaultPlan();
+    const IndoorPlanData& plan = GetCurrentPlan();
     return {plan.layer_id, plan.building_map_oid, 0};
 }
 

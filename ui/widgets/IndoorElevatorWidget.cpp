@@ -119,7 +119,7 @@ void IndoorElevatorContentWidgetWithScroll::BuildFloors(const boost::shared_ptr<
     const auto gui = Resolve<Core::IIndoorGuiData>();
     const std::uint32_t chosen = initialFloorIndex >= 0 && initialFloorIndex < plans.size()
                                      ? plans[initialFloorIndex].plan_id
-                                     : building->GetDefaultPlan().plan_id;
+                                     : building->GetCurrentPlan().plan_id;
     for (int i = plans.size() - 1; i >= 0; --i) {
         const Core::IndoorPlanData& plan = plans[i];
         const System::UIString caption = gui ? gui->GetFloorCaption(plan, i) : System::UIString();

@@ -101,14 +101,14 @@ TEST_F(IndoorDataTest, ABuildingsPlansInTableOrderWithTheLastDefault)
         EXPECT_EQ(plans[i].plan_id, ids[i]);
         EXPECT_EQ(plans[i].name, QString::fromUtf8(names[i]));
     }
-    EXPECT_EQ(building->GetDefaultIndex(), 3);
+    EXPECT_EQ(building->GetCurrentIndex(), 3);
     EXPECT_EQ(building->IndexOf(IndoorPlanDataUniqueKey(77, 4, 43)), 2);
     EXPECT_EQ(building->IndexOf(IndoorPlanDataUniqueKey(76, 4, 43)), -1);
 
     const auto other = indoor_->GetBuildingIndoorData(Core::IndoorPlanData(77, 7, 0));
     ASSERT_TRUE(other);
-    EXPECT_EQ(other->GetDefaultIndex(), 0);
-    EXPECT_EQ(other->GetDefaultPlan().plan_id, 0xFFFFFFFFu);
+    EXPECT_EQ(other->GetCurrentIndex(), 0);
+    EXPECT_EQ(other->GetCurrentPlan().plan_id, 0xFFFFFFFFu);
     EXPECT_FALSE(indoor_->GetBuildingIndoorData(Core::IndoorPlanData(77, 5, 0)));
 }
 
