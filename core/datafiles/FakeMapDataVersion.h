@@ -16,10 +16,10 @@ public:
         : major_(majorVersion), minor_(minorVersion), labeling_(labelingType), roadStyleUpdate_(roadStyleUpdateSupport)
     {
     }
-    int GetMajorVersion() const override { return major_; }
-    int GetMinorVersion() const override { return minor_; }
-    int GetLabelingType() const override { return labeling_; }
-    int IsRoadStyleUpdateSupported() const override { return roadStyleUpdate_; }
+    int format_major() const override { return major_; }
+    int format_minor() const override { return minor_; }
+    int labeling_type() const override { return labeling_; }
+    bool road_style_update_support() const override { return roadStyleUpdate_ != 0; }
 
 private:
     const int major_;

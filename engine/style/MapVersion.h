@@ -16,12 +16,12 @@ class IMapVersion
 {
 public:
     virtual ~IMapVersion() = default;
-    virtual int GetMajorVersion() const = 0;
-    virtual int GetMinorVersion() const = 0;
+    virtual int format_major() const = 0;
+    virtual int format_minor() const = 0;
     // 1 when labels are placed dynamically, 0 when they come precomputed.
-    virtual int GetLabelingType() const = 0;
-    // 1 when the traffic layer may restyle roads, else 0.
-    virtual int IsRoadStyleUpdateSupported() const = 0;
+    virtual int labeling_type() const = 0;
+    // True when the traffic layer may restyle roads.
+    virtual bool road_style_update_support() const = 0;
 };
 
 // The version read from the "map_3d_meta_info" document of a read file (null allowed; the file
@@ -44,10 +44,10 @@ public:
             text.truncate(end);
         Read(text);
     }
-    int GetMajorVersion() const override { return major_; }
-    int GetMinorVersion() const override { return minor_; }
-    int GetLabelingType() const override { return labeling_; }
-    int IsRoadStyleUpdateSupported() const override { return roadStyleUpdate_; }
+    int format_major() const override { return major_; }
+    int format_minor() const override { return minor_; }
+    int labeling_type() const override { return labeling_; }
+    bool road_style_update_support() const override { return roadStyleUpdate_ != 0; }
 
 private:
     // The attributes of the first element of each name under the root; empty when the document

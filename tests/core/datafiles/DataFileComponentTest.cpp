@@ -270,8 +270,8 @@ TEST_F(DataFileTest, AnswersWithNoCityOpen)
     EXPECT_EQ(dataFile_->GetMemoryMappedDataFile()->GetData(0), nullptr);
     const auto version = dataFile_->GetMapVersion();
     ASSERT_TRUE(version);
-    EXPECT_EQ(version->GetMajorVersion(), 1);
-    EXPECT_EQ(version->GetMinorVersion() + version->GetLabelingType() + version->IsRoadStyleUpdateSupported(), 0);
+    EXPECT_EQ(version->format_major(), 1);
+    EXPECT_EQ(version->format_minor() + version->labeling_type() + version->road_style_update_support(), 0);
 }
 
 TEST_F(DataFileTest, ReadsTheOpenCitysOptions)

@@ -15,8 +15,8 @@ using Values = std::array<int, 4>;
 
 Values ValuesOf(const MapDataVersion::IMapVersion& version)
 {
-    return {version.GetMajorVersion(), version.GetMinorVersion(), version.GetLabelingType(),
-            version.IsRoadStyleUpdateSupported()};
+    return {version.format_major(), version.format_minor(), version.labeling_type(),
+            version.road_style_update_support()};
 }
 
 TEST(FakeMapDataVersionTest, PlaceholderIsFormatOneWithStaticLabelsAndNoRoadRestyling)
