@@ -60,11 +60,11 @@ function(qz_precompile target)
   target_precompile_headers(${target} PRIVATE ${QZ_PCH_HEADERS} ${ARGN})
 endfunction()
 
-# qz_test(<name> [GUI] SOURCES ... LIBS ...)
+# qz_test(<name> [GUI] [SHARDS n] SOURCES ... LIBS ...)
 # A GoogleTest executable with a Qt application object (see tests/support/test_main.cpp).
 # Tests run on Qt's offscreen platform; GUI tests (windows, X11, OpenGL) use the X display.
 function(qz_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM test_pch_host)
@@ -74,9 +74,24 @@ function(qz_test name)
   # Tests read the packed resource file: it must exist before they run.
   add_dependencies(${name} resource_file)
   # One ctest test per executable: a process start under the sanitizers and Qt costs more than
-  # most cases; a failure still names its case in the output.
-  add_test(NAME ${name} COMMAND ${name})
+  # most cases; a failure still names its case in the output. SHARDS n splits a long executable
+  # into n ctest tests, each running every n-th case, so that it does not hold up a parallel run.
+  set(environment "")
   if(NOT ARG_GUI)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    list(APPEND environment "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(ARG_SHARDS)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}_${shard} COMMAND ${name})
+      # Long by definition: start the shards first.
+      set_tests_properties(${name}_${shard} PROPERTIES COST 100
+        ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    if(environment)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    endif()
   endif()
 endfunction()
