@@ -13,6 +13,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <limits>
+
 namespace Core {
 
 namespace {
@@ -121,7 +123,7 @@ std::string NarrowName(const QString& path)
 
 tme::tml::IReadFile* OptionalBlockFile(const boost::optional<unicore::data_view>& view, const char* name)
 {
-    return view ? new tme::tml::CMapBlockReadFile(*view, name) : nullptr;
+    return view ? tme::tml::CMapBlockReadFile::open(*view, name) : nullptr;
 }
 
 } // namespace
@@ -130,7 +132,7 @@ boost::shared_ptr<MapDataVersion::IMapVersion> DataFile::GetMapVersion()
 {
     if (tme::tml::IReadFile* file = OpenMapVersionFile()) {
         auto version = boost::make_shared<MapDataVersion::MapVersion>(file);
-        file->drop();
+        file->releaseReference();
         return version;
     }
     return MakeFakeMapDataVersion();
@@ -142,7 +144,7 @@ tme::tml::IReadFile* DataFile::OpenMapBlockFile()
     const auto file = self ? self->GetDataFile() : boost::shared_ptr<VortData::vort_data_file>();
     if (!file)
         return nullptr;
-    return new tme::tml::CMapBlockReadFile(file->map3d_map_block(), NarrowName(EngineFileName(*self)));
+    return tme::tml::CMapBlockReadFile::open(file->map3d_map_block(), NarrowName(EngineFileName(*self)).c_str());
 }
 
 tme::tml::IReadFile* DataFile::OpenMapBlockMemoryFile()
@@ -153,9 +155,10 @@ tme::tml::IReadFile* DataFile::OpenMapBlockMemoryFile()
         return nullptr;
     const unicore::data_view view = file->map3d_map_block();
     const unsigned char* data = self->GetMemoryMappedDataFile()->GetData(view.offset());
-    if (!data)
+    if (!data || view.size() > std::uint32_t(std::numeric_limits<std::int32_t>::max()))
         return nullptr;
-    return tme::tml::createMemoryReadFile(data, view.size(), NarrowName(EngineFileName(*self)), false);
+    return new tme::tml::CMemoryFile(data, static_cast<std::int32_t>(view.size()),
+                                     NarrowName(EngineFileName(*self)).c_str());
 }
 
 tme::tml::IReadFile* DataFile::OpenMapVersionFile()
@@ -192,8 +195,13 @@ tme::tml::VirtualFileSystem* DataFile::OpenModelsFileSystem()
     }
     if (!archive)
         return nullptr;
-    auto* system = new tme::tml::VirtualFileSystem(archive);
-    archive->drop();
+    // A models block whose directory does not read gives no file system.
+    tme::tml::VirtualFileSystem* system = nullptr;
+    try {
+        system = new tme::tml::VirtualFileSystem(archive);
+    } catch (const std::exception&) {
+    }
+    archive->releaseReference();
     return system;
 }
 

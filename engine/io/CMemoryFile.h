@@ -1,49 +1,43 @@
 #pragma once
 
-#include "engine/io/IReadFile.h"
-
-#include <cstring>
+#include "engine/io/IWriteFile.h"
 
 namespace tme {
 namespace tml {
 
-// A read file over memory. With `ownsMemory` false the memory stays the caller's and must
-// outlive the file; with true it was allocated with new[] and is freed with the file.
-class CMemoryFile : public CReadFileBase
+// A read and write file over a block of memory that never grows: a write past the end writes
+// what fits. With `ownsMemory` the block came from new[] and is freed with the file; otherwise
+// it stays the caller's and must outlive the file and its duplicates. A file made over const
+// memory is read-only: its writes write nothing. One thread at a time.
+class CMemoryFile : public IReadFile, public IWriteFile
 {
 public:
-    CMemoryFile(const void* memory, std::size_t size, const std::string& name, bool ownsMemory)
-        : CReadFileBase(static_cast<std::int64_t>(size), name),
-          memory_(static_cast<const unsigned char*>(memory)), owns_(ownsMemory)
-    {
-    }
-    ~CMemoryFile() override
-    {
-        if (owns_)
-            delete[] memory_;
-    }
-    std::size_t read(void* buffer, std::size_t size) override
-    {
-        const std::size_t count = Available(size);
-        if (count)
-            std::memcpy(buffer, memory_ + pos_, count);
-        pos_ += static_cast<std::int64_t>(count);
-        return count;
-    }
-    const unsigned char* getData() const { return memory_; }
+    CMemoryFile(void* memory, std::int32_t length, const path& fileName, bool ownsMemory);
+    CMemoryFile(const void* memory, std::int32_t length, const path& fileName);
+    ~CMemoryFile() override;
+
+    std::int32_t read(void* buffer, std::int32_t sizeToRead) override;
+    std::int32_t write(const void* buffer, std::int32_t sizeToWrite) override;
+    // Fails, keeping the position, for a target outside [0, size].
+    bool seek(std::int32_t finalPos, bool relativeMovement = false) override;
+    std::int32_t getSize() const override { return length_; }
+    std::int32_t getPosition() const override { return position_; }
+    const path& getFileName() const override { return fileName_; }
+    // Throws std::runtime_error when the file owns its block; otherwise a file over the same
+    // block (not owning it) at the same position.
+    IReadFile* duplicate() const override;
 
 private:
-    const unsigned char* memory_;
-    bool owns_;
-};
+    // How many of `wanted` bytes lie between the position and the end (0 when none).
+    std::int32_t Available(std::int32_t wanted) const;
 
-// The engine's memory-file factory: a CMemoryFile over `length` bytes at `memory`, carrying one
-// reference for the caller; null when `memory` is null (the memory is then not taken over).
-inline IReadFile* createMemoryReadFile(const void* memory, std::size_t length, const std::string& name,
-                                       bool ownsMemory)
-{
-    return memory ? new CMemoryFile(memory, length, name, ownsMemory) : nullptr;
-}
+    unsigned char* buffer_;
+    std::int32_t length_;
+    std::int32_t position_ = 0;
+    path fileName_;
+    bool ownsMemory_;
+    bool readOnly_;
+};
 
 } // namespace tml
 } // namespace tme

@@ -1,58 +1,31 @@
 #pragma once
 
 #include "engine/io/IReferenceCounted.h"
+#include "engine/io/tmString.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <utility>
 
 namespace tme {
 namespace tml {
 
-// A readable, seekable engine file. One reader at a time; the position is the file's own.
-class IReadFile : public IReferenceCounted
+// A file name inside the engine's file layer.
+using path = string<char, tmAllocator<char>>;
+
+// A readable, seekable engine file. Positions, sizes and counts are 32-bit. The position is the
+// file's own and unguarded: one thread at a time; other threads take a duplicate().
+class IReadFile : public virtual IReferenceCounted
 {
 public:
-    // Reads up to `size` bytes at the position and advances it; answers the count read.
-    virtual std::size_t read(void* buffer, std::size_t size) = 0;
-    // Absolute (or, with `relative`, from the position); false, unmoved, outside [0, size].
-    virtual bool seek(std::int64_t position, bool relative = false) = 0;
-    virtual std::int64_t getSize() const = 0;
-    virtual std::int64_t getPos() const = 0;
-    virtual const std::string& getFileName() const = 0;
-};
-
-// The shared position logic of the read files below.
-class CReadFileBase : public IReadFile
-{
-public:
-    CReadFileBase(std::int64_t size, std::string name) : size_(size), name_(std::move(name)) {}
-    bool seek(std::int64_t position, bool relative = false) override
-    {
-        const std::int64_t target = relative ? pos_ + position : position;
-        if (target < 0 || target > size_)
-            return false;
-        pos_ = target;
-        return true;
-    }
-    std::int64_t getSize() const override { return size_; }
-    std::int64_t getPos() const override { return pos_; }
-    const std::string& getFileName() const override { return name_; }
-
-protected:
-    // The count that a read of `size` may take from the position.
-    std::size_t Available(std::size_t size) const
-    {
-        const std::int64_t left = size_ - pos_;
-        return left <= 0 ? 0 : static_cast<std::size_t>(std::min<std::int64_t>(left, static_cast<std::int64_t>(size)));
-    }
-    std::int64_t pos_ = 0;
-
-private:
-    std::int64_t size_;
-    std::string name_;
+    // Reads up to `sizeToRead` bytes at the position and advances it; answers the count copied
+    // (0 at the end, for a negative count or when nothing can be read).
+    virtual std::int32_t read(void* buffer, std::int32_t sizeToRead) = 0;
+    // From the start, or from the position when `relativeMovement`; true when the position was set.
+    virtual bool seek(std::int32_t finalPos, bool relativeMovement = false) = 0;
+    virtual std::int32_t getSize() const = 0;
+    virtual std::int32_t getPosition() const = 0;
+    virtual const path& getFileName() const = 0;
+    // A new file over the same data at the same position; its only reference is the caller's.
+    virtual IReadFile* duplicate() const = 0;
 };
 
 } // namespace tml

@@ -1,29 +1,37 @@
 #pragma once
 
-#include <atomic>
+#include <cstdint>
 
 namespace tme {
 
-// The engine's intrusive reference count. A new object carries one reference, its creator's;
-// `drop` of the last reference deletes it. Any thread.
+// The intrusive reference count of the engine's file and XML objects. A new object carries one
+// reference, its creator's; the releaseReference that brings the count to zero deletes it.
+// The count is a plain integer: one thread at a time per object. Destroying an object that
+// still has references (deleted directly, or living on the stack) prints a warning through the
+// engine log hook and goes on.
 class IReferenceCounted
 {
 public:
-    virtual ~IReferenceCounted() = default;
-    void grab() const { counter_.fetch_add(1, std::memory_order_relaxed); }
-    // True when this call deleted the object.
-    bool drop() const
+    IReferenceCounted() = default;
+    IReferenceCounted(const IReferenceCounted&) = delete;
+    IReferenceCounted& operator=(const IReferenceCounted&) = delete;
+    virtual ~IReferenceCounted();
+
+    void addReference() const { ++referenceCounter_; }
+    // True when this call destroyed the object.
+    bool releaseReference() const
     {
-        if (counter_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        if (--referenceCounter_ == 0) {
             delete this;
             return true;
         }
         return false;
     }
-    int getReferenceCount() const { return counter_.load(std::memory_order_relaxed); }
+    std::int32_t getReferenceCount() const { return referenceCounter_; }
 
 private:
-    mutable std::atomic<int> counter_{1};
+    const char* debugName_ = nullptr;
+    mutable std::int32_t referenceCounter_ = 1;
 };
 
 } // namespace tme

@@ -13,12 +13,12 @@ public:
     explicit VirtualFileSystem(IReadFile* archive) : archive_(archive)
     {
         if (archive_)
-            archive_->grab();
+            archive_->addReference();
     }
     ~VirtualFileSystem() override
     {
         if (archive_)
-            archive_->drop();
+            archive_->releaseReference();
     }
     IReadFile* getArchive() const { return archive_; }
 

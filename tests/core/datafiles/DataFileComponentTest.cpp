@@ -29,7 +29,7 @@ protected:
     {
         QByteArray bytes(static_cast<int>(file->getSize()), '\0');
         file->read(bytes.data(), static_cast<std::size_t>(bytes.size()));
-        file->drop();
+        file->releaseReference();
         return QString::fromLatin1(bytes.toHex());
     }
 };

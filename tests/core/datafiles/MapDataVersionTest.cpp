@@ -67,7 +67,7 @@ TEST(MapVersionTest, ReadsTheMetaInformationWithDefaultsForWhatIsMissingOrUnusab
     };
     for (const auto& c : cases) {
         const std::string text = c.document;
-        tme::tml::CMemoryFile file(text.data(), text.size(), "", false);
+        tme::tml::CMemoryFile file(text.data(), static_cast<std::int32_t>(text.size()), "");
         EXPECT_EQ(ValuesOf(MapDataVersion::MapVersion(&file)), c.expected) << c.document;
     }
     EXPECT_EQ(ValuesOf(MapDataVersion::MapVersion(nullptr)), (Values{1, 0, 0, 0}));
@@ -75,7 +75,7 @@ TEST(MapVersionTest, ReadsTheMetaInformationWithDefaultsForWhatIsMissingOrUnusab
     // A zero byte ends the document; what follows it is not read.
     const std::string padded = std::string("<map_3d_meta_info><labeling type=\"dynamic\"/></map_3d_meta_info>") +
                                std::string(1, '\0') + "<junk";
-    tme::tml::CMemoryFile file(padded.data(), padded.size(), "", false);
+    tme::tml::CMemoryFile file(padded.data(), static_cast<std::int32_t>(padded.size()), "");
     EXPECT_EQ(ValuesOf(MapDataVersion::MapVersion(&file)), (Values{1, 0, 1, 0}));
 }
 

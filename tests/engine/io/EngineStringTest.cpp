@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -94,4 +95,44 @@ TEST(EngineString, BuffersComeFromAndGoBackToItsAllocator)
     }
     EXPECT_EQ(CountingAllocator::live, 0);
     EXPECT_EQ(CountingAllocator::total, 5);
+}
+
+TEST(EngineString, EditingAndSearching)
+{
+    EngineString path("dir/Models/house.DAE");
+    EXPECT_EQ(path.findLast('/'), 10);
+    EXPECT_EQ(path.findLast('#'), -1);
+    EXPECT_EQ(Text(path.subString(4, 6)), "Models");
+    EXPECT_EQ(Text(path.subString(17, 50)), "DAE");
+    EXPECT_EQ(Text(path.subString(20, 1)), "");
+    EXPECT_EQ(Text(path.subString(0, 0)), "");
+    EXPECT_EQ(EngineString("  x ").findFirstCharNotInList(" \t", 2), 2);
+    EXPECT_EQ(EngineString("   ").findFirstCharNotInList(" ", 1), -1);
+
+    // Extension tests compare the tail without regard to ASCII case.
+    EXPECT_TRUE(path.equalsFromIgnoringCase(".dae", 16));
+    EXPECT_FALSE(path.equalsFromIgnoringCase(".da", 16));
+    EXPECT_FALSE(path.equalsFromIgnoringCase(".daex", 16));
+    EXPECT_FALSE(path.equalsFromIgnoringCase("", 30));
+
+    EngineString grown("ab");
+    grown.append('c').append(EngineString("de"));
+    grown += grown;
+    EXPECT_EQ(Text(grown), "abcdeabcde");
+    EXPECT_EQ(grown.capacity(), 11u);
+    EXPECT_TRUE(grown == EngineString("abcdeabcde"));
+    EXPECT_FALSE(grown == EngineString("abcde"));
+
+    grown = nullptr;
+    EXPECT_EQ(Text(grown), "");
+    tme::string<wchar_t> wide;
+    wide = "\xE4x";
+    EXPECT_EQ(wide.size(), 2u);
+    EXPECT_EQ(wide[0], wchar_t(0xE4));
+
+    EngineString buffer;
+    buffer.reserve(8);
+    std::snprintf(buffer.data(), 8, "%d", 1234);
+    buffer.validate();
+    EXPECT_EQ(Text(buffer), "1234");
 }
