@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common/IDeviceManager.h"
 #include "network/http/HttpClient.h"
+#include "tests/network/http/FakeDevice.h"
 #include "network/http/IHttpRequestPrivate.h"
 #include "network/http/IHttpResult.h"
 #include "system/registry/ComponentRegistry.h"
@@ -13,29 +13,6 @@
 #include <vector>
 
 namespace TestSupport {
-
-// A device manager whose online state the test sets.
-class FakeDevice : public System::QZComponentBase, public Mobility::IDeviceManager
-{
-    Q_OBJECT
-public:
-    FakeDevice() : QZComponentBase("FakeDevice") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Mobility::IDeviceManager>(this);
-    }
-    void SetApplicationActive(bool active) override { emit SignalActivate(active); }
-    void PrepareForQuit() override {}
-    void NotifyFileChanged(const QString&) override {}
-    boost::logic::tribool IsOnline() override { return online; }
-
-    bool online = true;
-
-signals:
-    void SignalActivate(bool active);
-};
 
 // What a request reported: its progress results and its final result.
 struct Outcome : QObject
