@@ -65,6 +65,8 @@ HttpClientPrivate::~HttpClientPrivate()
     emit SignalAbort();
     emit SignalStop();
     wrappers_.clear();
+    // Replies go before the manager that made them.
+    qDeleteAll(findChildren<QNetworkReply*>(QString(), Qt::FindDirectChildrenOnly));
     manager_.reset();
 }
 

@@ -13,9 +13,11 @@ namespace {
 
 qint64 NowMs()
 {
-    static QElapsedTimer clock;   // started once, on the GUI thread
-    if (!clock.isValid())
-        clock.start();
+    static const QElapsedTimer clock = [] {   // started once, thread-safe static initialisation
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
     return clock.elapsed();
 }
 

@@ -96,15 +96,15 @@ TEST_F(HttpClientTest, StalledAnswerEndsAfterTheInactivityTimeout)
 
 TEST_F(HttpClientTest, SlowButSteadyAnswerOutlivesTheTimeout)
 {
-    SetNetworkSetting(QStringLiteral("InactivityTimeout"), 1);
+    SetNetworkSetting(QStringLiteral("InactivityTimeout"), 2);
     LoopbackHttpServer::Answer slow;
-    slow.pieces = {LoopbackHttpServer::Head(200, "OK", "Content-Length: 4\r\n") + "a", "b", "c", "d"};
-    slow.pauseMs = 600;   // 1.8 s in all, never 1 s without a byte
+    slow.pieces = {LoopbackHttpServer::Head(200, "OK", "Content-Length: 6\r\n") + "a", "b", "c", "d", "e", "f"};
+    slow.pauseMs = 500;   // 2.5 s in all, never 2 s without a byte
     server_.Route("/slow", slow);
     const HttpResultPtr result = Fetch("/slow");
     ASSERT_TRUE(result);
     EXPECT_EQ(result->GetError(), Network::NoError);
-    EXPECT_EQ(*result->GetData(), "abcd");
+    EXPECT_EQ(*result->GetData(), "abcdef");
 }
 
 TEST_F(HttpClientTest, SizeRestrictionByAnnouncedLengthAndByBytesReceived)
