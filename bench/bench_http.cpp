@@ -1,6 +1,7 @@
 // Download throughput of the HTTP client against libcurl, both fetching the same 64 MiB body
 // from a local nginx over loopback; and LZMA-alone body decoding against liblzma's
-// lzma_alone_decoder on the same bytes. The ratios (ours / reference) are printed last.
+// lzma_alone_decoder on the same bytes. Downloads are timed by the wall clock. The ratios
+// (ours / reference) are printed last.
 #include "network/codecs/LzmaUnCompress.h"
 #include "network/http/HttpClient.h"
 #include "network/http/HttpRequestPrivate.h"
@@ -144,8 +145,8 @@ void BM_LiblzmaAloneDecode(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(w.lzmaSize));
 }
 
-BENCHMARK(BM_ClientDownload)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_CurlDownload)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ClientDownload)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_CurlDownload)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_LzmaDecode)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LiblzmaAloneDecode)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
