@@ -358,6 +358,28 @@ TEST_F(HttpRequestTest, GzipPostBodyIsSentCompressed)
     EXPECT_EQ(Body(outcome.Final()), "stored");
 }
 
+TEST_F(HttpRequestTest, PostBodyFromADeviceAndPostWithoutBodySendsNothing)
+{
+    server_.Route("/upload", LoopbackHttpServer::Response(200, "OK", "stored"));
+    auto device = boost::make_shared<QBuffer>();
+    device->setData("tracks from a file");
+    device->open(QIODevice::ReadOnly);
+    Outcome outcome;
+    auto request = Make("/upload", outcome);
+    request->SetGzipBody(true);   // applies to bodies held in memory only
+    Client().Post(request, boost::shared_ptr<QIODevice>(device));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return !outcome.finals.empty(); }));
+    EXPECT_EQ(Seen().body, "tracks from a file");
+    EXPECT_FALSE(Seen().headers.contains("content-encoding"));
+
+    Outcome none;
+    auto empty = Make("/upload", none);
+    Client().Post(empty, Network::QByteArrayPtr());
+    TestSupport::WaitUntil([] { return false; }, 300);
+    EXPECT_TRUE(none.finals.empty());
+    EXPECT_EQ(server_.Requests().size(), 1);
+}
+
 TEST_F(HttpRequestTest, NumbersAndHandles)
 {
     Network::HttpRequestPrivate::ResetCounterForTests();
