@@ -3,6 +3,8 @@
 #include "platform/DeviceIdentity.h"
 #include "system/registry/ComponentRegistry.h"
 
+#include <QNetworkConfigurationManager>
+
 namespace Mobility {
 
 std::atomic<bool> InputDevices::disable_sip_opening_{false};
@@ -26,6 +28,11 @@ void DeviceManager::SetApplicationActive(bool active)
         return;
     active_ = active;
     emit SignalActivate(active);
+}
+
+boost::logic::tribool DeviceManager::IsOnline()
+{
+    return QNetworkConfigurationManager().isOnline();
 }
 
 QString DeviceManager::UniqueDeviceId() const

@@ -25,6 +25,7 @@ public:
     void PrepareForQuit() override { quitting_ = true; }
     // Nothing on this platform watches the data files.
     void NotifyFileChanged(const QString&) override {}
+    boost::logic::tribool IsOnline() override;
     bool IsApplicationActive() const { return active_; }
     bool IsQuitting() const { return quitting_; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/logic/tribool.hpp>
+
 class QString;
 
 namespace Mobility {
@@ -17,6 +19,9 @@ public:
     // Told the path of a city data file after it was removed, or of a package after it was
     // installed.
     virtual void NotifyFileChanged(const QString& path) = 0;
+    // Whether the platform's network configuration reports the device online; asked anew
+    // on every call. Undetermined where the platform cannot tell.
+    virtual boost::logic::tribool IsOnline() { return boost::logic::indeterminate; }
 };
 
 } // namespace Mobility

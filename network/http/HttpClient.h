@@ -3,24 +3,26 @@
 #include "network/http/IHttpClient.h"
 #include "system/registry/QZComponentBase.h"
 
+#include <QList>
 #include <QNetworkReply>
+#include <QTimer>
 
 #include <boost/shared_ptr.hpp>
 
 #include <map>
-#include <memory>
 #include <string>
-
-class QNetworkAccessManager;
 
 namespace Network {
 
+class HttpClientPrivate;
 class HttpRequestPrivate;
 
-// The HTTP client component over Qt networking: sends GET, HEAD and POST requests with their
-// headers and reports each answer through the request's `requestFinished`. Submissions from
-// any thread are handed to the component's thread (queued); the transfer, the tables and the
-// request's signals live there. A submitted request is kept alive until it ended.
+// The HTTP client component ("HttpClient"). Holds every submitted request until the
+// connection permission allows network use (online: at once; offline: the request fails with
+// ConnectionForbidden), hands it to its executor, follows redirects (checking the permission
+// again) and forgets a request once it ended. Lives on the GUI thread; submissions from other
+// threads are carried over to it. After the application's aboutToQuit, waiting and new
+// requests end with OperationCanceled.
 class HttpClient : public System::QZComponentBase, public IHttpClient
 {
     Q_OBJECT
@@ -32,27 +34,66 @@ public:
     HttpClient();
     ~HttpClient() override;
 
-    void Initialize() override {}
+    void Initialize() override;
     void Register() override;
-    // Aborts every running transfer and drops the network access manager.
+    // Stops the session timer, aborts the executor's transfers and deletes it.
     void Deinitialize() override;
 
     IHttpRequestPrivatePtr CreateRequest(const HttpRequestInfo& info,
                                          const boost::shared_ptr<QIODevice>& output) override;
+    void Post(const IHttpRequestPrivatePtr& request, const boost::shared_ptr<QIODevice>& body) override;
     void Post(const IHttpRequestPrivatePtr& request, const QByteArrayPtr& body) override;
     void Get(const IHttpRequestPrivatePtr& request) override;
     void Head(const IHttpRequestPrivatePtr& request) override;
+    void Restart() override;
+    void ForceConnect() override;
+    bool IsConnectionPermissionConfigurable() override { return false; }
+    bool IsConnectionAllowed() override;
+    // Automatically while the device manager reports the device online, Never otherwise.
+    ConnectionPermission GetConnectionPermission() override;
+    void SetConnectionPermission(ConnectionPermission value, bool onlyRaise) override;
+    bool SupportsSsl() override;
+
+    // Requests handed to the executor and not yet ended.
+    int ActiveCount() const { return static_cast<int>(active_.size()); }
+
+signals:
+    void SignalDataReadProgress(qint64 bytes);
+    void SignalConnectionForbidden(Network::NetworkError error);
+    void SignalConnectionAllowed();
+    void SignalProcess(Network::HttpRequestPrivatePtr request);
+    void SignalAbort();
+    void ForcedConnectDecided(bool allowed);
+    void SignalAboutToShowConnectDlg();
+    void SignalConnectionPermissionChanged();
+
+public slots:
+    void OnApplicationAboutToClose();
+    void OnForcedDecisionMade(Network::ConnectionPermission cp);
+    void OnCheckConnectionPermission();
+    void OnSignalProcess(Network::HttpRequestPrivatePtr request);
+    void OnDataReadProgress(qint64 bytes_received);
+    void OnSignalFinished(Network::HttpRequestPrivate* request);
+    void OnSignalError(Network::NetworkError error, Network::HttpRequestPrivate* request);
+    void OnRedirect(Network::HttpRequestPrivate* request, QString new_url);
+    void OnSessionTimer();
+    void OnActivate(bool active);
+    void OnConnectionAllowed();
+    void OnConnectionForbidden(Network::NetworkError error);
+    void OnConnectionLater();
 
 private:
-    void Submit(const IHttpRequestPrivatePtr& request, HttpMethod method, const QByteArrayPtr& body);
-    void Start(const boost::shared_ptr<HttpRequestPrivate>& request);
-    void OnReplyFinished(QNetworkReply* reply);
+    void Submit(const IHttpRequestPrivatePtr& request, HttpMethod method);
+    void CheckConnectionPermission();
+    void SubmitRequest(const HttpRequestPrivatePtr& request);
+    static bool Allows(ConnectionPermission permission);
 
-    std::unique_ptr<QNetworkAccessManager> manager_;                          // component thread only
-    std::map<QNetworkReply*, boost::shared_ptr<HttpRequestPrivate>> active_;  // component thread only
+    HttpClientPrivate* executor_ = nullptr;                                // owned; GUI thread only
+    std::map<HttpRequestPrivate*, HttpRequestPrivatePtr> active_;          // GUI thread only
+    QList<HttpRequestPrivatePtr> waiting_;                                 // GUI thread only
+    QTimer sessionTimer_;
+    int rememberedPermission_ = 0;
+    bool closing_ = false;                                                 // GUI thread only
 };
-
-// The client's code for a transfer failure of Qt networking.
-NetworkError ToNetworkError(QNetworkReply::NetworkError error);
 
 } // namespace Network

@@ -16,6 +16,8 @@ namespace Network {
 class IHttpResult;
 class IHttpResponseHeader;
 class IHttpRequestPrivate;
+class HttpRequestPrivate;
+struct HttpRequest;
 
 // Error code of an HTTP request.
 enum NetworkError
@@ -23,11 +25,11 @@ enum NetworkError
     NoError = 0,
     NoExecutor = 1,
     SizeLimitExceeded = 2,
-    ConnectionError = 3,
+    ConnectionError = 3,      // also an answer that stalled past the inactivity time-out
     ProxyError = 4,
-    ProtocolError = 5,
+    ProtocolError = 5,        // also too many redirects, a redirect to another scheme, an undecodable body
     ContentError = 6,
-    OperationCanceled = 7,
+    OperationCanceled = 7,    // also a request submitted while the application closes
     ConnectionForbidden = 8,
     UnknownError = 9,
     AlreadyStarted = 10,
@@ -44,6 +46,8 @@ using QByteArrayPtr = boost::shared_ptr<QByteArray>;
 using HttpResultPtr = boost::shared_ptr<IHttpResult>;
 using HttpResponseHeaderPtr = boost::shared_ptr<IHttpResponseHeader>;
 using IHttpRequestPrivatePtr = boost::shared_ptr<IHttpRequestPrivate>;
+using HttpRequestPrivatePtr = boost::shared_ptr<HttpRequestPrivate>;
+using HttpRequestPtr = boost::shared_ptr<HttpRequest>;
 
 // What a caller wants fetched: the address, why a connection is needed (shown when the user
 // must allow one) and a free text of the caller.
@@ -63,3 +67,5 @@ Q_DECLARE_METATYPE(Network::HttpResultPtr)
 Q_DECLARE_METATYPE(Network::QByteArrayPtr)
 Q_DECLARE_METATYPE(Network::HttpResponseHeaderPtr)
 Q_DECLARE_METATYPE(Network::NetworkError)
+Q_DECLARE_METATYPE(Network::HttpRequestPrivatePtr)
+Q_DECLARE_METATYPE(Network::HttpRequestPtr)

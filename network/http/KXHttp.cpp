@@ -8,7 +8,10 @@
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 
+#include <QThread>
+
 #include <boost/make_shared.hpp>
+#include <boost/weak_ptr.hpp>
 
 namespace Network {
 
@@ -43,6 +46,24 @@ void Start(const IHttpRequestPrivatePtr& httpRequest, const Resources::HttpReque
     }
 }
 
+// Creates the request of `request` for the resource (when it still lives) and starts it.
+void StartFor(const boost::weak_ptr<KXHttpResource>& target, const Resources::HttpRequest& request)
+{
+    HttpRequestInfo info;
+    info.url = QUrl(Latin1(request.GetUrl().full));
+    const boost::shared_ptr<IHttpClient> client = Resolve<IHttpClient>();
+    const IHttpRequestPrivatePtr httpRequest = client ? client->CreateRequest(info, {}) : IHttpRequestPrivatePtr();
+    if (!httpRequest)
+        return;
+    if (const boost::shared_ptr<KXHttpResource> resource = target.lock())
+        QObject::connect(httpRequest->AsQObject(), SIGNAL(requestFinished(Network::HttpResultPtr)), resource.get(),
+                         SLOT(OnRequestFinished(Network::HttpResultPtr)));
+    if (const boost::shared_ptr<Resources::HttpHeaders> headers = request.GetHeaders())
+        for (const auto& header : *headers)
+            httpRequest->SetHeader(Latin1(header.first), Latin1(header.second));
+    Start(httpRequest, request);
+}
+
 } // namespace
 
 KXHttp::KXHttp()
@@ -63,18 +84,13 @@ boost::shared_ptr<Resources::IHttpResource> KXHttp::Request(const boost::shared_
         return boost::shared_ptr<Resources::IHttpResource>();
     auto resource = boost::make_shared<KXHttpResource>(request->GetUrl());
     resource->moveToThread(thread());
-
-    HttpRequestInfo info;
-    info.url = QUrl(Latin1(request->GetUrl().full));
-    const boost::shared_ptr<IHttpClient> client = Resolve<IHttpClient>();
-    const IHttpRequestPrivatePtr httpRequest = client ? client->CreateRequest(info, {}) : IHttpRequestPrivatePtr();
-    if (!httpRequest)
-        return resource;
-    QObject::connect(httpRequest->AsQObject(), SIGNAL(requestFinished(Network::HttpResultPtr)), resource.get(),
-                     SLOT(OnRequestFinished(Network::HttpResultPtr)));
-    for (const auto& header : *request->GetHeaders())
-        httpRequest->SetHeader(Latin1(header.first), Latin1(header.second));
-    Start(httpRequest, *request);
+    // The HTTP client lives on this component's thread: the request is made and started there.
+    const boost::weak_ptr<KXHttpResource> target = resource;
+    const auto start = [target, request] { StartFor(target, *request); };
+    if (QThread::currentThread() == thread())
+        start();
+    else
+        QMetaObject::invokeMethod(this, start, Qt::QueuedConnection);
     return resource;
 }
 

@@ -9,7 +9,8 @@
 #include "network/http/KXHttpResource.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
-#include "tests/network/http/LoopbackServer.h"
+#include "tests/network/http/HttpFixture.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <QNetworkProxy>
 #include <QThread>
@@ -28,7 +29,7 @@ using Resources::HttpHeaders;
 using Resources::HttpRequest;
 using Resources::IHttpResource;
 using Resources::ResourceStatus;
-using TestSupport::LoopbackServer;
+using TestSupport::LoopbackHttpServer;
 using TestSupport::WaitUntil;
 
 class KXHttpTest : public ::testing::Test
@@ -37,12 +38,17 @@ protected:
     void SetUp() override
     {
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-        server_.Route("/ok", LoopbackServer::Response(200, "OK", "abc", "X-Kind: letters\r\n"));
-        server_.Route("/empty", LoopbackServer::Response(200, "OK", ""));
+        server_.Route("/ok", LoopbackHttpServer::Response(200, "OK", "abc", "X-Kind: letters\r\n"));
+        server_.Route("/empty", LoopbackHttpServer::Response(200, "OK", ""));
         server_.Route("/drop", QByteArray());
     }
 
-    void RegisterClient() { holders_.push_back(System::MakeComponentHolder(new Network::HttpClient)); }
+    // The client, with a device that reports the network online.
+    void RegisterClient()
+    {
+        holders_.push_back(System::MakeComponentHolder(new TestSupport::FakeDevice));
+        holders_.push_back(System::MakeComponentHolder(new Network::HttpClient));
+    }
     void RegisterService() { holders_.push_back(System::MakeComponentHolder(new Network::KXHttp)); }
 
     boost::shared_ptr<Resources::IHttp> Service() { return Resolve<Resources::IHttp>(); }
@@ -65,7 +71,7 @@ protected:
         holders_.clear();
     }
 
-    LoopbackServer server_;
+    LoopbackHttpServer server_;
     std::vector<boost::shared_ptr<System::ComponentHolder>> holders_;
 };
 
@@ -109,7 +115,7 @@ TEST_F(KXHttpTest, GetWithHeadersBecomesReadyWithBodyAndCode)
     EXPECT_EQ(resource->GetResponseHeader()->Value("x-kind"), "letters");
 
     ASSERT_EQ(server_.Requests().size(), 1);
-    const LoopbackServer::Request& seen = server_.Requests().front();
+    const LoopbackHttpServer::Request& seen = server_.Requests().front();
     EXPECT_EQ(seen.method, "GET");
     EXPECT_EQ(seen.path, "/ok");
     EXPECT_EQ(seen.headers.value("x-one"), "1");
@@ -127,7 +133,7 @@ TEST_F(KXHttpTest, MethodsReachTheServer)
 
     ASSERT_EQ(server_.Requests().size(), 3);
     QMap<QByteArray, QList<QByteArray>> bodiesByMethod;
-    for (const LoopbackServer::Request& request : server_.Requests())
+    for (const LoopbackHttpServer::Request& request : server_.Requests())
         bodiesByMethod[request.method].append(request.body);
     EXPECT_EQ(bodiesByMethod.value("HEAD"), QList<QByteArray>({QByteArray()}));
     QList<QByteArray> posts = bodiesByMethod.value("POST");
@@ -249,7 +255,8 @@ Network::HttpResultPtr Answer(int status, const QByteArray& body, Network::Netwo
 {
     auto header = boost::make_shared<Network::HttpResponseHeader>();
     header->SetStatusLine(status, "R");
-    return boost::make_shared<Network::HttpResult>(boost::make_shared<QByteArray>(body), header, error);
+    return boost::make_shared<Network::HttpResult>(Network::HttpRequestPtr(), boost::make_shared<QByteArray>(body),
+                                                   header, error);
 }
 
 TEST(KXHttpResource, ProviderOperationsAndInterfaceCast)
