@@ -7,6 +7,7 @@
 #include "system/registry/Resolve.h"
 
 #include <QMetaObject>
+#include <QObject>
 
 namespace Core {
 
@@ -48,7 +49,8 @@ void EasterEggsNewYear::Initialize()
             connect(sender, SIGNAL(SignalActivate(bool)), this, SLOT(OnApplicationActivate(bool)));
     }
     if (Shell().screenManager) {
-        if (QObject* screens = Shell().screenManager())
+        QObject* screens = Shell().screenManager();
+        if (screens && screens->metaObject()->indexOfSignal("SignalFirstFrameShown()") >= 0)
             connect(screens, SIGNAL(SignalFirstFrameShown()), this, SLOT(OnFirstFrameShown()));
     }
 }

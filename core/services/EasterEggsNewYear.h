@@ -25,8 +25,8 @@ struct NewYearGreetingDialog
 // application shell installs it at start-up. An empty member stands for a missing component.
 struct NewYearGreetingShell
 {
-    // The first screen manager as a Qt object (it emits SignalFirstFrameShown()); null when none
-    // is registered.
+    // The first screen manager as a Qt object (its signal SignalFirstFrameShown(), where it has
+    // one, starts the first check); null when none is registered.
     std::function<QObject*()> screenManager;
     // Hands the dialog to the screen manager to be shown modally; false when there is none.
     std::function<bool(const NewYearGreetingDialog&)> openDialog;
