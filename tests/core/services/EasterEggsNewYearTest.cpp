@@ -1,6 +1,7 @@
 #include "core/common/IDeviceManager.h"
 #include "core/services/EasterEggsNewYear.h"
 #include "core/settings/ISettings.h"
+#include "system/logging/Logger.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 #include "tests/core/settings/SettingsFixture.h"
@@ -114,6 +115,34 @@ TEST_F(EasterEggsNewYearTest, GreetsInsideTheWindowOfAHolidayNotGreetedYet)
         greeting.OnApplicationActivate(true);
         EXPECT_EQ(dialogs_.size(), c.required ? 1 : 0) << "one greeting per holiday";
     }
+}
+
+// The testing-level lines say why a check gave its answer.
+TEST_F(EasterEggsNewYearTest, TestingLinesTellTheDateCheck)
+{
+    System::Logger::SetTestabilityProbe([] { return true; });
+    const struct { const char* now; std::vector<const char*> lines; std::vector<const char*> absent; } cases[] = {
+        {"2014-12-31T11:59:59.000", {"<NYEE> date check: 0"}, {"already shown check"}},
+        {"2014-12-31T12:00:00.000", {"<NYEE> date check: 1", "<NYEE> already shown check: 1 last year 2000",
+                                     "<NYEE> OnApplicationActivate: yes", "<NYEE> HappyNewYearMessageWasShown for 2015"}, {}},
+        {"2015-01-01T08:00:00.000", {"<NYEE> date check: 1/1", "<NYEE> already shown check: 0 last year 2015"}, {"try to show"}},
+        {"2015-01-02T08:00:00.000", {"<NYEE> not required."}, {"already shown check"}},
+    };
+    Core::EasterEggsNewYear greeting([this] { return now_; });
+    for (const auto& c : cases) {
+        At(c.now);
+        ::testing::internal::CaptureStderr();
+        greeting.OnApplicationActivate(true);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        for (const char* line : c.lines)
+            EXPECT_NE(log.find(line), std::string::npos) << c.now << ": " << line << "\n" << log;
+        for (const char* line : c.absent)
+            EXPECT_EQ(log.find(line), std::string::npos) << c.now << ": " << line << "\n" << log;
+    }
+    ::testing::internal::CaptureStderr();
+    greeting.OnApplicationActivate(false);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("<NYEE> OnApplicationActivate: deactivated"), std::string::npos);
+    System::Logger::SetTestabilityProbe([] { return false; });
 }
 
 TEST_F(EasterEggsNewYearTest, TheDialogSaysHappyNewYearWithOneButton)
