@@ -45,7 +45,7 @@ std::vector<Name> MakeNames()
         if (digits(rng) == 0)
             name.wide += L" " + std::to_wstring(syllable(rng) * 7);
         for (wchar_t c : name.wide)
-            name.utf16 += char16_t(c);   // every character here lies in the Basic Multilingual Plane
+            name.utf16 += char16_t(c); // every character here lies in the Basic Multilingual Plane
         names.push_back(std::move(name));
     }
     return names;
@@ -73,7 +73,8 @@ UCollator* Collator()
 std::vector<Name> SortOurs(std::vector<Name> names)
 {
     const LangService::LangServiceOp& op = *LangService::LangServiceOpFactory::GetRussianLangServiceOp();
-    std::sort(names.begin(), names.end(), [&op](const Name& a, const Name& b) { return op.Compare(a.wide, b.wide) < 0; });
+    std::sort(names.begin(), names.end(),
+              [&op](const Name& a, const Name& b) { return op.Compare(a.wide, b.wide) < 0; });
     return names;
 }
 

@@ -57,9 +57,9 @@ public:
 
     QAtomicInt loaded{0};
     Core::Private::AliasLazyBase* const owner;
-    QStringList aliases;   // written by Load only, before `loaded` is raised
+    QStringList aliases; // written by Load only, before `loaded` is raised
 
-    static QRecursiveMutex tMutex;   // guards the load step of every alias list
+    static QRecursiveMutex tMutex; // guards the load step of every alias list
 };
 
 } // namespace System

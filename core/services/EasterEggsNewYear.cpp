@@ -26,7 +26,10 @@ NewYearGreetingShell& Shell()
 
 } // namespace
 
-void SetNewYearGreetingShell(NewYearGreetingShell shell) { Shell() = std::move(shell); }
+void SetNewYearGreetingShell(NewYearGreetingShell shell)
+{
+    Shell() = std::move(shell);
+}
 
 EasterEggsNewYear::EasterEggsNewYear(Clock clock)
     : System::QZComponentBase("EasterEggsNewYear"), clock_(std::move(clock))
@@ -55,7 +58,10 @@ void EasterEggsNewYear::Initialize()
     }
 }
 
-QDateTime EasterEggsNewYear::Now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
+QDateTime EasterEggsNewYear::Now() const
+{
+    return clock_ ? clock_() : QDateTime::currentDateTime();
+}
 
 void EasterEggsNewYear::OnFirstFrameShown()
 {

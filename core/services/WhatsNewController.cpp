@@ -48,8 +48,8 @@ void WhatsNewController::ShowWhatsNew()
     if (frames.empty())
         return;
     const System::UIString caption("WhatsNewDisplayer", "What's New");
-    const QString page =
-        Resources::ResolveLocalizedPath(System::UIString("VortResources", ":/textfiles/whatsnew_meego_en.html"));
+    const QString page = Resources::ResolveLocalizedPath(
+        System::UIString("VortResources", ":/textfiles/whatsnew_meego_en.html"));
     frames.front()->ShowHtmlFile(caption, page, true, true, true);
     if (const auto entry = GetSettingEntry(QLatin1String(kGroup), ScopeGlobal))
         entry->SetString(QLatin1String(kLastShownKey), CurrentVersionTag());

@@ -62,9 +62,19 @@ TEST(AliasList, LoadsEveryRowOfTheKeyOnce)
 {
     const std::wstring astral = std::wstring(L"caf") + wchar_t(0x1F375);
     FakeQuery query(7, {L"Tverskaya", L"Tverskaya", L"", astral});
-    const struct { const char* what; int key; FakeQuery* query; QStringList expected; int finds; } cases[] = {
-        {"rows in order, nothing merged or dropped", 7, &query,
-         {"Tverskaya", "Tverskaya", "", QString::fromUtf8("caf\xf0\x9f\x8d\xb5")}, 1},
+    const struct
+    {
+        const char* what;
+        int key;
+        FakeQuery* query;
+        QStringList expected;
+        int finds;
+    } cases[] = {
+        {"rows in order, nothing merged or dropped",
+         7,
+         &query,
+         {"Tverskaya", "Tverskaya", "", QString::fromUtf8("caf\xf0\x9f\x8d\xb5")},
+         1},
         {"a key without rows", 8, &query, {}, 1},
         {"key 0", 0, &query, {}, 0},
         {"a negative key", -3, &query, {}, 0},

@@ -85,17 +85,23 @@ protected:
 
 TEST_F(EasterEggsNewYearTest, GreetsInsideTheWindowOfAHolidayNotGreetedYet)
 {
-    const struct { const char* now; int stored; bool required; int storedAfter; } cases[] = {
-        {"2014-12-31T11:59:59.999", 0, false, -1},      // before noon
-        {"2014-12-31T12:00:00.000", 0, true, 2015},     // nothing stored counts as 2000
+    const struct
+    {
+        const char* now;
+        int stored;
+        bool required;
+        int storedAfter;
+    } cases[] = {
+        {"2014-12-31T11:59:59.999", 0, false, -1},  // before noon
+        {"2014-12-31T12:00:00.000", 0, true, 2015}, // nothing stored counts as 2000
         {"2015-01-01T00:00:00.000", 0, true, 2015},
         {"2015-01-01T23:59:59.999", 0, true, 2015},
         {"2015-01-02T12:00:00.000", 0, false, -1},
         {"2014-12-30T18:00:00.000", 0, false, -1},
         {"2014-07-15T12:00:00.000", 0, false, -1},
-        {"2015-01-01T10:00:00.000", 2015, false, 2015},  // greeted on 31 December already
-        {"2015-12-31T13:00:00.000", 2015, true, 2016},   // the next holiday
-        {"2013-12-31T13:00:00.000", 2015, true, 2014},   // a clock set back a year
+        {"2015-01-01T10:00:00.000", 2015, false, 2015}, // greeted on 31 December already
+        {"2015-12-31T13:00:00.000", 2015, true, 2016},  // the next holiday
+        {"2013-12-31T13:00:00.000", 2015, true, 2014},  // a clock set back a year
         {"2014-12-31T13:00:00.000", 2015, false, 2015},
     };
     for (const auto& c : cases) {
@@ -121,11 +127,20 @@ TEST_F(EasterEggsNewYearTest, GreetsInsideTheWindowOfAHolidayNotGreetedYet)
 TEST_F(EasterEggsNewYearTest, TestingLinesTellTheDateCheck)
 {
     System::Logger::SetTestabilityProbe([] { return true; });
-    const struct { const char* now; std::vector<const char*> lines; std::vector<const char*> absent; } cases[] = {
+    const struct
+    {
+        const char* now;
+        std::vector<const char*> lines;
+        std::vector<const char*> absent;
+    } cases[] = {
         {"2014-12-31T11:59:59.000", {"<NYEE> date check: 0"}, {"already shown check"}},
-        {"2014-12-31T12:00:00.000", {"<NYEE> date check: 1", "<NYEE> already shown check: 1 last year 2000",
-                                     "<NYEE> OnApplicationActivate: yes", "<NYEE> HappyNewYearMessageWasShown for 2015"}, {}},
-        {"2015-01-01T08:00:00.000", {"<NYEE> date check: 1/1", "<NYEE> already shown check: 0 last year 2015"}, {"try to show"}},
+        {"2014-12-31T12:00:00.000",
+         {"<NYEE> date check: 1", "<NYEE> already shown check: 1 last year 2000", "<NYEE> OnApplicationActivate: yes",
+          "<NYEE> HappyNewYearMessageWasShown for 2015"},
+         {}},
+        {"2015-01-01T08:00:00.000",
+         {"<NYEE> date check: 1/1", "<NYEE> already shown check: 0 last year 2015"},
+         {"try to show"}},
         {"2015-01-02T08:00:00.000", {"<NYEE> not required."}, {"already shown check"}},
     };
     Core::EasterEggsNewYear greeting([this] { return now_; });
@@ -141,7 +156,8 @@ TEST_F(EasterEggsNewYearTest, TestingLinesTellTheDateCheck)
     }
     ::testing::internal::CaptureStderr();
     greeting.OnApplicationActivate(false);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("<NYEE> OnApplicationActivate: deactivated"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("<NYEE> OnApplicationActivate: deactivated"),
+              std::string::npos);
     System::Logger::SetTestabilityProbe([] { return false; });
 }
 

@@ -38,11 +38,13 @@ protected:
     }
     void Store(const QString& tag)
     {
-        Core::GetSettingEntry(QStringLiteral("Core"), Core::ScopeGlobal)->SetString(QStringLiteral("LastWhatsNew"), tag);
+        Core::GetSettingEntry(QStringLiteral("Core"), Core::ScopeGlobal)
+            ->SetString(QStringLiteral("LastWhatsNew"), tag);
     }
     QString Stored()
     {
-        return Core::GetSettingEntry(QStringLiteral("Core"), Core::ScopeGlobal)->GetString(QStringLiteral("LastWhatsNew"));
+        return Core::GetSettingEntry(QStringLiteral("Core"), Core::ScopeGlobal)
+            ->GetString(QStringLiteral("LastWhatsNew"));
     }
 
     boost::shared_ptr<Core::IWhatsNewController> controller_;
@@ -58,7 +60,8 @@ TEST_F(WhatsNewControllerTest, ShownOncePerVersionFromTheFirstStart)
     EXPECT_FALSE(controller_->IsWhatsNewRequired());
     ASSERT_EQ(frame->paths.size(), 1);
     EXPECT_EQ(frame->captions[0], QStringLiteral("What's New"));
-    EXPECT_TRUE(frame->paths[0].endsWith(QStringLiteral("textfiles/whatsnew_meego_en.html"))) << frame->paths[0].toStdString();
+    EXPECT_TRUE(frame->paths[0].endsWith(QStringLiteral("textfiles/whatsnew_meego_en.html")))
+        << frame->paths[0].toStdString();
     EXPECT_TRUE(frame->flags[0]);
 
     // Shown on demand when not due: shown again, the same tag rewritten.
@@ -69,8 +72,12 @@ TEST_F(WhatsNewControllerTest, ShownOncePerVersionFromTheFirstStart)
 
 TEST_F(WhatsNewControllerTest, AnyOtherStoredTextMakesThePageDue)
 {
-    const struct { const char* stored; bool due; } cases[] = {
-        {"31304", false}, {"31305", true}, {"31303", true}, {"0x31304", true},
+    const struct
+    {
+        const char* stored;
+        bool due;
+    } cases[] = {
+        {"31304", false}, {"31305", true},  {"31303", true},  {"0x31304", true},
         {"031304", true}, {"201476", true}, {"31304 ", true}, {"", true},
     };
     for (const auto& c : cases) {
