@@ -14,7 +14,10 @@
 #include "app/screens/MainMenuFrame.h"
 #include "app/screens/NotificationConsole.h"
 #include "app/screens/SettingsFrame.h"
+#include "core/services/BackgroundServiceManager.h"
+#include "core/services/EasterEggsNewYear.h"
 #include "core/services/TempFilesCleaner.h"
+#include "core/services/WhatsNewController.h"
 #include "app/shell/UISettingsComponent.h"
 #include "core/coordinates/CoordinateTransformation.h"
 #include "core/indoor/IndoorController.h"
@@ -29,15 +32,19 @@
 #include "location/DeviceManager.h"
 #include "network/http/HttpClient.h"
 #include "network/http/KXHttp.h"
+#include "statistics/Actions.h"
 #include "statistics/PackagesListKeeper.h"
 #include "system/objects/ActiveObjectId.h"
 #include "ui/system/FontManager.h"
 #include "system/objects/IActiveObject.h"
+#include "system/registry/Resolve.h"
 #include "system/strings/UIString.h"
 #include "ui/system/WebOpenerQt.h"
 #include "ui/framework/ActionOverflowStdButtonsRegistrator.h"
 #include "ui/widgets/GraphicsActiveObjectFactoryDefault.h"
+#include "ui/framework/HtmlDialog.h"
 #include "ui/framework/HtmlFrame.h"
+#include "ui/framework/IScreenManager.h"
 
 #include <QList>
 #include <QMetaType>
@@ -53,6 +60,30 @@ public:
     using Module::Module;
     void Init() override {}
 };
+
+// The New Year greeting's view of the screens and the usage statistics.
+void InstallNewYearGreetingShell()
+{
+    Core::NewYearGreetingShell shell;
+    shell.screenManager = []() -> QObject* {
+        const auto managers = ResolveList<System::IScreenManager>(std::string(), 1);
+        return managers.empty() ? nullptr : dynamic_cast<QObject*>(managers.front().get());
+    };
+    shell.openDialog = [](const Core::NewYearGreetingDialog& greeting) {
+        const auto managers = ResolveList<System::IScreenManager>(std::string(), 1);
+        if (managers.empty())
+            return false;
+        auto* dialog = new HtmlDialog(greeting.caption, 0, System::UIString::null, greeting.leftButton);
+        dialog->SetParagraphs({greeting.text.toString()});
+        managers.front()->OpenModalDialog(System::MakeModalDialogPtr(dialog));
+        return true;
+    };
+    shell.recordGreeting = [] {
+        const int easterEggs = 3;
+        Statistics::Actions::AddAction(easterEggs, QStringLiteral("HappyNewYear"), {}, false);
+    };
+    Core::SetNewYearGreetingShell(shell);
+}
 
 } // namespace
 
@@ -116,20 +147,25 @@ class MCore : public System::Module
 {
 public:
     MCore() : Module("Core") {}
+    // The core components in their fixed order; none is initialised here.
     void Init() override
     {
+        InstallNewYearGreetingShell();
         AddComponent(new Core::DataFile);
-        AddComponent(new Core::CoordinateTransformation);
         AddComponent(new Core::Settings);
+        AddComponent(new Core::CoordinateTransformation);
+        AddComponent(new Core::PackageManager);
+        AddComponent(new Core::BackgroundServiceManager);
+        AddComponent(new Core::TempFilesCleaner);
         AddComponent(new Core::LanguageChangeSignalEmitter);
+        AddComponent(new Core::EasterEggsNewYear);
+        AddComponent(new Core::FeedbackSender);
         AddComponent(new Core::ActionOverflowStdButtonsRegistrator);
         AddComponent(new Core::SystemInfoStatRegister);
-        AddComponent(new Core::TempFilesCleaner);
-        AddComponent(new Core::IndoorData);
         AddComponent(new Core::IndoorController);
+        AddComponent(new Core::IndoorData);
         AddComponent(new Core::IndoorGuiData);
-        AddComponent(new Core::PackageManager);
-        AddComponent(new Core::FeedbackSender);
+        AddComponent(new Core::WhatsNewController);
     }
 };
 

@@ -17,30 +17,50 @@ VersionNumbers::VersionNumbers(const QString& text)
     }
 }
 
-bool VersionIsValid(const VersionNumbers& version)
+namespace {
+
+// The comparisons over any sequence of integers: a version's parts in order.
+template <class Parts>
+bool IsValid(const Parts& parts)
 {
-    return !version.numbers.empty() &&
-           std::none_of(version.numbers.begin(), version.numbers.end(), [](std::int32_t n) { return n < 0; });
+    return !parts.empty() && std::none_of(parts.begin(), parts.end(), [](std::int32_t n) { return n < 0; });
 }
 
-bool VersionEqual(const VersionNumbers& a, const VersionNumbers& b)
+template <class Parts>
+bool Equal(const Parts& a, const Parts& b)
 {
-    return a.numbers == b.numbers;
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
-bool VersionLess(const VersionNumbers& a, const VersionNumbers& b)
+// The first differing part decides; a proper prefix sorts first.
+template <class Parts>
+bool Less(const Parts& a, const Parts& b)
 {
-    return std::lexicographical_compare(a.numbers.begin(), a.numbers.end(), b.numbers.begin(), b.numbers.end());
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
 }
 
+} // namespace
+
+bool VersionIsValid(const QVector<int>& v) { return IsValid(v); }
+bool VersionEqual(const QVector<int>& a, const QVector<int>& b) { return Equal(a, b); }
+bool VersionNotEqual(const QVector<int>& a, const QVector<int>& b) { return !Equal(a, b); }
+bool VersionLess(const QVector<int>& a, const QVector<int>& b) { return Less(a, b); }
+bool VersionGreater(const QVector<int>& a, const QVector<int>& b) { return Less(b, a); }
+bool VersionLessOrEqual(const QVector<int>& a, const QVector<int>& b) { return Equal(a, b) || Less(a, b); }
+bool VersionGreaterOrEqual(const QVector<int>& a, const QVector<int>& b) { return Equal(a, b) || Less(b, a); }
+
+bool VersionIsValid(const VersionNumbers& v) { return IsValid(v.numbers); }
+bool VersionEqual(const VersionNumbers& a, const VersionNumbers& b) { return Equal(a.numbers, b.numbers); }
+bool VersionNotEqual(const VersionNumbers& a, const VersionNumbers& b) { return !Equal(a.numbers, b.numbers); }
+bool VersionLess(const VersionNumbers& a, const VersionNumbers& b) { return Less(a.numbers, b.numbers); }
+bool VersionGreater(const VersionNumbers& a, const VersionNumbers& b) { return Less(b.numbers, a.numbers); }
 bool VersionLessOrEqual(const VersionNumbers& a, const VersionNumbers& b)
 {
-    return VersionEqual(a, b) || VersionLess(a, b);
+    return Equal(a.numbers, b.numbers) || Less(a.numbers, b.numbers);
 }
-
 bool VersionGreaterOrEqual(const VersionNumbers& a, const VersionNumbers& b)
 {
-    return VersionEqual(a, b) || VersionLess(b, a);
+    return Equal(a.numbers, b.numbers) || Less(b.numbers, a.numbers);
 }
 
 PackageVersion PackageVersion::Parse(const QString& text)

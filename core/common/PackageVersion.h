@@ -19,12 +19,25 @@ struct VersionNumbers
     std::vector<QString> texts;
 };
 
-// At least one number and none negative.
-bool VersionIsValid(const VersionNumbers& version);
-// Same length and same numbers.
+// Comparisons of versions held as their parts in order, as plain integers or as the numbers
+// of a dotted version (its texts are not compared).
+// Valid: at least one part and none negative.
+bool VersionIsValid(const QVector<int>& v);
+// Same number of parts and equal parts; two empty versions are equal.
+bool VersionEqual(const QVector<int>& a, const QVector<int>& b);
+bool VersionNotEqual(const QVector<int>& a, const QVector<int>& b);
+// The first differing part decides; a proper prefix is the lesser, also when the longer version
+// only adds zeros, and the empty version is less than every other.
+bool VersionLess(const QVector<int>& a, const QVector<int>& b);
+bool VersionGreater(const QVector<int>& a, const QVector<int>& b);
+bool VersionLessOrEqual(const QVector<int>& a, const QVector<int>& b);
+bool VersionGreaterOrEqual(const QVector<int>& a, const QVector<int>& b);
+
+bool VersionIsValid(const VersionNumbers& v);
 bool VersionEqual(const VersionNumbers& a, const VersionNumbers& b);
-// Lexicographic over the common length; a proper prefix is the lesser.
+bool VersionNotEqual(const VersionNumbers& a, const VersionNumbers& b);
 bool VersionLess(const VersionNumbers& a, const VersionNumbers& b);
+bool VersionGreater(const VersionNumbers& a, const VersionNumbers& b);
 bool VersionLessOrEqual(const VersionNumbers& a, const VersionNumbers& b);
 bool VersionGreaterOrEqual(const VersionNumbers& a, const VersionNumbers& b);
 

@@ -236,6 +236,8 @@ int DataFile::OpenDataFile(const QString& path)
             std::lock_guard<std::mutex> lock(fileMutex_);
             file_ = file;
         }
+        // Caches made while no city was open hold no file: every thread starts over on this one.
+        queryCaches_.Clear();
         FillFileInfo(currentPath_, currentInfo_, file.get());
         if (currentInfo_.status != 1)
             throw UnsupportedFile();

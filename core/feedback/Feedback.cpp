@@ -1,5 +1,7 @@
 #include "core/feedback/Feedback.h"
 
+#include "core/common/IActiveCurrentLocationPoint.h"
+#include "core/common/IActiveGeocodedPoint.h"
 #include "core/common/ICartoData.h"
 #include "core/common/IDataFile.h"
 #include "core/settings/ISettings.h"
@@ -51,10 +53,37 @@ QString FilialId(const System::IActiveObject* filial)
     return QString::number(uid == 0 ? -1 : uid);
 }
 
-QString Title(const System::IActiveObject* object)
+// The object a title speaks of: the object found at the current position for "My location",
+// the object a geocoded point was named after; else the object itself.
+System::IActiveObjectPtr DescribedObject(System::IActiveObjectPtr object)
 {
-    return object ? object->GetCaption().toString() : QString();
+    if (auto* current = dynamic_cast<Location::IActiveCurrentLocationPoint*>(object.get())) {
+        if (System::IActiveObjectPtr found = current->GetGeocodedObject(nullptr))
+            object = found;
+    }
+    if (auto* point = dynamic_cast<Cartography::IActiveGeocodedPoint*>(object.get())) {
+        if (System::IActiveObjectPtr found = point->GetFoundObject())
+            object = found;
+    }
+    return object;
 }
+
+// The described object's caption, or its description when the caption is empty; with
+// `descriptionFirst` the other way round.
+QString Title(const System::IActiveObjectPtr& object, bool descriptionFirst)
+{
+    const System::IActiveObjectPtr described = DescribedObject(object);
+    if (!described)
+        return QString();
+    const QString caption = described->GetCaption().toString();
+    const QString description = described->GetDescription();
+    if (descriptionFirst)
+        return description.isEmpty() ? caption : description;
+    return caption.isEmpty() ? description : caption;
+}
+
+QString ObjectTitle(const System::IActiveObjectPtr& object) { return Title(object, false); }
+QString PointTitle(const System::IActiveObjectPtr& object) { return Title(object, true); }
 
 QString RouteTypeCaption(int kind)
 {
@@ -79,25 +108,24 @@ QString RouteTypeCaption(int kind)
     return System::UIString("FeedbackRouteName", kKinds[kind > 0 && kind < count ? kind : 0]).toString();
 }
 
-QString RouteUrl(int kind, const boost::shared_ptr<System::IActiveObject>& start,
-                 const boost::shared_ptr<System::IActiveObject>& finish)
+QString RouteUrl(unsigned type, const System::IActiveObjectPtr& start, const System::IActiveObjectPtr& finish)
 {
     FeedbackUrlBuilder builder;
-    builder.SetKind(kind);
-    builder.Set(QStringLiteral("startPoint"), Place(start.get()));
-    builder.Set(QStringLiteral("endPoint"), Place(finish.get()));
-    builder.Set(QStringLiteral("startPointTitle"), Title(start.get()));
-    builder.Set(QStringLiteral("endPointTitle"), Title(finish.get()));
-    return builder.Url();
+    builder.SetType(type);
+    builder.AddParameter(QStringLiteral("startPoint"), Place(start.get()));
+    builder.AddParameter(QStringLiteral("endPoint"), Place(finish.get()));
+    builder.AddParameter(QStringLiteral("startPointTitle"), PointTitle(start));
+    builder.AddParameter(QStringLiteral("endPointTitle"), PointTitle(finish));
+    return builder.BuildUrl();
 }
 
-QString PlaceUrl(int kind, const System::IActiveObject* object)
+QString PlaceUrl(unsigned type, const System::IActiveObject* object, const QString& title)
 {
     FeedbackUrlBuilder builder;
-    builder.SetKind(kind);
-    builder.Set(QStringLiteral("place"), Place(object));
-    builder.Set(QStringLiteral("placeTitle"), Title(object));
-    return builder.Url();
+    builder.SetType(type);
+    builder.AddParameter(QStringLiteral("place"), Place(object));
+    builder.AddParameter(QStringLiteral("placeTitle"), title);
+    return builder.BuildUrl();
 }
 
 } // namespace
@@ -105,15 +133,16 @@ QString PlaceUrl(int kind, const System::IActiveObject* object)
 FeedbackUrlBuilder::FeedbackUrlBuilder()
 {
     const auto dataFile = Resolve<IDataFile>();
-    Set(QStringLiteral("lang"), GetApplicationLanguage());
-    Set(QStringLiteral("special[product]"), QStringLiteral("mobile"));
-    Set(QStringLiteral("special[city]"), dataFile ? QString::fromStdString(dataFile->GetCityNameEn()) : QString());
-    Set(QStringLiteral("special[versionShell]"), QString::fromLatin1(BuildInfo::Version()));
-    Set(QStringLiteral("special[versionDb]"),
-        dataFile ? PackageInfo::NumbersText(dataFile->GetDataFileInfo().package.numbers) : QString());
+    AddParameter(QStringLiteral("lang"), GetApplicationLanguage());
+    AddParameter(QStringLiteral("special[product]"), QStringLiteral("mobile"));
+    AddParameter(QStringLiteral("special[city]"),
+                 dataFile ? QString::fromLatin1(dataFile->GetCityNameEn().c_str()) : QString());
+    AddParameter(QStringLiteral("special[versionShell]"), QString::fromLatin1(BuildInfo::Version()));
+    AddParameter(QStringLiteral("special[versionDb]"),
+                 dataFile ? PackageInfo::NumbersText(dataFile->GetDataFileInfo().package.numbers) : QString());
 }
 
-void FeedbackUrlBuilder::SetKind(int kind)
+void FeedbackUrlBuilder::SetType(unsigned number)
 {
     static const char* const kTypes[] = {"notFound",
                                          "dataError",
@@ -122,7 +151,7 @@ void FeedbackUrlBuilder::SetKind(int kind)
                                          "notOptimalCarRoute",
                                          "publicTransportRouteError",
                                          "addPublicTransportRouteError"};
-    Set(QStringLiteral("type"), QLatin1String(kTypes[kind >= 0 && kind <= 6 ? kind : 0]));
+    AddParameter(QStringLiteral("type"), QLatin1String(kTypes[number <= 6 ? number : 0]));
 }
 
 QString FeedbackUrlBuilder::DefaultServer()
@@ -130,15 +159,23 @@ QString FeedbackUrlBuilder::DefaultServer()
     return QStringLiteral("http://feedback.vellumark.example");
 }
 
-QString FeedbackUrlBuilder::Url() const
+QString FeedbackUrlBuilder::BuildUrl() const
 {
-    QString url = GetUserSettingString(QStringLiteral("Core"), QStringLiteral("ErrorReportingServerDomain"), DefaultServer());
+    QStringList pairs;
+    pairs.reserve(params_.size());
+    for (auto it = params_.cbegin(); it != params_.cend(); ++it)
+        pairs << QStringLiteral("%1=%2").arg(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value())));
+
+    QString url = DefaultServer();
+    if (const auto entry = GetSettingEntry(QStringLiteral("Core"), ScopeUser)) {
+        bool found = true;
+        const QString stored = entry->GetString(QStringLiteral("ErrorReportingServerDomain"), url, &found);
+        if (found)
+            url = stored;
+    }
     if (!url.endsWith(QLatin1Char('/')))
         url += QLatin1Char('/');
     url += QStringLiteral("form.html");
-    QStringList pairs;
-    for (auto it = params_.cbegin(); it != params_.cend(); ++it)
-        pairs << QStringLiteral("%1=%2").arg(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value())));
     if (!pairs.isEmpty())
         url += QLatin1Char('?') + pairs.join(QLatin1Char('&'));
     return url;
@@ -147,44 +184,44 @@ QString FeedbackUrlBuilder::Url() const
 FeedbackUnexpectedSearchResult::FeedbackUnexpectedSearchResult(const QString& text)
 {
     FeedbackUrlBuilder builder;
-    builder.SetKind(0);
-    builder.Set(QStringLiteral("what"), text);
+    builder.SetType(0);
+    builder.AddParameter(QStringLiteral("what"), text);
     const auto dataFile = Resolve<IDataFile>();
-    builder.Set(QStringLiteral("where"), dataFile ? dataFile->GetDataFileInfo().name : QString());
-    url_ = builder.Url();
+    builder.AddParameter(QStringLiteral("where"), dataFile ? dataFile->GetDataFileInfo().name : QString());
+    SetUrl(builder.BuildUrl());
 }
 
 FeedbackFilialDataError::FeedbackFilialDataError(const boost::shared_ptr<System::IActiveObject>& filial)
 {
     FeedbackUrlBuilder builder;
-    builder.SetKind(1);
-    builder.Set(QStringLiteral("filialId"), FilialId(filial.get()));
-    builder.Set(QStringLiteral("filialName"), Title(filial.get()));
-    builder.Set(QStringLiteral("filialAddress"), filial ? filial->GetDescription() : QString());
-    url_ = builder.Url();
+    builder.SetType(1);
+    builder.AddParameter(QStringLiteral("filialId"), FilialId(filial.get()));
+    builder.AddParameter(QStringLiteral("filialName"), ObjectTitle(filial));
+    builder.AddParameter(QStringLiteral("filialAddress"), filial ? filial->GetDescription() : QString());
+    SetUrl(builder.BuildUrl());
 }
 
 FeedbackMapDataError::FeedbackMapDataError(const boost::shared_ptr<System::IActiveObject>& object)
 {
-    url_ = PlaceUrl(2, object.get());
+    SetUrl(PlaceUrl(2, object.get(), PointTitle(object)));
 }
 
 FeedbackBadPublicTransportRoute::FeedbackBadPublicTransportRoute(const boost::shared_ptr<System::IActiveObject>& start,
                                                                  const boost::shared_ptr<System::IActiveObject>& finish)
 {
-    url_ = RouteUrl(3, start, finish);
+    SetUrl(RouteUrl(3, start, finish));
 }
 
 FeedbackBadCarRoute::FeedbackBadCarRoute(const boost::shared_ptr<System::IActiveObject>& start,
                                          const boost::shared_ptr<System::IActiveObject>& finish)
 {
-    url_ = RouteUrl(4, start, finish);
+    SetUrl(RouteUrl(4, start, finish));
 }
 
 FeedbackNewPublicTransportItemForStation::FeedbackNewPublicTransportItemForStation(
     const boost::shared_ptr<System::IActiveObject>& station)
 {
-    url_ = PlaceUrl(6, station.get());
+    SetUrl(PlaceUrl(6, station.get(), ObjectTitle(station)));
 }
 
 FeedbackPublicTransportItemError::FeedbackPublicTransportItemError(
@@ -193,17 +230,20 @@ FeedbackPublicTransportItemError::FeedbackPublicTransportItemError(
     if (!route)
         return;
     FeedbackUrlBuilder builder;
-    builder.SetKind(5);
-    builder.Set(QStringLiteral("routeNumber"), route->GetRouteName());
-    builder.Set(QStringLiteral("routeType"), RouteTypeCaption(route->GetRouteKind()));
-    url_ = builder.Url();
+    builder.SetType(5);
+    builder.AddParameter(QStringLiteral("routeNumber"), route->GetRouteName());
+    builder.AddParameter(QStringLiteral("routeType"), RouteTypeCaption(route->GetRouteKind()));
+    SetUrl(builder.BuildUrl());
 }
 
 FeedbackNewPublicTransportItemForPlatform::FeedbackNewPublicTransportItemForPlatform(
     const boost::shared_ptr<PublicTransport::IPublicTransportStoppingPlatform>& platform)
 {
-    if (platform)
-        url_ = PlaceUrl(6, platform->AsActiveObject());
+    if (!platform)
+        return;
+    // The platform's own caption, never its description nor a described object.
+    const System::IActiveObject* object = platform->AsActiveObject();
+    SetUrl(PlaceUrl(6, object, object ? object->GetCaption().toString() : QString()));
 }
 
 } // namespace Core

@@ -23,30 +23,41 @@ class Feedback
 public:
     virtual ~Feedback() = default;
     const QString& GetUrl() const { return url_; }
+    void SetUrl(const QString& url) { url_ = url; }
 
-protected:
+private:
     QString url_;
 };
 
-// Collects the parameters of a report (ascending by name; setting a name again replaces it)
-// and builds the form address. Construction sets the common parameters from the application
-// and the open city (city texts empty when none is open). GUI thread.
+// Collects the parameters of a report (ascending by name; adding a name again replaces its
+// value) and builds the form address. Construction sets the common parameters from the
+// application and the open city: "lang", "special[product]", "special[city]" (the city's Latin
+// name), "special[versionShell]" and "special[versionDb]" (city texts empty when none is open).
+// GUI thread.
 class FeedbackUrlBuilder
 {
 public:
     FeedbackUrlBuilder();
-    // "type" of the report kind 0-6; other kinds count as 0 ("notFound").
-    void SetKind(int kind);
-    void Set(const QString& name, const QString& value) { params_[name] = value; }
-    // Setting "Core"/"ErrorReportingServerDomain", "/" unless it ends with one, "form.html",
-    // then "?" and name=value pairs joined by "&"; values are percent-encoded.
-    QString Url() const;
+    virtual ~FeedbackUrlBuilder() = default;
+    // "type" of report kind 0-6; any other number counts as 0 ("notFound").
+    void SetType(unsigned number);
+    void AddParameter(const QString& key, const QString& value) { params_[key] = value; }
+    // The user-scope setting "Core"/"ErrorReportingServerDomain" (the default server when the key
+    // is absent; a stored empty text is used as it is), "/" unless it ends with one, "form.html",
+    // then "?" and key=value pairs joined by "&". Values are percent-encoded, so a text holding
+    // "&", "=" or "#" stays one value.
+    QString BuildUrl() const;
     // The setting's default: the maker's error-report server.
     static QString DefaultServer();
 
 private:
     QMap<QString, QString> params_;
 };
+
+// Titles: an object's title speaks of the object found at the current position when the object
+// is "My location", and of the object a geocoded map point was named after; it is that object's
+// caption, or its description when the caption is empty. A place's title tries the description
+// first and then the caption.
 
 // Kind 0 with "what" (the search text, also when empty) and "where" (the open city's name).
 class FeedbackUnexpectedSearchResult : public Feedback
@@ -56,23 +67,25 @@ public:
 };
 
 // Kind 1 with "filialId" (the uid of the filial the object's id names, in decimal; -1 when its
-// table gives none), "filialName" (its caption) and "filialAddress" (its description).
+// table gives none), "filialName" (its title) and "filialAddress" (its own description).
 class FeedbackFilialDataError : public Feedback
 {
 public:
     explicit FeedbackFilialDataError(const boost::shared_ptr<System::IActiveObject>& filial);
 };
 
-// Kind 2 with "place" and "placeTitle" of a map object. A place is the centre of the object's
-// spatial object (the invalid map point without one) as "longitude,latitude" from the map data
-// component, ten decimals each; empty when there is no map data component.
+// Kind 2 with "place" and "placeTitle" (a place's title) of a map object. A place is the centre
+// of the object's own spatial object (the invalid map point without one) as
+// "longitude,latitude" from the map data component, ten decimals each; empty when there is no
+// map data component.
 class FeedbackMapDataError : public Feedback
 {
 public:
     explicit FeedbackMapDataError(const boost::shared_ptr<System::IActiveObject>& object);
 };
 
-// Kinds 3 and 4 with "startPoint", "endPoint", "startPointTitle", "endPointTitle".
+// Kinds 3 and 4 with "startPoint", "endPoint" (the places of the objects themselves),
+// "startPointTitle" and "endPointTitle" (places' titles).
 class FeedbackBadPublicTransportRoute : public Feedback
 {
 public:
@@ -96,7 +109,7 @@ public:
     explicit FeedbackPublicTransportItemError(const boost::shared_ptr<PublicTransport::IPublicTransportRoute>& route);
 };
 
-// Kind 6 with "place" and "placeTitle" of a station.
+// Kind 6 with "place" and "placeTitle" (its title, caption first) of a station.
 class FeedbackNewPublicTransportItemForStation : public Feedback
 {
 public:

@@ -1,5 +1,6 @@
 #include "core/localisation/Localisation.h"
 
+#include "core/common/IDataFile.h"
 #include "core/localisation/LanguageChangeSignalEmitter.h"
 #include "core/resources/ResolvePath.h"
 #include "core/settings/LanguageHooks.h"
@@ -119,6 +120,14 @@ QString GetSystemLanguage()
     return name.size() < 2 ? DefaultLanguage() : name.left(2);
 }
 
+QString GetSystemCountry()
+{
+    const QStringList parts = QLocale::system().name().split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    if (parts.size() == 2 && parts[1].size() == 2)
+        return parts[1].toUpper();
+    return QString();
+}
+
 QString GetUserLanguage() { return UserLanguage().Get(); }
 
 void SetUserLanguage(const QString& code) { UserLanguage().Set(code, true); }
@@ -146,7 +155,12 @@ bool TryLoadTranslation(const QString& code, QTranslator* translator, bool save)
         UpdateApplicationLocale();
         return false;
     }
-    translator->load(path, QString(), QString(), QString());
+    // A file that is not a translation (damaged, truncated) counts as missing: the caller goes on
+    // down the fallback chain instead of installing an empty translator.
+    if (!translator->load(path, QString(), QString(), QString())) {
+        UpdateApplicationLocale();
+        return false;
+    }
     QCoreApplication::installTranslator(translator);
     if (save)
         SetApplicationLanguage(code);
@@ -200,10 +214,20 @@ QString CapitalizeFirst(const QString& text) { return System::UIString::Sentence
 QStringList AvailableLanguages()
 {
     QStringList codes;
-    for (const QString& code : {GetApplicationLanguage(), QStringLiteral("en")}) {
+    const auto append = [&codes](const QString& code) {
         if (!code.isEmpty() && !codes.contains(code))
             codes.append(code);
+    };
+    if (const boost::shared_ptr<IDataFile> dataFile = Resolve<IDataFile>()) {
+        const QString areaLanguages = dataFile->GetAreaLanguages().toLower();
+        if (areaLanguages.isEmpty())
+            append(dataFile->GetLocalLanguage());
+        for (const QString& code : areaLanguages.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            append(code);
+        append(dataFile->GetDataLanguage());
     }
+    append(GetApplicationLanguage());
+    append(QStringLiteral("en"));
     codes.append(QStringLiteral("numbers"));
     return codes;
 }

@@ -19,6 +19,10 @@ QLocale& GetLocale();
 // The first two letters of the system locale's name; "en" when the name is shorter.
 QString GetSystemLanguage();
 
+// The upper-cased country part of the system locale's name ("ru_RU" gives "RU"); a null text
+// unless the name is exactly a language and a two-letter country.
+QString GetSystemCountry();
+
 // The stored user choice; empty when none was made. Read once, then cached.
 QString GetUserLanguage();
 void SetUserLanguage(const QString& code);
@@ -36,7 +40,8 @@ QString ChooseLanguage(const QSet<QString>& codes);
 void UpdateApplicationLocale();
 
 // Loads ":/VortMobile/Localization/<code>.qm" into the translator and installs it; true when the
-// file exists. With `save`, the code becomes the application language.
+// file exists and is a translation (a damaged file is neither loaded nor installed). With `save`,
+// the code becomes the application language.
 bool TryLoadTranslation(const QString& code, QTranslator* translator, bool save);
 // Tries the chosen, then the system language (`direct` true on success), then "ru" for the
 // languages that fall back to it, then the default; true when any was installed.
@@ -56,7 +61,8 @@ void ReloadTranslation();
 // The text with its first character in upper case; empty stays empty.
 QString CapitalizeFirst(const QString& text);
 
-// Codes of the keyboard layouts of the interface languages, in order, without repeats: the
+// Codes of the keyboard layouts of the interface languages, in order, without repeats: the open
+// city's area languages (its country language when it names none) and data language, the
 // application language, "en", then "numbers" (the layout of numbers) last.
 QStringList AvailableLanguages();
 

@@ -313,4 +313,13 @@ QString PackageDescription::SettlementTitles(int importance, int count) const
     return titles.join(QCoreApplication::translate("PackageInfoXml", ", ", "City name separator"));
 }
 
+int PackageDescription::MajorSettlementCount() const
+{
+    int count = 0;
+    for (const Settlement& settlement : settlements)
+        if (static_cast<unsigned>(settlement.importance - 2) <= 1u)
+            ++count;
+    return count;
+}
+
 } // namespace Core

@@ -45,6 +45,12 @@ public:
         QSet<QString> languages;             // the keys of titles
     };
 
+    // The package's map area in degrees; all four 0 when the description gives none.
+    struct MapBounds
+    {
+        double minLon = 0, minLat = 0, maxLon = 0, maxLat = 0;
+    };
+
     struct Requirement
     {
         Requirement(const QString& op, const QString& package) : op(op), package(package) {}
@@ -62,6 +68,13 @@ public:
     // A settlement title or a language title starts with the text, or holds a blank followed by
     // it; case ignored.
     bool Matches(const QString& text) const;
+    // The number of settlements of importance 2 or 3 (secondary or primary).
+    int MajorSettlementCount() const;
+    MapBounds GetMapBounds() const { return {minLon, minLat, maxLon, maxLat}; }
+    // The union of the settlements' country codes, ascending.
+    const std::set<QString>& GetCountries() const { return countries; }
+    // Empty when the description was read without fault.
+    const System::UIString& GetError() const { return error; }
     // The titles of the settlements of `importance` (0: all), at most `count` (<0: all), joined
     // with the translated city-name separator.
     QString SettlementTitles(int importance, int count) const;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QVector>
 
+#include <vector>
+
 namespace Resources {
 
 namespace {
@@ -220,6 +222,52 @@ bool ResourceRoot::isWellFormed(QString* problem) const
             *problem = QStringLiteral("the payload of node %1 lies outside the payloads").arg(node);
             return false;
         }
+        // A name that a path resolves to the folder itself or its parent ("", ".", "..", "/")
+        // would let a walk of the tree list one folder inside itself for ever.
+        const QString own = node != 0 ? name(node) : QString();
+        if (node != 0 && (own.isEmpty() || own == QLatin1String(".") || own == QLatin1String("..") ||
+                          own.contains(QLatin1Char('/')))) {
+            *problem = QStringLiteral("node %1 has the name \"%2\", which names no entry of its own").arg(node).arg(own);
+            return false;
+        }
+    }
+    return hasNoCycles(problem);
+}
+
+bool ResourceRoot::hasNoCycles(QString* problem) const
+{
+    // Depth-first from the root: a child that is a directory still being walked is an ancestor.
+    enum : char { Unvisited, OnPath, Done };
+    std::vector<char> state(std::size_t(node_count_), Unvisited);
+    struct Frame
+    {
+        int node;
+        quint32 next, count, first;
+    };
+    std::vector<Frame> path;
+    quint32 count = 0, first = 0;
+    childRange(0, &count, &first);
+    state[0] = OnPath;
+    path.push_back({0, 0, count, first});
+    while (!path.empty()) {
+        Frame& frame = path.back();
+        if (frame.next == frame.count) {
+            state[std::size_t(frame.node)] = Done;
+            path.pop_back();
+            continue;
+        }
+        const int child = int(frame.first + frame.next++);
+        if (state[std::size_t(child)] == OnPath) {
+            *problem = QStringLiteral("node %1 lists node %2, which contains it").arg(frame.node).arg(child);
+            return false;
+        }
+        if (state[std::size_t(child)] == Done || !(flags(child) & Directory)) {
+            state[std::size_t(child)] = Done;
+            continue;
+        }
+        childRange(child, &count, &first);
+        state[std::size_t(child)] = OnPath;
+        path.push_back({child, 0, count, first});
     }
     return true;
 }

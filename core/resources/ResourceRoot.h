@@ -47,7 +47,9 @@ public:
     // Drops one reference; deletes the root and returns true when it was the last.
     bool deref();
 
-    // Whether every node's name, children and payload offset lie inside the sections.
+    // Whether every node's name, children and payload offset lie inside the sections, every name
+    // names an entry of its own (not empty, ".", ".." or holding "/") and no directory lists
+    // itself or a directory that contains it.
     bool isWellFormed(QString* problem) const;
 
 protected:
@@ -62,6 +64,8 @@ private:
     QString name(int node) const;
     uint hash(int node) const;
     bool childRange(int node, quint32* count, quint32* first) const;
+    // No directory reachable from the root lists itself or a directory that contains it.
+    bool hasNoCycles(QString* problem) const;
     int findChild(quint32 first, quint32 count, const QStringRef& segment, bool last,
                   const QLocale& locale) const;
 

@@ -196,8 +196,9 @@ QVariant ConfStringToVariant(const QString& text)
     const QString localized = QStringLiteral("@LocalizedFilepath(");
     if (text.startsWith(localized))
         return ReplaceFolder(text, localized, LocalizedThemeRoot());
-    if (text.startsWith(kMultPrefix))
-        return convertToFloat(text);
+    QStringList args;
+    if (FormArgs(text, kMultPrefix, &args))
+        return args.size() == 1 ? QVariant(convertToFloat(text)) : PlainString(text);
     if (text == QLatin1String("@Invalid()"))
         return QVariant();
     return PlainString(text);

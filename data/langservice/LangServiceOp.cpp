@@ -30,9 +30,12 @@ int LangServiceOp::CompareN(const wchar_t* a, const wchar_t* b, unsigned n) cons
 {
     if (a == nullptr || b == nullptr)
         return 0;
-    for (; *a != 0 && n != 0 && *b != 0; ++a, ++b, --n)
+    for (; *a != 0 && n != 0 && *b != 0; ++a, ++b, --n) {
+        if (*a == *b)   // one character is equal to itself in every language
+            continue;
         if (const int order = CompareChars(*a, *b))
             return order;
+    }
     if (n == 0)
         return 0;
     if (*a != 0)
@@ -49,6 +52,8 @@ int LangServiceOp::Compare(const wchar_t* a, const wchar_t* b) const
             return *b != 0 ? -1 : 0;
         if (*b == 0)
             return 1;
+        if (*a == *b)   // one character is equal to itself in every language
+            continue;
         if (const int order = CompareChars(*a, *b))
             return order;
     }

@@ -4,8 +4,13 @@
 #include "data/unicore/exception.h"
 #include "data/unicore/text.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <cmath>
 #include <limits>
+#include <map>
+#include <vector>
 
 namespace LangService {
 namespace Impl {
@@ -145,6 +150,23 @@ int CharGroup(const LanguageTables& language, std::uint16_t c)
         if (range->first <= c && c <= range->last)
             return range->group;
     return range->group;
+}
+
+const std::int8_t* CharGroupTable(const LanguageTables& language)
+{
+    if (language.groups == nullptr)
+        return nullptr;
+    // Only the Russian tables have groups; each table is built once and kept for the process.
+    static QMutex mutex;
+    static std::map<const LanguageTables*, std::vector<std::int8_t>> tables;   // guarded by mutex
+    QMutexLocker lock(&mutex);
+    std::vector<std::int8_t>& table = tables[&language];
+    if (table.empty()) {
+        table.resize(0x10000);
+        for (std::uint32_t c = 0; c < 0x10000; ++c)
+            table[c] = std::int8_t(CharGroup(language, std::uint16_t(c)));
+    }
+    return table.data();
 }
 
 std::wstring DayName(const LanguageTables& language, int dayIndex)

@@ -38,6 +38,8 @@ struct LanguageTables
 };
 
 int CharGroup(const LanguageTables& language, std::uint16_t c);
+// CharGroup of every 16-bit code unit, built once per table; null when every group is 0.
+const std::int8_t* CharGroupTable(const LanguageTables& language);
 // Throws unicore::exception "Invalid day index" outside 0 to 6.
 std::wstring DayName(const LanguageTables& language, int dayIndex);
 // The number text and the unit's name by "{0} {1}". Throws unicore::exception "Invalid category"
@@ -60,7 +62,11 @@ template <class Language>
 class LangSpec
 {
 public:
-    int GetCharGroup(std::uint16_t c) const { return CharGroup(Language::tables(), c); }
+    int GetCharGroup(std::uint16_t c) const
+    {
+        static const std::int8_t* const groups = CharGroupTable(Language::tables());
+        return groups != nullptr ? groups[c] : 0;
+    }
     PluralCategory GetPluralCategory(int n) const { return Language::tables().plural(std::uint32_t(n)); }
     std::wstring GetDayName(int dayIndex) const { return DayName(Language::tables(), dayIndex); }
     std::wstring FormatSize(const std::wstring& number, int unit) const

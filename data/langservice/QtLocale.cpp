@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 namespace LangService {
 namespace Impl {
 
@@ -23,9 +25,15 @@ std::wstring to_wide(const QString& text)
 
 } // namespace
 
-int QtLocale::CompareChars(wchar_t a, wchar_t b) const
+const std::uint16_t* QtLocale::LowerTable()
 {
-    return int(QChar::toLower(ushort(a))) - int(QChar::toLower(ushort(b)));
+    static const std::vector<std::uint16_t> table = [] {
+        std::vector<std::uint16_t> lower(0x10000);
+        for (std::uint32_t c = 0; c < 0x10000; ++c)
+            lower[c] = std::uint16_t(QChar::toLower(ushort(c)));
+        return lower;
+    }();
+    return table.data();
 }
 
 std::wstring QtLocale::ToLower(const std::wstring& text) const

@@ -336,4 +336,107 @@
         <translation>:/license/tuvo_cs.txt</translation>
     </message>
 </context>
+<context>
+    <name>CountryButton</name>
+    <message numerus="yes">
+        <source>%n town(s)</source>
+        <translation>
+            <numerusform>%n město</numerusform>
+            <numerusform>%n města</numerusform>
+            <numerusform>%n měst</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EasterEggsNewYear</name>
+    <message>
+        <source>Congratulation</source>
+        <translation>Blahopřejeme</translation>
+    </message>
+    <message>
+        <source>Happy new year! We love you!</source>
+        <translation>Šťastný nový rok! Máme vás rádi!</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>Děkuji</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackRouteName</name>
+    <message>
+        <source>Route</source>
+        <translation>Linka</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Autobus</translation>
+    </message>
+    <message>
+        <source>Trolleybus</source>
+        <translation>Trolejbus</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Tramvaj</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>Minibus</translation>
+    </message>
+    <message>
+        <source>Metro</source>
+        <translation>Metro</translation>
+    </message>
+    <message>
+        <source>Eltrain</source>
+        <translation>Vlak</translation>
+    </message>
+    <message>
+        <source>Funicular</source>
+        <translation>Lanová dráha</translation>
+    </message>
+    <message>
+        <source>Monorail</source>
+        <translation>Monorail</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Lodní doprava</translation>
+    </message>
+    <message>
+        <source>Ropeway</source>
+        <translation>Kabinová lanovka</translation>
+    </message>
+    <message>
+        <source>Highspeed tram</source>
+        <translation>Rychlodrážní tramvaj</translation>
+    </message>
+    <message>
+        <source>Metrotram</source>
+        <translation>Metrotramvaj</translation>
+    </message>
+    <message>
+        <source>Light metro</source>
+        <translation>Lehké metro</translation>
+    </message>
+    <message>
+        <source>Aeroexpress</source>
+        <translation>Letištní expres</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSender</name>
+    <message>
+        <source>Report error</source>
+        <translation>Nahlásit chybu</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDisplayer</name>
+    <message>
+        <source>What's New</source>
+        <translation>Co je nového</translation>
+    </message>
+</context>
 </TS>

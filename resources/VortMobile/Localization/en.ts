@@ -309,4 +309,106 @@
         <translation>:/license/tuvo_en.txt</translation>
     </message>
 </context>
+<context>
+    <name>CountryButton</name>
+    <message numerus="yes">
+        <source>%n town(s)</source>
+        <translation>
+            <numerusform>%n town</numerusform>
+            <numerusform>%n towns</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EasterEggsNewYear</name>
+    <message>
+        <source>Congratulation</source>
+        <translation>Congratulation</translation>
+    </message>
+    <message>
+        <source>Happy new year! We love you!</source>
+        <translation>Happy new year! We love you!</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>Thanks</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackRouteName</name>
+    <message>
+        <source>Route</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Trolleybus</source>
+        <translation>Trolleybus</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Tram</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>Minibus</translation>
+    </message>
+    <message>
+        <source>Metro</source>
+        <translation>Metro</translation>
+    </message>
+    <message>
+        <source>Eltrain</source>
+        <translation>Eltrain</translation>
+    </message>
+    <message>
+        <source>Funicular</source>
+        <translation>Funicular</translation>
+    </message>
+    <message>
+        <source>Monorail</source>
+        <translation>Monorail</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Ropeway</source>
+        <translation>Ropeway</translation>
+    </message>
+    <message>
+        <source>Highspeed tram</source>
+        <translation>Highspeed tram</translation>
+    </message>
+    <message>
+        <source>Metrotram</source>
+        <translation>Metrotram</translation>
+    </message>
+    <message>
+        <source>Light metro</source>
+        <translation>Light metro</translation>
+    </message>
+    <message>
+        <source>Aeroexpress</source>
+        <translation>Aeroexpress</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSender</name>
+    <message>
+        <source>Report error</source>
+        <translation>Report error</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDisplayer</name>
+    <message>
+        <source>What's New</source>
+        <translation>What's New</translation>
+    </message>
+</context>
 </TS>

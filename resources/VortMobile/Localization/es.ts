@@ -332,4 +332,106 @@
         <translation>:/license/tuvo_es.txt</translation>
     </message>
 </context>
+<context>
+    <name>CountryButton</name>
+    <message numerus="yes">
+        <source>%n town(s)</source>
+        <translation>
+            <numerusform>%n ciudad</numerusform>
+            <numerusform>%n ciudades</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EasterEggsNewYear</name>
+    <message>
+        <source>Congratulation</source>
+        <translation>Felicidades</translation>
+    </message>
+    <message>
+        <source>Happy new year! We love you!</source>
+        <translation>¡Feliz año nuevo! ¡Te queremos!</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>Gracias</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackRouteName</name>
+    <message>
+        <source>Route</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Autobús</translation>
+    </message>
+    <message>
+        <source>Trolleybus</source>
+        <translation>Trolebús</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Tranvía</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>Microbús</translation>
+    </message>
+    <message>
+        <source>Metro</source>
+        <translation>Metro</translation>
+    </message>
+    <message>
+        <source>Eltrain</source>
+        <translation>Tren de cercanías</translation>
+    </message>
+    <message>
+        <source>Funicular</source>
+        <translation>Funicular</translation>
+    </message>
+    <message>
+        <source>Monorail</source>
+        <translation>Monorraíl</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Transporte fluvial</translation>
+    </message>
+    <message>
+        <source>Ropeway</source>
+        <translation>Teleférico</translation>
+    </message>
+    <message>
+        <source>Highspeed tram</source>
+        <translation>Tranvía rápido</translation>
+    </message>
+    <message>
+        <source>Metrotram</source>
+        <translation>Metrotranvía</translation>
+    </message>
+    <message>
+        <source>Light metro</source>
+        <translation>Metro ligero</translation>
+    </message>
+    <message>
+        <source>Aeroexpress</source>
+        <translation>Aeroexpress</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSender</name>
+    <message>
+        <source>Report error</source>
+        <translation>Informar de un error</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDisplayer</name>
+    <message>
+        <source>What's New</source>
+        <translation>Novedades</translation>
+    </message>
+</context>
 </TS>

@@ -332,4 +332,106 @@
         <translation>:/license/tuvo_hy.txt</translation>
     </message>
 </context>
+<context>
+    <name>CountryButton</name>
+    <message numerus="yes">
+        <source>%n town(s)</source>
+        <translation>
+            <numerusform>%n քաղաք</numerusform>
+            <numerusform>%n քաղաք</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EasterEggsNewYear</name>
+    <message>
+        <source>Congratulation</source>
+        <translation>Շնորհավորում ենք</translation>
+    </message>
+    <message>
+        <source>Happy new year! We love you!</source>
+        <translation>Շնորհավոր Նոր տարի։ Մենք ձեզ սիրում ենք։</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>Շնորհակալություն</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackRouteName</name>
+    <message>
+        <source>Route</source>
+        <translation>Երթուղի</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Ավտոբուս</translation>
+    </message>
+    <message>
+        <source>Trolleybus</source>
+        <translation>Տրոլեյբուս</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Տրամվայ</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>Երթուղային տաքսի</translation>
+    </message>
+    <message>
+        <source>Metro</source>
+        <translation>Մետրո</translation>
+    </message>
+    <message>
+        <source>Eltrain</source>
+        <translation>Էլեկտրագնացք</translation>
+    </message>
+    <message>
+        <source>Funicular</source>
+        <translation>Ճոպանուղի</translation>
+    </message>
+    <message>
+        <source>Monorail</source>
+        <translation>Մոնոռելս</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Գետային տրանսպորտ</translation>
+    </message>
+    <message>
+        <source>Ropeway</source>
+        <translation>Ճոպանային ուղի</translation>
+    </message>
+    <message>
+        <source>Highspeed tram</source>
+        <translation>Արագընթաց տրամվայ</translation>
+    </message>
+    <message>
+        <source>Metrotram</source>
+        <translation>Մետրոտրամվայ</translation>
+    </message>
+    <message>
+        <source>Light metro</source>
+        <translation>Թեթև մետրո</translation>
+    </message>
+    <message>
+        <source>Aeroexpress</source>
+        <translation>Աէրոէքսպրես</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSender</name>
+    <message>
+        <source>Report error</source>
+        <translation>Հաղորդել սխալի մասին</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDisplayer</name>
+    <message>
+        <source>What's New</source>
+        <translation>Ինչ նոր կա</translation>
+    </message>
+</context>
 </TS>

@@ -332,4 +332,106 @@
         <translation>:/license/tuvo_it.txt</translation>
     </message>
 </context>
+<context>
+    <name>CountryButton</name>
+    <message numerus="yes">
+        <source>%n town(s)</source>
+        <translation>
+            <numerusform>%n città</numerusform>
+            <numerusform>%n città</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EasterEggsNewYear</name>
+    <message>
+        <source>Congratulation</source>
+        <translation>Congratulazioni</translation>
+    </message>
+    <message>
+        <source>Happy new year! We love you!</source>
+        <translation>Felice anno nuovo! Ti vogliamo bene!</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>Grazie</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackRouteName</name>
+    <message>
+        <source>Route</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Autobus</translation>
+    </message>
+    <message>
+        <source>Trolleybus</source>
+        <translation>Filobus</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Tram</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>Minibus</translation>
+    </message>
+    <message>
+        <source>Metro</source>
+        <translation>Metropolitana</translation>
+    </message>
+    <message>
+        <source>Eltrain</source>
+        <translation>Treno locale</translation>
+    </message>
+    <message>
+        <source>Funicular</source>
+        <translation>Funicolare</translation>
+    </message>
+    <message>
+        <source>Monorail</source>
+        <translation>Monorotaia</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Trasporto fluviale</translation>
+    </message>
+    <message>
+        <source>Ropeway</source>
+        <translation>Funivia</translation>
+    </message>
+    <message>
+        <source>Highspeed tram</source>
+        <translation>Tram veloce</translation>
+    </message>
+    <message>
+        <source>Metrotram</source>
+        <translation>Metrotram</translation>
+    </message>
+    <message>
+        <source>Light metro</source>
+        <translation>Metropolitana leggera</translation>
+    </message>
+    <message>
+        <source>Aeroexpress</source>
+        <translation>Aeroexpress</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSender</name>
+    <message>
+        <source>Report error</source>
+        <translation>Segnala un errore</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDisplayer</name>
+    <message>
+        <source>What's New</source>
+        <translation>Novità</translation>
+    </message>
+</context>
 </TS>

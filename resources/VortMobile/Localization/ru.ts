@@ -336,4 +336,107 @@
         <translation>:/license/tuvo_ru.txt</translation>
     </message>
 </context>
+<context>
+    <name>CountryButton</name>
+    <message numerus="yes">
+        <source>%n town(s)</source>
+        <translation>
+            <numerusform>%n город</numerusform>
+            <numerusform>%n города</numerusform>
+            <numerusform>%n городов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EasterEggsNewYear</name>
+    <message>
+        <source>Congratulation</source>
+        <translation>Поздравляем</translation>
+    </message>
+    <message>
+        <source>Happy new year! We love you!</source>
+        <translation>С Новым годом! Мы вас любим!</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>Спасибо</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackRouteName</name>
+    <message>
+        <source>Route</source>
+        <translation>Маршрут</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Автобус</translation>
+    </message>
+    <message>
+        <source>Trolleybus</source>
+        <translation>Троллейбус</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Трамвай</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>Маршрутное такси</translation>
+    </message>
+    <message>
+        <source>Metro</source>
+        <translation>Метро</translation>
+    </message>
+    <message>
+        <source>Eltrain</source>
+        <translation>Электричка</translation>
+    </message>
+    <message>
+        <source>Funicular</source>
+        <translation>Фуникулёр</translation>
+    </message>
+    <message>
+        <source>Monorail</source>
+        <translation>Монорельс</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Речной транспорт</translation>
+    </message>
+    <message>
+        <source>Ropeway</source>
+        <translation>Канатная дорога</translation>
+    </message>
+    <message>
+        <source>Highspeed tram</source>
+        <translation>Скоростной трамвай</translation>
+    </message>
+    <message>
+        <source>Metrotram</source>
+        <translation>Метротрам</translation>
+    </message>
+    <message>
+        <source>Light metro</source>
+        <translation>Лёгкое метро</translation>
+    </message>
+    <message>
+        <source>Aeroexpress</source>
+        <translation>Аэроэкспресс</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSender</name>
+    <message>
+        <source>Report error</source>
+        <translation>Сообщить об ошибке</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDisplayer</name>
+    <message>
+        <source>What's New</source>
+        <translation>Что нового</translation>
+    </message>
+</context>
 </TS>

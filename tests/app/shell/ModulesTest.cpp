@@ -47,6 +47,30 @@ TEST(Modules, ShellModuleMakesTwelveComponentsAndReleasesThemOnce)
     EXPECT_TRUE(module->Holders().empty());
 }
 
+TEST(Modules, CoreModuleMakesItsComponentsInTheirFixedOrder)
+{
+    System::Module* module = Modules::FindModule("Core");
+    ASSERT_TRUE(module);
+    module->Init();
+    const std::vector<std::string> expected = {
+        "Core::DataFile", "Core::Settings", "Core::CoordinateTransformation", "Core::PackageManager",
+        "Core::BackgroundServiceManager", "Core::TempFilesCleaner", "Core::LanguageChangeSignalEmitter",
+        "Core::EasterEggsNewYear", "Core::FeedbackSender", "Core::ActionOverflowStdButtonsRegistrator",
+        "Core::SystemInfoStatRegister", "Core::IndoorController", "Core::IndoorData", "Core::IndoorGuiData",
+        "Core::WhatsNewController"};
+    std::vector<std::string> classes;
+    int lastId = 0;
+    for (const auto& holder : module->Holders()) {
+        EXPECT_GT(holder->GetId(), lastId);
+        lastId = holder->GetId();
+        QObject* object = ObjectOf(holder);
+        classes.push_back(object ? object->metaObject()->className() : "?");
+    }
+    EXPECT_EQ(classes, expected);
+    module->ReleaseComponents();
+    EXPECT_TRUE(module->Holders().empty());
+}
+
 TEST(Modules, MainMenuFrameIsFoundByItsName)
 {
     System::Module* module = Modules::FindModule("VortMobileOnly");

@@ -95,3 +95,33 @@ TEST(PackageVersion, OrdersNumbersAndPackages)
     EXPECT_TRUE(PackageVersion::SamePackage(p("Moscow-1.0"), p("Moscow-2.0")));
     EXPECT_FALSE(PackageVersion::SamePackage(p("Moscow~a-1.0"), p("Moscow-1.0")));
 }
+
+TEST(PackageVersion, ComparesVersionsPartByPart)
+{
+    using V = QVector<int>;
+    const struct { V a; V b; bool equal; bool less; } cases[] = {
+        {{1, 2}, {1, 2, 0}, false, true},   // a proper prefix sorts first, also before added zeros
+        {{1, 9, 9}, {1, 10}, false, true},
+        {{1, 99}, {2}, false, true},
+        {{-1}, {0}, false, true},
+        {{}, {}, true, false},
+        {{}, {0}, false, true},
+        {{3, 19, 4}, {3, 19, 4}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<int>(c.a.begin(), c.a.end())) + " vs " +
+                     ::testing::PrintToString(std::vector<int>(c.b.begin(), c.b.end())));
+        EXPECT_EQ(Core::VersionEqual(c.a, c.b), c.equal);
+        EXPECT_EQ(Core::VersionNotEqual(c.a, c.b), !c.equal);
+        EXPECT_EQ(Core::VersionLess(c.a, c.b), c.less);
+        EXPECT_EQ(Core::VersionGreater(c.b, c.a), c.less);
+        EXPECT_FALSE(Core::VersionLess(c.b, c.a) && c.less);
+        EXPECT_EQ(Core::VersionLessOrEqual(c.a, c.b), c.equal || c.less);
+        EXPECT_EQ(Core::VersionGreaterOrEqual(c.b, c.a), c.equal || c.less);
+    }
+    EXPECT_FALSE(Core::VersionIsValid(V{}));
+    EXPECT_FALSE(Core::VersionIsValid(V{1, -1}));
+    EXPECT_TRUE(Core::VersionIsValid(V{0}));
+    EXPECT_TRUE(Core::VersionGreater(VersionNumbers("1.10"), VersionNumbers("1.9.9")));
+    EXPECT_TRUE(Core::VersionNotEqual(VersionNumbers("1.2"), VersionNumbers("1.2.0")));
+}

@@ -1,3 +1,5 @@
+#include "core/common/IActiveCurrentLocationPoint.h"
+#include "core/common/IActiveGeocodedPoint.h"
 #include "core/feedback/Feedback.h"
 #include "core/feedback/FeedbackSender.h"
 #include "core/settings/ISettings.h"
@@ -86,6 +88,50 @@ System::IActiveObjectPtr At(const System::SpatialRect& rect, const QString& capt
 {
     return boost::make_shared<Named>(caption, "", 7, boost::make_shared<System::SpatialObject>(rect));
 }
+
+// A geocoded point at a map rectangle, named after `found` (or nothing).
+class GeocodedPoint : public System::ActiveObject<Cartography::IActiveGeocodedPoint>
+{
+public:
+    GeocodedPoint(System::IActiveObjectPtr found, const System::SpatialRect& rect)
+        : found_(std::move(found)), spatial_(boost::make_shared<System::SpatialObject>(rect))
+    {
+    }
+    System::ActiveObjectType GetType() const override { return 3; }
+    std::int32_t GetId() const override { return 5; }
+    System::UIString GetTypeCaption() const override { return System::UIString(); }
+    System::UIString GetCaption() const override { return QStringLiteral("Point caption"); }
+    QString GetDescription() const override { return QString(); }
+    boost::shared_ptr<System::SpatialObject> GetSpatialObject() const override { return spatial_; }
+    int GetPointKind() const override { return 2; }
+    System::IActiveObjectPtr GetFoundObject() const override { return found_; }
+
+private:
+    System::IActiveObjectPtr found_;
+    boost::shared_ptr<System::SpatialObject> spatial_;
+};
+
+// "My location" at map point (16, 32) whose geocoder finds `found` (nothing: position unknown).
+class CurrentLocation : public System::ActiveObject<Location::IActiveCurrentLocationPoint>
+{
+public:
+    explicit CurrentLocation(System::IActiveObjectPtr found) : found_(std::move(found)) {}
+    System::ActiveObjectType GetType() const override { return 4; }
+    std::int32_t GetId() const override { return 1; }
+    System::UIString GetTypeCaption() const override { return System::UIString(); }
+    bool IsCurrentLocation() const override { return true; }
+    System::UIString GetCaption() const override { return QStringLiteral("My location"); }
+    QString GetDescription() const override { return QStringLiteral("Where I am"); }
+    boost::shared_ptr<System::SpatialObject> GetSpatialObject() const override
+    {
+        return boost::make_shared<System::SpatialObject>(System::SpatialRect{16, 32, 16, 32});
+    }
+    bool GetCurrentPosition(System::MapPoint*, double*, bool*, bool*) override { return bool(found_); }
+    System::IActiveObjectPtr GetGeocodedObject(bool*) override { return found_; }
+
+private:
+    System::IActiveObjectPtr found_;
+};
 
 // Map data whose conversion gives x / 8 as longitude and y / 16 as latitude (exact in binary),
 // or not-a-number for both while `fails` is set; remembers the points it was given.
@@ -227,15 +273,46 @@ TEST(FeedbackUrlBuilder, KindsAndAddressShape)
 {
     const char* types[] = {"notFound", "dataError", "mapError", "notOptimalPublicTransportRoute",
                            "notOptimalCarRoute", "publicTransportRouteError", "addPublicTransportRouteError", "notFound"};
-    for (int kind = 0; kind < 8; ++kind) {
+    for (unsigned kind = 0; kind < 8; ++kind) {
         Core::FeedbackUrlBuilder builder;
-        builder.SetKind(kind == 7 ? 99 : kind);
-        EXPECT_EQ(Query(QUrl(builder.Url())).value("type"), types[kind]) << kind;
+        builder.SetType(kind == 7 ? 99 : kind);
+        EXPECT_EQ(Query(QUrl(builder.BuildUrl())).value("type"), types[kind]) << kind;
     }
     Core::FeedbackUrlBuilder builder;
-    const QString url = builder.Url();
+    const QString url = builder.BuildUrl();
     EXPECT_TRUE(url.startsWith(Core::FeedbackUrlBuilder::DefaultServer() + "/form.html?lang=")) << url.toStdString();
     EXPECT_TRUE(url.contains("&special[city]=&")) << "no city open";
+}
+
+TEST_F(FeedbackSenderTest, BaseAddressAndParameters)
+{
+    Core::SetApplicationLanguage("en");
+    const QString query = "?lang=en&special[city]=&special[product]=mobile&special[versionDb]="
+                          "&special[versionShell]=3.19.4&type=notFound&what=abc&where=";
+    const struct { const char* stored; const char* base; } cases[] = {
+        {nullptr, "http://feedback.vellumark.example/"},
+        {"https://errors.example/", "https://errors.example/"},
+        {"https://errors.example/report", "https://errors.example/report/"},
+        {"", "/"},   // a stored empty base is used as it is
+    };
+    for (const auto& c : cases) {
+        const auto entry = Core::GetSettingEntry("Core", Core::ScopeUser);
+        if (c.stored)
+            entry->SetString("ErrorReportingServerDomain", c.stored);
+        else
+            entry->Remove("ErrorReportingServerDomain");
+        EXPECT_EQ(Core::FeedbackUnexpectedSearchResult("abc").GetUrl(), c.base + QString("form.html") + query)
+            << (c.stored ? c.stored : "absent");
+    }
+
+    Core::FeedbackUrlBuilder builder;
+    builder.AddParameter("what", "first");
+    builder.AddParameter("what", "a=b&c #d");
+    builder.AddParameter("A", "");
+    const QString url = builder.BuildUrl();
+    EXPECT_TRUE(url.contains("?A=&lang=")) << "keys ascend, capitals first: " << url.toStdString();
+    EXPECT_EQ(url.count("what="), 1);
+    EXPECT_EQ(Query(QUrl(url)).value("what"), "a=b&c #d") << "a value cannot add parameters or cut the address";
 }
 
 TEST_F(FeedbackSenderTest, RouteReportCarriesTheRouteNameAndItsKind)
@@ -388,6 +465,43 @@ TEST_F(FeedbackSenderTest, PlaceIsTheCentreInLongitudeAndLatitudeWithTenDecimals
     EXPECT_EQ(Query(recorder_->opened[5]).value("place"), invalid);
     EXPECT_EQ(Query(recorder_->opened[6]).value("place"), "nan,nan");
     EXPECT_EQ(converter->points.size(), 8);
+}
+
+TEST_F(FeedbackSenderTest, TitlesSpeakOfTheDescribedObject)
+{
+    Add(new System::WebOpenerQt);
+    Converter* converter = Add(new Converter);
+    const auto building = boost::make_shared<Named>("House 5", "Tverskaya st., 5");
+    const auto point = boost::make_shared<GeocodedPoint>(building, System::SpatialRect{8, 16, 8, 16});
+    const auto bare = boost::make_shared<GeocodedPoint>(nullptr, System::SpatialRect{8, 16, 8, 16});
+    const auto here = boost::make_shared<CurrentLocation>(point);
+    const auto lost = boost::make_shared<CurrentLocation>(nullptr);
+    const auto both = boost::make_shared<Named>("Caption", "Description");
+    const auto noCaption = boost::make_shared<Named>("", "Description");
+
+    sender_->ReportMapDataError(point);
+    sender_->ReportBadCarRoute(here, bare);
+    sender_->ReportBadPublicTransportRoute(lost, both);
+    sender_->ReportNewPublicTransportItemForStation(both);
+    sender_->ReportNewPublicTransportItemForStation(noCaption);
+    sender_->ReportFilialDataError(here);
+    ASSERT_EQ(recorder_->opened.size(), 6);
+
+    const QMap<QString, QString> map = Query(recorder_->opened[0]);
+    EXPECT_EQ(map.value("placeTitle"), "Tverskaya st., 5") << "the building's description";
+    EXPECT_EQ(map.value("place"), "1.0000000000,1.0000000000") << "the point's own position";
+    const QMap<QString, QString> car = Query(recorder_->opened[1]);
+    EXPECT_EQ(car.value("startPointTitle"), "Tverskaya st., 5") << "the object found at the current position";
+    EXPECT_EQ(car.value("endPointTitle"), "Point caption") << "a point without a found object speaks of itself";
+    EXPECT_EQ(car.value("startPoint"), "2.0000000000,2.0000000000") << "the current location's own position";
+    const QMap<QString, QString> transport = Query(recorder_->opened[2]);
+    EXPECT_EQ(transport.value("startPointTitle"), "Where I am") << "position unknown: its own description";
+    EXPECT_EQ(transport.value("endPointTitle"), "Description");
+    EXPECT_EQ(Query(recorder_->opened[3]).value("placeTitle"), "Caption") << "a station's title is caption first";
+    EXPECT_EQ(Query(recorder_->opened[4]).value("placeTitle"), "Description");
+    EXPECT_EQ(Query(recorder_->opened[5]).value("filialName"), "House 5");
+    EXPECT_EQ(Query(recorder_->opened[5]).value("filialAddress"), "Where I am") << "the filial's own description";
+    (void)converter;
 }
 
 TEST_F(FeedbackSenderTest, PlaceIsEmptyWithoutMapData)

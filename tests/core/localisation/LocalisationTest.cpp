@@ -3,11 +3,13 @@
 #include "core/settings/StaticEntry.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/strings/UIString.h"
+#include "tests/core/settings/SettingsFakes.h"
 #include "tests/support/TempHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -17,18 +19,24 @@
 
 namespace {
 
+// The unpacked resource tree's translation folder (under the current directory).
+QString TranslationFolder()
+{
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("qzres/VortMobile/Localization"));
+}
+
 // The compiled translations, served from an unpacked resource tree under the current directory.
 void ProvideTranslations()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        static QTemporaryDir dir;
-        const QString target = dir.filePath(QStringLiteral("qzres/VortMobile/Localization"));
+        const QString target = TranslationFolder();
         QDir().mkpath(target);
         const QDir compiled(QStringLiteral(QZ_TEST_TRANSLATION_DIR));
         for (const QString& name : compiled.entryList({QStringLiteral("*.qm")}, QDir::Files))
             QFile::copy(compiled.filePath(name), target + QLatin1Char('/') + name);
-        QDir::setCurrent(dir.path());
+        QDir::setCurrent(QFileInfo(target).dir().path() + QStringLiteral("/../.."));
     });
 }
 
@@ -141,6 +149,108 @@ TEST_F(LocalisationTest, LanguagesAreReadOnceAndCached)
     EXPECT_EQ(Core::AvailableLanguages(), QStringList({"ru", "en", "numbers"}));
     Core::SetApplicationLanguage(QStringLiteral("en"));
     EXPECT_EQ(Core::AvailableLanguages(), QStringList({"en", "numbers"}));
+}
+
+TEST_F(LocalisationTest, DamagedTranslationIsNotInstalledAndTheChainGoesOn)
+{
+    const struct { const char* code; QByteArray content; } damaged[] = {
+        {"xg", QByteArray("not a translation at all, just text of some length")},
+        {"xe", QByteArray()},
+    };
+    for (const auto& d : damaged) {
+        QFile file(TranslationFolder() + QLatin1Char('/') + QLatin1String(d.code) + QStringLiteral(".qm"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(d.content);
+        file.close();
+
+        Core::ResetLanguageCaches();
+        Core::StaticEntry(QString(), 1)->Remove(QStringLiteral("APPLICATION_LANGUAGE"));
+        QTranslator translator;
+        EXPECT_FALSE(Core::TryLoadTranslation(QLatin1String(d.code), &translator, true)) << d.code;
+        EXPECT_EQ(Core::GetApplicationLanguage(), QStringLiteral("en")) << "a damaged file is not the application language";
+
+        bool direct = false;
+        EXPECT_TRUE(Core::LoadTranslationWithFallback(QLatin1String(d.code), QStringLiteral("it"), QStringLiteral("en"),
+                                                      &translator, true, &direct));
+        EXPECT_TRUE(direct);
+        EXPECT_EQ(Core::GetApplicationLanguage(), QStringLiteral("it")) << d.code;
+        EXPECT_EQ(QCoreApplication::translate("MainWindow", "Exit"), QStringLiteral("Esci"));
+        EXPECT_EQ(Core::GetLocale().name(), QStringLiteral("it_IT"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// Every shipped translation names its own locale, or the application locale would stay "ru_RU",
+// and gives the plural forms of its language.
+TEST_F(LocalisationTest, EveryTranslationNamesItsLocaleAndItsPluralForms)
+{
+    const struct { const char* code; const char* locale; const char* towns[4]; } cases[] = {
+        {"cs", "cs_CZ", {"1 m\xc4\x9bsto", "2 m\xc4\x9bsta", "5 m\xc4\x9bst", "21 m\xc4\x9bst"}},
+        {"en", "en_US", {"1 town", "2 towns", "5 towns", "21 towns"}},
+        {"es", "es_ES", {"1 ciudad", "2 ciudades", "5 ciudades", "21 ciudades"}},
+        {"hy", "hy_AM", {"1 \xd6\x84\xd5\xa1\xd5\xb2\xd5\xa1\xd6\x84", "2 \xd6\x84\xd5\xa1\xd5\xb2\xd5\xa1\xd6\x84",
+                         "5 \xd6\x84\xd5\xa1\xd5\xb2\xd5\xa1\xd6\x84", "21 \xd6\x84\xd5\xa1\xd5\xb2\xd5\xa1\xd6\x84"}},
+        {"it", "it_IT", {"1 citt\xc3\xa0", "2 citt\xc3\xa0", "5 citt\xc3\xa0", "21 citt\xc3\xa0"}},
+        {"ru", "ru_RU", {"1 \xd0\xb3\xd0\xbe\xd1\x80\xd0\xbe\xd0\xb4", "2 \xd0\xb3\xd0\xbe\xd1\x80\xd0\xbe\xd0\xb4\xd0\xb0",
+                         "5 \xd0\xb3\xd0\xbe\xd1\x80\xd0\xbe\xd0\xb4\xd0\xbe\xd0\xb2",
+                         "21 \xd0\xb3\xd0\xbe\xd1\x80\xd0\xbe\xd0\xb4"}},
+    };
+    const int counts[] = {1, 2, 5, 21};
+    const QDir compiled(QStringLiteral(QZ_TEST_TRANSLATION_DIR));
+    EXPECT_EQ(compiled.entryList({QStringLiteral("*.qm")}, QDir::Files).size(), int(sizeof(cases) / sizeof(cases[0])));
+    for (const auto& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(Core::TryLoadTranslation(QLatin1String(c.code), &translator, false)) << c.code;
+        EXPECT_EQ(QCoreApplication::translate("Locale", "ru_RU", "Default locale codename for this language."),
+                  QLatin1String(c.locale));
+        EXPECT_EQ(Core::GetLocale().name(), QLatin1String(c.locale));
+        EXPECT_EQ(Core::GetLocale().name().left(2), QLatin1String(c.code));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(QCoreApplication::translate("CountryButton", "%n town(s)", nullptr, counts[i]),
+                      QString::fromUtf8(c.towns[i])) << c.code << " " << counts[i];
+        EXPECT_NE(QCoreApplication::translate("EasterEggsNewYear", "Happy new year! We love you!"), QString());
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+TEST(Localisation, CLocaleGivesTheDefaultLanguageAndNoCountry)
+{
+    if (QLocale::system().name() != QLatin1String("C"))
+        GTEST_SKIP() << "the system locale is " << QLocale::system().name().toStdString();
+    EXPECT_EQ(Core::GetSystemLanguage(), QStringLiteral("en"));
+    EXPECT_TRUE(Core::GetSystemCountry().isNull());
+}
+
+TEST_F(LocalisationTest, KeyboardLanguagesFollowTheOpenCity)
+{
+    struct City : TestSupport::FakeComponent<TestSupport::NullDataFile>
+    {
+        City() : FakeComponent("datafile") {}
+        void Register() override
+        {
+            RegisterComponent();
+            System::ComponentPrivate::RegisterInterface<Core::IDataFile>(this);
+        }
+        QString GetAreaLanguages() override { return area; }
+        QString GetLocalLanguage() override { return country; }
+        QString GetDataLanguage() override { return data; }
+        QString area, country, data;
+    };
+    const struct { const char* area; const char* country; const char* data; const char* app; QStringList expected; } cases[] = {
+        {"", "en", "en", "ru", {"en", "ru", "numbers"}},           // no city open
+        {"", "el", "ru", "ru", {"el", "ru", "en", "numbers"}},     // no area languages: the country's
+        {"HY,,RU", "el", "ru", "en", {"hy", "ru", "en", "numbers"}},
+        {"uk,be", "el", "uk", "cs", {"uk", "be", "cs", "en", "numbers"}},
+    };
+    for (const auto& c : cases) {
+        auto* city = new City;
+        city->area = QLatin1String(c.area);
+        city->country = QLatin1String(c.country);
+        city->data = QLatin1String(c.data);
+        const auto holder = System::MakeComponentHolder(city);
+        Core::SetApplicationLanguage(QLatin1String(c.app));
+        EXPECT_EQ(Core::AvailableLanguages(), c.expected) << c.area;
+    }
 }
 
 TEST(Localisation, CapitalizeFirst)

@@ -264,3 +264,35 @@ TEST_F(PackagePaths, LiveInTheTemporaryDirectory)
     EXPECT_FALSE(PackageInfo::IsInsidePackageDirs(dir));
     EXPECT_FALSE(PackageInfo::IsInsidePackageDirs(home_->File("elsewhere.plain")));
 }
+
+TEST(PackageInfo, MajorSettlementsBoundsCountriesAndError)
+{
+    const struct { const char* what; const char* from; const char* to; int major; double bounds[4]; bool valid; } cases[] = {
+        {"complete", "", "", 3, {37, 55, 38, 56}, true},
+        {"no bounds", "<map_bounds lon1=\"38\" lat1=\"56\" lon2=\"37\" lat2=\"55\"/>", "", 3, {0, 0, 0, 0}, true},
+        {"ordinary settlements only", "importance=\"secondary\"", "importance=\"tertiary\"", 2, {37, 55, 38, 56}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PackageInfo::MapBounds b =
+            Read(*c.from ? Replaced(c.from, c.to) : TestSupport::PackageXml()).GetMapBounds();
+        const PackageDescription d = Read(*c.from ? Replaced(c.from, c.to) : TestSupport::PackageXml());
+        EXPECT_EQ(d.MajorSettlementCount(), c.major);
+        EXPECT_EQ((std::vector<double>{b.minLon, b.minLat, b.maxLon, b.maxLat}),
+                  std::vector<double>(std::begin(c.bounds), std::end(c.bounds)));
+        EXPECT_EQ(d.GetCountries(), (std::set<QString>{"by", "ru", "ua"}));
+        EXPECT_EQ(d.GetError().isEmpty(), c.valid);
+    }
+
+    QByteArray none = TestSupport::PackageXml();
+    const int from = none.indexOf("<settlements>");
+    const int to = none.indexOf("</settlements>") + int(qstrlen("</settlements>"));
+    ASSERT_GT(from, 0);
+    none.remove(from, to - from);
+    const PackageDescription empty = Read(none);
+    EXPECT_EQ(empty.MajorSettlementCount(), 0);
+    EXPECT_TRUE(empty.GetCountries().empty());
+
+    EXPECT_EQ(PackageDescription::Settlement().importance, 1);
+    EXPECT_FALSE(Read(QByteArray("<broken")).GetError().isEmpty());
+}

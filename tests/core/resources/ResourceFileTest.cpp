@@ -314,6 +314,51 @@ TEST(ResourceFileCorruption, DamagedHeadersAndTreesAreRefusedWithAnError)
     EXPECT_TRUE(RegisterAndWalk(packer, good, &log)) << log;
 }
 
+TEST(ResourceFileCorruption, NamesAndChildrenThatLeadBackAreRefused)
+{
+    ResourcePacker packer;
+    const QByteArray good = TestSupport::ReadAll(packer.Pack({{"dir/a.txt", "abc", {}}, {"b", "", {}}}));
+    const quint32 tree = qFromBigEndian<quint32>(good.constData() + 8);
+    const quint32 names = qFromBigEndian<quint32>(good.constData() + 16);
+    const int nodes = int((quint32(good.size()) - tree) / 14);
+    const auto node = [&](int i) { return int(tree) + 14 * i; };
+    const auto nameOf = [&](int i) { return int(names + qFromBigEndian<quint32>(good.constData() + node(i))); };
+    int dir = -1, file = -1;
+    for (int i = 1; i < nodes; ++i) {
+        const quint16 length = qFromBigEndian<quint16>(good.constData() + nameOf(i));
+        const QChar first(qFromBigEndian<quint16>(good.constData() + nameOf(i) + 6));
+        if (length == 3 && first == 'd')
+            dir = i;
+        if (length == 1 && first == 'b')
+            file = i;
+    }
+    ASSERT_GT(dir, 0);
+    ASSERT_GT(file, 0);
+    const auto patched = [&](std::initializer_list<std::pair<int, quint32>> words32,
+                             std::initializer_list<std::pair<int, quint16>> words16 = {}) {
+        QByteArray bytes = good;
+        for (const auto& w : words32)
+            qToBigEndian(w.second, bytes.data() + w.first);
+        for (const auto& w : words16)
+            qToBigEndian(w.second, bytes.data() + w.first);
+        return bytes;
+    };
+    const struct { const char* what; QByteArray bytes; } cases[] = {
+        {"an empty name", patched({}, {{nameOf(dir), 0}})},
+        {"the name \".\"", patched({}, {{nameOf(file) + 6, '.'}})},
+        {"the name \"/\"", patched({}, {{nameOf(file) + 6, '/'}})},
+        {"a folder listing itself", patched({{node(dir) + 6, 1}, {node(dir) + 10, quint32(dir)}})},
+        {"a folder listing the root", patched({{node(dir) + 6, 1}, {node(dir) + 10, 0}})},
+    };
+    for (const auto& c : cases) {
+        std::string log;
+        EXPECT_FALSE(RegisterAndWalk(packer, c.bytes, &log)) << c.what;
+        EXPECT_NE(log.find("RegisterResource"), std::string::npos) << c.what << log;
+    }
+    std::string log;
+    EXPECT_TRUE(RegisterAndWalk(packer, good, &log)) << log;
+}
+
 TEST(ResourceFileCorruption, EveryTruncationIsRefused)
 {
     ResourcePacker packer;

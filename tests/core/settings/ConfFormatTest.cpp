@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"@mult(-3)", -4.0f, "negative mult rounds halves up"},
         ValueCase{"@mult(abc)", 0.0f, "mult not a number"},
         ValueCase{"@mult(1e40)", 0.0f, "mult out of range"},
+        ValueCase{"@mult( 3 )", QString("@mult( 3 )"), "mult with a blank after its argument: two arguments"},
+        ValueCase{"@mult(1 2)", QString("@mult(1 2)"), "mult with two arguments"},
         ValueCase{"@Size(1e30 nan)", QSize(2147483647, 0), "huge and nan integers"},
         ValueCase{"@Size(99999999999 1)", QSize(2147483647, 1), "integer clamped"},
         ValueCase{"@Filepath(img/a.png)", kShared + "img/a.png", "file path"},

@@ -3,6 +3,8 @@
 #include "data/langservice/LangServiceOp.h"
 #include "data/unicore/exception.h"
 
+#include <QChar>
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -44,6 +46,38 @@ TEST(LangServiceOpFactory, CharacterOrderByLanguage)
         EXPECT_EQ(op.CompareChars(0x0451, 0x0436) < 0, russian) << language.first;  // yo before zhe
         EXPECT_EQ(op.CompareChars(0x0435, 0x0451) < 0, true) << language.first;     // ye before yo
         EXPECT_EQ(op.CompareChars(0x0401, 0x0451), 0) << language.first;
+    }
+}
+
+// Over every 16-bit unit: Russian orders its groups (space, a-e, yo, zhe-ya, Latin, digits, then
+// everything else) before letter case; every language then compares Qt's lower-case forms.
+TEST(LangServiceOpFactory, EveryUnitOrdersByGroupThenLowerCase)
+{
+    const auto russianGroup = [](unsigned c) {
+        const struct { unsigned first, last; int group; } ranges[] = {
+            {0x0436, 0x044F, 3}, {0x0430, 0x0435, 1}, {0x0020, 0x0020, 0}, {0x0416, 0x042F, 3}, {0x0410, 0x0415, 1},
+            {0x0030, 0x0039, 5}, {0x0061, 0x007A, 4}, {0x0041, 0x005A, 4}, {0x0451, 0x0451, 2}, {0x0401, 0x0401, 2}};
+        for (const auto& r : ranges)
+            if (r.first <= c && c <= r.last)
+                return r.group;
+        return 10;
+    };
+    for (const auto& language : languages) {
+        const LangServiceOp& op = *language.second();
+        const bool russian = std::string(language.first) == "ru";
+        const auto expected = [&](unsigned a, unsigned b) {
+            const int groups = russian ? russianGroup(a) - russianGroup(b) : 0;
+            return groups != 0 ? groups : int(QChar::toLower(ushort(a))) - int(QChar::toLower(ushort(b)));
+        };
+        int wrong = 0;
+        for (unsigned c = 0; c < 0x10000; ++c) {
+            for (const unsigned other : {0x61u, 0x436u, c ^ 0x20u, (c + 1) & 0xFFFFu})
+                if (op.CompareChars(wchar_t(c), wchar_t(other)) != expected(c, other))
+                    ++wrong;
+            if (op.CompareChars(wchar_t(c + 0x10000), wchar_t(c)) != 0)
+                ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << language.first;
     }
 }
 
