@@ -23,6 +23,10 @@ public:
     virtual void Post(const IHttpRequestPrivatePtr& request, const QByteArrayPtr& body) = 0;
     virtual void Get(const IHttpRequestPrivatePtr& request) = 0;
     virtual void Head(const IHttpRequestPrivatePtr& request) = 0;
+    // Whether automatic network use is allowed now. A client that keeps no connection
+    // permission allows it always. A client that keeps one emits the Qt signal
+    // SignalConnectionPermissionChanged() when it changes.
+    virtual bool IsConnectionAllowed() { return true; }
 };
 
 } // namespace Network
