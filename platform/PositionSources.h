@@ -26,7 +26,7 @@ public:
 class NmeaLogPositionSources : public IPositionSources
 {
 public:
-    // Metres of horizontal accuracy per unit of the log's HDOP.
+    // The receiver's range error in metres; the reported accuracy is twice it times the HDOP.
     static constexpr double kUserEquivalentRangeError = 5.0;
 
     QGeoPositionInfoSource* CreatePositionSource(QObject* parent) override;
