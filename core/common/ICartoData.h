@@ -28,6 +28,9 @@ public:
     // Whether the geographic point (degrees, longitude first) lies inside the open city's
     // bounding rectangle, bounds included; false without an open city or a conversion.
     virtual bool ContainsGeoPoint(double /*longitude*/, double /*latitude*/) { return false; }
+    // The map point of a geographic point (degrees, longitude first); the unset point when a
+    // coordinate is not finite or the conversion fails.
+    virtual System::MapPoint GeoToMapPoint(double /*longitude*/, double /*latitude*/) { return {}; }
 };
 
 } // namespace Cartography

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "core/common/ICartoData.h"
+#include "core/common/ICartoDynamics.h"
+#include "core/common/ICartoFrame.h"
+#include "location/position/ILocationService.h"
 #include "location/position/PositionSource.h"
 #include "system/registry/ComponentRegistry.h"
 
+#include <QMap>
+
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -106,8 +112,154 @@ public:
         return loaded && longitude >= west && longitude <= east && latitude >= south && latitude <= north;
     }
 
+    // One map unit per 1e-5 degree, from the city's south-west corner.
+    System::MapPoint GeoToMapPoint(double longitude, double latitude) override
+    {
+        if (!std::isfinite(longitude) || !std::isfinite(latitude) || !loaded)
+            return {};
+        return {static_cast<std::int32_t>(std::lround((longitude - west) * 1e5)),
+                static_cast<std::int32_t>(std::lround((latitude - south) * 1e5)), 0};
+    }
+
     bool loaded = true;
     double west = 37.3, east = 37.9, south = 55.5, north = 56.0;
+};
+
+// A dynamic layer that keeps its objects by id and logs what is done to it.
+class FakeLayer : public Cartography::IDynamicLayerPrimitives
+{
+public:
+    explicit FakeLayer(QString name) : name(std::move(name)) {}
+    QSet<unsigned int> GetObjectIds() override { return QSet<unsigned int>::fromList(objects.keys()); }
+    void Activate() override { ++activations; }
+    void RemoveObject(unsigned int id) override { objects.remove(id); }
+    Cartography::DynamicObjectHandle AddCircle(unsigned int id, const QString&, const System::MapPoint& centre,
+                                               int radius) override
+    {
+        objects[id] = {centre, radius, {}};
+        return {1, id};
+    }
+    Cartography::DynamicObjectHandle AddDirectionalPoint(const QString& style, const System::MapPoint& point,
+                                                         const boost::optional<float>& azimuth) override
+    {
+        lastStyle = style;
+        objects[++counter] = {point, 0, azimuth};
+        return {1, counter};
+    }
+
+    struct Object
+    {
+        System::MapPoint point;
+        int radius = 0;
+        boost::optional<float> azimuth;
+    };
+    QString name;
+    QMap<unsigned int, Object> objects;
+    QString lastStyle;
+    unsigned int counter = 0;
+    int activations = 0;
+};
+
+// The map's dynamic-layer component: hands out fake layers and keeps the last one of each name.
+class FakeDynamics : public System::QZComponentBase, public Cartography::ICartoDynamics
+{
+public:
+    FakeDynamics() : System::QZComponentBase("CartoDynamics") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Cartography::ICartoDynamics>(this);
+    }
+    boost::shared_ptr<Cartography::IDynamicLayerPrimitives> CreatePrimitivesLayer(const QString& name, bool) override
+    {
+        auto layer = boost::make_shared<FakeLayer>(name);
+        layers[name] = layer;
+        return layer;
+    }
+    QMap<QString, boost::shared_ptr<FakeLayer>> layers;
+};
+
+// The map screen: a position the test sets; moves recorded.
+class FakeFrame : public System::QZComponentBase, public Cartography::ICartoFrame
+{
+public:
+    FakeFrame() : System::QZComponentBase("CartoFrame") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Cartography::ICartoFrame>(this);
+    }
+    Carto::MapPosition GetMapPosition() override { return position; }
+    void MoveMap(const boost::optional<System::MapPoint>& centre, const boost::optional<double>& scale,
+                 const boost::optional<float>& azimuth, const boost::optional<std::pair<float, float>>& anchor,
+                 const std::vector<System::MapPoint>&, int) override
+    {
+        moves.push_back({centre, scale, azimuth, anchor});
+    }
+    void ShowMapPoints(const std::vector<System::MapPoint>& points, int, const boost::optional<float>& azimuth,
+                       const boost::optional<double>&, int) override
+    {
+        shownPoints.push_back({points, azimuth});
+    }
+    void SetRotationPivot(const boost::optional<System::MapPoint>& p) override { pivot = p; }
+    bool IsMapShown() override { return mapShown; }
+
+    struct Move
+    {
+        boost::optional<System::MapPoint> centre;
+        boost::optional<double> scale;
+        boost::optional<float> azimuth;
+        boost::optional<std::pair<float, float>> anchor;
+    };
+    Carto::MapPosition position;
+    std::vector<Move> moves;
+    std::vector<std::pair<std::vector<System::MapPoint>, boost::optional<float>>> shownPoints;
+    boost::optional<System::MapPoint> pivot;
+    bool mapShown = true;
+};
+
+// A location service whose current location and signals the test controls.
+class FakeLocationService : public System::QZComponentBase, public ::Location::ILocationService
+{
+    Q_OBJECT
+public:
+    FakeLocationService() : System::QZComponentBase("LocationService") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<::Location::ILocationService>(this);
+    }
+    void Start() override { running = true; }
+    void Stop() override { running = false; }
+    void SetSubserviceEnabled(const char*, bool on) override { gpsEnabled = on; }
+    bool IsAnySubserviceEnabled() override { return gpsEnabled; }
+    bool IsSubserviceEnabled(const char*) override { return gpsEnabled; }
+    bool IsAnySubserviceStarted() override { return running; }
+    bool IsSubserviceStarted(const char*) override { return running; }
+    qzLocation::Data::Location GetLocation() override { return location; }
+    qzLocation::Data::SignalSourcesSharedPtr GetSignalSources() override { return {}; }
+    int GetLocServiceAuthorizationStatus() override { return 0; }
+    System::UIString GetServiceDisabledMessage() override { return System::UIString("LocationService", "off"); }
+
+    // Makes `fix` current and announces it.
+    void Announce(const qzLocation::Data::Location& fix)
+    {
+        location = fix;
+        emit SignalLocationChanged(fix);
+    }
+
+signals:
+    void SignalLocationChanged(qzLocation::Data::Location location);
+    void SignalLocationDataStateChanged(bool available);
+    void SignalServiceStateChanged(bool running);
+
+public:
+    qzLocation::Data::Location location;
+    bool running = true;
+    bool gpsEnabled = true;
 };
 
 } // namespace TestSupport
