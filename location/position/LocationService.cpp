@@ -2,6 +2,7 @@
 
 #include "core/common/ICartoData.h"
 #include "core/common/IDeviceManager.h"
+#include "location/position/ActiveCurrentLocationPoint.h"
 #include "location/position/GpsLocationService.h"
 #include "location/position/LocationSettings.h"
 #include "location/position/Magic.h"
@@ -50,8 +51,9 @@ void ConnectIfOffered(QObject* sender, const char* signal, QObject* receiver, co
 } // namespace
 
 LocationService::LocationService()
-    : System::QZComponentBase("LocationService")
+    : System::ActiveObjectFactory<System::IActiveObjectFactory>("LocationService")
 {
+    types_[ActiveCurrentLocationPoint::object_type_] = [] { return 0; };
     qRegisterMetaType<qzLocation::Data::Location>("qzLocation::Data::Location");
     qRegisterMetaType<qzLocation::Data::SignalSourcesSharedPtr>("qzLocation::Data::SignalSourcesSharedPtr");
     qRegisterMetaType<std::string>("std::string");
@@ -61,8 +63,28 @@ LocationService::~LocationService() = default;
 
 void LocationService::Register()
 {
-    RegisterComponent();
+    System::ActiveObjectFactory<System::IActiveObjectFactory>::Register();
     System::ComponentPrivate::RegisterInterface<ILocationService>(this);
+}
+
+System::IActiveObjectPtr LocationService::CreateObject(const System::ActiveObjectType& type, const std::int32_t&)
+{
+    if (type != ActiveCurrentLocationPoint::object_type_)
+        return {};
+    return boost::make_shared<ActiveCurrentLocationPoint>();
+}
+
+System::IActiveObjectPtr LocationService::CreateFromStableString(const QString&)
+{
+    return boost::make_shared<ActiveCurrentLocationPoint>();
+}
+
+System::IActiveObjectFactory::ObjectList LocationService::ListObjects(const System::ActiveObjectType& type)
+{
+    ObjectList objects;
+    if (type == ActiveCurrentLocationPoint::object_type_)
+        objects.append(boost::make_shared<ActiveCurrentLocationPoint>());
+    return objects;
 }
 
 void LocationService::Initialize()

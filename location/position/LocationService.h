@@ -4,7 +4,7 @@
 #include "location/position/ILocationService.h"
 #include "location/position/IOrientation.h"
 #include "location/position/PositionSource.h"
-#include "system/registry/QZComponentBase.h"
+#include "system/objects/ActiveObjectFactory.h"
 
 #include <QTimer>
 
@@ -18,8 +18,9 @@ namespace Location {
 // The location service component ("LocationService"): owns the position sources, takes the
 // current fix from them, attaches the azimuth to show, keeps the last fix across runs (setting
 // "LastLocation") and switches sources by the user's choice, the network permission, the
-// screen and the application's activity. GUI thread only; no locks.
-class LocationService : public System::QZComponentBase,
+// screen and the application's activity. Also the factory of the "My location" object.
+// GUI thread only; no locks.
+class LocationService : public System::ActiveObjectFactory<System::IActiveObjectFactory>,
                         public EffectiveAzimuth,
                         public qzLocation::ILocationServiceListener,
                         public ILocationService,
@@ -50,6 +51,18 @@ public:
     qzLocation::Data::SignalSourcesSharedPtr GetSignalSources() override;
     int GetLocServiceAuthorizationStatus() override { return 0; }
     System::UIString GetServiceDisabledMessage() override;
+
+    // System::IActiveObjectFactory: the "My location" object, new on every request.
+    const TypeTable& GetTypes() const override { return types_; }
+    System::IActiveObjectPtr CreateObject(const System::ActiveObjectType& type, const std::int32_t& id) override;
+    System::IActiveObjectPtr CreateFromStableString(const QString& text) override;
+    ObjectList ListObjects(const System::ActiveObjectType& type) override;
+    ObjectList ListObjectsAt(std::int32_t, std::int32_t, const System::ActiveObjectType&) override { return {}; }
+    bool ArrangeIds(System::ActiveObjectType, QList<std::int32_t>&, std::int32_t, std::int32_t) override
+    {
+        return false;
+    }
+    void FillSortKeys(System::ActiveObjectType, QList<System::ObjectSortRecord>&, void*) override {}
 
     // Adds a position source and listens to it (no duplicate check).
     void AddServicePtr(const boost::shared_ptr<qzLocation::ILocationService>& source);
@@ -112,6 +125,7 @@ private:
     bool screenOn_ = true;
     bool appActive_ = true;
     QTimer activityTimer_;
+    TypeTable types_;
 };
 
 } // namespace Location
