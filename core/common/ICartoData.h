@@ -31,6 +31,9 @@ public:
     // The map point of a geographic point (degrees, longitude first); the unset point when a
     // coordinate is not finite or the conversion fails.
     virtual System::MapPoint GeoToMapPoint(double /*longitude*/, double /*latitude*/) { return {}; }
+    // Whether the map point lies inside the open city's data; false for the unset point or
+    // without an open city.
+    virtual bool IsPointInCity(const System::MapPoint& /*point*/) { return false; }
 };
 
 } // namespace Cartography

@@ -3,6 +3,8 @@
 #include "core/common/ICartoData.h"
 #include "core/common/ICartoDynamics.h"
 #include "core/common/ICartoFrame.h"
+#include "core/common/ICoordinateTransformation.h"
+#include "core/services/INotificationConsole.h"
 #include "location/position/ILocationService.h"
 #include "location/position/PositionSource.h"
 #include "system/registry/ComponentRegistry.h"
@@ -121,8 +123,73 @@ public:
                 static_cast<std::int32_t>(std::lround((latitude - south) * 1e5)), 0};
     }
 
+    bool IsPointInCity(const System::MapPoint& point) override
+    {
+        return loaded && point.IsValid() && point.x >= 0 && point.y >= 0 && point.x <= (east - west) * 1e5
+            && point.y <= (north - south) * 1e5;
+    }
+
     bool loaded = true;
     double west = 37.3, east = 37.9, south = 55.5, north = 56.0;
+};
+
+// The open city's coordinate transformation, the same as FakeCityMap's (one unit per 1e-5 degree).
+class FakeTransformation : public System::QZComponentBase, public Core::ICoordinateTransformationGeo
+{
+public:
+    FakeTransformation() : System::QZComponentBase("CoordinateTransformation") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Core::ICoordinateTransformationGeo>(this);
+    }
+    bool GeoToLocal(const Core::GeoPoint& in, Core::MapPoint& out) override
+    {
+        out.x = static_cast<std::int32_t>(std::lround((in.longitude - 37.3) * 1e5));
+        out.y = static_cast<std::int32_t>(std::lround((in.latitude - 55.5) * 1e5));
+        return true;
+    }
+    bool LocalToGeo(const Core::MapPoint&, Core::GeoPoint&) override { return false; }
+    bool LocalToLocation(const Core::MapPoint&, qzLocation::Data::Location&) override { return false; }
+    bool LocalRectToGeo(const Core::MapRect&, Core::GeoRect&) override { return false; }
+    bool LocationToLocal(const qzLocation::Data::Location&, Core::MapPoint&) override { return false; }
+    bool GeoRectToLocal(const Core::GeoRect&, Core::MapRect&) override { return false; }
+    std::string SpheroidName() override { return {}; }
+};
+
+// The notification console: keeps what is on it, by number.
+class FakeConsole : public System::QZComponentBase, public Core::INotificationConsole
+{
+public:
+    FakeConsole() : System::QZComponentBase("NotificationConsole") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Core::INotificationConsole>(this);
+    }
+    int AddNotification(const System::UIString& text, int durationMs) override
+    {
+        shown[++counter] = {text.toString(), durationMs};
+        history.push_back(text.toString());
+        return counter;
+    }
+    void RemoveNotification(int number) override { shown.remove(number); }
+    void Clear() override { shown.clear(); }
+    int CurrentNotification() const override { return shown.isEmpty() ? -1 : shown.firstKey(); }
+    // The texts on the console now.
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const auto& entry : shown)
+            texts << entry.first;
+        return texts;
+    }
+
+    QMap<int, std::pair<QString, int>> shown;
+    QStringList history;
+    int counter = 0;
 };
 
 // A dynamic layer that keeps its objects by id and logs what is done to it.
