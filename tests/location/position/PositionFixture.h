@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QGeoPositionInfo>
+#include <QObject>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,21 @@ public:
 
     std::vector<std::string> events;
     std::vector<qzLocation::Data::Location> locations;
+};
+
+// Keeps the locations a Qt signal carries.
+class LocationSink : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LocationSink(std::vector<qzLocation::Data::Location>* seen, QObject* parent = nullptr)
+        : QObject(parent), seen_(seen) {}
+
+public slots:
+    void Take(qzLocation::Data::Location location) { seen_->push_back(location); }
+
+private:
+    std::vector<qzLocation::Data::Location>* seen_;
 };
 
 } // namespace TestSupport
