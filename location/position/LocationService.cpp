@@ -7,6 +7,7 @@
 #include "location/position/LocationSettings.h"
 #include "location/position/Magic.h"
 #include "network/http/IHttpClient.h"
+#include "system/logging/Logger.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 
@@ -325,6 +326,12 @@ void LocationService::LocationChanged(const Location& fix, qzLocation::ILocation
     current_ = Apply(fix);
     last_ = fix;
     if (source != activeSource_) {
+        QZ_LOG(3, "LocationChanged",
+               QStringLiteral("Location from %1: %2, %3 (accuracy %4 m)")
+                   .arg(QString::fromStdString(source->GetName()))
+                   .arg(fix.latitude().value, 0, 'f', 6)
+                   .arg(fix.longitude().value, 0, 'f', 6)
+                   .arg(fix.accuracy().value));
         activeSource_ = source;
         emit SignalLocationSignalSourcesChanged(GetSignalSources());
     }
