@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -229,13 +230,14 @@ void LocationService::SetSubserviceEnabled(const char* name, bool on)
     emit SignalSubserviceStateChanged(source->IsStarted(), QString::fromLatin1(name));
 }
 
+bool LocationService::AnySource(SourceTest test) const
+{
+    return std::any_of(sources_.begin(), sources_.end(), [test](const auto& source) { return ((*source).*test)(); });
+}
+
 bool LocationService::IsAnySubserviceEnabled()
 {
-    for (const auto& source : sources_) {
-        if (source->IsEnabled())
-            return true;
-    }
-    return false;
+    return AnySource(&qzLocation::ILocationService::IsEnabled);
 }
 
 bool LocationService::IsSubserviceEnabled(const char* name)
@@ -246,11 +248,7 @@ bool LocationService::IsSubserviceEnabled(const char* name)
 
 bool LocationService::IsAnySubserviceStarted()
 {
-    for (const auto& source : sources_) {
-        if (source->IsStarted())
-            return true;
-    }
-    return false;
+    return AnySource(&qzLocation::ILocationService::IsStarted);
 }
 
 bool LocationService::IsSubserviceStarted(const char* name)

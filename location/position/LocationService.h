@@ -107,6 +107,9 @@ private:
     void OnEffectiveAzimuthChanged() override;
 
     qzLocation::ILocationService* Find(const char* name) const;
+    using SourceTest = bool (qzLocation::ILocationService::*)();
+    // Some source answers the test.
+    bool AnySource(SourceTest test) const;
     bool IsNetworkAllowed() const;
     // Whether a fix of `source` may be taken against the open city.
     bool PassesCityCheck(const qzLocation::Data::Location& fix, qzLocation::ILocationService* source) const;

@@ -6,6 +6,8 @@
 #include "system/registry/Resolve.h"
 #include "tests/location/position/FakeSources.h"
 
+#include "tests/core/settings/SettingsFakes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,16 +21,10 @@ Record Fix(double accuracy, double longitude = 37.6, double latitude = 55.75)
     return fix;
 }
 
-class FakeGeocoder : public System::QZComponentBase, public Cartography::IGeocoder
+class FakeGeocoder : public TestSupport::FakeComponent<Cartography::IGeocoder>
 {
 public:
-    FakeGeocoder() : System::QZComponentBase("Geocoder") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Cartography::IGeocoder>(this);
-    }
+    FakeGeocoder() : FakeComponent("Geocoder") {}
     System::IActiveObjectPtr GeocodePoint(const System::MapPoint& point, int kind, const boost::optional<int>&,
                                           const boost::optional<int>&, int radius) override
     {

@@ -4,6 +4,8 @@
 #include "location/position/LocationSettings.h"
 #include "tests/core/settings/SettingsFixture.h"
 
+#include "tests/core/settings/SettingsFakes.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -12,16 +14,10 @@ namespace {
 
 using qzLocation::Data::Location;
 
-class FakeCompass : public System::QZComponentBase, public Mobility::IOrientation
+class FakeCompass : public TestSupport::FakeComponent<Mobility::IOrientation>
 {
 public:
-    FakeCompass() : System::QZComponentBase("Orientation") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Mobility::IOrientation>(this);
-    }
+    FakeCompass() : FakeComponent("Orientation") {}
     bool IsCompassAvailable() override { return true; }
     void AddAzimuthListener(Mobility::IUserAzimuthListener* listener) override { listeners.insert(listener); }
     void RemoveAzimuthListener(Mobility::IUserAzimuthListener* listener) override { listeners.remove(listener); }

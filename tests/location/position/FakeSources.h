@@ -8,6 +8,7 @@
 #include "location/position/ILocationService.h"
 #include "location/position/PositionSource.h"
 #include "system/registry/ComponentRegistry.h"
+#include "tests/core/settings/SettingsFakes.h"
 
 #include <QMap>
 
@@ -96,16 +97,10 @@ private:
 };
 
 // Map data of a city around one rectangle of longitudes and latitudes (or no city).
-class FakeCityMap : public System::QZComponentBase, public Cartography::ICartoData
+class FakeCityMap : public FakeComponent<Cartography::ICartoData>
 {
 public:
-    FakeCityMap() : System::QZComponentBase("CartoData") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Cartography::ICartoData>(this);
-    }
+    FakeCityMap() : FakeComponent("CartoData") {}
     Core::GeoPoint MapToGeo(const System::MapPoint&) override { return {}; }
     bool ReadStyleFile(const std::string&, std::vector<char>&) override { return false; }
     bool IsLoaded() override { return loaded; }
@@ -134,16 +129,10 @@ public:
 };
 
 // The open city's coordinate transformation, the same as FakeCityMap's (one unit per 1e-5 degree).
-class FakeTransformation : public System::QZComponentBase, public Core::ICoordinateTransformationGeo
+class FakeTransformation : public FakeComponent<Core::ICoordinateTransformationGeo>
 {
 public:
-    FakeTransformation() : System::QZComponentBase("CoordinateTransformation") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Core::ICoordinateTransformationGeo>(this);
-    }
+    FakeTransformation() : FakeComponent("CoordinateTransformation") {}
     bool GeoToLocal(const Core::GeoPoint& in, Core::MapPoint& out) override
     {
         out.x = static_cast<std::int32_t>(std::lround((in.longitude - 37.3) * 1e5));
@@ -159,16 +148,10 @@ public:
 };
 
 // The notification console: keeps what is on it, by number.
-class FakeConsole : public System::QZComponentBase, public Core::INotificationConsole
+class FakeConsole : public FakeComponent<Core::INotificationConsole>
 {
 public:
-    FakeConsole() : System::QZComponentBase("NotificationConsole") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Core::INotificationConsole>(this);
-    }
+    FakeConsole() : FakeComponent("NotificationConsole") {}
     int AddNotification(const System::UIString& text, int durationMs) override
     {
         shown[++counter] = {text.toString(), durationMs};
@@ -228,16 +211,10 @@ public:
 };
 
 // The map's dynamic-layer component: hands out fake layers and keeps the last one of each name.
-class FakeDynamics : public System::QZComponentBase, public Cartography::ICartoDynamics
+class FakeDynamics : public FakeComponent<Cartography::ICartoDynamics>
 {
 public:
-    FakeDynamics() : System::QZComponentBase("CartoDynamics") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Cartography::ICartoDynamics>(this);
-    }
+    FakeDynamics() : FakeComponent("CartoDynamics") {}
     boost::shared_ptr<Cartography::IDynamicLayerPrimitives> CreatePrimitivesLayer(const QString& name, bool) override
     {
         auto layer = boost::make_shared<FakeLayer>(name);
@@ -248,16 +225,10 @@ public:
 };
 
 // The map screen: a position the test sets; moves recorded.
-class FakeFrame : public System::QZComponentBase, public Cartography::ICartoFrame
+class FakeFrame : public FakeComponent<Cartography::ICartoFrame>
 {
 public:
-    FakeFrame() : System::QZComponentBase("CartoFrame") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Cartography::ICartoFrame>(this);
-    }
+    FakeFrame() : FakeComponent("CartoFrame") {}
     Carto::MapPosition GetMapPosition() override { return position; }
     void MoveMap(const boost::optional<System::MapPoint>& centre, const boost::optional<double>& scale,
                  const boost::optional<float>& azimuth, const boost::optional<std::pair<float, float>>& anchor,
@@ -288,17 +259,11 @@ public:
 };
 
 // A location service whose current location and signals the test controls.
-class FakeLocationService : public System::QZComponentBase, public ::Location::ILocationService
+class FakeLocationService : public FakeComponent<::Location::ILocationService>
 {
     Q_OBJECT
 public:
-    FakeLocationService() : System::QZComponentBase("LocationService") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<::Location::ILocationService>(this);
-    }
+    FakeLocationService() : FakeComponent("LocationService") {}
     void Start() override { running = true; }
     void Stop() override { running = false; }
     void SetSubserviceEnabled(const char*, bool on) override { gpsEnabled = on; }
