@@ -2,15 +2,44 @@
 // switches of sources and the pause in the background, over fake sources and a real settings store.
 #include "location/position/LocationService.h"
 #include "location/position/LocationSettings.h"
+#include "network/http/IHttpClient.h"
 #include "system/registry/Resolve.h"
 #include "tests/core/settings/SettingsFixture.h"
 #include "tests/location/position/FakeSources.h"
+
+#include <QCoreApplication>
 
 #include <gmock/gmock.h>
 
 #include <boost/make_shared.hpp>
 
 namespace {
+
+// An HTTP client whose connection permission the test switches.
+class FakeHttpClient : public TestSupport::FakeComponent<Network::IHttpClient>
+{
+    Q_OBJECT
+public:
+    FakeHttpClient() : FakeComponent("HttpClient") {}
+    Network::IHttpRequestPrivatePtr CreateRequest(const Network::HttpRequestInfo&,
+                                                  const boost::shared_ptr<QIODevice>&) override
+    {
+        return {};
+    }
+    void Post(const Network::IHttpRequestPrivatePtr&, const Network::QByteArrayPtr&) override {}
+    void Get(const Network::IHttpRequestPrivatePtr&) override {}
+    void Head(const Network::IHttpRequestPrivatePtr&) override {}
+    bool IsConnectionAllowed() override { return allowed; }
+    void Allow(bool on)
+    {
+        allowed = on;
+        emit SignalConnectionPermissionChanged();
+    }
+    bool allowed = false;
+
+signals:
+    void SignalConnectionPermissionChanged();
+};
 
 using qzLocation::Data::Location;
 using TestSupport::FakeSource;
@@ -283,4 +312,28 @@ TEST_F(LocationServiceTest, SatelliteSourcesAreAnnouncedForTheGpsSourceEvenWhenN
     EXPECT_THAT(events, ElementsAre("satellites", "sources"));
 }
 
+TEST_F(LocationServiceTest, NetworkSourcesFollowTheConnectionPermission)
+{
+    auto* http = Add(new FakeHttpClient);
+    auto network = AddSource("Cell", false, true);
+    auto gps = AddSource("GPS");
+    Service().Start();
+    EXPECT_FALSE(network->started);
+    EXPECT_TRUE(gps->started);
+    http->Allow(true);
+    QCoreApplication::processEvents();   // the permission arrives queued
+    EXPECT_TRUE(network->started);
+    http->Allow(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(network->started);
+    EXPECT_TRUE(gps->started);
+    // A stopped service ignores the permission.
+    Service().Stop();
+    http->Allow(true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(network->started);
+}
+
 } // namespace
+
+#include "LocationServiceTest.moc"
