@@ -4,6 +4,7 @@
 #include "location/position/GpsLocationService.h"
 #include "location/position/LocationChecker.h"
 #include "location/position/LocationService.h"
+#include "location/position/LocationStateIndicator.h"
 #include "location/position/MapElementLocation2.h"
 #include "location/position/PositioningMethodNotification.h"
 
@@ -26,6 +27,7 @@ void CreateLocationComponents(const std::function<void(System::QZComponentBase*)
     Make<LocationService>(add);
     Make<GpsLocationService>(add);
     Make<FollowModeDriver>(add);
+    Make<LocationStateIndicator>(add);
     Make<MapElementLocation2>(add);
     Make<PositioningMethodNotification>(add);
     Make<LocationChecker>(add);

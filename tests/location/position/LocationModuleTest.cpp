@@ -38,9 +38,9 @@ TEST_F(LocationModule, MakesItsComponentsInOrderAndTheServiceFindsTheGpsSource)
     System::ModuleList list;
     TestModule module(list);
     module.Init();
-    EXPECT_EQ(module.Holders().size(), 6u);
+    EXPECT_EQ(module.Holders().size(), 7u);
     EXPECT_THAT(module.names, testing::ElementsAre("LocationService", "GpsLocationService", "FollowModeDriver",
-                                            "MapElementLocation2", "PositioningMethodNotification",
+                                            "LocationStateIndicator", "MapElementLocation2", "PositioningMethodNotification",
                                             "LocationChecker"));
     EXPECT_TRUE(std::is_sorted(module.ids.begin(), module.ids.end()));
     EXPECT_TRUE(Resolve<Location::ILocationChecker>());
