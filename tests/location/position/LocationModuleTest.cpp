@@ -39,9 +39,10 @@ TEST_F(LocationModule, MakesItsComponentsInOrderAndTheServiceFindsTheGpsSource)
     TestModule module(list);
     module.Init();
     EXPECT_EQ(module.Holders().size(), 7u);
-    EXPECT_THAT(module.names, testing::ElementsAre("LocationService", "GpsLocationService", "FollowModeDriver",
-                                            "LocationStateIndicator", "MapElementLocation2", "PositioningMethodNotification",
-                                            "LocationChecker"));
+    EXPECT_THAT(module.names,
+                testing::ElementsAre("LocationService", "GpsLocationService", "FollowModeDriver",
+                                     "LocationStateIndicator", "MapElementLocation2",
+                                     "PositioningMethodNotification", "LocationChecker"));
     EXPECT_TRUE(std::is_sorted(module.ids.begin(), module.ids.end()));
     EXPECT_TRUE(Resolve<Location::ILocationChecker>());
     EXPECT_TRUE(Resolve<Location::IPositioningMethodNotification>());
