@@ -3,7 +3,7 @@
 #include "core/common/ICartoData.h"
 #include "core/common/ICartoFrame.h"
 #include "core/common/IGeocoder.h"
-#include "location/position/ILocationService.h"
+#include "location/position/CurrentFix.h"
 #include "system/registry/Resolve.h"
 
 namespace Location {
@@ -67,12 +67,10 @@ void ActiveCurrentLocationPoint::ShowOnMap()
 bool ActiveCurrentLocationPoint::GetCurrentPosition(System::MapPoint* point, double* accuracy, bool* fresh,
                                                     bool* inCity) const
 {
-    const auto service = Resolve<ILocationService>();
-    if (!service)
+    const auto current = CurrentValidLocation();
+    if (!current)
         return false;
-    const qzLocation::Data::Location fix = service->GetLocation();
-    if (!fix.IsValid())
-        return false;
+    const qzLocation::Data::Location& fix = *current;
     const double longitude = fix.longitude().value;
     const double latitude = fix.latitude().value;
     const auto carto = Resolve<Cartography::ICartoData>();

@@ -3,7 +3,7 @@
 
 #include "core/common/ICartoData.h"
 #include "core/common/ICartoFrame.h"
-#include "core/common/ICoordinateTransformation.h"
+#include "location/position/CurrentFix.h"
 #include "location/position/Magic.h"
 #include "system/registry/Resolve.h"
 
@@ -39,16 +39,10 @@ int FollowModeDriver::MoveMapToLocation(const qzLocation::Data::Location& fix, b
 {
     if (!IsFollowing())
         return 0;
-    const auto transformation = Resolve<Core::ICoordinateTransformationGeo>();
-    if (!transformation)
+    const auto point = MapPointOfFix(fix);
+    if (!point)
         return 2;
-    Core::GeoPoint geo;
-    geo.longitude = fix.longitude().value;
-    geo.latitude = fix.latitude().value;
-    Core::MapPoint local;
-    if (!transformation->GeoToLocal(geo, local))
-        return 2;
-    const System::MapPoint p{local.x, local.y, 0};
+    const System::MapPoint p = *point;
     const auto carto = Resolve<Cartography::ICartoData>();
     if (!carto)
         return 2;

@@ -1,7 +1,7 @@
 #include "location/position/NavigatorGraphicsBase.h"
 
-#include "core/common/ICoordinateTransformation.h"
 #include "core/localisation/LocaleFormats.h"
+#include "location/position/CurrentFix.h"
 #include "location/position/ILocationService.h"
 #include "location/position/LocationChecker.h"
 #include "location/position/Magic.h"
@@ -70,22 +70,11 @@ bool NavigatorGraphicsBase::Guard(System::MapPoint& position, boost::shared_ptr<
     const auto checker = Resolve<ILocationChecker>();
     if (!checker || !checker->IsLocationInCity() || !checker->IsLocationAccurate(Magic::instance().goodAccuracyMeters))
         return false;
-    const auto service = Resolve<ILocationService>();
-    if (!service)
+    const auto fix = CurrentValidLocation();
+    const auto point = fix ? MapPointOfFix(*fix) : boost::none;
+    if (!point)
         return false;
-    const qzLocation::Data::Location fix = service->GetLocation();
-    if (!fix.IsValid())
-        return false;
-    const auto transformation = Resolve<Core::ICoordinateTransformationGeo>();
-    if (!transformation)
-        return false;
-    Core::GeoPoint geo;
-    geo.longitude = fix.longitude().value;
-    geo.latitude = fix.latitude().value;
-    Core::MapPoint local;
-    if (!transformation->GeoToLocal(geo, local))
-        return false;
-    position = System::MapPoint{local.x, local.y, 0};
+    position = *point;
     return true;
 }
 
