@@ -35,10 +35,15 @@ GpsLocationService::GpsLocationService()
     connect(this, &GpsLocationService::SignalServiceStateChanged, this, &GpsLocationService::OnServiceStateChanged);
     connect(&timer_, &QTimer::timeout, this, &GpsLocationService::OnAccuracyFallingTimeout);
     timer_.setInterval(Magic::instance().gpsCheckInterval);
+    if (const ITrackCollector::Maker maker = ITrackCollector::InstalledMaker())
+        collector_ = maker();
+    if (QObject* runState = collector_ ? collector_->RunStateSource() : nullptr)
+        connect(runState, SIGNAL(SignalRunState(bool)), this, SIGNAL(SignalJamCollectorState(bool)));
 }
 
 GpsLocationService::~GpsLocationService()
 {
+    collector_.reset();
     timer_.stop();
     satellite_.RemoveListener(this);
 }
@@ -77,6 +82,8 @@ bool GpsLocationService::StartService(bool force)
         started_ = false;
         return false;
     }
+    if (collector_)
+        collector_->Start();
     if (!wasStarted)
         TellServiceState(true);
     return true;
@@ -100,6 +107,8 @@ bool GpsLocationService::Stop()
         return false;
     if (started_) {
         started_ = false;
+        if (collector_)
+            collector_->Stop();
         if (timer_.isActive())
             timer_.stop();
         TellServiceState(false);
@@ -226,6 +235,8 @@ void GpsLocationService::TellServiceState(bool started)
 
 void GpsLocationService::LocationChanged(const Location& location, qzLocation::ILocationService*)
 {
+    if (collector_)
+        collector_->AddPoint(location);
     if (!timer_.isActive() && location.IsValid())
         QMetaObject::invokeMethod(&timer_, "start", Qt::AutoConnection);
     emit SignalLocationChanged();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "location/position/ISatelliteLocatorInformation.h"
+#include "location/position/ITrackCollector.h"
 #include "location/position/PositionSource.h"
 #include "location/position/SatelliteService.h"
 #include "system/registry/QZComponentBase.h"
 
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace Location {
@@ -15,7 +17,8 @@ namespace Location {
 // its events onto its own thread through its signals and relays them to its listeners as a
 // position source of its own. Reading its location ages the last fix: after a few seconds it
 // moves along its course and its accuracy widens, after 15 s it is gone. A one-second timer
-// repeats a fresh fix and reports a stale one as lost. GUI thread only; no locks.
+// repeats a fresh fix and reports a stale one as lost. Drives the movement-track collector when
+// one is installed (ITrackCollector). GUI thread only; no locks.
 class GpsLocationService : public System::QZComponentBase,
                            public qzLocation::ILocationServiceListener,
                            public qzLocation::ILocationService,
@@ -69,6 +72,7 @@ public:
     // The owned satellite source and timer, for tests.
     qzLocation::SatelliteService& Satellite() { return satellite_; }
     QTimer& CheckTimer() { return timer_; }
+    ITrackCollector* Collector() const { return collector_.get(); }
 
 signals:
     void SignalLocationDataStateChanged(bool available);
@@ -101,6 +105,7 @@ private:
     bool started_ = false;
     qzLocation::SatelliteService satellite_;
     QTimer timer_;
+    std::unique_ptr<ITrackCollector> collector_;   // destroyed first
 };
 
 } // namespace Location

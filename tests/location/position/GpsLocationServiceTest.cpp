@@ -30,6 +30,30 @@ Location Moving(std::int64_t now, std::int64_t age, double speed, double directi
     return fix;
 }
 
+// A track collector that logs what the service asks of it.
+class FakeCollector : public QObject, public ::Location::ITrackCollector
+{
+    Q_OBJECT
+public:
+    FakeCollector() { last = this; }
+    ~FakeCollector() override { last = nullptr; }
+    void Start() override { calls.push_back("start"); }
+    void Stop() override { calls.push_back("stop"); }
+    bool AddPoint(const Location&) override
+    {
+        calls.push_back("point");
+        return true;
+    }
+    QObject* RunStateSource() override { return this; }
+
+    static std::unique_ptr<::Location::ITrackCollector> Make() { return std::make_unique<FakeCollector>(); }
+    static inline FakeCollector* last = nullptr;
+    std::vector<std::string> calls;
+
+signals:
+    void SignalRunState(bool running);
+};
+
 class GpsService : public TestSupport::PositionPlatform
 {
 protected:
@@ -202,4 +226,31 @@ TEST_F(GpsService, RegistersAsSatelliteLocatorWithFixedStates)
     EXPECT_TRUE(gps.GetSignalSources()->empty());
 }
 
+TEST_F(GpsService, TheInstalledTrackCollectorRunsWithTheServiceAndTakesEveryFix)
+{
+    ::Location::ITrackCollector::InstalledMaker() = &FakeCollector::Make;
+    {
+        GpsLocationService gps;
+        ::Location::ITrackCollector::InstalledMaker() = nullptr;
+        ASSERT_NE(FakeCollector::last, nullptr);
+        std::vector<bool> states;
+        QObject::connect(&gps, &GpsLocationService::SignalJamCollectorState, [&](bool on) { states.push_back(on); });
+        emit FakeCollector::last->SignalRunState(true);
+        EXPECT_THAT(states, ElementsAre(true));
+
+        gps.Start();
+        Push(Position(55.75, 37.62, NAN));
+        Push(Position(55.75, 37.62, 15));
+        gps.Refresh();   // the fix is fresh: nothing
+        now_ += 5;
+        gps.Refresh();   // restarts the collector only
+        gps.Stop();
+        EXPECT_THAT(FakeCollector::last->calls, ElementsAre("start", "point", "point", "start", "stop"));
+        EXPECT_EQ(Phone()->StartCount(), 1);
+    }
+    EXPECT_EQ(FakeCollector::last, nullptr);
+}
+
 } // namespace
+
+#include "GpsLocationServiceTest.moc"
