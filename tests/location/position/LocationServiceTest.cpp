@@ -5,6 +5,7 @@
 #include "network/http/IHttpClient.h"
 #include "system/registry/Resolve.h"
 #include "tests/core/settings/SettingsFixture.h"
+#include "tests/location/position/FakeDeviceManager.h"
 #include "tests/location/position/FakeSources.h"
 
 #include <QCoreApplication>
@@ -297,6 +298,21 @@ TEST_F(LocationServiceTest, SourcesPauseSixtySecondsAfterTheAppLeftAndResumeOnRe
     EXPECT_TRUE(gps->started);
     EXPECT_FALSE(Service().IsSuspended());
     EXPECT_EQ(gps->refreshes, 2);
+}
+
+TEST_F(LocationServiceTest, TheDeviceManagersScreenAndActivitySignalsReachTheService)
+{
+    auto* manager = Add(new TestSupport::FakeDeviceManager);
+    auto gps = AddSource("GPS");
+    Service().Start();
+    emit manager->SignalScreenStatus(false);
+    EXPECT_TRUE(Service().ActivityTimer().isActive());
+    Service().OnApplicationActivityStatusChanged();   // the timer's end
+    EXPECT_FALSE(gps->started);
+    emit manager->SignalScreenStatus(true);
+    EXPECT_TRUE(gps->started);
+    emit manager->SignalActivate(false);
+    EXPECT_TRUE(Service().ActivityTimer().isActive());
 }
 
 TEST_F(LocationServiceTest, SatelliteSourcesAreAnnouncedForTheGpsSourceEvenWhenNotActive)

@@ -1,8 +1,8 @@
 // The compass service over a fake compass backend and a fake device manager.
-#include "core/common/IDeviceManager.h"
 #include "location/position/Orientation.h"
 #include "system/registry/ComponentRegistry.h"
 #include "tests/location/position/CompassFixture.h"
+#include "tests/location/position/FakeDeviceManager.h"
 
 #include <gmock/gmock.h>
 
@@ -19,25 +19,6 @@ public:
     std::vector<float> azimuths;
 };
 
-class FakeDeviceManager : public System::QZComponentBase, public Mobility::IDeviceManager
-{
-    Q_OBJECT
-public:
-    FakeDeviceManager() : System::QZComponentBase("DeviceManager") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Mobility::IDeviceManager>(this);
-    }
-    void SetApplicationActive(bool active) override { emit SignalActivate(active); }
-    void PrepareForQuit() override {}
-    void NotifyFileChanged(const QString&) override {}
-
-signals:
-    void SignalActivate(bool active);
-    void SignalScreenStatus(bool on);
-};
 
 class Compass : public ::testing::Test
 {
@@ -54,9 +35,9 @@ protected:
         managerHolder_.reset();
     }
 
-    FakeDeviceManager* AddDeviceManager()
+    TestSupport::FakeDeviceManager* AddDeviceManager()
     {
-        manager_ = new FakeDeviceManager;
+        manager_ = new TestSupport::FakeDeviceManager;
         managerHolder_ = System::MakeComponentHolder(manager_);
         return manager_;
     }
@@ -75,7 +56,7 @@ protected:
     TestSupport::FakeCompassFactory factory_;
     Mobility::Orientation* orientation_ = nullptr;
     boost::shared_ptr<System::ComponentHolder> holder_;
-    FakeDeviceManager* manager_ = nullptr;
+    TestSupport::FakeDeviceManager* manager_ = nullptr;
     boost::shared_ptr<System::ComponentHolder> managerHolder_;
     Recorder recorder_;
 };
@@ -119,7 +100,7 @@ TEST_F(Compass, RunsWhileListenersAreRegisteredAndKeepsTheLastReading)
 
 TEST_F(Compass, ScreenAndActivityDriveTheCompassWhileListening)
 {
-    FakeDeviceManager* manager = AddDeviceManager();
+    TestSupport::FakeDeviceManager* manager = AddDeviceManager();
     orientation_->AddAzimuthListener(&recorder_);
     ASSERT_TRUE(Running());
     // Not yet activated: screen off and on leaves the compass stopped.
@@ -156,5 +137,3 @@ TEST_F(Compass, ScreenAndActivityDriveTheCompassWhileListening)
 }
 
 } // namespace
-
-#include "OrientationTest.moc"
