@@ -30,6 +30,7 @@
 #include "core/settings/Settings.h"
 #include "core/services/SystemInfoStatRegister.h"
 #include "location/DeviceManager.h"
+#include "location/position/LocationModule.h"
 #include "network/http/HttpClient.h"
 #include "network/http/KXHttp.h"
 #include "statistics/Actions.h"
@@ -213,7 +214,6 @@ QZ_AREA_MODULE(MDirectory, "Directory");
 QZ_AREA_MODULE(MNetworkMobile, "NetworkMobile");
 QZ_AREA_MODULE(MMine, "Mine");
 QZ_AREA_MODULE(MMineBookmarks, "MineBookmarks");
-QZ_AREA_MODULE(MLocation, "Location");
 QZ_AREA_MODULE(MAdvertisement, "Advertisement");
 QZ_AREA_MODULE(MSearch, "Search");
 QZ_AREA_MODULE(MPublicTransport, "PublicTransport");
@@ -225,6 +225,16 @@ QZ_AREA_MODULE(MCarRouting, "CarRouting");
 QZ_AREA_MODULE(MPedestrianRouting, "PedestrianRouting");
 
 #undef QZ_AREA_MODULE
+
+class MLocation : public System::Module
+{
+public:
+    MLocation() : Module("Location") {}
+    void Init() override
+    {
+        Location::CreateLocationComponents([this](System::QZComponentBase* component) { AddComponent(component); });
+    }
+};
 
 // Construction order is the order of the module list.
 MVortMobileOnly g_vort_mobile_only;

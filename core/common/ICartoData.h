@@ -22,6 +22,18 @@ public:
     // Reads the file `name` of the open city's map archive "map3d_style" whole into `buffer`
     // (replacing its contents). False when the archive or the file cannot be read; never throws.
     virtual bool ReadStyleFile(const std::string& name, std::vector<char>& buffer) = 0;
+
+    // Whether a city's map is loaded. A component that loads no map answers false.
+    virtual bool IsLoaded() { return false; }
+    // Whether the geographic point (degrees, longitude first) lies inside the open city's
+    // bounding rectangle, bounds included; false without an open city or a conversion.
+    virtual bool ContainsGeoPoint(double /*longitude*/, double /*latitude*/) { return false; }
+    // The map point of a geographic point (degrees, longitude first); the unset point when a
+    // coordinate is not finite or the conversion fails.
+    virtual System::MapPoint GeoToMapPoint(double /*longitude*/, double /*latitude*/) { return {}; }
+    // Whether the map point lies inside the open city's data; false for the unset point or
+    // without an open city.
+    virtual bool IsPointInCity(const System::MapPoint& /*point*/) { return false; }
 };
 
 } // namespace Cartography

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "system/objects/MapPoint.h"
+
+#include <QSet>
+#include <QString>
+
+#include <boost/optional.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <cstdint>
+
+namespace Cartography {
+
+// The handle of an object on a dynamic layer; `id` is the object id (0: no object).
+struct DynamicObjectHandle
+{
+    std::uint32_t layer = 0;
+    std::uint32_t id = 0;
+};
+
+// A dynamic layer of application objects on the map. GUI thread.
+class IDynamicLayer
+{
+public:
+    virtual ~IDynamicLayer() = default;
+    virtual QSet<unsigned int> GetObjectIds() = 0;
+    // Attaches the layer to the map views, once.
+    virtual void Activate() = 0;
+    // Removes the object (the removal is posted to the layer).
+    virtual void RemoveObject(unsigned int id) = 0;
+};
+
+// A dynamic layer of drawn primitives.
+class IDynamicLayerPrimitives : public virtual IDynamicLayer
+{
+public:
+    // A circle of `radius` map units drawn with the style group, under the caller's object id.
+    virtual DynamicObjectHandle AddCircle(unsigned int id, const QString& styleGroup, const System::MapPoint& centre,
+                                          int radius) = 0;
+    // A point, turned to `azimuth` (degrees clockwise from north) when given; the layer picks the id.
+    virtual DynamicObjectHandle AddDirectionalPoint(const QString& styleGroup, const System::MapPoint& point,
+                                                    const boost::optional<float>& azimuth) = 0;
+};
+
+// The map's dynamic-layer component, found through the component registry.
+class ICartoDynamics
+{
+public:
+    virtual ~ICartoDynamics() = default;
+    // A new layer of primitives under `name`; the layer keeps `flag`.
+    virtual boost::shared_ptr<IDynamicLayerPrimitives> CreatePrimitivesLayer(const QString& name, bool flag) = 0;
+};
+
+} // namespace Cartography

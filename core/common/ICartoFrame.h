@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/common/MapPosition.h"
+#include "system/objects/MapPoint.h"
+
+#include <boost/optional.hpp>
+
+#include <utility>
+#include <vector>
+
+namespace Cartography {
+
+// The map screen, found through the component registry. The implementing component is a QObject
+// with the Qt signal SignalMapHidden(bool hidden). GUI thread.
+class ICartoFrame
+{
+public:
+    virtual ~ICartoFrame() = default;
+    // The map's current position; a saved or all-zero one without a map widget.
+    virtual Carto::MapPosition GetMapPosition() = 0;
+    // Moves the map; what is not given stays. `anchor` is the fractions of the view's width and
+    // height at which the centre is put.
+    virtual void MoveMap(const boost::optional<System::MapPoint>& centre, const boost::optional<double>& scale,
+                         const boost::optional<float>& azimuth,
+                         const boost::optional<std::pair<float, float>>& anchor,
+                         const std::vector<System::MapPoint>& points, int flag) = 0;
+    // Sets the view so that the points are visible (fit mode 2: all), turned to `azimuth` if given.
+    virtual void ShowMapPoints(const std::vector<System::MapPoint>& points, int fitMode,
+                               const boost::optional<float>& azimuth, const boost::optional<double>& value,
+                               int flag) = 0;
+    // The centre of zoom and rotation requests without a screen point; empty clears it.
+    virtual void SetRotationPivot(const boost::optional<System::MapPoint>& pivot) = 0;
+    // The map screen is up.
+    virtual bool IsMapShown() = 0;
+};
+
+} // namespace Cartography

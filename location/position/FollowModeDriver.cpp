@@ -1,0 +1,424 @@
+#include "location/position/FollowModeDriver.h"
+
+#include "core/common/ICartoFrame.h"
+#include "core/common/IDeviceManager.h"
+#include "core/services/INotificationConsole.h"
+#include "core/settings/ISettingEntry.h"
+#include "core/settings/ISettings.h"
+#include "location/position/ILocationService.h"
+#include "location/position/ISatelliteLocatorInformation.h"
+#include "location/position/Magic.h"
+#include "location/position/PositioningMethodNotification.h"
+#include "system/logging/Logger.h"
+#include "system/registry/ComponentRegistry.h"
+#include "system/registry/Resolve.h"
+
+#include <climits>
+
+namespace Location {
+
+namespace {
+
+using qzLocation::Data::Location;
+
+const char* const kContext = "FollowModeDriver";
+
+bool IsValidLastMode(int mode)
+{
+    return mode >= IFollowDriver::FollowModeLocation && mode <= IFollowDriver::FollowModeLocationAndDirectionNoScaling;
+}
+
+Core::ISettingEntryPtr FollowSettings()
+{
+    return Core::GetSettingEntry(QStringLiteral("FollowDriver"), Core::ScopeGlobal);
+}
+
+// How long the console shows a notification: `seconds`, or `hold` seconds when that is longer;
+// a hold of -1 keeps it until it is removed.
+int ConsoleDurationMs(int seconds, int hold)
+{
+    if (hold < 0)
+        return INT_MAX;
+    return 1000 * (hold > seconds ? hold : seconds);
+}
+
+} // namespace
+
+bool FollowModeDriver::announceModes_ = true;
+
+FollowModeDriver::FollowModeDriver()
+    : System::QZComponentBase("FollowModeDriver")
+{
+    searchTimer_.setSingleShot(true);
+    searchTimer_.setInterval(Magic::instance().followSearchTimeoutSec * 1000);
+}
+
+void FollowModeDriver::Register()
+{
+    RegisterComponent();
+    System::ComponentPrivate::RegisterInterface<Cartography::ICartoPositionTracker>(this);
+    System::ComponentPrivate::RegisterInterface<IFollowDriver>(this);
+}
+
+void FollowModeDriver::Initialize()
+{
+    const auto services = ResolveList<ILocationService>(std::string(), 1);
+    if (!services.empty()) {
+        if (auto* service = dynamic_cast<QObject*>(services.front().get())) {
+            connect(service, SIGNAL(SignalLocationChanged(qzLocation::Data::Location)), this,
+                    SLOT(OnSignalLocationChanged(qzLocation::Data::Location)));
+            connect(service, SIGNAL(SignalLocationDataStateChanged(bool)), this,
+                    SLOT(OnSignalLocationDataStateChanged(bool)));
+            connect(service, SIGNAL(SignalServiceStateChanged(bool)), this, SLOT(OnSignalServiceStateChanged(bool)));
+        }
+    }
+    connect(&searchTimer_, &QTimer::timeout, this, &FollowModeDriver::OnLocationDeterminationTimeout,
+            Qt::UniqueConnection);
+    auto connectIfOffered = [this](QObject* sender, const char* signal, const char* slot) {
+        if (sender && sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal + 1)) >= 0)
+            connect(sender, signal, this, slot);
+    };
+    const auto frames = ResolveList<Cartography::ICartoFrame>(std::string(), 1);
+    if (!frames.empty())
+        connectIfOffered(dynamic_cast<QObject*>(frames.front().get()), SIGNAL(SignalMapHidden(bool)),
+                         SLOT(OnMapHidden(bool)));
+    const auto managers = ResolveList<Mobility::IDeviceManager>(std::string(), 1);
+    if (!managers.empty()) {
+        auto* manager = dynamic_cast<QObject*>(managers.front().get());
+        connectIfOffered(manager, SIGNAL(SignalActivate(bool)), SLOT(SlotApplicationActivate(bool)));
+        connectIfOffered(manager, SIGNAL(SignalScreenStatus(bool)), SLOT(SlotScreenStatus(bool)));
+    }
+    if (const auto settings = FollowSettings()) {
+        const int last = settings->GetInt(QStringLiteral("LastMode"), 0);
+        if (IsValidLastMode(last))
+            previousMode_ = static_cast<FollowMode>(last);
+    }
+}
+
+System::UIString FollowModeDriver::FollowModeDescription(int mode)
+{
+    switch (mode) {
+    case 0: return System::UIString(kContext, "Not following your location.");
+    case 1: return System::UIString(kContext, "Determining your location...");
+    case 2: return System::UIString(kContext, "Following your location.");
+    case 3: return System::UIString(kContext, "Following your location and direction.");
+    case 4: return System::UIString(kContext, "Following your location and direction without scaling.");
+    default:
+        QZ_LOG(2, "FollowModeDescription", QStringLiteral("FollowModeDescription: no message for mode #%1").arg(mode));
+        return System::UIString();
+    }
+}
+
+IFollowDriver::FollowMode FollowModeDriver::GetNextFollowMode()
+{
+    bool autoscaling = true;
+    if (const auto settings = FollowSettings())
+        autoscaling = settings->GetBool(QStringLiteral("AutoscalingOn"), true);
+    switch (mode_) {
+    case FollowModeNone:
+    case FollowModeSearching:
+        return IsValidLastMode(previousMode_) ? previousMode_ : FollowModeLocation;
+    case FollowModeLocation:
+        return autoscaling ? FollowModeLocationAndDirection : FollowModeLocationAndDirectionNoScaling;
+    case FollowModeLocationAndDirection:
+        return FollowModeLocation;
+    case FollowModeLocationAndDirectionNoScaling:
+        return autoscaling ? FollowModeLocationAndDirection : FollowModeLocation;
+    }
+    return FollowModeNone;
+}
+
+void FollowModeDriver::ToggleFollowMode()
+{
+    const auto service = Resolve<ILocationService>();
+    if (!service)
+        return;
+    const int status = service->GetLocServiceAuthorizationStatus();
+    if (status == 1 || status == 2) {
+        ShowMessage(service->GetServiceDisabledMessage(), 5, 0);
+        SetFollowMode(FollowModeNone);
+        return;
+    }
+    if (service->IsAnySubserviceStarted()) {
+        SetFollowMode(GetNextFollowMode());
+        return;
+    }
+    const auto locator = Resolve<ISatelliteLocatorInformation>();
+    const System::UIString text = locator && locator->GetSettingsMode() == 0
+        ? System::UIString(kContext, "Cannot determine your location because network access is currently off. "
+                                     "Please go to Settings to turn it on.")
+        : System::UIString(kContext, "Cannot determine your location because both network access and GPS are "
+                                     "currently off. Please go to Settings to it turn on.");
+    ShowMessage(text, 5, 0);
+    SetFollowMode(FollowModeNone);
+}
+
+void FollowModeDriver::SetFollowMode(FollowMode mode)
+{
+    if (mode == mode_)
+        return;
+    const FollowMode old = mode_;
+    if (old == FollowModeLocationAndDirection || old == FollowModeLocationAndDirectionNoScaling) {
+        if (const auto frame = Resolve<Cartography::ICartoFrame>())
+            frame->SetRotationPivot(boost::none);
+    }
+    previousMode_ = old;
+    mode_ = mode;
+    if (mode == FollowModeSearching) {
+        RestoreZeroAzimuth();
+    } else if (!IsFollowing() || mode > FollowModeLocationAndDirectionNoScaling) {
+        if (searchTimer_.isActive())
+            searchTimer_.stop();
+        HideNotification();
+    } else {
+        if (old == FollowModeNone || old == FollowModeSearching)
+            StartLocationService();
+        const auto service = Resolve<ILocationService>();
+        const Location fix = service ? service->GetLocation() : Location();
+        if (!IsLocationAccurate(fix)) {
+            SetFollowMode(FollowModeSearching);
+            searchTimer_.start();
+            ShowWaitingNotification(fix.IsValid());
+            return;
+        }
+        const bool restoreNorth = mode == FollowModeLocation
+            && (old == FollowModeLocationAndDirection || old == FollowModeLocationAndDirectionNoScaling);
+        if (MoveMapToLocation(fix, restoreNorth, 0) == 1) {
+            announceModes_ = false;
+            SetFollowMode(FollowModeNone);
+            announceModes_ = true;
+            ShowMessage(System::UIString(kContext, "You are outside of the city"), 5, 0);
+            return;
+        }
+    }
+    const auto listeners = listeners_;
+    for (IFollowDriverListener* listener : listeners)
+        listener->OnFollowModeChanged(mode_);
+    if (announceModes_)
+        ShowModeDescription();
+}
+
+void FollowModeDriver::StopFollowingDirection()
+{
+    if (IsFollowingDirection())
+        SetFollowMode(FollowModeLocation);
+}
+
+void FollowModeDriver::OnMapMovedByUser(const Carto::MapPosition&)
+{
+    NotifyMapAzimuth();
+    SetFollowMode(FollowModeNone);
+}
+
+void FollowModeDriver::OnMapViewChanged(int)
+{
+    NotifyMapAzimuth();
+}
+
+void FollowModeDriver::OnMapScaleChanged(const Carto::MapPosition&, bool byUser)
+{
+    if (byUser && mode_ == FollowModeLocationAndDirection)
+        SetFollowMode(FollowModeLocationAndDirectionNoScaling);
+}
+
+bool FollowModeDriver::IsBacklightRequired()
+{
+    const auto frame = Resolve<Cartography::ICartoFrame>();
+    return frame && frame->IsMapShown() && mode_ != FollowModeNone;
+}
+
+void FollowModeDriver::OnUserAzimuthChanged(const Mobility::UserAzimuthData& data)
+{
+    if (data.calibrated != 0) {
+        compassWarningShown_ = false;
+        return;
+    }
+    if (compassWarningShown_)
+        return;
+    compassWarningShown_ = true;
+    ShowMessage(System::UIString(kContext, "The compass is not calibrated. Please wave the phone in a figure-8 "
+                                           "pattern to calibrate."),
+                5, 0);
+}
+
+void FollowModeDriver::StartLocationService()
+{
+    const auto service = Resolve<ILocationService>();
+    if (!service)
+        return;
+    if (service->IsAnySubserviceStarted())
+        service->Refresh();
+    else
+        service->Start();
+}
+
+bool FollowModeDriver::IsLocationAccurate(const Location& fix)
+{
+    return fix.IsValid() && fix.accuracy().value <= Magic::instance().goodAccuracyMeters;
+}
+
+void FollowModeDriver::OnSignalLocationChanged(qzLocation::Data::Location fix)
+{
+    UpdatePositioningNotification(fix.method);
+    if (!IsLocationAccurate(fix))
+        return;
+    if (searchTimer_.isActive())
+        searchTimer_.stop();
+    if (mode_ != FollowModeNone)
+        HideNotification();
+    if (mode_ == FollowModeSearching)
+        SetFollowMode(GetNextFollowMode());
+    lastLocation_ = fix;
+    UpdateMap();
+}
+
+void FollowModeDriver::UpdateMap()
+{
+    if (MoveMapToLocation(lastLocation_, false, 1) == 1)
+        OutsideTheCity();
+}
+
+void FollowModeDriver::OutsideTheCity()
+{
+    SetFollowMode(FollowModeNone);
+    ShowMessage(System::UIString(kContext, "You are outside of the city"), 5, 0);
+}
+
+void FollowModeDriver::OnLocationDeterminationTimeout()
+{
+    if (mode_ != FollowModeSearching)
+        return;
+    HideNotification();
+    System::UIString text(kContext, "Could not find your location.");
+    const auto service = Resolve<ILocationService>();
+    const auto locator = Resolve<ISatelliteLocatorInformation>();
+    if (service && service->IsAnySubserviceStarted() && service->IsGpsEnabled()
+        && (!locator || (locator->GetLocatorState() != 0 && locator->GetSystemGpsState() != 0))) {
+        text.append(" ");
+        text.append(System::UIString(kContext, "Please wait while GPS searches for satellites."));
+    } else if (locator && (locator->GetSettingsMode() == 1 || locator->GetSettingsMode() == 2)) {
+        text.append(" ");
+        text.append(System::UIString(kContext, "Please try to enable GPS and search again."));
+    }
+    ShowMessage(text, 5, 0);
+}
+
+void FollowModeDriver::OnSignalLocationDataStateChanged(bool available)
+{
+    if (available)
+        return;
+    UpdatePositioningNotification(0);
+    if (mode_ != FollowModeNone)
+        SetFollowMode(FollowModeSearching);
+}
+
+void FollowModeDriver::OnSignalServiceStateChanged(bool enabled)
+{
+    if (enabled) {
+        HideNotification();
+        return;
+    }
+    UpdatePositioningNotification(0);
+    if (mode_ == FollowModeNone)
+        return;
+    // The application is taken as active: this device manager does not report its activity.
+    SetFollowMode(FollowModeSearching);
+}
+
+void FollowModeDriver::ShowWaitingNotification(bool location_known_with_too_low_accuracy)
+{
+    const System::UIString text = location_known_with_too_low_accuracy
+        ? System::UIString(kContext, "Trying to find your location with better accuracy...")
+        : System::UIString(kContext, "Searching for your location...");
+    ShowMessage(text, 10, -1);
+}
+
+void FollowModeDriver::OnMapHidden(bool hidden)
+{
+    if (!hidden)
+        return;
+    SaveLastMode();
+    SetFollowMode(FollowModeNone);
+}
+
+void FollowModeDriver::SlotApplicationActivate(bool active)
+{
+    if (!active)
+        SaveLastMode();
+}
+
+void FollowModeDriver::SaveLastMode()
+{
+    int mode = 0;
+    if (IsValidLastMode(mode_))
+        mode = mode_;
+    else if (IsValidLastMode(previousMode_))
+        mode = previousMode_;
+    if (mode == 0)
+        return;
+    if (const auto settings = FollowSettings())
+        settings->SetInt(QStringLiteral("LastMode"), mode);
+}
+
+void FollowModeDriver::NotifyMapAzimuth()
+{
+    const auto frame = Resolve<Cartography::ICartoFrame>();
+    if (!frame)
+        return;
+    const float azimuth = frame->GetMapPosition().angle;
+    if (lastMapAzimuth_ && *lastMapAzimuth_ == azimuth)
+        return;
+    lastMapAzimuth_ = azimuth;
+    const auto listeners = listeners_;
+    for (IFollowDriverListener* listener : listeners)
+        listener->OnMapAzimuthChanged(azimuth);
+}
+
+void FollowModeDriver::ShowMessage(const System::UIString& text, int seconds, int hold)
+{
+    HideNotification();
+    // This platform has no system toaster: every message goes to the notification console.
+    const auto consoles = ResolveList<Core::INotificationConsole>(std::string(), 1);
+    if (!consoles.empty())
+        notificationId_ = consoles.front()->AddNotification(text, ConsoleDurationMs(seconds, hold));
+}
+
+void FollowModeDriver::HideNotification()
+{
+    if (notificationId_ == -1)
+        return;
+    const auto consoles = ResolveList<Core::INotificationConsole>(std::string(), 1);
+    if (!consoles.empty())
+        consoles.front()->RemoveNotification(notificationId_);
+    notificationId_ = -1;
+}
+
+void FollowModeDriver::ShowModeDescription()
+{
+    const System::UIString text = FollowModeDescription(mode_);
+    if (!text.isEmpty())
+        ShowMessage(text, 3, 0);
+}
+
+bool FollowModeDriver::IsMapScreenActive()
+{
+    const auto frame = Resolve<Cartography::ICartoFrame>();
+    return frame && frame->IsMapShown();
+}
+
+void FollowModeDriver::UpdatePositioningNotification(int method)
+{
+    if (!IsMapScreenActive())
+        return;
+    const auto service = Resolve<ILocationService>();
+    const bool gps = service && service->IsGpsEnabled();
+    if (method == lastNotifiedMethod_ && gps == lastNotifiedGps_)
+        return;
+    lastNotifiedMethod_ = method;
+    lastNotifiedGps_ = gps;
+    const auto notifications = ResolveList<IPositioningMethodNotification>(std::string(), 1);
+    if (!notifications.empty())
+        notifications.front()->ShowPositioningMethodNotification(method, gps);
+}
+
+} // namespace Location
