@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+
+namespace tme {
+namespace tmrender {
+
+// The total length (1 to 9) of a prefix-length integer from its first byte; throws
+// std::runtime_error "invalid compressed integral format" for FC to FF.
+std::uint32_t compressed_length(unsigned char first);
+
+// The signed value of a prefix-length code of `length` bytes (two's complement below the
+// prefix). Null bytes give 0. Throws std::overflow_error "integer overflow" for lengths above 5
+// and for 5-byte codes whose first-byte bits disagree with the sign of the next byte.
+std::int32_t read_signed_compressed(const unsigned char* bytes, std::uint32_t length);
+
+// A signed 16.16 value as a float, low bits dropped (rounding toward zero).
+float fixed_to_float(std::int32_t value);
+
+// Reads the records of one geometry block held in memory. Every read checks the block's end
+// and throws std::runtime_error "Geometry record runs past its block" instead of reading beyond.
+class BlockReader
+{
+public:
+    BlockReader(const unsigned char* bytes, std::uint32_t length) : bytes_(bytes), length_(length) {}
+
+    bool atEnd() const { return position_ >= length_; }
+    std::uint32_t position() const { return position_; }
+
+    template <typename T>
+    T fixedField()
+    {
+        need(sizeof(T));
+        T value;
+        std::memcpy(&value, bytes_ + position_, sizeof value);
+        position_ += sizeof value;
+        return value;
+    }
+    std::uint8_t u8() { return fixedField<std::uint8_t>(); }
+    std::uint16_t u16() { return fixedField<std::uint16_t>(); }
+    std::int32_t i32() { return fixedField<std::int32_t>(); }
+    float fixed() { return fixed_to_float(i32()); }
+    // A signed prefix-length delta, converted.
+    float delta()
+    {
+        need(1);
+        const std::uint32_t length = compressed_length(bytes_[position_]);
+        need(length);
+        const std::int32_t value = read_signed_compressed(bytes_ + position_, length);
+        position_ += length;
+        return fixed_to_float(value);
+    }
+    // An unsigned prefix-length value, converted as a 16.16 value.
+    float unsignedCompressed();
+    // Passes over one prefix-length code by its first byte (lengths 6 to 9 included).
+    void skipCompressed()
+    {
+        need(1);
+        const std::uint32_t length = compressed_length(bytes_[position_]);
+        need(length);
+        position_ += length;
+    }
+    void skip(std::uint32_t count)
+    {
+        need(count);
+        position_ += count;
+    }
+    // A zero-ended UTF-8 text (the zero is consumed).
+    const char* text();
+
+private:
+    void need(std::uint64_t count) const
+    {
+        if (position_ + count > length_)
+            throw std::runtime_error("Geometry record runs past its block");
+    }
+
+    const unsigned char* bytes_;
+    std::uint32_t length_;
+    std::uint32_t position_ = 0;
+};
+
+// The vertices of a block's lines or areas: (x, y) pairs, growing to 64 pairs from empty and
+// doubling after that.
+class PointBuffer
+{
+public:
+    explicit PointBuffer(std::uint32_t capacity) : capacity_(capacity), data_(capacity ? new float[2 * capacity] : nullptr) {}
+    ~PointBuffer() { delete[] data_; }
+    PointBuffer(const PointBuffer&) = delete;
+    PointBuffer& operator=(const PointBuffer&) = delete;
+
+    void append(float x, float y)
+    {
+        if (count_ == capacity_)
+            grow();
+        data_[2 * count_] = x;
+        data_[2 * count_ + 1] = y;
+        ++count_;
+    }
+    std::uint32_t count() const { return count_; }
+    const float* data() const { return data_; }
+    // Hands the array over when it is exactly full (the buffer is then empty); null otherwise.
+    float* release()
+    {
+        if (count_ != capacity_ || !data_)
+            return nullptr;
+        float* data = data_;
+        data_ = nullptr;
+        count_ = capacity_ = 0;
+        return data;
+    }
+
+private:
+    void grow();
+
+    std::uint32_t count_ = 0;
+    std::uint32_t capacity_;
+    float* data_;
+};
+
+} // namespace tmrender
+} // namespace tme
