@@ -13,17 +13,11 @@ using tinyxml2::XMLElement;
 
 namespace {
 
+using xml_text::each;
+
 const XMLElement* first(const XMLElement* parent, const char* name)
 {
     return parent ? parent->FirstChildElement(name) : nullptr;
-}
-
-// Calls `visit` for each child element of that name, in document order (none for no parent).
-template <typename Visit>
-void each(const XMLElement* parent, const char* name, Visit visit)
-{
-    for (const XMLElement* child = first(parent, name); child; child = child->NextSiblingElement(name))
-        visit(child);
 }
 
 const char* required_word(const XMLElement* element, const char* attribute)

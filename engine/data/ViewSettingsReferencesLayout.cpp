@@ -21,20 +21,11 @@ using tinyxml2::XMLElement;
 
 namespace {
 
+using xml_text::each;
+
 const XMLElement* required(const XMLElement* parent, const char* name)
 {
-    const XMLElement* child = parent->FirstChildElement(name);
-    if (!child)
-        throw std::runtime_error(std::string("References element \"") + name + "\" is missing");
-    return child;
-}
-
-template <typename Visit>
-void each(const XMLElement* parent, const char* name, Visit visit)
-{
-    for (const XMLElement* child = parent ? parent->FirstChildElement(name) : nullptr; child;
-         child = child->NextSiblingElement(name))
-        visit(child);
+    return xml_text::required_child(parent, name, "References");
 }
 
 // The four drawing version attributes of an "output_type", with the entry member each fills.

@@ -76,6 +76,14 @@ bool read_int(const tinyxml2::XMLElement* element, const char* attribute, int& v
     return true;
 }
 
+const tinyxml2::XMLElement* required_child(const tinyxml2::XMLElement* parent, const char* name, const char* what)
+{
+    const tinyxml2::XMLElement* child = parent->FirstChildElement(name);
+    if (!child)
+        throw std::runtime_error(std::string(what) + " element \"" + name + "\" is missing");
+    return child;
+}
+
 } // namespace xml_text
 } // namespace tmrender
 } // namespace tme

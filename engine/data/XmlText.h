@@ -29,6 +29,19 @@ bool read_float(const tinyxml2::XMLElement* element, const char* attribute, floa
 // Sets `value` when the attribute reads as an integer ("%d"); keeps it otherwise.
 bool read_int(const tinyxml2::XMLElement* element, const char* attribute, int& value);
 
+// Calls `visit` for each child element of that name, in document order; none for no parent.
+template <typename Visit>
+void each(const tinyxml2::XMLElement* parent, const char* name, Visit visit)
+{
+    for (const tinyxml2::XMLElement* child = parent ? parent->FirstChildElement(name) : nullptr; child;
+         child = child->NextSiblingElement(name))
+        visit(child);
+}
+
+// The first child element of that name; throws std::runtime_error "<what> element "<name>" is
+// missing" when there is none.
+const tinyxml2::XMLElement* required_child(const tinyxml2::XMLElement* parent, const char* name, const char* what);
+
 } // namespace xml_text
 } // namespace tmrender
 } // namespace tme
