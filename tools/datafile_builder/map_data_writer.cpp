@@ -342,3 +342,171 @@ bytes map_version_document(int major, int minor)
 
 } // namespace map_data
 } // namespace datafile_builder
+
+namespace datafile_builder {
+namespace map_data {
+
+namespace {
+
+bool type_has_heights(const std::string& type)
+{
+    return type == "area_with_height" || type == "text";
+}
+
+} // namespace
+
+bytes map_block(const std::vector<block_layer>& layers, int major,
+                const std::vector<std::pair<std::string, bytes>>& extra, const std::string& common,
+                const std::string& project_extra)
+{
+    std::vector<layer_spec> specs;
+    for (const block_layer& layer : layers) {
+        layer_spec spec{layer.name, layer.type, layer.with_original, {}};
+        for (const block_sublayer& sublayer : layer.sublayers)
+            spec.sublayers.push_back({sublayer.name, layer.type, true});
+        specs.push_back(spec);
+    }
+    const bytes references =
+        major == 1 ? references_project(specs, common, project_extra) : references_plain(specs);
+
+    bytes geometry;
+    std::vector<tree_spec> trees;
+    // Part mapping: per layer (major 1) or per split sublayer, the original of each object, and
+    // the objects of each original.
+    std::vector<std::vector<std::uint32_t>> partLists;
+    std::vector<std::vector<std::vector<std::uint32_t>>> originalLists;
+    auto addOriginals = [&](std::vector<std::vector<std::uint32_t>>& parts, std::uint32_t original, std::uint32_t object,
+                            std::uint32_t base) {
+        if (parts.size() <= original - base)
+            parts.resize(original - base + 1);
+        parts[original - base].push_back(object);
+    };
+    for (const block_layer& layer : layers) {
+        const bool heights = type_has_heights(layer.type);
+        if (major == 1) {
+            tree_spec tree;
+            tree.has_heights = heights;
+            const std::size_t leafCount = layer.sublayers.empty() ? 0 : layer.sublayers[0].leaves.size();
+            std::uint32_t object = 0;
+            std::vector<std::uint32_t> partList;
+            std::vector<std::vector<std::uint32_t>> originals;
+            for (std::size_t k = 0; k < leafCount; ++k) {
+                leaf_spec leaf;
+                leaf.bounds = layer.sublayers[0].leaves[k].bounds;
+                for (const block_sublayer& sublayer : layer.sublayers) {
+                    const block_leaf& source = sublayer.leaves.at(k);
+                    leaf.counts.push_back(static_cast<std::uint16_t>(source.records.size()));
+                    leaf.starts.push_back(static_cast<std::uint32_t>(geometry.size()));
+                    for (std::size_t r = 0; r < source.records.size(); ++r) {
+                        geometry.insert(geometry.end(), source.records[r].begin(), source.records[r].end());
+                        if (layer.with_original) {
+                            partList.push_back(source.originals.at(r));
+                            addOriginals(originals, source.originals[r], object, 0);
+                        }
+                        ++object;
+                    }
+                }
+                tree.leaves.push_back(leaf);
+            }
+            if (tree.leaves.size() == 1)
+                tree.single_leaf = true;
+            trees.push_back(tree);
+            if (layer.with_original) {
+                partLists.push_back(partList);
+                originalLists.push_back(originals);
+            }
+            continue;
+        }
+        std::uint32_t object = 0;
+        std::uint32_t base = 0;
+        for (const block_sublayer& sublayer : layer.sublayers) {
+            tree_spec tree;
+            tree.has_heights = heights;
+            std::vector<std::uint32_t> partList;
+            std::vector<std::vector<std::uint32_t>> originals;
+            for (const block_leaf& source : sublayer.leaves) {
+                leaf_spec leaf;
+                leaf.bounds = source.bounds;
+                leaf.count = static_cast<std::uint16_t>(source.records.size());
+                leaf.hint = leaf.count;
+                leaf.start = static_cast<std::uint32_t>(geometry.size());
+                for (std::size_t r = 0; r < source.records.size(); ++r) {
+                    geometry.insert(geometry.end(), source.records[r].begin(), source.records[r].end());
+                    if (layer.with_original) {
+                        partList.push_back(source.originals.at(r));
+                        addOriginals(originals, source.originals[r], object, base);
+                    }
+                    ++object;
+                }
+                tree.leaves.push_back(leaf);
+            }
+            if (tree.leaves.size() == 1)
+                tree.single_leaf = true;
+            trees.push_back(tree);
+            if (layer.with_original) {
+                partLists.push_back(partList);
+                originalLists.push_back(originals);
+                base += static_cast<std::uint32_t>(originals.size());
+            }
+        }
+    }
+    std::vector<std::pair<std::string, bytes>> sections{
+        {"references", references},
+        {"tree", major == 1 ? tree_per_layer(trees) : tree_per_sublayer(trees)},
+        {"geometry", geometry}};
+    if (!partLists.empty()) {
+        sections.push_back({"part_to_original", part_to_original(partLists)});
+        sections.push_back({"original_to_part", original_to_part(originalLists)});
+    }
+    sections.insert(sections.end(), extra.begin(), extra.end());
+    return block(sections);
+}
+
+bytes sample_block(int major)
+{
+    const bool v1 = major == 1;
+    const std::int32_t one = 65536;
+    const std::uint8_t level = 2;
+    const std::uint32_t height = 12 * one;
+    auto square = [one](std::int32_t x, std::int32_t y) {
+        return std::vector<point2>{{x, y}, {x + one, y}, {x + one, y + one}, {x, y + one}};
+    };
+    auto leaf = [](rect bounds, std::vector<bytes> records, std::vector<std::uint32_t> originals = {}) {
+        return block_leaf{bounds, std::move(records), std::move(originals)};
+    };
+    const rect west{0, 0, 50, 100}, east{50, 0, 100, 100};
+    std::vector<block_layer> layers{
+        {"houses", "area", true,
+         {{"0", {leaf(west, {area_record(square(0, 0), {{0, 3}}), area_record(square(one, 0), {{2, 2}})}, {0, 0}),
+                 leaf(east, {area_record(square(0, one), {})}, {1})}},
+          {"1", {leaf(west, {area_record(square(9 * one, 0), {{3, 1}})}, {2}),
+                 leaf(east, {area_record(square(9 * one, one), {}), area_record(square(8 * one, one), {})}, {3, 3})}}}},
+        {"towers", "area_with_height", false,
+         {{"2", {leaf(west, {area_record(square(2 * one, 2 * one), {}, nullptr, &height)})}}}},
+        {"floors", "area_with_level", false,
+         {{"3", {leaf(west, {area_record(square(3 * one, 3 * one), {{1, 2}}, &level)})}}}},
+        {"roads", "line_with_level", false,
+         {{"4", {leaf(west, {line_record({{0, 0}, {5 * one, 70000}, {-3, 9 * one}}, &level, v1, 1, 2)}),
+                 leaf(east, {line_record({{one, one}}, &level, v1)})}}}},
+        {"paths", "line", false, {{"5", {leaf(east, {line_record({{0, 0}, {one, -one}}, nullptr, v1, 0, 1)})}}}},
+        {"names", "text", false,
+         {{"6", {leaf(west, {text_record({{0, 0, 0}, {one, one, 0}}, 0x12, 5, "Main Street"),
+                             text_record({{one, 0, 0}}, 0x00, 1, "Park")})}}}},
+        {"pois", "poi", false, {{"7", {leaf(east, {poi_record({one, one, 0}, 12), poi_record({2 * one, one, 0}, 13)})}}}},
+        {"cafes", "poi_with_text", false,
+         {{"8", {leaf(east, {poi_with_text_record({one, 2 * one, 0}, 1, 2, 3, "Cafe")})}}}},
+        {"dots", "point", false, {{"9", {leaf(west, {point_record({one, one})})}}}},
+    };
+    const bytes indoor = indoor_section({{3, 1, {{3, 2}}}, {3, 2, {}}},
+                                        {{2, true, {{0, 0}}}, {1, false, {{1, 1}}}});
+    const std::string common = "<common><drawing_phases><phase_group_2d><phase name=\"flat\"/></phase_group_2d>"
+                               "<phase_group_3d><phase name=\"3d\"/></phase_group_3d><phase_group_screen/>"
+                               "</drawing_phases></common>";
+    const std::string project = "<drawing_version_groups><drawing_version_group name=\"road\">"
+                                "<drawing_version phase=\"flat\" style=\"s\" min_visible_scale=\"0\"/>"
+                                "</drawing_version_group></drawing_version_groups>";
+    return map_block(layers, major, {{"indoor", indoor}, {"model", bytes{1, 2, 3}}}, common, project);
+}
+
+} // namespace map_data
+} // namespace datafile_builder

@@ -136,3 +136,45 @@ bytes zero_terminated(const std::string& text);
 
 } // namespace map_data
 } // namespace datafile_builder
+
+namespace datafile_builder {
+namespace map_data {
+
+// ---- whole blocks ----
+
+// One leaf of a sublayer: its rectangle, its records (in object order) and, in a layer with
+// originals, each record's original number (counted per layer).
+struct block_leaf
+{
+    rect bounds;
+    std::vector<bytes> records;
+    std::vector<std::uint32_t> originals;
+};
+struct block_sublayer
+{
+    std::string name;
+    std::vector<block_leaf> leaves;
+};
+// A layer of one geometry type. In a layer with originals each sublayer's originals follow the
+// previous sublayer's without gaps. For format major version 1 every sublayer of a layer needs
+// the same number of leaves (the layer's tree is shared), with the same rectangles.
+struct block_layer
+{
+    std::string name;
+    std::string type;
+    bool with_original = false;
+    std::vector<block_sublayer> sublayers;
+};
+// The "map3d_map" block of the layers in the layout of the format major version: references,
+// tree, geometry and, when a layer has originals, both part mapping sections; `extra` sections
+// (indoor, ...) follow. `common` and `project_extra` carry the view settings of
+// major version 1. Records must be written for that version (line flags).
+bytes map_block(const std::vector<block_layer>& layers, int major,
+                const std::vector<std::pair<std::string, bytes>>& extra = {},
+                const std::string& common = "", const std::string& project_extra = "");
+
+// A small block with every geometry type, a layer with originals and an indoor section.
+bytes sample_block(int major);
+
+} // namespace map_data
+} // namespace datafile_builder
