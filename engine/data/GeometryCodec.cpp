@@ -38,22 +38,6 @@ std::int32_t read_signed_compressed(const unsigned char* bytes, std::uint32_t le
     return static_cast<std::int32_t>(value);
 }
 
-float fixed_to_float(std::int32_t value)
-{
-    if (value == 0)
-        return 0.0f;
-    const std::uint32_t sign = value < 0 ? 0x80000000u : 0;
-    const std::uint32_t m = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-    int e = 31;
-    while (!(m & (1u << e)))
-        --e;
-    const std::uint32_t mantissa = (e <= 23 ? m << (23 - e) : m >> (e - 23)) & 0x7FFFFFu;
-    const std::uint32_t bits = sign | (std::uint32_t(e + 111) << 23) | mantissa;
-    float result;
-    std::memcpy(&result, &bits, sizeof result);
-    return result;
-}
-
 float BlockReader::unsignedCompressed()
 {
     need(1);

@@ -16,8 +16,21 @@ std::uint32_t compressed_length(unsigned char first);
 // and for 5-byte codes whose first-byte bits disagree with the sign of the next byte.
 std::int32_t read_signed_compressed(const unsigned char* bytes, std::uint32_t length);
 
-// A signed 16.16 value as a float, low bits dropped (rounding toward zero).
-float fixed_to_float(std::int32_t value);
+// A signed 16.16 value as a float, low bits dropped (rounding toward zero). Integer operations
+// only.
+inline float fixed_to_float(std::int32_t value)
+{
+    if (value == 0)
+        return 0.0f;
+    const std::uint32_t sign = value < 0 ? 0x80000000u : 0;
+    const std::uint32_t m = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    const int e = 31 - __builtin_clz(m);
+    const std::uint32_t mantissa = (e <= 23 ? m << (23 - e) : m >> (e - 23)) & 0x7FFFFFu;
+    const std::uint32_t bits = sign | (std::uint32_t(e + 111) << 23) | mantissa;
+    float result;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
+}
 
 // Reads the records of one geometry block held in memory. Every read checks the block's end
 // and throws std::runtime_error "Geometry record runs past its block" instead of reading beyond.
@@ -46,7 +59,18 @@ public:
     float delta()
     {
         need(1);
-        const std::uint32_t length = compressed_length(bytes_[position_]);
+        const unsigned char first = bytes_[position_];
+        // The common short codes inline: 1 byte (7 bits) and 2 bytes (14 bits), sign-extended.
+        if (first < 0x80) {
+            ++position_;
+            return fixed_to_float(static_cast<std::int32_t>(static_cast<std::uint32_t>(first) << 25) >> 25);
+        }
+        if (first < 0xC0 && position_ + 2 <= length_) {
+            const std::uint32_t bits = (std::uint32_t(first & 0x3F) << 8) | bytes_[position_ + 1];
+            position_ += 2;
+            return fixed_to_float(static_cast<std::int32_t>(bits << 18) >> 18);
+        }
+        const std::uint32_t length = compressed_length(first);
         need(length);
         const std::int32_t value = read_signed_compressed(bytes_ + position_, length);
         position_ += length;
