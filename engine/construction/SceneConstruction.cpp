@@ -1,6 +1,7 @@
 #include "engine/construction/SceneConstruction.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace tme {
@@ -37,15 +38,26 @@ void PrimitiveSetConstructionData::computeBounds()
 {
     if (!stream_)
         return;
-    const float* vertices = stream_->data();
-    const std::uint32_t count = stream_->count();
-    for (std::uint32_t i = 0; i < count; ++i)
-        bounds.add(vertices[2 * i], vertices[2 * i + 1]);
+    const std::uint32_t count = stream_->vertexCount;
+    // The position is the first two floats of every vertex.
+    auto position = [this](std::uint32_t index, float& x, float& y) {
+        const std::uint8_t* vertex = stream_->data + std::size_t(index) * stream_->stride;
+        std::memcpy(&x, vertex, sizeof x);
+        std::memcpy(&y, vertex + sizeof x, sizeof y);
+    };
+    for (std::uint32_t i = 0; i < count; ++i) {
+        float x, y;
+        position(i, x, y);
+        bounds.add(x, y);
+    }
     for (const auto& item : items) {
         for (const auto& primitive : item->primitives) {
             auto addVertex = [&](std::uint32_t index) {
-                if (index < count)
-                    item->bounds.add(vertices[2 * index], vertices[2 * index + 1]);
+                float x, y;
+                if (index >= count)
+                    return;
+                position(index, x, y);
+                item->bounds.add(x, y);
             };
             if (primitive->kind == 0)
                 for (std::uint64_t k = primitive->first; k < std::uint64_t(primitive->first) + primitive->count; ++k)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/scene/ISceneNode.h"
-#include "engine/scene/Streams.h"
+#include "engine/render/SharedStream.h"
+#include "engine/scene/SVectorStream.h"
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -74,7 +75,7 @@ public:
         std::uint32_t styleA = 0;
         std::uint32_t styleB = 0;
         std::uint16_t priority = 0;
-        boost::intrusive_ptr<SVectorStream> path;
+        StreamRef<SVectorStream> path;
     };
     std::uint32_t sublayer = 0;
     std::vector<std::unique_ptr<DataItem>> items;
@@ -134,8 +135,9 @@ public:
 
     // Throws std::runtime_error for a geometry type outside 1 to 5.
     SceneNodePtr constructSceneNode() override;
-    void setVertexStream(SVertexStream* stream) { stream_ = stream; }
-    const boost::intrusive_ptr<SVertexStream>& vertexStream() const { return stream_; }
+    // Takes a reference on the stream and gives back the one on the previous stream.
+    void setVertexStream(SVertexStream* stream) { stream_.reset(stream); }
+    SVertexStream* vertexStream() const { return stream_.get(); }
     // The bounds of all vertices, and of each item's primitives.
     void computeBounds();
 
@@ -147,7 +149,7 @@ public:
     std::vector<std::unique_ptr<DataItem>> items;
 
 private:
-    boost::intrusive_ptr<SVertexStream> stream_;
+    StreamRef<SVertexStream> stream_;
 };
 
 } // namespace tmrender

@@ -61,9 +61,9 @@ const char* BlockReader::text()
 void PointBuffer::grow()
 {
     const std::uint32_t capacity = capacity_ == 0 ? 64 : capacity_ * 2;
-    float* data = new float[2 * std::size_t(capacity)];
+    std::uint8_t* data = new std::uint8_t[8 * std::size_t(capacity)];
     if (count_)
-        std::copy(data_, data_ + 2 * count_, data);
+        std::copy(data_, data_ + 8 * std::size_t(count_), data);
     delete[] data_;
     data_ = data;
     capacity_ = capacity;

@@ -106,12 +106,15 @@ private:
     std::uint32_t position_ = 0;
 };
 
-// The vertices of a block's lines or areas: (x, y) pairs, growing to 64 pairs from empty and
-// doubling after that.
+// The vertices of a block's lines or areas: (x, y) float pairs in a byte array that a vertex
+// stream can adopt, growing to 64 pairs from empty and doubling after that.
 class PointBuffer
 {
 public:
-    explicit PointBuffer(std::uint32_t capacity) : capacity_(capacity), data_(capacity ? new float[2 * capacity] : nullptr) {}
+    explicit PointBuffer(std::uint32_t capacity)
+        : capacity_(capacity), data_(capacity ? new std::uint8_t[8 * std::size_t(capacity)] : nullptr)
+    {
+    }
     ~PointBuffer() { delete[] data_; }
     PointBuffer(const PointBuffer&) = delete;
     PointBuffer& operator=(const PointBuffer&) = delete;
@@ -120,29 +123,37 @@ public:
     {
         if (count_ == capacity_)
             grow();
-        data_[2 * count_] = x;
-        data_[2 * count_ + 1] = y;
+        std::memcpy(data_ + 8 * std::size_t(count_), &x, 4);
+        std::memcpy(data_ + 8 * std::size_t(count_) + 4, &y, 4);
         ++count_;
     }
+    float x(std::uint32_t i) const { return coordinate(8 * std::size_t(i)); }
+    float y(std::uint32_t i) const { return coordinate(8 * std::size_t(i) + 4); }
     std::uint32_t count() const { return count_; }
-    const float* data() const { return data_; }
+    std::uint8_t* data() const { return data_; }
     // Hands the array over when it is exactly full (the buffer is then empty); null otherwise.
-    float* release()
+    std::uint8_t* release()
     {
         if (count_ != capacity_ || !data_)
             return nullptr;
-        float* data = data_;
+        std::uint8_t* data = data_;
         data_ = nullptr;
         count_ = capacity_ = 0;
         return data;
     }
 
 private:
+    float coordinate(std::size_t offset) const
+    {
+        float value;
+        std::memcpy(&value, data_ + offset, 4);
+        return value;
+    }
     void grow();
 
     std::uint32_t count_ = 0;
     std::uint32_t capacity_;
-    float* data_;
+    std::uint8_t* data_;
 };
 
 } // namespace tmrender

@@ -242,8 +242,8 @@ GeometrySection::Construction GeometrySection::create_primitive_set(BlockReader&
         data->sublayer = sublayer;
         data->identifyKind = identify_kind(type);
     }
-    boost::intrusive_ptr<SVertexStream> stream(new SVertexStream);
-    data->setVertexStream(stream.get());
+    auto* stream = new SVertexStream;
+    data->setVertexStream(stream);
     PointBuffer points(hint);
 
     auto readLine = [&] {
@@ -312,9 +312,7 @@ GeometrySection::Construction GeometrySection::create_primitive_set(BlockReader&
                     const std::uint32_t first = points.count();
                     for (std::uint32_t k = 0; k < count; ++k) {
                         const std::uint32_t v = base + (f + k < n ? f + k : f + k - n);
-                        const float x = points.data()[2 * v];
-                        const float y = points.data()[2 * v + 1];
-                        points.append(x, y);
+                        points.append(points.x(v), points.y(v));
                     }
                     border->first = first;
                     border->count = count;
@@ -352,10 +350,10 @@ GeometrySection::Construction GeometrySection::create_primitive_set(BlockReader&
         });
 
     const std::uint32_t count = points.count();
-    if (float* adopted = points.release())
+    if (std::uint8_t* adopted = points.release())
         stream->assign(adopted, count, 0, false);
     else
-        stream->assign(const_cast<float*>(points.data()), count, 0, true);
+        stream->assign(points.data(), count, 0, true);
     data->computeBounds();
     data->node = data->constructSceneNode();
     return data;
@@ -375,9 +373,9 @@ GeometrySection::Construction GeometrySection::create_scene_branch_text(BlockRea
             const std::uint16_t n = block.u16();
             std::unique_ptr<float[]> triples(new float[3 * std::size_t(n)]);
             read_point_sequence_3d(block, n, triples.get());
-            boost::intrusive_ptr<SVectorStream> path(new SVectorStream);
+            auto* path = new SVectorStream;
+            item->path.reset(path);
             path->assign(triples.release(), n, 7, false);
-            item->path = path;
             const std::uint8_t alignment = block.u8();
             item->styleA = style_a(alignment & 0x0F);
             item->styleB = style_b(alignment >> 4);
