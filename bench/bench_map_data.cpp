@@ -38,7 +38,7 @@ public:
     bool road_style_update_support() const override { return false; }
 };
 
-// Streets of 2 to 40 points, steps of 1 to 200 m in map units of 1 cm (16.16 fixed point).
+// Streets of 2 to 40 points, steps of up to 200 m in map units of 1 cm.
 struct Streets
 {
     std::vector<std::vector<md::point2>> lines;
@@ -54,10 +54,11 @@ struct Streets
         md::block_sublayer sublayer{"streets", {}};
         md::block_leaf leaf;
         for (int l = 0; l < 3000; ++l) {
-            std::vector<md::point2> line{{random() % 1000000 * 65536 / 64, random() % 1000000 * 65536 / 64}};
+            std::vector<md::point2> line{{static_cast<std::int32_t>(random() % 2000000),
+                                          static_cast<std::int32_t>(random() % 2000000)}};
             const int n = count(random);
             for (int k = 1; k < n; ++k) {
-                const std::int32_t dx = step(random) * 65536 / 64, dy = step(random) * 65536 / 64;
+                const std::int32_t dx = step(random), dy = step(random);
                 line.push_back({line.back().x + dx, line.back().y + dy});
                 deltas.push_back(dx);
                 deltas.push_back(dy);

@@ -19,14 +19,6 @@ SceneNodePtr ISceneConstruction::constructSceneNode()
     return builder ? builder(*this) : SceneNodePtr();
 }
 
-void Bounds4::add(float x, float y)
-{
-    v[0] = std::min(v[0], x);
-    v[1] = std::min(v[1], y);
-    v[2] = std::max(v[2], x);
-    v[3] = std::max(v[3], y);
-}
-
 SceneNodePtr PrimitiveSetConstructionData::constructSceneNode()
 {
     if (geometryType < 1 || geometryType > 5)
@@ -36,35 +28,30 @@ SceneNodePtr PrimitiveSetConstructionData::constructSceneNode()
 
 void PrimitiveSetConstructionData::computeBounds()
 {
-    if (!stream_)
+    if (!stream_ || !stream_->data)
         return;
     const std::uint32_t count = stream_->vertexCount;
+    const std::uint8_t* base = stream_->data;
+    const std::size_t stride = stream_->stride;
     // The position is the first two floats of every vertex.
-    auto position = [this](std::uint32_t index, float& x, float& y) {
-        const std::uint8_t* vertex = stream_->data + std::size_t(index) * stream_->stride;
-        std::memcpy(&x, vertex, sizeof x);
-        std::memcpy(&y, vertex + sizeof x, sizeof y);
+    auto addVertex = [&](Bounds4& into, std::uint32_t index) {
+        float xy[2];
+        std::memcpy(xy, base + index * stride, sizeof xy);
+        into.add(xy[0], xy[1]);
     };
-    for (std::uint32_t i = 0; i < count; ++i) {
-        float x, y;
-        position(i, x, y);
-        bounds.add(x, y);
-    }
+    for (std::uint32_t i = 0; i < count; ++i)
+        addVertex(bounds, i);
     for (const auto& item : items) {
         for (const auto& primitive : item->primitives) {
-            auto addVertex = [&](std::uint32_t index) {
-                float x, y;
-                if (index >= count)
-                    return;
-                position(index, x, y);
-                item->bounds.add(x, y);
-            };
-            if (primitive->kind == 0)
-                for (std::uint64_t k = primitive->first; k < std::uint64_t(primitive->first) + primitive->count; ++k)
-                    addVertex(static_cast<std::uint32_t>(k));
-            else
+            if (primitive->kind == 0) {
+                const std::uint64_t end = std::min<std::uint64_t>(std::uint64_t(primitive->first) + primitive->count, count);
+                for (std::uint64_t k = primitive->first; k < end; ++k)
+                    addVertex(item->bounds, static_cast<std::uint32_t>(k));
+            } else {
                 for (std::uint16_t index : primitive->indexes)
-                    addVertex(index);
+                    if (index < count)
+                        addVertex(item->bounds, index);
+            }
         }
     }
 }

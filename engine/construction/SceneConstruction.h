@@ -116,7 +116,13 @@ struct Bounds4
 {
     float v[4] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                   -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
-    void add(float x, float y);
+    void add(float x, float y)
+    {
+        v[0] = x < v[0] ? x : v[0];
+        v[1] = y < v[1] ? y : v[1];
+        v[2] = x > v[2] ? x : v[2];
+        v[3] = y > v[3] ? y : v[3];
+    }
 };
 
 // Lines or areas over one shared vertex stream.

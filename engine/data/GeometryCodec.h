@@ -59,20 +59,31 @@ public:
     float delta()
     {
         need(1);
-        const unsigned char first = bytes_[position_];
-        // The common short codes inline: 1 byte (7 bits) and 2 bytes (14 bits), sign-extended.
-        if (first < 0x80) {
-            ++position_;
-            return fixed_to_float(static_cast<std::int32_t>(static_cast<std::uint32_t>(first) << 25) >> 25);
+        const unsigned char* p = bytes_ + position_;
+        const std::uint32_t available = length_ - position_;
+        // Codes of 1 to 4 bytes (7, 14, 21, 28 value bits) decode inline, sign-extended; longer
+        // ones, and codes cut short by the block's end, take the checked path.
+        if (p[0] < 0x80) {
+            position_ += 1;
+            return fixed_to_float(SignExtend(p[0], 7));
         }
-        if (first < 0xC0 && position_ + 2 <= length_) {
-            const std::uint32_t bits = (std::uint32_t(first & 0x3F) << 8) | bytes_[position_ + 1];
+        if (p[0] < 0xC0 && available >= 2) {
             position_ += 2;
-            return fixed_to_float(static_cast<std::int32_t>(bits << 18) >> 18);
+            return fixed_to_float(SignExtend((std::uint32_t(p[0] & 0x3F) << 8) | p[1], 14));
         }
-        const std::uint32_t length = compressed_length(first);
+        if (p[0] >= 0xC0 && p[0] < 0xE0 && available >= 3) {
+            position_ += 3;
+            return fixed_to_float(SignExtend((std::uint32_t(p[0] & 0x1F) << 16) | (std::uint32_t(p[1]) << 8) | p[2], 21));
+        }
+        if (p[0] >= 0xE0 && p[0] < 0xF0 && available >= 4) {
+            position_ += 4;
+            return fixed_to_float(SignExtend((std::uint32_t(p[0] & 0x0F) << 24) | (std::uint32_t(p[1]) << 16) |
+                                                 (std::uint32_t(p[2]) << 8) | p[3],
+                                             28));
+        }
+        const std::uint32_t length = compressed_length(p[0]);
         need(length);
-        const std::int32_t value = read_signed_compressed(bytes_ + position_, length);
+        const std::int32_t value = read_signed_compressed(p, length);
         position_ += length;
         return fixed_to_float(value);
     }
@@ -95,6 +106,11 @@ public:
     const char* text();
 
 private:
+    static std::int32_t SignExtend(std::uint32_t value, unsigned bits)
+    {
+        const unsigned shift = 32 - bits;
+        return static_cast<std::int32_t>(value << shift) >> shift;
+    }
     void need(std::uint64_t count) const
     {
         if (position_ + count > length_)

@@ -245,6 +245,8 @@ GeometrySection::Construction GeometrySection::create_primitive_set(BlockReader&
     auto* stream = new SVertexStream;
     data->setVertexStream(stream);
     PointBuffer points(hint);
+    if (lines)
+        data->items.reserve(filter ? filter->size() : hint);
 
     auto readLine = [&] {
         std::unique_ptr<PrimitiveSetConstructionData::DataItem> item(new PrimitiveSetConstructionData::DataItem);
