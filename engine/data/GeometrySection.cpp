@@ -126,6 +126,23 @@ std::uint32_t style_b(unsigned code)
     return code <= 2 ? code : 0;
 }
 
+// What a skipped record still takes from the identifier sources.
+void skip_identifiers(OriginalIdCursor* cursor, ObjectCounter* counter)
+{
+    if (cursor)
+        cursor->next();
+    if (counter)
+        counter->take();
+}
+
+// Builds the construction's scene branch and hands the construction out.
+template <typename Data>
+boost::shared_ptr<ISceneConstruction> built(const boost::shared_ptr<Data>& data)
+{
+    data->node = data->constructSceneNode();
+    return data;
+}
+
 } // namespace
 
 GeometrySection::GeometrySection(std::uint32_t start, std::uint32_t size,
@@ -202,12 +219,8 @@ GeometrySection::Construction GeometrySection::create_scene_branch_points(BlockR
             item.identifier = cursor ? cursor->next() : 0;
             data->items.push_back(item);
         },
-        [&] { block.skip(8); }, [&] {
-            if (cursor)
-                cursor->next();
-        });
-    data->node = data->constructSceneNode();
-    return data;
+        [&] { block.skip(8); }, [&] { skip_identifiers(cursor, nullptr); });
+    return built(data);
 }
 
 GeometrySection::Construction GeometrySection::create_scene_branch_line(BlockReader& block, OriginalIdCursor* cursor,
@@ -346,10 +359,7 @@ GeometrySection::Construction GeometrySection::create_primitive_set(BlockReader&
             else
                 skip_area(block, type);
         },
-        [&] {
-            if (cursor)
-                cursor->next();
-        });
+        [&] { skip_identifiers(cursor, nullptr); });
 
     const std::uint32_t count = points.count();
     if (std::uint8_t* adopted = points.release())
@@ -357,8 +367,7 @@ GeometrySection::Construction GeometrySection::create_primitive_set(BlockReader&
     else
         stream->assign(points.data(), count, 0, true);
     data->computeBounds();
-    data->node = data->constructSceneNode();
-    return data;
+    return built(data);
 }
 
 GeometrySection::Construction GeometrySection::create_scene_branch_text(BlockReader& block, OriginalIdCursor* cursor,
@@ -390,13 +399,8 @@ GeometrySection::Construction GeometrySection::create_scene_branch_text(BlockRea
             block.skip(3);
             block.text();
         },
-        [&] {
-            if (cursor)
-                cursor->next();
-            counter.take();
-        });
-    data->node = data->constructSceneNode();
-    return data;
+        [&] { skip_identifiers(cursor, &counter); });
+    return built(data);
 }
 
 GeometrySection::Construction GeometrySection::create_scene_branch_labelable_raster(
@@ -421,13 +425,8 @@ GeometrySection::Construction GeometrySection::create_scene_branch_labelable_ras
             data->items.push_back(item);
         },
         [&] { block.skip(16); },
-        [&] {
-            if (cursor)
-                cursor->next();
-            counter.take();
-        });
-    data->node = data->constructSceneNode();
-    return data;
+        [&] { skip_identifiers(cursor, &counter); });
+    return built(data);
 }
 
 GeometrySection::Construction GeometrySection::create_scene_branch_poi_with_text(
@@ -458,17 +457,12 @@ GeometrySection::Construction GeometrySection::create_scene_branch_poi_with_text
             block.skip(18);
             block.text();
         },
-        [&] {
-            if (cursor)
-                cursor->next();
-            counter.take();
-        });
+        [&] { skip_identifiers(cursor, &counter); });
     auto data = boost::make_shared<PoiWithTextConstructionData>(items.size());
     std::move(items.begin(), items.end(), data->items.begin());
     data->sublayer = sublayer;
     data->identifiable = cursor != nullptr;
-    data->node = data->constructSceneNode();
-    return data;
+    return built(data);
 }
 
 } // namespace tmrender

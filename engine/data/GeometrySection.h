@@ -1,23 +1,15 @@
 #pragma once
 
+#include "engine/data/MapDataFwd.h"
+
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
 #include <vector>
 
-namespace MapDataVersion {
-class IMapVersion;
-}
-
 namespace tme {
-namespace tml {
-class IReadFile;
-}
 namespace tmrender {
 
-class ISceneConstruction;
-class PartToOriginalSection;
-class ReferencesSection;
 class BlockReader;
 class OriginalIdCursor;
 class ObjectCounter;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/MapDataFwd.h"
+
 #include "engine/data/PlanID.h"
 
 #include <boost/optional.hpp>
@@ -11,14 +13,7 @@
 #include <vector>
 
 namespace tme {
-namespace tml {
-class IReadFile;
-}
 namespace tmrender {
-
-class RTreeNode;
-class SharedPlanLoadProgress;
-class TreeSection;
 
 // The "indoor" section: which plan every leaf of an indoor sublayer's tree lies on, which
 // sublayers are plan or ordinal sublayers, the links and extents of the plans, and the block's

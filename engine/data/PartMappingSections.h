@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/MapDataFwd.h"
+
 #include "engine/data/IdRangeTree.h"
 
 #include <boost/shared_ptr.hpp>
@@ -8,18 +10,8 @@
 #include <utility>
 #include <vector>
 
-namespace MapDataVersion {
-class IMapVersion;
-}
-
 namespace tme {
-namespace tml {
-class IReadFile;
-}
 namespace tmrender {
-
-class ReferencesSection;
-class TreeSection;
 
 // Where the list tables of the two part mapping sections lead: one list (or pair of lists) per
 // layer with originals (format major version 1) or per split sublayer (any other version).

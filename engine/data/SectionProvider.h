@@ -1,28 +1,15 @@
 #pragma once
 
+#include "engine/data/MapDataFwd.h"
+
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
 #include <map>
 #include <string>
 
-namespace MapDataVersion {
-class IMapVersion;
-}
-
 namespace tme {
-namespace tml {
-class IReadFile;
-}
 namespace tmrender {
-
-class GeometrySection;
-class IndoorMappingSection;
-class OriginalToPartSection;
-class PartToOriginalSection;
-class ReferencesSection;
-class TreeSection;
-class ViewSettingsSection;
 
 // One city's map data block: reads its header into a section directory and builds every
 // section at once. Complete after construction and read-only afterwards (getters from any

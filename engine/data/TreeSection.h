@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/MapDataFwd.h"
+
 #include "engine/construction/RTreeNode.h"
 #include "engine/data/IdRangeTree.h"
 #include "engine/data/mutex.h"
@@ -10,17 +12,8 @@
 #include <utility>
 #include <vector>
 
-namespace MapDataVersion {
-class IMapVersion;
-}
-
 namespace tme {
-namespace tml {
-class IReadFile;
-}
 namespace tmrender {
-
-class ReferencesSection;
 
 // The "tree" section: one spatial tree of bounding rectangles per sublayer, whose leaves point
 // at blocks of the geometry section. Built completely by the constructor; afterwards only each

@@ -1,5 +1,7 @@
 #include "MapBlockWalker.h"
 
+#include "VersionStub.h"
+
 #include "engine/construction/SceneConstruction.h"
 #include "engine/data/GeometrySection.h"
 #include "engine/data/IndoorMappingSection.h"
@@ -9,7 +11,6 @@
 #include "engine/data/TreeSection.h"
 #include "engine/data/ViewSettings.h"
 #include "engine/io/CMemoryFile.h"
-#include "engine/style/MapVersion.h"
 
 #include <boost/make_shared.hpp>
 
@@ -17,19 +18,6 @@
 #include <vector>
 
 namespace {
-
-class Version : public MapDataVersion::IMapVersion
-{
-public:
-    explicit Version(int major) : major_(major) {}
-    int format_major() const override { return major_; }
-    int format_minor() const override { return 0; }
-    int labeling_type() const override { return 0; }
-    bool road_style_update_support() const override { return false; }
-
-private:
-    int major_;
-};
 
 std::size_t items_of(const tme::tmrender::ISceneConstruction& construction)
 {
@@ -61,7 +49,7 @@ std::size_t walk_map_block(const unsigned char* data, std::size_t size, int majo
         ~Release() { file->releaseReference(); }
     } release{file};
 
-    const Version version(major);
+    const map_data_test::Version version(major);
     SectionProvider provider(file, &version);
     const auto references = provider.getReferencesSection();
     const auto tree = provider.getTreeSection();

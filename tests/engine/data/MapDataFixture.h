@@ -2,7 +2,7 @@
 
 #include "engine/construction/RTreeNode.h"
 #include "engine/io/CMemoryFile.h"
-#include "engine/style/MapVersion.h"
+#include "VersionStub.h"
 #include "tools/datafile_builder/map_data_writer.h"
 
 #include <boost/shared_ptr.hpp>
@@ -15,20 +15,6 @@ namespace map_data_test {
 
 using datafile_builder::bytes;
 namespace md = datafile_builder::map_data;
-
-// A map data version with a chosen major number.
-class Version : public MapDataVersion::IMapVersion
-{
-public:
-    explicit Version(int major) : major_(major) {}
-    int format_major() const override { return major_; }
-    int format_minor() const override { return 0; }
-    int labeling_type() const override { return 0; }
-    bool road_style_update_support() const override { return false; }
-
-private:
-    int major_;
-};
 
 // A read file over bytes the test keeps; released with the holder.
 struct MemoryFile
