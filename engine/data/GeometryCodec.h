@@ -143,6 +143,16 @@ public:
         std::memcpy(data_ + 8 * std::size_t(count_) + 4, &y, 4);
         ++count_;
     }
+    // Room for `n` more pairs, counted as appended; the caller writes them (x, y, x, y, ...).
+    // The byte array holds them as floats (a byte array may hold objects of any type).
+    float* extend(std::uint32_t n)
+    {
+        while (std::uint64_t(count_) + n > capacity_)
+            grow();
+        float* out = reinterpret_cast<float*>(data_ + 8 * std::size_t(count_));
+        count_ += n;
+        return out;
+    }
     float x(std::uint32_t i) const { return coordinate(8 * std::size_t(i)); }
     float y(std::uint32_t i) const { return coordinate(8 * std::size_t(i) + 4); }
     std::uint32_t count() const { return count_; }

@@ -61,11 +61,14 @@ void read_point_sequence(BlockReader& block, std::uint32_t n, PointBuffer& point
 {
     float x = block.fixed();
     float y = block.fixed();
-    points.append(x, y);
+    float* out = points.extend(n ? n : 1);
+    out[0] = x;
+    out[1] = y;
     for (std::uint32_t k = 1; k < n; ++k) {
         x += block.delta();
         y += block.delta();
-        points.append(x, y);
+        out[2 * k] = x;
+        out[2 * k + 1] = y;
     }
 }
 
