@@ -210,3 +210,18 @@ TEST(TreeSection, DeepTreesNeedNoRecursion)
     const auto section = load(tree, 0, md::references_plain({{"a", "", false, {{"p", "point"}}}}), 2);
     EXPECT_EQ(leaves_of(section->get_root(0)).size(), 1u);
 }
+
+TEST(TreeSection, SingleLeafTreeIsReadWhateverItsLeafSize)
+{
+    md::tree_spec single;
+    single.single_leaf = true;
+    single.leaves = {leaf({1, 2, 3, 4}, 3, 0)};
+    bytes tree = md::tree_per_sublayer({single});
+    tree[4] = tree[5] = tree[6] = tree[7] = 0; // the header's leaf size says nothing
+    const auto section = load(tree, 8, md::references_plain({{"a", "", false, {{"p", "point"}}}}), 2);
+    const auto root = section->get_root(0);
+    ASSERT_TRUE(root->isLeaf());
+    EXPECT_EQ(root->leafData()->object_count, 3u);
+    EXPECT_EQ(root->maxY(), 4);
+    EXPECT_EQ(root->geometryEnd(), 8u);
+}
