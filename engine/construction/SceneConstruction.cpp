@@ -31,26 +31,30 @@ void PrimitiveSetConstructionData::computeBounds()
     if (!stream_ || !stream_->data)
         return;
     const std::uint32_t count = stream_->vertexCount;
-    const std::uint8_t* base = stream_->data;
-    const std::size_t stride = stream_->stride;
-    // The position is the first two floats of every vertex.
-    auto addVertex = [&](Bounds4& into, std::uint32_t index) {
-        float xy[2];
-        std::memcpy(xy, base + index * stride, sizeof xy);
-        into.add(xy[0], xy[1]);
+    // The stream's bytes hold the vertices as floats, the position first in every vertex.
+    const float* base = reinterpret_cast<const float*>(stream_->data);
+    const std::size_t step = stream_->stride / sizeof(float);
+    auto addRange = [&](Bounds4& into, std::uint64_t first, std::uint64_t end) {
+        float b[4] = {into.v[0], into.v[1], into.v[2], into.v[3]};
+        for (std::uint64_t i = first; i < end; ++i) {
+            const float x = base[i * step], y = base[i * step + 1];
+            b[0] = x < b[0] ? x : b[0];
+            b[1] = y < b[1] ? y : b[1];
+            b[2] = x > b[2] ? x : b[2];
+            b[3] = y > b[3] ? y : b[3];
+        }
+        std::copy(b, b + 4, into.v);
     };
-    for (std::uint32_t i = 0; i < count; ++i)
-        addVertex(bounds, i);
+    addRange(bounds, 0, count);
     for (const auto& item : items) {
         for (const auto& primitive : item->primitives) {
             if (primitive->kind == 0) {
-                const std::uint64_t end = std::min<std::uint64_t>(std::uint64_t(primitive->first) + primitive->count, count);
-                for (std::uint64_t k = primitive->first; k < end; ++k)
-                    addVertex(item->bounds, static_cast<std::uint32_t>(k));
+                addRange(item->bounds, primitive->first,
+                         std::min<std::uint64_t>(std::uint64_t(primitive->first) + primitive->count, count));
             } else {
                 for (std::uint16_t index : primitive->indexes)
                     if (index < count)
-                        addVertex(item->bounds, index);
+                        addRange(item->bounds, index, index + 1);
             }
         }
     }
