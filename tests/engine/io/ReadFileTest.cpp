@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <unistd.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -230,4 +231,20 @@ TEST(DiskFiles, FilesThatDoNotOpen)
     EXPECT_EQ(closed.read(&byte, 1), 0);
     EXPECT_FALSE(closed.seek(0));
     EXPECT_EQ(closed.getPosition(), 0);
+}
+
+TEST(DiskFiles, FilesBeyondThirtyTwoBitPositionsDoNotOpen)
+{
+    QTemporaryDir dir;
+    const std::string name = (dir.path() + "/big.bin").toStdString();
+    {
+        std::FILE* file = std::fopen(name.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+    }
+    // A sparse file one byte past the largest 32-bit position.
+    ASSERT_EQ(truncate(name.c_str(), 0x80000000LL), 0);
+    RecordingSink sink;
+    EXPECT_EQ(tme::tml::createReadFile(name.c_str()), nullptr);
+    ASSERT_EQ(sink.wide.size(), 1u);
 }

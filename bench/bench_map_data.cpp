@@ -1,0 +1,226 @@
+// Geometry decoding of the map data against protobuf's varint reading of the same deltas.
+// A leaf block of streets (polylines of city-like steps) is decoded by read_geometry; the same
+// deltas, written as protobuf zig-zag varints, are read by CodedInputStream::ReadVarint32 and
+// ZigZagDecode32 and summed the same way. Prints ours/protobuf for whole records and for the
+// point decoding alone (goals: at most 1.5 and 1.25).
+#include "engine/construction/SceneConstruction.h"
+#include "engine/data/GeometryCodec.h"
+#include "engine/data/GeometrySection.h"
+#include "engine/data/ReferencesSection.h"
+#include "engine/data/SectionProvider.h"
+#include "engine/data/TreeSection.h"
+#include "engine/io/CMemoryFile.h"
+#include "engine/style/MapVersion.h"
+#include "tools/datafile_builder/map_data_writer.h"
+
+#include <benchmark/benchmark.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+namespace md = datafile_builder::map_data;
+using datafile_builder::bytes;
+using Clock = std::chrono::steady_clock;
+
+class Version : public MapDataVersion::IMapVersion
+{
+public:
+    int format_major() const override { return 2; }
+    int format_minor() const override { return 0; }
+    int labeling_type() const override { return 0; }
+    bool road_style_update_support() const override { return false; }
+};
+
+// Streets of 2 to 40 points, steps of up to 200 m in map units of 1 cm.
+struct Streets
+{
+    std::vector<std::vector<md::point2>> lines;
+    std::vector<std::int32_t> deltas; // dx, dy of every further point, in order
+    bytes block;                      // the map data block
+    bytes varints;                    // the deltas as zig-zag varints
+    std::size_t points = 0;
+
+    Streets()
+    {
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> count(2, 40), step(-20000, 20000);
+        md::block_sublayer sublayer{"streets", {}};
+        md::block_leaf leaf;
+        for (int l = 0; l < 3000; ++l) {
+            std::vector<md::point2> line{{static_cast<std::int32_t>(random() % 2000000),
+                                          static_cast<std::int32_t>(random() % 2000000)}};
+            const int n = count(random);
+            for (int k = 1; k < n; ++k) {
+                const std::int32_t dx = step(random), dy = step(random);
+                line.push_back({line.back().x + dx, line.back().y + dy});
+                deltas.push_back(dx);
+                deltas.push_back(dy);
+            }
+            points += line.size();
+            leaf.records.push_back(md::line_record(line, nullptr, false));
+            lines.push_back(line);
+        }
+        leaf.bounds = {0, 0, 1, 1};
+        sublayer.leaves.push_back(leaf);
+        block = md::map_block({{"roads", "line", false, {sublayer}}}, 2);
+        varints.resize(deltas.size() * 5);
+        std::uint8_t* out = varints.data();
+        for (std::int32_t d : deltas)
+            out = google::protobuf::io::CodedOutputStream::WriteVarint32ToArray(
+                google::protobuf::internal::WireFormatLite::ZigZagEncode32(d), out);
+        varints.resize(static_cast<std::size_t>(out - varints.data()));
+    }
+};
+
+Streets& streets()
+{
+    static Streets s;
+    return s;
+}
+
+// The leaf block and the section, opened once.
+struct Opened
+{
+    Version version;
+    tme::tml::CMemoryFile* file;
+    std::unique_ptr<tme::tmrender::SectionProvider> provider;
+    std::uint32_t start = 0, length = 0;
+    Opened()
+    {
+        const bytes& block = streets().block;
+        file = new tme::tml::CMemoryFile(block.data(), static_cast<std::int32_t>(block.size()), "bench");
+        provider.reset(new tme::tmrender::SectionProvider(file, &version));
+        const auto root = provider->getTreeSection()->get_root(0);
+        start = root->leafData()->geometry_start;
+        length = root->geometryEnd() - start;
+    }
+};
+
+Opened& opened()
+{
+    static Opened o;
+    return o;
+}
+
+std::size_t ours_records()
+{
+    Opened& o = opened();
+    const auto data = o.provider->getGeometrySection()->read_geometry(o.file, 0, o.start, o.length, 0, 0, 1, nullptr);
+    return static_cast<tme::tmrender::PrimitiveSetConstructionData&>(*data).vertexStream()->vertexCount;
+}
+
+// The protobuf reading of the same points: first points as 4-byte values, then the varints.
+std::size_t protobuf_records(std::vector<float>& out)
+{
+    const Streets& s = streets();
+    out.clear();
+    google::protobuf::io::CodedInputStream in(s.varints.data(), static_cast<int>(s.varints.size()));
+    for (const auto& line : s.lines) {
+        float x = tme::tmrender::fixed_to_float(line[0].x), y = tme::tmrender::fixed_to_float(line[0].y);
+        out.push_back(x);
+        out.push_back(y);
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            std::uint32_t vx = 0, vy = 0;
+            in.ReadVarint32(&vx);
+            in.ReadVarint32(&vy);
+            x += tme::tmrender::fixed_to_float(google::protobuf::internal::WireFormatLite::ZigZagDecode32(vx));
+            y += tme::tmrender::fixed_to_float(google::protobuf::internal::WireFormatLite::ZigZagDecode32(vy));
+            out.push_back(x);
+            out.push_back(y);
+        }
+    }
+    return out.size() / 2;
+}
+
+// Point decoding alone: the deltas of our encoding, read and summed.
+bytes& our_deltas()
+{
+    static bytes encoded = [] {
+        bytes out;
+        for (std::int32_t d : streets().deltas) {
+            const bytes code = md::signed_prefix(d);
+            out.insert(out.end(), code.begin(), code.end());
+        }
+        return out;
+    }();
+    return encoded;
+}
+
+float ours_points()
+{
+    const bytes& encoded = our_deltas();
+    tme::tmrender::BlockReader reader(encoded.data(), static_cast<std::uint32_t>(encoded.size()));
+    float sum = 0;
+    while (!reader.atEnd())
+        sum += reader.delta();
+    return sum;
+}
+
+float protobuf_points()
+{
+    const Streets& s = streets();
+    google::protobuf::io::CodedInputStream in(s.varints.data(), static_cast<int>(s.varints.size()));
+    float sum = 0;
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < s.deltas.size(); ++i) {
+        in.ReadVarint32(&v);
+        sum += tme::tmrender::fixed_to_float(google::protobuf::internal::WireFormatLite::ZigZagDecode32(v));
+    }
+    return sum;
+}
+
+void BM_ReadGeometryLines(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ours_records());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(streets().points));
+}
+BENCHMARK(BM_ReadGeometryLines);
+
+void BM_ProtobufLines(benchmark::State& state)
+{
+    std::vector<float> out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(protobuf_records(out));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(streets().points));
+}
+BENCHMARK(BM_ProtobufLines);
+
+// Best of several timed runs of `work`, in seconds per call.
+template <typename Work>
+double best(Work work)
+{
+    double bestTime = 1e9;
+    for (int run = 0; run < 15; ++run) {
+        const auto start = Clock::now();
+        for (int i = 0; i < 10; ++i)
+            benchmark::DoNotOptimize(work());
+        bestTime = std::min(bestTime, std::chrono::duration<double>(Clock::now() - start).count() / 10);
+    }
+    return bestTime;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::vector<float> out;
+    const double ours = best(ours_records);
+    const double theirs = best([&] { return protobuf_records(out); });
+    const double oursPoints = best(ours_points);
+    const double theirPoints = best(protobuf_points);
+    std::printf("map data: %zu points; read_geometry %.3f ms, protobuf %.3f ms: ours/protobuf %.2f (goal <= 1.5)\n",
+                streets().points, ours * 1e3, theirs * 1e3, ours / theirs);
+    std::printf("map data: point decoding %.3f ms, protobuf %.3f ms: ours/protobuf %.2f (goal <= 1.25)\n",
+                oursPoints * 1e3, theirPoints * 1e3, oursPoints / theirPoints);
+    return 0;
+}
