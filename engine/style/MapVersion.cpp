@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,10 +30,16 @@ const std::string kStatic = "static";
 const std::string kTraffic = "traffic";
 const std::string kRoadStyleUpdateSupport = "road_style_update_support";
 
+// An unsigned decimal that fits the field; a negative text (which the parser's unsigned query
+// would wrap round) or a larger value leaves the field as it was.
 void read_unsigned(const tinyxml2::XMLElement& element, const std::string& name, int& field)
 {
+    const char* text = element.Attribute(name.c_str());
+    if (text == nullptr || std::strchr(text, '-') != nullptr)
+        return;
     unsigned value = 0;
-    if (element.QueryUnsignedAttribute(name.c_str(), &value) == tinyxml2::XML_SUCCESS)
+    if (element.QueryUnsignedAttribute(name.c_str(), &value) == tinyxml2::XML_SUCCESS &&
+        value <= unsigned(std::numeric_limits<int>::max()))
         field = static_cast<int>(value);
 }
 

@@ -168,6 +168,8 @@ TEST(MapVersionReaderTest, ReadsTheMetaInformationWithDefaults)
         {"<map_3d_meta_info><format_version major=\"x\"/><traffic road_style_update_support=\"yes\"/>"
          "</map_3d_meta_info>",
          defaults},
+        // Negative or oversized numbers are unusable, not wrapped round.
+        {"<map_3d_meta_info><format_version major=\"-2\" minor=\"4294967295\"/></map_3d_meta_info>", defaults},
         // The last byte counts even without a closing zero.
         {"<map_3d_meta_info><labeling type=\"dynamic\"/></map_3d_meta_info>", {1, 0, 1, false}},
         {std::string("<map_3d_meta_info><labeling type=\"dynamic\"/></map_3d_meta_info>\0junk", 68), {1, 0, 1, false}},
