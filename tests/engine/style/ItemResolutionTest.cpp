@@ -9,6 +9,8 @@
 
 namespace {
 
+using StyleTest::message_of;
+
 using namespace MapSymbol;
 using MapSymbol::IO::ElementPtr;
 using Sets = std::map<std::string, boost::shared_ptr<tme::AttributesSet>>;
@@ -41,16 +43,6 @@ Sets load_sets(const std::string& inner, CountingSets& factory)
     Sets sets;
     DefaultSymbolsStrategy<boost::shared_ptr<tme::AttributesSet>>::load_items(section_of(inner), factory, sets);
     return sets;
-}
-
-std::string message_of(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<none>";
 }
 
 TEST(ItemResolutionTest, FirstWorkingDeclarationWinsAndBrokenItemsTakeTheirDependantsAlong)

@@ -12,19 +12,11 @@
 
 namespace {
 
+using StyleTest::message_of;
+
 using namespace StyleTest;
 using Map::IO::FileNotFoundException;
 using Map::IO::FolderNotFoundException;
-
-std::string message_of(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<none>";
-}
 
 TEST(DiskFolderTest, PathsAreCanonicalAndOpenFilesInsideThem)
 {

@@ -13,20 +13,12 @@
 
 namespace {
 
+using StyleTest::message_of;
+
 using namespace MapSymbol;
 using StyleTest::DiskStyle;
 using StyleTest::FakeImages;
 using StyleTest::image_text;
-
-std::string message_of(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<none>";
-}
 
 IO::ElementPtr element_of(const std::string& xml)
 {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <thread>
 
@@ -53,6 +54,25 @@ TEST(MapSymbolReadFileTest, NamesKeepFoldersApartAndNamelessFilesUnique)
     ReadFilePtr m2(new tme::MapSymbolReadFile(Map::IO::create_memory_file({'y'})));
     EXPECT_NE(name_of(*m1), name_of(*m2));
     EXPECT_EQ(name_of(*m1).rfind("GlobalStyle_", 0), 0u);
+}
+
+TEST(MapSymbolReadFileTest, NamelessFilesMadeOnManyThreadsGetDistinctNames)
+{
+    std::vector<std::vector<std::string>> names(4);
+    std::vector<std::thread> threads;
+    for (auto& list : names)
+        threads.emplace_back([&list] {
+            for (int i = 0; i < 200; ++i) {
+                ReadFilePtr file(new tme::MapSymbolReadFile(Map::IO::create_memory_file({'x'})));
+                list.push_back(name_of(*file));
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    std::set<std::string> all;
+    for (const auto& list : names)
+        all.insert(list.begin(), list.end());
+    EXPECT_EQ(all.size(), 800u);
 }
 
 TEST(MapSymbolReadFileTest, ReadsSeeksAndDuplicates)

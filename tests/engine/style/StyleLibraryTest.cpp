@@ -9,18 +9,10 @@
 
 namespace {
 
+using StyleTest::message_of;
+
 using namespace MapSymbol::IO;
 using StyleTest::StyleText;
-
-std::string message_of(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<none>";
-}
 
 boost::shared_ptr<const StyleLibraryDocument> document_of(const std::string& text)
 {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -83,6 +84,17 @@ inline boost::shared_ptr<Map::IO::IFolder> block_folder(const std::map<std::stri
     for (const auto& part : parts)
         directory.add(part.first, bytes_of(part.second));
     return Map::IO::create_block_folder(view_of(directory.build()));
+}
+
+// The message of the exception `action` throws, or "<none>".
+inline std::string message_of(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "<none>";
 }
 
 // The whole content of a file, read from its start.
