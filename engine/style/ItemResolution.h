@@ -141,7 +141,9 @@ public:
                 if (resolved_.count(entry.first) == 0 && failed_.count(entry.first) == 0)
                     build(entry.first);
             }
-            items = resolved_;
+            // The holder is done with its table: hand it over rather than copying it.
+            items.swap(resolved_);
+            resolved_.clear();
         }
 
     private:
