@@ -62,7 +62,8 @@ std::string library(int first, int count, bool root)
         text += "<const name=\"c" + std::to_string(i) + "\" value=\"#FF" + std::to_string(100000 + i) + "\"/>";
     text += "</consts><dynamics>";
     for (int i = first; i < first + count / 50; ++i)
-        text += "<animations name=\"an" + std::to_string(i) + "\"><animation type=\"first_appear\" time=\"300\"/>"
+        text += "<animations name=\"an" + std::to_string(i) +
+                "\"><animation type=\"first_appear\" time=\"300\"/>"
                 "</animations>";
     text += "</dynamics><media>";
     for (int i = first; i < first + count / 20; ++i)

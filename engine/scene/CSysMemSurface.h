@@ -15,8 +15,7 @@ class CSysMemSurface : public ISurface
 {
 public:
     CSysMemSurface(int format, std::uint32_t width, std::uint32_t height)
-        : format_(format), size_{width, height},
-          pixels_(std::size_t(width) * height * bytesPerPixel(format), 0)
+        : format_(format), size_{width, height}, pixels_(std::size_t(width) * height * bytesPerPixel(format), 0)
     {
     }
 
@@ -35,8 +34,14 @@ public:
         std::int64_t l = std::max<std::int64_t>(left, 0), t = std::max<std::int64_t>(top, 0);
         std::int64_t r = std::min<std::int64_t>(right, size_.width), b = std::min<std::int64_t>(bottom, size_.height);
         std::int64_t dx = std::int64_t(x) + (l - left), dy = std::int64_t(y) + (t - top);
-        if (dx < 0) { l -= dx; dx = 0; }
-        if (dy < 0) { t -= dy; dy = 0; }
+        if (dx < 0) {
+            l -= dx;
+            dx = 0;
+        }
+        if (dy < 0) {
+            t -= dy;
+            dy = 0;
+        }
         r = std::min<std::int64_t>(r, l + std::int64_t(to.width) - dx);
         b = std::min<std::int64_t>(b, t + std::int64_t(to.height) - dy);
         if (r <= l || b <= t)

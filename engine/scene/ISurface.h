@@ -24,10 +24,17 @@ struct SSurfaceSize
 inline std::uint32_t bytesPerPixel(int format)
 {
     switch (format) {
-    case 5: case 8: case 9: return 1;
-    case 4: case 6: return 2;
-    case 3: return 3;
-    default: return 4;
+    case 5:
+    case 8:
+    case 9:
+        return 1;
+    case 4:
+    case 6:
+        return 2;
+    case 3:
+        return 3;
+    default:
+        return 4;
     }
 }
 
@@ -41,8 +48,8 @@ public:
     virtual void unmapPixels() = 0;
     // Copies the source rectangle [left, right) x [top, bottom), clipped to this surface and to
     // the destination at (x, y); nothing when the formats differ in size or the clip is empty.
-    virtual void copyRectTo(ISurface* destination, std::int32_t x, std::int32_t y, std::int32_t left,
-                            std::int32_t top, std::int32_t right, std::int32_t bottom) = 0;
+    virtual void copyRectTo(ISurface* destination, std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top,
+                            std::int32_t right, std::int32_t bottom) = 0;
 };
 
 } // namespace tmrender

@@ -52,7 +52,7 @@ tme::TInterface<tme::tmrender::ISurface> CSurfaceLoaderTGA::loadSurface(tme::tml
     std::size_t index = 0;
     while (written < pixels) {
         if (index >= available)
-            return nullptr;   // packets end before the image does
+            return nullptr; // packets end before the image does
         const unsigned char h = data[index++];
         const std::uint64_t count = std::min<std::uint64_t>((h & 0x7F) + 1u, pixels - written);
         if (h & 0x80) {

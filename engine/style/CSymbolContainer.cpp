@@ -39,14 +39,14 @@ CSymbolContainer::CSymbolContainer(tmrender::ICoordSystem* coordSystem, tmrender
 
     AttributesSetFactory sets;
     MapSymbol::DefaultSymbolsStrategy<boost::shared_ptr<AttributesSet>>::load_items(section("attributes_sets"), sets,
-                                                                                  *data.attribute_sets);
+                                                                                    *data.attribute_sets);
     const boost::shared_ptr<const AttributeSetsTable> setsTable = data.attribute_sets;
     DeepDerivedElementsFactory animations(animation_item, setsTable);
     MapSymbol::DefaultSymbolsStrategy<DynamicsTable::mapped_type>::load_items(section("dynamics"), animations,
-                                                                             data.animations);
+                                                                              data.animations);
     DeepDerivedElementsFactory labelings(labeling_item, setsTable);
     MapSymbol::DefaultSymbolsStrategy<DynamicsTable::mapped_type>::load_items(section("dynamics"), labelings,
-                                                                             data.labelings);
+                                                                              data.labelings);
     ConstsFactory consts;
     MapSymbol::DefaultSymbolsStrategy<ConstItem>::load_items(section("consts"), consts, data.constants);
     {
@@ -62,7 +62,7 @@ CSymbolContainer::CSymbolContainer(tmrender::ICoordSystem* coordSystem, tmrender
     MapSymbol::DefaultSymbolsStrategy<FontsTable::mapped_type>::load_items(section("media"), fonts, data.fonts);
     TextureSurfaceFactory textures(*manager, folder);
     MapSymbol::DefaultSymbolsStrategy<TexturesTable::mapped_type>::load_items(section("media"), textures,
-                                                                             data.textures);
+                                                                              data.textures);
     const SymbolFactory factory(coordSystem, *data.attribute_sets, data.animations, data.labelings, data.constants,
                                 data.rasters, data.textures, data.fonts, device);
     std::map<std::string, SymbolPtr> symbols;

@@ -2,6 +2,8 @@
 
 #include "engine/style/MapFolder.h"
 
+#include <algorithm>
+
 namespace Map {
 namespace IO {
 

@@ -111,8 +111,6 @@ public:
         return names;
     }
 
-    const std::string& path() const { return path_; }
-
 private:
     std::string path_; // canonical, UTF-8, ending in "/"
     std::uint64_t id_;

@@ -13,8 +13,8 @@ namespace tme {
 namespace {
 
 // The manager's surface of a file, through a style read file.
-TInterface<tmrender::ISurface> decode(tmrender::ISurfaceManager& manager,
-                                      const boost::shared_ptr<Map::IO::IFile>& file, int format)
+TInterface<tmrender::ISurface> decode(tmrender::ISurfaceManager& manager, const boost::shared_ptr<Map::IO::IFile>& file,
+                                      int format)
 {
     auto* read = new MapSymbolReadFile(file);
     struct Release
@@ -39,7 +39,8 @@ SurfaceProxy::SurfaceProxy(const TInterface<tmrender::ISurface>& surface, float 
 }
 
 boost::shared_ptr<SurfaceProxy> SurfaceFactory::create(tmrender::ISurfaceManager& manager,
-                                                       const boost::shared_ptr<Map::IO::IFile>& file, double x, double y)
+                                                       const boost::shared_ptr<Map::IO::IFile>& file, double x,
+                                                       double y)
 {
     return boost::make_shared<SurfaceProxy>(manager, file, float(x), float(y));
 }
@@ -61,7 +62,7 @@ RasterAtlas::RasterAtlas(const boost::shared_ptr<Map::IO::IFolder>& folder, tmre
     }
     image_ = SurfaceFactory::create(manager, image, 0, 0)->surface();
     if (!image_)
-        return;   // entries without an image to cut them from would be unusable
+        return; // entries without an image to cut them from would be unusable
     std::string text(index->size(), '\0');
     index->seek(0, 0);
     text.resize(index->read(&text[0], static_cast<std::uint32_t>(text.size())));
@@ -82,8 +83,7 @@ boost::shared_ptr<SurfaceProxy> RasterAtlas::extract(const std::string& file, do
         new tmrender::CSysMemSurface(1, std::uint32_t(region.width), std::uint32_t(region.height)));
     const std::int64_t right = std::int64_t(region.x) + region.width;
     const std::int64_t bottom = std::int64_t(region.y) + region.height;
-    image_->copyRectTo(surface.get(), 0, 0, region.x, region.y,
-                       std::int32_t(std::min<std::int64_t>(right, INT32_MAX)),
+    image_->copyRectTo(surface.get(), 0, 0, region.x, region.y, std::int32_t(std::min<std::int64_t>(right, INT32_MAX)),
                        std::int32_t(std::min<std::int64_t>(bottom, INT32_MAX)));
     return boost::make_shared<SurfaceProxy>(surface, float(x), float(y));
 }

@@ -39,13 +39,7 @@ struct UnknownRasterSelectionStrategyException : std::runtime_error
     UnknownRasterSelectionStrategyException() : std::runtime_error("") {}
 };
 
-enum RasterSelectionStrategy
-{
-    at_least = 0,
-    at_most = 1,
-    exact = 2,
-    nearest = 3
-};
+enum RasterSelectionStrategy { at_least = 0, at_most = 1, exact = 2, nearest = 3 };
 
 using ProxyPtr = boost::shared_ptr<tme::SurfaceProxy>;
 

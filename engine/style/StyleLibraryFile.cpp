@@ -73,8 +73,9 @@ boost::shared_ptr<IStyleLibraryHeader> StyleLibraryFile::header()
             name(), XmlParseErrorException(detail != nullptr && *detail ? detail : "no detail").what());
     }
     const tinyxml2::XMLElement* root = document.FirstChildElement();
-    const tinyxml2::XMLElement* element =
-        root == nullptr ? nullptr : root->FirstChildElement(StyleLibraryDocument::header_tag_.c_str());
+    const tinyxml2::XMLElement* element = root == nullptr
+                                              ? nullptr
+                                              : root->FirstChildElement(StyleLibraryDocument::header_tag_.c_str());
     if (element == nullptr)
         throw InvalidStyleLibraryFileException(name(), "<header> section is required");
     header_ = boost::make_shared<StyleLibraryHeader>(element);

@@ -42,8 +42,9 @@ private:
 struct AttributesSetFactory
 {
     bool is_supported(const std::string& tag) const { return tag == attributes_set_item_name; }
-    boost::shared_ptr<AttributesSet> create(const MapSymbol::IO::ElementPtr& element,
-                                            MapSymbol::IReferenceResolver<boost::shared_ptr<AttributesSet>>& resolver) const
+    boost::shared_ptr<AttributesSet> create(
+        const MapSymbol::IO::ElementPtr& element,
+        MapSymbol::IReferenceResolver<boost::shared_ptr<AttributesSet>>& resolver) const
     {
         const std::string parent = element->attribute(attributes_ref_attr);
         return boost::make_shared<AttributesSet>(parent.empty() ? nullptr : resolver.resolve(parent), element);

@@ -7,10 +7,7 @@ namespace tmrender {
 
 class ICoordSystem;
 
-enum DeviceType
-{
-    DeviceTypeDefault = 0
-};
+enum DeviceType { DeviceTypeDefault = 0 };
 
 // A map symbol built from one style element; immutable once built.
 class ISymbol

@@ -30,7 +30,9 @@ public:
 class LineSymbol : public tmrender::ILineSymbol, public SymbolDefinition
 {
 public:
-    LineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::DeviceType device, bool flag = false) : SymbolDefinition(element, flag)
+    LineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::DeviceType device,
+               bool flag = false)
+        : SymbolDefinition(element, flag)
     {
         (void)animations;
         (void)device;
@@ -40,7 +42,8 @@ public:
 class AreaSymbol : public tmrender::IAreaSymbol, public SymbolDefinition
 {
 public:
-    AreaSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const TexturesTable* textures, SymbolResolver& resolver, tmrender::DeviceType device)
+    AreaSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const TexturesTable* textures,
+               SymbolResolver& resolver, tmrender::DeviceType device)
         : SymbolDefinition(element, false)
     {
         (void)animations;
@@ -53,7 +56,8 @@ public:
 class AreaWithBorderSymbol : public LineSymbol
 {
 public:
-    AreaWithBorderSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
+    AreaWithBorderSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                         tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
         : LineSymbol(element, animations, device, false)
     {
         (void)animations;
@@ -65,7 +69,8 @@ public:
 class AreaWithHeightSymbol : public tmrender::IAreaSymbol, public SymbolDefinition
 {
 public:
-    AreaWithHeightSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::DeviceType device)
+    AreaWithHeightSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                         tmrender::DeviceType device)
         : SymbolDefinition(element, false)
     {
         (void)animations;
@@ -86,8 +91,7 @@ public:
 class ModelSymbolFlat : public ModelSymbol
 {
 public:
-    ModelSymbolFlat(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations)
-        : ModelSymbol(element)
+    ModelSymbolFlat(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations) : ModelSymbol(element)
     {
         (void)animations;
     }
@@ -96,7 +100,8 @@ public:
 class LineWithWidthSymbol : public LineSymbol
 {
 public:
-    LineWithWidthSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
+    LineWithWidthSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                        tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
         : LineSymbol(element, animations, device, false)
     {
         (void)animations;
@@ -108,7 +113,8 @@ public:
 class OneWaySymbol : public LineSymbol
 {
 public:
-    OneWaySymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
+    OneWaySymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                 tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
         : LineSymbol(element, animations, device, false)
     {
         (void)animations;
@@ -120,7 +126,8 @@ public:
 class TrafficLineSymbol : public tmrender::ILineSymbol, public SymbolDefinition
 {
 public:
-    TrafficLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, SymbolResolver& resolver, tmrender::ICoordSystem* coordSystem)
+    TrafficLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                      SymbolResolver& resolver, tmrender::ICoordSystem* coordSystem)
         : SymbolDefinition(element, false)
     {
         (void)animations;
@@ -132,25 +139,20 @@ public:
 class TrafficMorphData : public TrafficData
 {
 public:
-    TrafficMorphData(const MapSymbol::IO::ElementPtr& element)
-        : TrafficData(element)
-    {
-    }
+    TrafficMorphData(const MapSymbol::IO::ElementPtr& element) : TrafficData(element) {}
 };
 
 class TrafficSkinData : public TrafficData
 {
 public:
-    TrafficSkinData(const MapSymbol::IO::ElementPtr& element)
-        : TrafficData(element)
-    {
-    }
+    TrafficSkinData(const MapSymbol::IO::ElementPtr& element) : TrafficData(element) {}
 };
 
 class RailroadLineSymbol : public LineSymbol
 {
 public:
-    RailroadLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
+    RailroadLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                       tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
         : LineSymbol(element, animations, device, false)
     {
         (void)animations;
@@ -162,7 +164,8 @@ public:
 class FenceLineSymbol : public LineSymbol
 {
 public:
-    FenceLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
+    FenceLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                    tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
         : LineSymbol(element, animations, device, false)
     {
         (void)animations;
@@ -174,7 +177,8 @@ public:
 class PointSymbol : public tmrender::IPointSymbol, public SymbolDefinition
 {
 public:
-    PointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const RastersTable* rasters, tmrender::DeviceType device)
+    PointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const RastersTable* rasters,
+                tmrender::DeviceType device)
         : SymbolDefinition(element, false)
     {
         (void)animations;
@@ -186,7 +190,8 @@ public:
 class SimpleTextSymbol : public tmrender::ITextSymbol, public SymbolDefinition
 {
 public:
-    SimpleTextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const DynamicsTable* labelings, const FontsTable* fonts)
+    SimpleTextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                     const DynamicsTable* labelings, const FontsTable* fonts)
         : SymbolDefinition(element, false)
     {
         (void)animations;
@@ -198,16 +203,14 @@ public:
 class DirectionalSymbol : public tmrender::IPointSymbol, public SymbolDefinition
 {
 public:
-    DirectionalSymbol(const MapSymbol::IO::ElementPtr& element)
-        : SymbolDefinition(element, false)
-    {
-    }
+    DirectionalSymbol(const MapSymbol::IO::ElementPtr& element) : SymbolDefinition(element, false) {}
 };
 
 class LineWithAutogenSymbol : public LineSymbol
 {
 public:
-    LineWithAutogenSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
+    LineWithAutogenSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                          tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
         : LineSymbol(element, animations, device, false)
     {
         (void)animations;
@@ -219,7 +222,8 @@ public:
 class PseudoBoldLineSymbol : public LineSymbol
 {
 public:
-    PseudoBoldLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::ICoordSystem* coordSystem, bool flag, tmrender::DeviceType device)
+    PseudoBoldLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                         tmrender::ICoordSystem* coordSystem, bool flag, tmrender::DeviceType device)
         : LineSymbol(element, animations, device, flag)
     {
         (void)animations;
@@ -231,7 +235,8 @@ public:
 class PseudoBoldPointSymbol : public tmrender::IPointSymbol, public SymbolDefinition
 {
 public:
-    PseudoBoldPointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::ICoordSystem* coordSystem, bool flag)
+    PseudoBoldPointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                          tmrender::ICoordSystem* coordSystem, bool flag)
         : SymbolDefinition(element, flag)
     {
         (void)animations;
@@ -242,7 +247,8 @@ public:
 class FootLineSymbol : public LineSymbol
 {
 public:
-    FootLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
+    FootLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                   tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
         : LineSymbol(element, animations, device, false)
     {
         (void)animations;
@@ -254,7 +260,8 @@ public:
 class TextSymbol : public tmrender::ITextSymbol, public SymbolDefinition
 {
 public:
-    TextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const DynamicsTable* labelings, const FontsTable* fonts)
+    TextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+               const DynamicsTable* labelings, const FontsTable* fonts)
         : SymbolDefinition(element, false)
     {
         (void)animations;
@@ -276,7 +283,8 @@ public:
 class PoiSymbol : public tmrender::IPointSymbol, public SymbolDefinition
 {
 public:
-    PoiSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const DynamicsTable* labelings, const RastersTable* rasters, tmrender::DeviceType device)
+    PoiSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const DynamicsTable* labelings,
+              const RastersTable* rasters, tmrender::DeviceType device)
         : SymbolDefinition(element, false)
     {
         (void)animations;
@@ -289,7 +297,8 @@ public:
 class PoiWithTextSymbol : public tmrender::ISymbol, public SymbolDefinition
 {
 public:
-    PoiWithTextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const DynamicsTable* labelings, const RastersTable* rasters, const FontsTable* fonts)
+    PoiWithTextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                      const DynamicsTable* labelings, const RastersTable* rasters, const FontsTable* fonts)
         : SymbolDefinition(element, false)
     {
         (void)animations;
@@ -302,7 +311,8 @@ public:
 class EntranceArrowSymbol : public LineSymbol
 {
 public:
-    EntranceArrowSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
+    EntranceArrowSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                        tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
         : LineSymbol(element, animations, device, false)
     {
         (void)animations;

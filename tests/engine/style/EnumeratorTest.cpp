@@ -79,7 +79,7 @@ TEST(EnumeratorTest, ClonesWalkOnIndependently)
     EXPECT_TRUE(cursor->equals(clone.get()));
     EXPECT_EQ(walk(clone), (std::vector<std::string>{"a2", "r1", "r2"}));
     EXPECT_EQ(walk(cursor), (std::vector<std::string>{"a2", "r1", "r2"}));
-    EXPECT_TRUE(cursor->equals(clone.get()));   // both finished
+    EXPECT_TRUE(cursor->equals(clone.get())); // both finished
 }
 
 } // namespace

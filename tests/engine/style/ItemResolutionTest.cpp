@@ -48,14 +48,14 @@ Sets load_sets(const std::string& inner, CountingSets& factory)
 TEST(ItemResolutionTest, FirstWorkingDeclarationWinsAndBrokenItemsTakeTheirDependantsAlong)
 {
     CountingSets factory;
-    const Sets sets = load_sets(
-        "<attributes_set name=\"a\" fail=\"1\"/>"
-        "<attributes_set name=\"b\" attributes_ref=\"a\"/>"
-        "<attributes_set name=\"c\" fail=\"1\" v=\"first\"/><attributes_set name=\"c\" v=\"second\"/>"
-        "<attributes_set name=\"d\" v=\"one\"/><attributes_set name=\"d\" v=\"two\"/>"
-        "<attributes_set v=\"unnamed\"/><attributes_set name=\"\"/><other name=\"e\"/>"
-        "<attributes_set name=\"f\" attributes_ref=\"missing\"/>",
-        factory);
+    const Sets sets =
+        load_sets("<attributes_set name=\"a\" fail=\"1\"/>"
+                  "<attributes_set name=\"b\" attributes_ref=\"a\"/>"
+                  "<attributes_set name=\"c\" fail=\"1\" v=\"first\"/><attributes_set name=\"c\" v=\"second\"/>"
+                  "<attributes_set name=\"d\" v=\"one\"/><attributes_set name=\"d\" v=\"two\"/>"
+                  "<attributes_set v=\"unnamed\"/><attributes_set name=\"\"/><other name=\"e\"/>"
+                  "<attributes_set name=\"f\" attributes_ref=\"missing\"/>",
+                  factory);
     EXPECT_EQ(sets.size(), 2u);
     EXPECT_EQ(sets.at("c")->attribute("v"), "second");
     EXPECT_EQ(sets.at("d")->attribute("v"), "one");
@@ -72,7 +72,7 @@ TEST(ItemResolutionTest, CyclesAbortTheLoad)
     } catch (const CyclicItemReferenceException& e) {
         EXPECT_STREQ(e.what(), "self");
     }
-    EXPECT_EQ(sets.count("old"), 1u);   // left as it was
+    EXPECT_EQ(sets.count("old"), 1u); // left as it was
 }
 
 TEST(ItemResolutionTest, FailedNamesAreNotRetriedOverAndOver)
@@ -124,7 +124,8 @@ TEST(ItemResolutionTest, ConstantsAndTextures)
     tme::TextureSurfaceFactory textures(*images.manager, style.folder());
     std::map<std::string, tme::TInterface<tme::tmrender::ISurface>> surfaces;
     DefaultSymbolsStrategy<tme::TInterface<tme::tmrender::ISurface>>::load_items(
-        section_of("<texture name=\"g\" file=\"good.png\"/><texture name=\"b\" file=\"bad.png\"/>"), textures, surfaces);
+        section_of("<texture name=\"g\" file=\"good.png\"/><texture name=\"b\" file=\"bad.png\"/>"), textures,
+        surfaces);
     ASSERT_EQ(surfaces.size(), 2u);
     EXPECT_TRUE(surfaces.at("g"));
     EXPECT_FALSE(surfaces.at("b"));
@@ -155,8 +156,7 @@ struct Decorated
         DefaultSymbolsStrategy<boost::shared_ptr<tme::AttributesSet>>::load_items(
             IO::StyleLibraryElements(document, document->section("s")).cursor(), factory, *all);
         sets = all;
-        consts = boost::make_shared<const tme::ConstsTable>(tme::ConstsTable{
-            {"W", {"W", "7"}}, {"M", {"M", "@W"}}});
+        consts = boost::make_shared<const tme::ConstsTable>(tme::ConstsTable{{"W", {"W", "7"}}, {"M", {"M", "@W"}}});
         const auto cursor = IO::StyleLibraryElements(document, document->section("s")).cursor();
         for (; cursor->is_valid(); cursor->next())
             elements[cursor->current()->attribute("name")] = cursor->current();
@@ -173,21 +173,24 @@ TEST(DecoratorsTest, InheritanceThenConstants)
     const ElementPtr line = d.elements.at("l");
     const auto derived = boost::make_shared<tme::AttributesDerivedStyleLibraryElement>(line, d.sets->at("B"));
     tme::ConstsResolveStyleLibraryElement e(derived, d.consts);
-    EXPECT_EQ(e.attribute("color"), "#FF0000");   // empty own value is inherited
-    EXPECT_EQ(e.attribute("only_a"), "a");        // through the parent set
-    EXPECT_EQ(e.attribute("width"), "7");         // inherited value naming a constant
+    EXPECT_EQ(e.attribute("color"), "#FF0000"); // empty own value is inherited
+    EXPECT_EQ(e.attribute("only_a"), "a");      // through the parent set
+    EXPECT_EQ(e.attribute("width"), "7");       // inherited value naming a constant
     EXPECT_EQ(e.attribute("text_attr"), "7");
     EXPECT_EQ(e.attribute("missing"), "");
     EXPECT_EQ(e.name(), "line");
     const auto children = e.children();
     ASSERT_TRUE(children->is_valid());
-    EXPECT_EQ(children->current()->attribute("v"), "7");   // descendants resolve constants
+    EXPECT_EQ(children->current()->attribute("v"), "7"); // descendants resolve constants
     EXPECT_TRUE(children->equals(e.children().get()));
     EXPECT_FALSE(children->equals(line->children().get()));
 
     const auto plain = d.elements.at("an");
-    const struct { const char* value; const char* read; } cases[] = {
-        {"@", "@"}, {"@M", "@W"}, {"@nope", "@nope"}, {"plain", "plain"}};
+    const struct
+    {
+        const char* value;
+        const char* read;
+    } cases[] = {{"@", "@"}, {"@M", "@W"}, {"@nope", "@nope"}, {"plain", "plain"}};
     for (const auto& c : cases) {
         const std::string text = std::string("<style_library><s><x a=\"") + c.value + "\">@W</x></s></style_library>";
         const auto doc = boost::make_shared<const IO::StyleLibraryDocument>(text.data(), text.size());
@@ -230,7 +233,7 @@ TEST(DecoratorsTest, DecoratorsOutliveTheTablesTheyWereBuiltWith)
     int seen = 0;
     for (auto cursor = kept->children(); cursor->is_valid(); cursor->next())
         seen += cursor->current()->attribute("width").empty() ? 0 : 1;
-    EXPECT_EQ(seen, 1);   // "named" still reads its set after every table went out of scope
+    EXPECT_EQ(seen, 1); // "named" still reads its set after every table went out of scope
 }
 
 } // namespace

@@ -85,9 +85,13 @@ TEST(BlockFolderTest, OpensAndListsNamedParts)
 void check_seeks(const boost::shared_ptr<Map::IO::IFile>& file)
 {
     ASSERT_EQ(file->size(), 10u);
-    const struct { std::int32_t offset; int origin; std::uint32_t after; } cases[] = {
-        {4, 1, 6}, {-7, 1, 6}, {10, 0, 6}, {-1, 0, 6}, {0, 2, 10}, {-10, 2, 0}, {-11, 2, 6}, {1, 2, 6}, {3, 5, 6},
-        {3, 1, 9}, {-6, 1, 0}};
+    const struct
+    {
+        std::int32_t offset;
+        int origin;
+        std::uint32_t after;
+    } cases[] = {{4, 1, 6},   {-7, 1, 6}, {10, 0, 6}, {-1, 0, 6}, {0, 2, 10}, {-10, 2, 0},
+                 {-11, 2, 6}, {1, 2, 6},  {3, 5, 6},  {3, 1, 9},  {-6, 1, 0}};
     for (const auto& c : cases) {
         file->seek(6, 0);
         EXPECT_EQ(file->seek(c.offset, c.origin), 6u) << c.offset << "," << c.origin;

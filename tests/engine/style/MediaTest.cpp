@@ -30,9 +30,13 @@ IO::ElementPtr element_of(const std::string& xml)
 
 TEST(Base64Test, DecodesGroupsAndStopsAtPadsOrTheEnd)
 {
-    const struct { const char* text; std::string bytes; } cases[] = {
-        {"QUJD", "ABC"}, {"QUI=", "AB"}, {"QQ==", "A"}, {"QQ", ""}, {"QU JD\n", "ABC"}, {"", ""},
-        {"QUJDQUJD", "ABCABC"}, {"=QUJD", ""}, {"Q=UJD", ""}, {"QQ=junk", "A"}, {"QUJD\x01\xff", "ABC"}};
+    const struct
+    {
+        const char* text;
+        std::string bytes;
+    } cases[] = {{"QUJD", "ABC"},    {"QUI=", "AB"},   {"QQ==", "A"},          {"QQ", ""},
+                 {"QU JD\n", "ABC"}, {"", ""},         {"QUJDQUJD", "ABCABC"}, {"=QUJD", ""},
+                 {"Q=UJD", ""},      {"QQ=junk", "A"}, {"QUJD\x01\xff", "ABC"}};
     for (const auto& c : cases) {
         const std::vector<char> got = base64_decode(c.text);
         EXPECT_EQ(std::string(got.begin(), got.end()), c.bytes) << c.text;
@@ -57,21 +61,27 @@ TEST(MemoryFileTest, EmptyAndSmallFilesSeekByTheCommonRules)
 
 TEST(HotspotTest, ReadsTwoFractionsInsideTheImage)
 {
-    const struct { const char* value; double x, y; } good[] = {
-        {"0 0", 0, 0}, {"1 1", 1, 1}, {"0.5 0.5", 0.5, 0.5}, {"0.5\t1", 0.5, 1}, {"0.5 0.5 word", 0.5, 0.5}};
+    const struct
+    {
+        const char* value;
+        double x, y;
+    } good[] = {{"0 0", 0, 0}, {"1 1", 1, 1}, {"0.5 0.5", 0.5, 0.5}, {"0.5\t1", 0.5, 1}, {"0.5 0.5 word", 0.5, 0.5}};
     for (const auto& c : good) {
         const auto hotspot = parse_hotspot(*element_of(std::string("<raster hotspot=\"") + c.value + "\"/>"));
         EXPECT_EQ(hotspot, std::make_pair(c.x, c.y)) << c.value;
     }
-    const struct { const char* value; const char* message; } bad[] = {
-        {"0.5", "Hotspot has value '0.5' that has invalid formatting."},
-        {"0.5,0.5", "Hotspot has value '0.5,0.5' that has invalid formatting."},
-        {"a b", "Hotspot has value 'a b' that has invalid formatting."},
-        {" 0.5 0.5", "Hotspot has value ' 0.5 0.5' that has invalid formatting."},
-        {"1.01 0", "Raster hotspot point '1.01 0' is out of image."},
-        {"0.5 -0.25", "Raster hotspot point '0.5 -0.25' is out of image."},
-        {"0.5-0.25", "Raster hotspot point '0.5-0.25' is out of image."},
-        {"", "Empty raster hotspot"}};
+    const struct
+    {
+        const char* value;
+        const char* message;
+    } bad[] = {{"0.5", "Hotspot has value '0.5' that has invalid formatting."},
+               {"0.5,0.5", "Hotspot has value '0.5,0.5' that has invalid formatting."},
+               {"a b", "Hotspot has value 'a b' that has invalid formatting."},
+               {" 0.5 0.5", "Hotspot has value ' 0.5 0.5' that has invalid formatting."},
+               {"1.01 0", "Raster hotspot point '1.01 0' is out of image."},
+               {"0.5 -0.25", "Raster hotspot point '0.5 -0.25' is out of image."},
+               {"0.5-0.25", "Raster hotspot point '0.5-0.25' is out of image."},
+               {"", "Empty raster hotspot"}};
     for (const auto& c : bad)
         EXPECT_EQ(message_of([&] { parse_hotspot(*element_of(std::string("<raster hotspot=\"") + c.value + "\"/>")); }),
                   c.message)
@@ -107,7 +117,7 @@ TEST(RasterAtlasTest, RegistersWholeEntriesOfTheIndex)
     const auto first = atlas.extract("one.png", 0.5, 0.25);
     EXPECT_EQ(first->hotspot().x, 0.5f);
     EXPECT_EQ(first->hotspot().y, 0.25f);
-    EXPECT_EQ(first->width(), 2u);   // the first entry of a name wins
+    EXPECT_EQ(first->width(), 2u); // the first entry of a name wins
     const auto second = atlas.extract("one.png", 0, 0);
     EXPECT_NE(first->surface().get(), second->surface().get());
 
@@ -125,7 +135,7 @@ TEST(RasterAtlasTest, IncompleteOrUndecodableAtlasIsEmpty)
 {
     AtlasStyle noIndex("");
     const tme::RasterAtlas a(noIndex.style.folder(), *noIndex.images.manager);
-    EXPECT_EQ(noIndex.images.loader->loads, 0);   // the image is not decoded without its index
+    EXPECT_EQ(noIndex.images.loader->loads, 0); // the image is not decoded without its index
     AtlasStyle noImage("one 0 0 1 1", false);
     EXPECT_FALSE(tme::RasterAtlas(noImage.style.folder(), *noImage.images.manager).contains("one.png"));
     AtlasStyle badImage("one 0 0 1 1");
@@ -158,24 +168,29 @@ TEST(RasterItemsTest, SourcesSetsReferencesAndFallbacks)
 {
     AtlasStyle a("one 0 0 2 2\n");
     a.style.write("b.png", image_text(5, 1)).write("c.png", image_text(6, 1));
-    const std::string inline64 = "SU1HIDcgMSAx";   // "IMG 7 1 1"
+    const std::string inline64 = "SU1HIDcgMSAx"; // "IMG 7 1 1"
     const auto items = load_rasters(
-        a, "<raster name=\"atlas\" file=\"one.png\" hotspot=\"0 0\"/>"
-           "<raster name=\"file\" file=\"own.png\" hotspot=\"1 1\"/>"
-           "<raster name=\"inline\" hotspot=\"0 0\">" + inline64 + "</raster>"
-           "<raster name=\"both\" file=\"own.png\" hotspot=\"0 0\">" + inline64 + "</raster>"
-           "<raster_set name=\"bc\"><raster file=\"b.png\" hotspot=\"0 0\"/><raster file=\"c.png\" hotspot=\"0 0\"/>"
-           "</raster_set>"
-           "<raster_set name=\"abc\"><raster_ref name=\"atlas\"/><other/><raster_ref name=\"bc\"/></raster_set>"
-           "<raster name=\"soft\" hotspot=\"a b\" file=\"own.png\"/><raster name=\"soft\" file=\"b.png\" hotspot=\"0 0\"/>"
-           "<raster_set name=\"dangling\"><raster_ref name=\"nothing\"/></raster_set>"
-           "<raster_set name=\"empty\"><other/></raster_set>");
+        a,
+        "<raster name=\"atlas\" file=\"one.png\" hotspot=\"0 0\"/>"
+        "<raster name=\"file\" file=\"own.png\" hotspot=\"1 1\"/>"
+        "<raster name=\"inline\" hotspot=\"0 0\">" +
+            inline64 +
+            "</raster>"
+            "<raster name=\"both\" file=\"own.png\" hotspot=\"0 0\">" +
+            inline64 +
+            "</raster>"
+            "<raster_set name=\"bc\"><raster file=\"b.png\" hotspot=\"0 0\"/><raster file=\"c.png\" hotspot=\"0 0\"/>"
+            "</raster_set>"
+            "<raster_set name=\"abc\"><raster_ref name=\"atlas\"/><other/><raster_ref name=\"bc\"/></raster_set>"
+            "<raster name=\"soft\" hotspot=\"a b\" file=\"own.png\"/><raster name=\"soft\" file=\"b.png\" hotspot=\"0 0\"/>"
+            "<raster_set name=\"dangling\"><raster_ref name=\"nothing\"/></raster_set>"
+            "<raster_set name=\"empty\"><other/></raster_set>");
     EXPECT_EQ(widths(items.at("atlas")), (std::vector<unsigned>{2}));
     EXPECT_EQ(widths(items.at("file")), (std::vector<unsigned>{3}));
     EXPECT_EQ(widths(items.at("inline")), (std::vector<unsigned>{7}));
     EXPECT_EQ(widths(items.at("both")), (std::vector<unsigned>{3}));
     EXPECT_EQ(widths(items.at("abc")), (std::vector<unsigned>{2, 5, 6}));
-    EXPECT_EQ(items.at("abc")[1], items.at("bc")[0]);   // references share the proxies built once
+    EXPECT_EQ(items.at("abc")[1], items.at("bc")[0]); // references share the proxies built once
     EXPECT_EQ(widths(items.at("soft")), (std::vector<unsigned>{5}));
     EXPECT_EQ(items.count("dangling"), 0u);
     EXPECT_TRUE(items.at("empty").empty());
@@ -184,7 +199,11 @@ TEST(RasterItemsTest, SourcesSetsReferencesAndFallbacks)
 
 TEST(RasterItemsTest, HardFailuresStopTheMediaLoad)
 {
-    const struct { std::string media; std::string message; } cases[] = {
+    const struct
+    {
+        std::string media;
+        std::string message;
+    } cases[] = {
         {"<raster name=\"r\" file=\"own.png\"/><raster name=\"r\" file=\"own.png\" hotspot=\"0 0\"/>",
          "Empty raster hotspot"},
         {"<raster name=\"r\" file=\"nowhere.png\" hotspot=\"x\"/>", "File not found: nowhere.png"},
@@ -221,16 +240,20 @@ TEST(RasterWrapperTest, SelectionByWidth)
     const auto w16 = proxy(16), w24 = proxy(24), w24b = proxy(24), w32 = proxy(32);
     const auto set = wrap_rasters({w16, w24, w32, w24b});
     EXPECT_EQ(set->rasters().size(), 4u);
-    const struct { unsigned width; int strategy; boost::shared_ptr<tme::SurfaceProxy> chosen; } cases[] = {
-        {20, at_least, w24b}, {20, at_most, w16}, {100, at_most, w32}, {24, exact, w24b}, {20, nearest, w16},
-        {21, nearest, w24b}, {100, nearest, w32}, {1, nearest, w16}, {16, at_least, w16}};
+    const struct
+    {
+        unsigned width;
+        int strategy;
+        boost::shared_ptr<tme::SurfaceProxy> chosen;
+    } cases[] = {{20, at_least, w24b}, {20, at_most, w16},  {100, at_most, w32}, {24, exact, w24b},  {20, nearest, w16},
+                 {21, nearest, w24b},  {100, nearest, w32}, {1, nearest, w16},   {16, at_least, w16}};
     for (const auto& c : cases)
         EXPECT_EQ(set->select_raster(c.width, c.strategy), c.chosen) << c.width << " " << c.strategy;
     EXPECT_THROW(set->select_raster(33, at_least), RasterItemNotFoundException);
     EXPECT_THROW(set->select_raster(15, at_most), RasterItemNotFoundException);
     EXPECT_THROW(set->select_raster(25, exact), RasterItemNotFoundException);
     EXPECT_THROW(set->select_raster(20, 4), UnknownRasterSelectionStrategyException);
-    EXPECT_EQ(set->rasters().size(), 4u);   // selection does not empty the list
+    EXPECT_EQ(set->rasters().size(), 4u); // selection does not empty the list
 
     const auto one = wrap_rasters({w16});
     EXPECT_EQ(one->select_raster(999, 7), w16);
@@ -246,17 +269,24 @@ TEST(RasterWrapperTest, SelectionByWidth)
 
 TEST(FontsTest, TexturesAreFoundByBaseName)
 {
-    const struct { const char* file; std::vector<const char*> present; const char* texture; } cases[] = {
-        {"font.xml", {"font.png"}, "font.png"}, {"font.xml", {"font.png", "font.tga"}, "font.tga"},
-        {"font", {"font.png"}, "font.png"}, {".xml", {".tga"}, ".tga"}, {"a.b.xml", {"a.b.png"}, "a.b.png"}};
+    const struct
+    {
+        const char* file;
+        std::vector<const char*> present;
+        const char* texture;
+    } cases[] = {{"font.xml", {"font.png"}, "font.png"},
+                 {"font.xml", {"font.png", "font.tga"}, "font.tga"},
+                 {"font", {"font.png"}, "font.png"},
+                 {".xml", {".tga"}, ".tga"},
+                 {"a.b.xml", {"a.b.png"}, "a.b.png"}};
     for (const auto& c : cases) {
         DiskStyle style;
         FakeImages images;
         style.write(c.file, "<font/>");
         for (const char* name : c.present)
             style.write(name, image_text(1, 1));
-        const auto font = tme::FontCreator(*images.manager, style.folder()).create(
-            element_of(std::string("<font name=\"f\" file=\"") + c.file + "\"/>"));
+        const auto font = tme::FontCreator(*images.manager, style.folder())
+                              .create(element_of(std::string("<font name=\"f\" file=\"") + c.file + "\"/>"));
         EXPECT_TRUE(font->isTextureFont());
         ASSERT_EQ(images.loader->names.size(), 1u) << c.file;
         const std::string seen = images.loader->names[0];
@@ -273,13 +303,12 @@ TEST(FontsTest, GlfFontsMissingFilesAndLazyFont)
     for (const char* glf : {"f.GLF"}) {
         const auto font = creator.create(element_of(std::string("<font file=\"") + glf + "\"/>"));
         EXPECT_FALSE(font->isTextureFont());
-        EXPECT_FALSE(font->font());   // a GLF font has no texture font to make
+        EXPECT_FALSE(font->font()); // a GLF font has no texture font to make
     }
     EXPECT_EQ(images.loader->loads, 0);
     EXPECT_EQ(message_of([&] { creator.create(element_of("<font file=\"none.xml\"/>")); }), "File not found: none");
     style.write("only.tga", image_text(1, 1));
-    EXPECT_EQ(message_of([&] { creator.create(element_of("<font file=\"only.xml\"/>")); }),
-              "File not found: only.xml");
+    EXPECT_EQ(message_of([&] { creator.create(element_of("<font file=\"only.xml\"/>")); }), "File not found: only.xml");
 
     const auto font = creator.create(element_of("<font file=\"g.xml\"/>"));
     // Many threads asking at once get one font object, made once.

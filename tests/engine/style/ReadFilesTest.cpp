@@ -27,8 +27,11 @@ using ReadFilePtr = std::unique_ptr<tme::tml::IReadFile, Released>;
 
 TEST(ExtensionMatchTest, ComparesTheLastExtensionWithoutAsciiCase)
 {
-    const struct { const char* name; int match; } cases[] = {
-        {"x.TgA", 1}, {"x.tgax", 0}, {"x.tg", 0}, {"x", 0}, {"x.", 2}, {"a.png.tga", 1}, {"a.tga.png", 0}};
+    const struct
+    {
+        const char* name;
+        int match;
+    } cases[] = {{"x.TgA", 1}, {"x.tgax", 0}, {"x.tg", 0}, {"x", 0}, {"x.", 2}, {"a.png.tga", 1}, {"a.tga.png", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(tme::extensionMatch(c.name, "tga", "", ""), c.match) << c.name;
     EXPECT_EQ(tme::extensionMatch("f.PNG", "tga", "png", "jpg"), 2);
@@ -87,7 +90,7 @@ TEST(MapSymbolReadFileTest, ReadsSeeksAndDuplicates)
     EXPECT_EQ(name_of(*copy), name_of(*file));
     EXPECT_EQ(copy->read(buffer, 8), 3);
     EXPECT_EQ(std::string(buffer, 3), "cde");
-    EXPECT_EQ(file->getPosition(), 2);   // the original keeps its own position
+    EXPECT_EQ(file->getPosition(), 2); // the original keeps its own position
     EXPECT_EQ(file->read(buffer, 1), 1);
     EXPECT_EQ(buffer[0], 'c');
     EXPECT_TRUE(file->seek(5));
@@ -126,9 +129,14 @@ TEST(CMapBlockReadFileTest, ClampsPositionsAndAlwaysAnswersTrue)
     const auto view = view_of(StyleTest::bytes_of(text));
     ReadFilePtr file(tme::tml::CMapBlockReadFile::open(view, "block"));
     ASSERT_TRUE(file);
-    const struct { std::int32_t start; std::int32_t offset; bool relative; std::int32_t after; } cases[] = {
-        {50, -5, false, 0}, {50, 107, false, 100}, {99, 3, true, 100}, {10, -20, true, 0}, {10, 5, true, 15},
-        {10, INT32_MAX, true, 100}, {10, INT32_MIN, true, 0}};
+    const struct
+    {
+        std::int32_t start;
+        std::int32_t offset;
+        bool relative;
+        std::int32_t after;
+    } cases[] = {{50, -5, false, 0}, {50, 107, false, 100},      {99, 3, true, 100},      {10, -20, true, 0},
+                 {10, 5, true, 15},  {10, INT32_MAX, true, 100}, {10, INT32_MIN, true, 0}};
     for (const auto& c : cases) {
         file->seek(c.start);
         EXPECT_TRUE(file->seek(c.offset, c.relative));
@@ -146,7 +154,7 @@ TEST(CMapBlockReadFileTest, ClampsPositionsAndAlwaysAnswersTrue)
     EXPECT_EQ(copy->read(buffer, 3), 3);
     EXPECT_EQ(std::string(buffer, 3), "789");
     EXPECT_EQ(file->getPosition(), 7);
-    EXPECT_EQ(file->read(buffer, INT32_MAX), 93);   // a huge count stops at the end
+    EXPECT_EQ(file->read(buffer, INT32_MAX), 93); // a huge count stops at the end
 
     ReadFilePtr empty(tme::tml::CMapBlockReadFile::open(unicore::data_view(view.file(), 0, 0), "empty"));
     EXPECT_TRUE(empty->seek(5));
@@ -168,13 +176,18 @@ Version version_of(const std::string& document)
 {
     ReadFilePtr file(new tme::tml::CMemoryFile(document.data(), std::int32_t(document.size()), ""));
     const MapDataVersion::MapVersion version(file.get());
-    return {version.format_major(), version.format_minor(), version.labeling_type(), version.road_style_update_support()};
+    return {version.format_major(), version.format_minor(), version.labeling_type(),
+            version.road_style_update_support()};
 }
 
 TEST(MapVersionReaderTest, ReadsTheMetaInformationWithDefaults)
 {
     const Version defaults{1, 0, 0, false};
-    const struct { std::string document; Version expected; } cases[] = {
+    const struct
+    {
+        std::string document;
+        Version expected;
+    } cases[] = {
         {"", defaults},
         {"<other><format_version major=\"2\"/></other>", defaults},
         {"<map_3d_meta_info><format_version minor=\"3\"/></map_3d_meta_info>", {1, 3, 0, false}},

@@ -35,7 +35,11 @@ boost::shared_ptr<IStyleLibraryFile> file_of(const std::string& text, const std:
 TEST(StyleLibraryDocumentTest, RootAndParseErrors)
 {
     EXPECT_NO_THROW(document_of("<?xml version=\"1.0\"?><!-- c --> \n<style_library/>"));
-    const struct { std::string text; std::string message; } cases[] = {
+    const struct
+    {
+        std::string text;
+        std::string message;
+    } cases[] = {
         {"<Style_Library/>", "Root tag not found"},
         {"<other><style_library/></other>", "Root tag not found"},
         {"<?xml version=\"1.0\"?><!-- only -->", "Root tag not found"},
@@ -84,7 +88,7 @@ TEST(StyleLibraryCursorTest, ReferencesSkipIncludesWithoutStyle)
         names.push_back(cursor->current());
     EXPECT_EQ(names, (std::vector<std::string>{"x", "y"}));
     EXPECT_FALSE(cursor->next());
-    EXPECT_EQ(cursor->current(), "");   // past the end reads as nothing rather than crashing
+    EXPECT_EQ(cursor->current(), ""); // past the end reads as nothing rather than crashing
 
     const auto none = StyleLibraryReferences(document_of("<style_library/>")).cursor();
     EXPECT_FALSE(none->is_valid());
@@ -115,7 +119,7 @@ TEST(StyleLibraryCursorTest, SectionsAndElements)
     const auto cursor = StyleLibraryElements(document, document->section("symbols")).cursor();
     ASSERT_TRUE(cursor->is_valid());
     const ElementPtr first = cursor->current();
-    EXPECT_EQ(cursor->current().get(), first.get());   // one wrapper per position
+    EXPECT_EQ(cursor->current().get(), first.get()); // one wrapper per position
     const auto clone = cursor->clone();
     EXPECT_TRUE(cursor->equals(clone.get()));
     clone->next();
@@ -124,17 +128,17 @@ TEST(StyleLibraryCursorTest, SectionsAndElements)
     EXPECT_FALSE(cursor->equals(nullptr));
 
     EXPECT_EQ(names_of(cursor), (std::vector<std::string>{"area:a", "line:l", "poi:p"}));
-    EXPECT_FALSE(cursor->current());   // past the end: an empty element, no crash
+    EXPECT_FALSE(cursor->current()); // past the end: an empty element, no crash
     EXPECT_FALSE(cursor->equals(clone->clone().get()));
     while (clone->next()) {
     }
-    EXPECT_TRUE(cursor->equals(clone.get()));   // both past the end
+    EXPECT_TRUE(cursor->equals(clone.get())); // both past the end
 
     const auto again = StyleLibraryElements(document, document->section("symbols")).cursor();
     again->next();
     const ElementPtr line = again->current();
     EXPECT_TRUE(line->has_children());
-    EXPECT_EQ(line->text(), "");   // first child is an element
+    EXPECT_EQ(line->text(), ""); // first child is an element
     EXPECT_EQ(names_of(line->children()), (std::vector<std::string>{"x:"}));
     again->next();
     EXPECT_EQ(again->current()->text(), "body");
@@ -150,7 +154,9 @@ TEST(StyleLibraryFileTest, ConstructionChecksOnlyPresenceAndSize)
     EXPECT_EQ(message_of([] { create_style_library_file(nullptr); }), "Invalid style library file: <null>");
     EXPECT_EQ(message_of([] { file_of(""); }), "Invalid style library file: 2d.style. Is empty");
     const auto blank = file_of("  \n ");
-    EXPECT_EQ(message_of([&] { blank->references(); }).rfind("Invalid style library file: 2d.style. XML Parse Error: ", 0),
+    EXPECT_EQ(message_of([&] {
+                  blank->references();
+              }).rfind("Invalid style library file: 2d.style. XML Parse Error: ", 0),
               0u);
 }
 
@@ -159,7 +165,10 @@ TEST(StyleLibraryFileTest, HeaderIsReadFromTheHeadAlone)
     const std::string head = "<style_library><header><name>Day</name></header>";
     const auto broken = file_of(head + "<symbols><a></style_library>");
     EXPECT_EQ(broken->header()->display_name(), L"Day");
-    EXPECT_EQ(message_of([&] { broken->elements("symbols"); }).rfind("Invalid style library file: 2d.style. XML Parse Error: ", 0), 0u);
+    EXPECT_EQ(message_of([&] {
+                  broken->elements("symbols");
+              }).rfind("Invalid style library file: 2d.style. XML Parse Error: ", 0),
+              0u);
 
     const auto headless = file_of("<style_library><symbols><a/></symbols></style_library>");
     EXPECT_EQ(message_of([&] { headless->header(); }), "Invalid style library file: 2d.style");
@@ -167,12 +176,13 @@ TEST(StyleLibraryFileTest, HeaderIsReadFromTheHeadAlone)
     EXPECT_FALSE(headless->references()->cursor()->is_valid());
 
     const auto wrapped = file_of("<other><header></header></other>");
-    EXPECT_EQ(message_of([&] { wrapped->header(); }).rfind("Invalid style library file: 2d.style. XML Parse Error: ", 0), 0u);
+    EXPECT_EQ(
+        message_of([&] { wrapped->header(); }).rfind("Invalid style library file: 2d.style. XML Parse Error: ", 0), 0u);
     EXPECT_EQ(message_of([&] { wrapped->elements("x"); }), "Invalid style library file: 2d.style. Root tag not found");
 
     const auto commented = file_of("<style_library><!-- </header> --><header><name>N</name></header></style_library>");
     commented->elements("symbols");
-    EXPECT_EQ(commented->header()->display_name(), L"N");   // parsed whole by then
+    EXPECT_EQ(commented->header()->display_name(), L"N"); // parsed whole by then
     EXPECT_THROW(file_of("<style_library><!-- </header> --><header><name>N</name></header></style_library>")->header(),
                  InvalidStyleLibraryFileException);
 

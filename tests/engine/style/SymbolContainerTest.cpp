@@ -11,32 +11,35 @@
 namespace {
 
 using StyleTest::FakeImages;
-using StyleTest::StyleText;
 using StyleTest::image_text;
+using StyleTest::StyleText;
 
 // A style of two libraries with every section, and its media.
 std::map<std::string, std::string> demo_style()
 {
-    const std::string common = StyleText()
-        .section("attributes_sets", "<attributes_set name=\"roads\" color=\"@road\" width_screen_lmu=\"3\"/>")
-        .section("consts", "<const name=\"road\" value=\"#FFAA00\"/><const name=\"w\" value=\"2\"/>")
-        .section("symbols", "<line name=\"shared\" v=\"common\"/><line name=\"from_common\"/>")
-        .str();
-    const std::string root = StyleText()
-        .include("common.style")
-        .section("dynamics", "<animations name=\"blink\"><animation type=\"first_appear\"/></animations>"
-                             "<labeling name=\"lab\" margin_top=\"1\"/>")
-        .section("media", "<raster name=\"pin\" file=\"pin.png\" hotspot=\"0.5 1\"/>"
-                          "<raster_set name=\"pins\"><raster_ref name=\"pin\"/><raster file=\"big.png\" hotspot=\"0 0\"/>"
-                          "</raster_set><font name=\"main\" file=\"main.xml\"/><texture name=\"grass\" file=\"grass.png\"/>"
-                          "<font name=\"Главная\" file=\"main.xml\"/>")
-        .section("symbols",
-                 "<wide_line name=\"road\" attributes_ref=\"roads\" color=\"\" width_map_cm=\"@w\"/>"
-                 "<line name=\"shared\" v=\"root\"/>"
-                 "<pseudo_bold_line name=\"pb\"/><pseudo_bold_line_real_time name=\"pbr\"/>"
-                 "<traffic_morph_data name=\"morph\"/><Line name=\"capital\"/><const name=\"notsymbol\"/>"
-                 "<line name=\"main\"/><line name=\"Улица\"/>")
-        .str();
+    const std::string common =
+        StyleText()
+            .section("attributes_sets", "<attributes_set name=\"roads\" color=\"@road\" width_screen_lmu=\"3\"/>")
+            .section("consts", "<const name=\"road\" value=\"#FFAA00\"/><const name=\"w\" value=\"2\"/>")
+            .section("symbols", "<line name=\"shared\" v=\"common\"/><line name=\"from_common\"/>")
+            .str();
+    const std::string root =
+        StyleText()
+            .include("common.style")
+            .section("dynamics", "<animations name=\"blink\"><animation type=\"first_appear\"/></animations>"
+                                 "<labeling name=\"lab\" margin_top=\"1\"/>")
+            .section("media",
+                     "<raster name=\"pin\" file=\"pin.png\" hotspot=\"0.5 1\"/>"
+                     "<raster_set name=\"pins\"><raster_ref name=\"pin\"/><raster file=\"big.png\" hotspot=\"0 0\"/>"
+                     "</raster_set><font name=\"main\" file=\"main.xml\"/><texture name=\"grass\" file=\"grass.png\"/>"
+                     "<font name=\"Главная\" file=\"main.xml\"/>")
+            .section("symbols",
+                     "<wide_line name=\"road\" attributes_ref=\"roads\" color=\"\" width_map_cm=\"@w\"/>"
+                     "<line name=\"shared\" v=\"root\"/>"
+                     "<pseudo_bold_line name=\"pb\"/><pseudo_bold_line_real_time name=\"pbr\"/>"
+                     "<traffic_morph_data name=\"morph\"/><Line name=\"capital\"/><const name=\"notsymbol\"/>"
+                     "<line name=\"main\"/><line name=\"Улица\"/>")
+            .str();
     return {{"2d.style", root},
             {"common.style", common},
             {"pin.png", image_text(8, 8)},
@@ -56,10 +59,10 @@ void check_demo(const tme::CSymbolContainer& container)
     const auto road = container.get_symbol(L"road");
     ASSERT_TRUE(road);
     EXPECT_NE(dynamic_cast<tme::LineWithWidthSymbol*>(road.get()), nullptr);
-    EXPECT_EQ(definition(road).element()->attribute("color"), "#FFAA00");   // inherited, then the constant
+    EXPECT_EQ(definition(road).element()->attribute("color"), "#FFAA00"); // inherited, then the constant
     EXPECT_EQ(definition(road).element()->attribute("width_map_cm"), "2");
     EXPECT_EQ(definition(road).element()->attribute("width_screen_lmu"), "3");
-    EXPECT_EQ(definition(container.get_symbol(L"shared")).element()->attribute("v"), "common");   // included first
+    EXPECT_EQ(definition(container.get_symbol(L"shared")).element()->attribute("v"), "common"); // included first
     EXPECT_TRUE(container.get_symbol(L"from_common"));
     EXPECT_TRUE(definition(container.get_symbol(L"pb")).flag());
     EXPECT_FALSE(definition(container.get_symbol(L"pbr")).flag());
@@ -87,8 +90,8 @@ TEST(SymbolContainerTest, LoadsTheSameStyleFromADiskFolderAndADataBlock)
     FakeImages images;
     check_demo(tme::CSymbolContainer(nullptr, images.manager.get(), disk.folder(), {}, L"2d.style"));
     FakeImages blockImages;
-    check_demo(tme::CSymbolContainer(nullptr, blockImages.manager.get(), StyleTest::block_folder(parts), {},
-                                     L"2d.style"));
+    check_demo(
+        tme::CSymbolContainer(nullptr, blockImages.manager.get(), StyleTest::block_folder(parts), {}, L"2d.style"));
 }
 
 TEST(SymbolContainerTest, MissingStyleGivesAnEmptyContainer)
@@ -118,15 +121,17 @@ std::string load_failure(std::map<std::string, std::string> parts)
 
 TEST(SymbolContainerTest, HardFailuresAbortTheLoad)
 {
-    EXPECT_EQ(load_failure({{"2d.style", StyleText().section("media", "<texture name=\"t\" file=\"gone.png\"/>").str()}}),
+    EXPECT_EQ(load_failure(
+                  {{"2d.style", StyleText().section("media", "<texture name=\"t\" file=\"gone.png\"/>").str()}}),
               "File not found: gone.png");
-    EXPECT_EQ(load_failure({{"2d.style", "<style_library><broken></style_library>"}}).rfind(
-                  "Invalid style library file: 2d.style. XML Parse Error: ", 0),
+    EXPECT_EQ(load_failure({{"2d.style", "<style_library><broken></style_library>"}})
+                  .rfind("Invalid style library file: 2d.style. XML Parse Error: ", 0),
               0u);
-    EXPECT_EQ(load_failure({{"2d.style", StyleText().section("attributes_sets",
-                                                           "<attributes_set name=\"a\" attributes_ref=\"b\"/>"
-                                                           "<attributes_set name=\"b\" attributes_ref=\"a\"/>")
-                                             .str()}}),
+    EXPECT_EQ(load_failure(
+                  {{"2d.style", StyleText()
+                                    .section("attributes_sets", "<attributes_set name=\"a\" attributes_ref=\"b\"/>"
+                                                                "<attributes_set name=\"b\" attributes_ref=\"a\"/>")
+                                    .str()}}),
               "a");
     EXPECT_EQ(load_failure({{"2d.style", StyleText().section("media", "<raster_set name=\"e\"/>").str()}}), "");
 }
@@ -156,7 +161,7 @@ TEST(SymbolFactoryTest, KindsAndUnknownTags)
     }
     cursor->next();
     const auto line = factory.create(cursor->current(), resolver);
-    EXPECT_EQ(definition(line).element()->attribute("attributes_ref"), "@x");   // neither a set nor a constant
+    EXPECT_EQ(definition(line).element()->attribute("attributes_ref"), "@x"); // neither a set nor a constant
 }
 
 } // namespace

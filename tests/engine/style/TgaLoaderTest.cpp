@@ -55,11 +55,12 @@ TEST(TgaLoaderTest, RefusesOtherKindsAndDamagedFiles)
         with([](TgaWriter& t) { t.depth = 16; }), with([](TgaWriter& t) { t.colourMapType = 1; }),
         // Packets that end before the image does: a run without its value, a raw packet cut short,
         // no packets at all.
-        with([](TgaWriter& t) { t.packets = {0x83}; }), with([](TgaWriter& t) { t.packets = {0x03, 1, 2}; }),
+        with([](TgaWriter& t) { t.packets = {0x83}; }), with([](TgaWriter& t) {
+            t.packets = {0x03, 1, 2};
+        }),
         with([](TgaWriter& t) { t.width = 8; }),
         // An image far larger than its packets could ever cover is refused before allocation.
-        with([](TgaWriter& t) { t.width = t.height = 65535; }),
-        std::string(18, '\0')};
+        with([](TgaWriter& t) { t.width = t.height = 65535; }), std::string(18, '\0')};
     for (const auto& bytes : cases)
         EXPECT_EQ(decode(bytes), "null");
     EXPECT_EQ(decode(TgaWriter().run(1, 1).str(), 1), "null");

@@ -27,8 +27,11 @@ std::string failure(const std::function<void()>& parse)
 
 TEST(TypedValuesTest, IntegersAcceptSignAndDigitsOnly)
 {
-    const struct { const char* text; std::int32_t value; } good[] = {
-        {"-", 0}, {"-12", -12}, {"007", 7}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"0", 0}};
+    const struct
+    {
+        const char* text;
+        std::int32_t value;
+    } good[] = {{"-", 0}, {"-12", -12}, {"007", 7}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"0", 0}};
     for (const auto& c : good)
         EXPECT_EQ(parse_int_value(c.text), c.value) << c.text;
     // Beyond 32 bits is rejected instead of wrapping round.
@@ -38,9 +41,17 @@ TEST(TypedValuesTest, IntegersAcceptSignAndDigitsOnly)
 
 TEST(TypedValuesTest, ColoursInHexAndDecimal)
 {
-    const struct { const char* text; std::uint32_t value; } good[] = {
-        {"#FF0000", 0xFFFF0000u}, {"#ff0000", 0xFFFF0000u}, {"#12345678", 0x12345678u}, {"#abcdef12", 0xABCDEF12u},
-        {"0", 0}, {"255", 255}, {"4294967295", 0xFFFFFFFFu}};
+    const struct
+    {
+        const char* text;
+        std::uint32_t value;
+    } good[] = {{"#FF0000", 0xFFFF0000u},
+                {"#ff0000", 0xFFFF0000u},
+                {"#12345678", 0x12345678u},
+                {"#abcdef12", 0xABCDEF12u},
+                {"0", 0},
+                {"255", 255},
+                {"4294967295", 0xFFFFFFFFu}};
     for (const auto& c : good)
         EXPECT_EQ(parse_color_value(c.text), c.value) << c.text;
     for (const char* bad : {"", "#", "#123", "#12345", "#1234567", "#GG0000", "-1", "4294967296", "12x"})
@@ -64,11 +75,22 @@ TEST(TypedValuesTest, SixteenBitReadersReportRangeApartFromFormat)
 
 TEST(TypedValuesTest, FloatsReadAsFarAsTheyGo)
 {
-    const struct { const char* text; float value; } good[] = {
-        {"1.5", 1.5f}, {".", 0.0f}, {"e", 0.0f}, {"1e", 1.0f}, {"1e+", 1.0f}, {"2.5E-1", 0.25f},
-        {"12abc", 12.0f}, {"-3.25", -3.25f}, {"1e3", 1000.0f},
-        // Fraction digits after the sixteenth add nothing and do not derail the scale.
-        {"0.50000000000000000000001", 0.5f}, {"1.12345678901234567890", 1.1234568f}};
+    const struct
+    {
+        const char* text;
+        float value;
+    } good[] = {{"1.5", 1.5f},
+                {".", 0.0f},
+                {"e", 0.0f},
+                {"1e", 1.0f},
+                {"1e+", 1.0f},
+                {"2.5E-1", 0.25f},
+                {"12abc", 12.0f},
+                {"-3.25", -3.25f},
+                {"1e3", 1000.0f},
+                // Fraction digits after the sixteenth add nothing and do not derail the scale.
+                {"0.50000000000000000000001", 0.5f},
+                {"1.12345678901234567890", 1.1234568f}};
     for (const auto& c : good)
         EXPECT_FLOAT_EQ(parse_float_value(c.text), c.value) << c.text;
     EXPECT_TRUE(std::signbit(parse_float_value("-0")));
