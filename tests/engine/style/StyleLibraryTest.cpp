@@ -5,6 +5,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -205,6 +206,40 @@ TEST(StyleLibraryFileTest, PartsAreCachedAndOutliveTheFile)
     file.reset();
     const auto cursor = symbols->cursor();
     EXPECT_EQ(names_of(cursor), (std::vector<std::string>{"a:1", "b:2"}));
+}
+
+} // namespace
+
+namespace {
+
+// A file that claims more bytes than its reads deliver.
+class ShortFile : public Map::IO::IFile
+{
+public:
+    explicit ShortFile(std::string text) : text_(std::move(text)) {}
+    std::string name() const override { return "short.style"; }
+    std::uint32_t size() const override { return std::uint32_t(text_.size() + 100); }
+    std::uint32_t read(void* buffer, std::uint32_t count) override
+    {
+        const auto n = std::min<std::uint32_t>(count, std::uint32_t(text_.size()));
+        std::memcpy(buffer, text_.data(), n);
+        return n;
+    }
+    std::uint32_t seek(std::int32_t, int) override { return 0; }
+    std::uint32_t tell() const override { return 0; }
+    std::uint64_t folder_id() const override { return 0; }
+
+private:
+    std::string text_;
+};
+
+TEST(StyleLibraryFileTest, ShortReadsParseWhatArrived)
+{
+    const auto whole = create_style_library_file(
+        boost::make_shared<ShortFile>("<style_library><symbols><a/></symbols></style_library>"));
+    EXPECT_TRUE(whole->elements("symbols")->cursor()->is_valid());
+    const auto cut = create_style_library_file(boost::make_shared<ShortFile>("<style_library><symbols>"));
+    EXPECT_THROW(cut->elements("symbols"), InvalidStyleLibraryFileException);
 }
 
 } // namespace
