@@ -3,6 +3,8 @@
 #include "data/unicore/file_view.h"
 #include "engine/io/IReadFile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace tme {
@@ -32,13 +34,11 @@ public:
         position_ += count;
         return count;
     }
-    // Fails, keeping the position, for a target outside [0, size].
+    // Moves to the target clamped into [0, size]; always true.
     bool seek(std::int32_t finalPos, bool relativeMovement = false) override
     {
         const std::int64_t target = relativeMovement ? std::int64_t(position_) + finalPos : std::int64_t(finalPos);
-        if (target < 0 || target > getSize())
-            return false;
-        position_ = static_cast<std::int32_t>(target);
+        position_ = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::min<std::int64_t>(target, getSize())));
         return true;
     }
     std::int32_t getSize() const override { return static_cast<std::int32_t>(view_.size()); }

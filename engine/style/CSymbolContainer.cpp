@@ -1,0 +1,92 @@
+#include "engine/style/CSymbolContainer.h"
+
+#include "data/unicore/text.h"
+#include "engine/style/StyleLibraryElementEnumerator.h"
+#include "engine/style/SymbolFactory.h"
+#include "engine/symbols/SymbolKinds.h"
+#include "engine/symbols/SymbolVocabulary.h"
+
+#include <boost/make_shared.hpp>
+
+namespace tme {
+
+bool is_style_library_available(const boost::shared_ptr<Map::IO::IFolder>& folder, const std::wstring& style_name)
+{
+    if (!folder)
+        return false;
+    try {
+        MapSymbol::IO::create_style_library_file(folder->open_file(unicore::utf32_to_utf8(style_name.c_str())));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+CSymbolContainer::CSymbolContainer(tmrender::ICoordSystem* coordSystem, tmrender::ISurfaceManager* surfaceManager,
+                                   const boost::shared_ptr<Map::IO::IFolder>& folder, tmrender::DeviceType device,
+                                   const std::wstring& styleName)
+    : data_(boost::make_shared<SymbolContainerData>())
+{
+    if (!is_style_library_available(folder, styleName))
+        return;
+    if (surfaceManager == nullptr)
+        throw std::runtime_error("Invalid surface manager: <null>");
+    const TInterface<tmrender::ISurfaceManager> manager(surfaceManager);
+    const auto enumerator = MapSymbol::IO::create_style_library_element_enumerator(folder);
+    const auto root = enumerator->open_style_library(unicore::utf32_to_utf8(styleName.c_str()));
+    auto section = [&](const char* name) { return enumerator->enumerate_elements(root, name); };
+    SymbolContainerData& data = *data_;
+
+    AttributesSetFactory sets;
+    MapSymbol::DefaultSymbolsStrategy<boost::shared_ptr<AttributesSet>>::load_items(section("attributes_sets"), sets,
+                                                                                    *data.attribute_sets);
+    const boost::shared_ptr<const AttributeSetsTable> setsTable = data.attribute_sets;
+    DeepDerivedElementsFactory animations(animation_item, setsTable);
+    MapSymbol::DefaultSymbolsStrategy<DynamicsTable::mapped_type>::load_items(section("dynamics"), animations,
+                                                                              data.animations);
+    DeepDerivedElementsFactory labelings(labeling_item, setsTable);
+    MapSymbol::DefaultSymbolsStrategy<DynamicsTable::mapped_type>::load_items(section("dynamics"), labelings,
+                                                                              data.labelings);
+    ConstsFactory consts;
+    MapSymbol::DefaultSymbolsStrategy<ConstItem>::load_items(section("consts"), consts, data.constants);
+    {
+        const RasterAtlas atlas(folder, *manager);
+        MapSymbol::InternalRasterFactory rasters(*manager, folder, atlas);
+        std::map<std::string, MapSymbol::InternalRasterWrapper> internal;
+        MapSymbol::DefaultSymbolsStrategy<MapSymbol::InternalRasterWrapper>::load_items(section("media"), rasters,
+                                                                                        internal);
+        for (const auto& item : internal)
+            data.rasters.emplace(item.first, MapSymbol::wrap_rasters(item.second));
+    }
+    FontCreator fonts(*manager, folder);
+    MapSymbol::DefaultSymbolsStrategy<FontsTable::mapped_type>::load_items(section("media"), fonts, data.fonts);
+    TextureSurfaceFactory textures(*manager, folder);
+    MapSymbol::DefaultSymbolsStrategy<TexturesTable::mapped_type>::load_items(section("media"), textures,
+                                                                              data.textures);
+    const SymbolFactory factory(coordSystem, *data.attribute_sets, data.animations, data.labelings, data.constants,
+                                data.rasters, data.textures, data.fonts, device);
+    std::map<std::string, SymbolPtr> symbols;
+    MapSymbol::DefaultSymbolsStrategy<SymbolPtr>::load_items(section("symbols"), factory, symbols);
+    for (const auto& symbol : symbols)
+        data.symbols.emplace(unicore::utf8_string_to_utf32(symbol.first), symbol.second);
+}
+
+boost::shared_ptr<tmrender::ISymbol> CSymbolContainer::get_symbol(const std::wstring& name) const
+{
+    const auto found = data_->symbols.find(name);
+    return found == data_->symbols.end() ? nullptr : found->second;
+}
+
+boost::shared_ptr<tmrender::ISymbol> CSymbolContainer::get_default_symbol() const
+{
+    return boost::make_shared<InvisibleSymbol>();
+}
+
+tmrender::IFont* CSymbolContainer::get_font(const std::wstring& name) const
+{
+    const std::string utf8 = unicore::utf16_to_utf8(unicore::utf32_to_utf16(name.c_str()));
+    const auto found = data_->fonts.find(utf8);
+    return found == data_->fonts.end() ? nullptr : found->second->font().get();
+}
+
+} // namespace tme

@@ -1,0 +1,204 @@
+#pragma once
+
+#include "engine/style/StyleLibraryElements.h"
+#include "engine/style/TypedValues.h"
+#include "engine/symbols/SymbolExceptions.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <list>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace tme {
+
+// One constant of the "consts" section.
+struct ConstItem
+{
+    std::string name;
+    std::string value;
+};
+
+// Makes a ConstItem of a "const" element; never fails.
+struct ConstsFactory
+{
+    static const std::string tag_;
+    bool is_supported(const std::string& tag) const { return tag == tag_; }
+    ConstItem create(const MapSymbol::IO::ElementPtr& element) const
+    {
+        return {element->attribute("name"), element->attribute("value")};
+    }
+};
+
+} // namespace tme
+
+namespace MapSymbol {
+
+// Text: the name that closed the cycle.
+class CyclicItemReferenceException : public std::runtime_error
+{
+public:
+    explicit CyclicItemReferenceException(const std::string& name) : std::runtime_error(name) {}
+};
+
+// Text: the name that has no working declaration.
+class UnresolvedItemReferenceException : public std::runtime_error
+{
+public:
+    explicit UnresolvedItemReferenceException(const std::string& name) : std::runtime_error(name) {}
+};
+
+// References between items of one kind are nested at most this deep; deeper chains abort the
+// load like a cycle does, instead of exhausting the stack.
+const std::size_t kMaxReferenceDepth = 64;
+
+class ReferenceTooDeepException : public std::runtime_error
+{
+public:
+    explicit ReferenceTooDeepException(const std::string& name)
+        : std::runtime_error("Item references nested too deep at: " + name)
+    {
+    }
+};
+
+// What a factory asks for while it builds an item that refers to another of its kind.
+template <class T>
+class IReferenceResolver
+{
+public:
+    virtual ~IReferenceResolver() = default;
+    // The finished item of that name. Throws CyclicItemReferenceException when the name is being
+    // built, UnresolvedItemReferenceException when no declaration of it builds.
+    virtual T resolve(const std::string& name) = 0;
+};
+
+namespace Private {
+
+// True for the failures that only reject one declaration of a name.
+inline bool is_soft_failure(const std::exception& e)
+{
+    return dynamic_cast<const tme::MissedMandatoryAttributeException*>(&e) != nullptr ||
+           dynamic_cast<const WrongValueFormatException*>(&e) != nullptr ||
+           dynamic_cast<const UnresolvedItemReferenceException*>(&e) != nullptr ||
+           dynamic_cast<const tme::InvalidElementReferenceException*>(&e) != nullptr;
+}
+
+// create(element, resolver) for factories that take the resolver, create(element) otherwise.
+template <class F, class R>
+auto call_create(F& factory, const IO::ElementPtr& element, R& resolver, int)
+    -> decltype(factory.create(element, resolver))
+{
+    return factory.create(element, resolver);
+}
+template <class F, class R>
+auto call_create(F& factory, const IO::ElementPtr& element, R&, long) -> decltype(factory.create(element))
+{
+    return factory.create(element);
+}
+
+} // namespace Private
+
+// Turns the elements of one section into items of one kind by name: every name's declarations
+// are tried in cursor order and the first that builds wins; a soft failure moves on to the
+// next declaration. One thread; lives for one load.
+template <class T>
+class DefaultSymbolsStrategy
+{
+public:
+    using ElementsByName = std::map<std::string, std::list<IO::ElementPtr>>;
+
+    template <class F>
+    class ItemsHolder : public IReferenceResolver<T>
+    {
+    public:
+        ItemsHolder(const ElementsByName& candidates, F& factory) : candidates_(&candidates), factory_(&factory) {}
+
+        T resolve(const std::string& name) override
+        {
+            if (in_progress_.count(name) != 0)
+                throw CyclicItemReferenceException(name);
+            const auto done = resolved_.find(name);
+            if (done != resolved_.end())
+                return done->second;
+            // A name whose declarations all failed once fails again at once: retrying would
+            // cost exponential time over chains of references.
+            if (failed_.count(name) != 0 || candidates_->count(name) == 0)
+                throw UnresolvedItemReferenceException(name);
+            if (in_progress_.size() >= kMaxReferenceDepth)
+                throw ReferenceTooDeepException(name);
+            if (!build(name))
+                throw UnresolvedItemReferenceException(name);
+            return resolved_.find(name)->second;
+        }
+
+        void resolve_all(std::map<std::string, T>& items)
+        {
+            resolved_.clear();
+            failed_.clear();
+            for (const auto& entry : *candidates_) {
+                if (resolved_.count(entry.first) == 0 && failed_.count(entry.first) == 0)
+                    build(entry.first);
+            }
+            // The holder is done with its table: hand it over rather than copying it.
+            items.swap(resolved_);
+            resolved_.clear();
+        }
+
+    private:
+        // Tries the declarations of `name`; true when one built.
+        bool build(const std::string& name)
+        {
+            in_progress_.insert(name);
+            struct Leave
+            {
+                std::set<std::string>& set;
+                const std::string& name;
+                ~Leave() { set.erase(name); }
+            } leave{in_progress_, name};
+            for (const IO::ElementPtr& element : candidates_->at(name)) {
+                try {
+                    resolved_.emplace(name, Private::call_create(*factory_, element, *this, 0));
+                    return true;
+                } catch (const std::exception& e) {
+                    if (!Private::is_soft_failure(e))
+                        throw;
+                }
+            }
+            failed_.insert(name);
+            return false;
+        }
+
+        std::map<std::string, T> resolved_;
+        std::set<std::string> in_progress_;
+        std::set<std::string> failed_;
+        const ElementsByName* candidates_;
+        F* factory_;
+    };
+
+    // Replaces `items` with the items of the section under `cursor`; only failures other than
+    // the four soft ones leave, and `items` is then unchanged.
+    template <class F>
+    static void load_items(const boost::shared_ptr<IO::ElementCursor>& cursor, F& factory,
+                           std::map<std::string, T>& items)
+    {
+        ElementsByName candidates;
+        if (cursor) {
+            for (; cursor->is_valid(); cursor->next()) {
+                const IO::ElementPtr& element = cursor->current();
+                if (!factory.is_supported(element->name()))
+                    continue;
+                const std::string name = element->attribute(Names::element_name_attr_);
+                if (!name.empty())
+                    candidates[name].push_back(element);
+            }
+        }
+        ItemsHolder<F> holder(candidates, factory);
+        std::map<std::string, T> result;
+        holder.resolve_all(result);
+        items.swap(result);
+    }
+};
+
+} // namespace MapSymbol

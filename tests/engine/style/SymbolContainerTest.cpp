@@ -1,0 +1,167 @@
+#include "engine/style/CSymbolContainer.h"
+#include "engine/style/SymbolFactory.h"
+#include "engine/symbols/SymbolKinds.h"
+#include "tests/engine/style/support/FakeImages.h"
+#include "tests/engine/style/support/StyleWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using StyleTest::FakeImages;
+using StyleTest::image_text;
+using StyleTest::StyleText;
+
+// A style of two libraries with every section, and its media.
+std::map<std::string, std::string> demo_style()
+{
+    const std::string common =
+        StyleText()
+            .section("attributes_sets", "<attributes_set name=\"roads\" color=\"@road\" width_screen_lmu=\"3\"/>")
+            .section("consts", "<const name=\"road\" value=\"#FFAA00\"/><const name=\"w\" value=\"2\"/>")
+            .section("symbols", "<line name=\"shared\" v=\"common\"/><line name=\"from_common\"/>")
+            .str();
+    const std::string root =
+        StyleText()
+            .include("common.style")
+            .section("dynamics", "<animations name=\"blink\"><animation type=\"first_appear\"/></animations>"
+                                 "<labeling name=\"lab\" margin_top=\"1\"/>")
+            .section("media",
+                     "<raster name=\"pin\" file=\"pin.png\" hotspot=\"0.5 1\"/>"
+                     "<raster_set name=\"pins\"><raster_ref name=\"pin\"/><raster file=\"big.png\" hotspot=\"0 0\"/>"
+                     "</raster_set><font name=\"main\" file=\"main.xml\"/><texture name=\"grass\" file=\"grass.png\"/>"
+                     "<font name=\"Главная\" file=\"main.xml\"/>")
+            .section("symbols",
+                     "<wide_line name=\"road\" attributes_ref=\"roads\" color=\"\" width_map_cm=\"@w\"/>"
+                     "<line name=\"shared\" v=\"root\"/>"
+                     "<pseudo_bold_line name=\"pb\"/><pseudo_bold_line_real_time name=\"pbr\"/>"
+                     "<traffic_morph_data name=\"morph\"/><Line name=\"capital\"/><const name=\"notsymbol\"/>"
+                     "<line name=\"main\"/><line name=\"Улица\"/>")
+            .str();
+    return {{"2d.style", root},
+            {"common.style", common},
+            {"pin.png", image_text(8, 8)},
+            {"big.png", image_text(16, 16)},
+            {"main.xml", "<font/>"},
+            {"main.png", image_text(4, 4)},
+            {"grass.png", image_text(2, 2)}};
+}
+
+const tme::SymbolDefinition& definition(const boost::shared_ptr<tme::tmrender::ISymbol>& symbol)
+{
+    return dynamic_cast<const tme::SymbolDefinition&>(*symbol);
+}
+
+void check_demo(const tme::CSymbolContainer& container)
+{
+    const auto road = container.get_symbol(L"road");
+    ASSERT_TRUE(road);
+    EXPECT_NE(dynamic_cast<tme::LineWithWidthSymbol*>(road.get()), nullptr);
+    EXPECT_EQ(definition(road).element()->attribute("color"), "#FFAA00"); // inherited, then the constant
+    EXPECT_EQ(definition(road).element()->attribute("width_map_cm"), "2");
+    EXPECT_EQ(definition(road).element()->attribute("width_screen_lmu"), "3");
+    EXPECT_EQ(definition(container.get_symbol(L"shared")).element()->attribute("v"), "common"); // included first
+    EXPECT_TRUE(container.get_symbol(L"from_common"));
+    EXPECT_TRUE(definition(container.get_symbol(L"pb")).flag());
+    EXPECT_FALSE(definition(container.get_symbol(L"pbr")).flag());
+    EXPECT_NE(dynamic_cast<tme::TrafficData*>(container.get_symbol(L"morph").get()), nullptr);
+    EXPECT_FALSE(container.get_symbol(L"capital"));
+    EXPECT_FALSE(container.get_symbol(L"notsymbol"));
+    EXPECT_TRUE(container.get_symbol(L"\x0423\x043B\x0438\x0446\x0430"));
+    // A symbol and a font of one name live apart.
+    EXPECT_TRUE(container.get_symbol(L"main"));
+    EXPECT_NE(container.get_font(L"main"), nullptr);
+    EXPECT_EQ(container.get_font(L"main"), container.get_font(L"main"));
+    EXPECT_NE(container.get_font(L"\x0413\x043B\x0430\x0432\x043D\x0430\x044F"), nullptr);
+    EXPECT_EQ(container.get_font(L"none"), nullptr);
+    const auto a = container.get_default_symbol(), b = container.get_default_symbol();
+    EXPECT_NE(a, b);
+    EXPECT_NE(dynamic_cast<tme::InvisibleSymbol*>(a.get()), nullptr);
+}
+
+TEST(SymbolContainerTest, LoadsTheSameStyleFromADiskFolderAndADataBlock)
+{
+    const auto parts = demo_style();
+    StyleTest::DiskStyle disk;
+    for (const auto& part : parts)
+        disk.write(part.first, part.second);
+    FakeImages images;
+    check_demo(tme::CSymbolContainer(nullptr, images.manager.get(), disk.folder(), {}, L"2d.style"));
+    FakeImages blockImages;
+    check_demo(
+        tme::CSymbolContainer(nullptr, blockImages.manager.get(), StyleTest::block_folder(parts), {}, L"2d.style"));
+}
+
+TEST(SymbolContainerTest, MissingStyleGivesAnEmptyContainer)
+{
+    FakeImages images;
+    const auto folder = StyleTest::block_folder(demo_style());
+    for (const auto& container : {tme::CSymbolContainer(nullptr, images.manager.get(), folder, {}, L"3d.style"),
+                                  tme::CSymbolContainer(nullptr, images.manager.get(), nullptr, {}, L"2d.style")}) {
+        EXPECT_FALSE(container.get_symbol(L"road"));
+        EXPECT_EQ(container.get_font(L"main"), nullptr);
+        EXPECT_TRUE(container.get_default_symbol());
+    }
+    EXPECT_FALSE(tme::is_style_library_available(StyleTest::block_folder({{"e.style", ""}}), L"e.style"));
+    EXPECT_TRUE(tme::is_style_library_available(StyleTest::block_folder({{"x.style", "junk"}}), L"x.style"));
+}
+
+std::string load_failure(std::map<std::string, std::string> parts)
+{
+    FakeImages images;
+    try {
+        tme::CSymbolContainer(nullptr, images.manager.get(), StyleTest::block_folder(parts), {}, L"2d.style");
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "<none>";
+}
+
+TEST(SymbolContainerTest, HardFailuresAbortTheLoad)
+{
+    EXPECT_EQ(load_failure(
+                  {{"2d.style", StyleText().section("media", "<texture name=\"t\" file=\"gone.png\"/>").str()}}),
+              "File not found: gone.png");
+    EXPECT_EQ(load_failure({{"2d.style", "<style_library><broken></style_library>"}})
+                  .rfind("Invalid style library file: 2d.style. XML Parse Error: ", 0),
+              0u);
+    EXPECT_EQ(load_failure(
+                  {{"2d.style", StyleText()
+                                    .section("attributes_sets", "<attributes_set name=\"a\" attributes_ref=\"b\"/>"
+                                                                "<attributes_set name=\"b\" attributes_ref=\"a\"/>")
+                                    .str()}}),
+              "a");
+    EXPECT_EQ(load_failure({{"2d.style", StyleText().section("media", "<raster_set name=\"e\"/>").str()}}), "");
+}
+
+TEST(SymbolFactoryTest, KindsAndUnknownTags)
+{
+    const tme::SymbolFactory factory(nullptr, {}, {}, {}, {}, {}, {}, {}, {});
+    EXPECT_TRUE(factory.is_supported("pseudo_bold_point_real_time"));
+    EXPECT_FALSE(factory.is_supported("Line"));
+    EXPECT_FALSE(factory.is_supported("const"));
+    const std::string text = "<style_library><s><const name=\"c\"/><line name=\"l\" attributes_ref=\"@x\"/></s>"
+                             "</style_library>";
+    const auto document = boost::make_shared<const MapSymbol::IO::StyleLibraryDocument>(text.data(), text.size());
+    const auto cursor = MapSymbol::IO::StyleLibraryElements(document, document->section("s")).cursor();
+    struct NoSymbols : tme::SymbolResolver
+    {
+        tme::SymbolPtr resolve(const std::string& name) override
+        {
+            throw MapSymbol::UnresolvedItemReferenceException(name);
+        }
+    } resolver;
+    try {
+        factory.create(cursor->current(), resolver);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Tried to construct unknown item type on the factory");
+    }
+    cursor->next();
+    const auto line = factory.create(cursor->current(), resolver);
+    EXPECT_EQ(definition(line).element()->attribute("attributes_ref"), "@x"); // neither a set nor a constant
+}
+
+} // namespace
