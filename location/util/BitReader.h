@@ -52,6 +52,19 @@ public:
 
     bool GetBit() { return Get(1) != 0; }
 
+    // Fast path of a caller that decodes a whole item at once: Fill, then, when Buffered covers
+    // the item, TakeBuffered for its parts without further checks.
+    void Fill() { Refill(); }
+    int Buffered() const { return count_; }
+    std::uint32_t TakeBuffered(int n)
+    {
+        const auto bits = static_cast<std::uint32_t>(buffer_ & Mask(n));
+        buffer_ >>= n;
+        count_ -= n;
+        return bits;
+    }
+    std::uint32_t PeekBuffered(int n) const { return static_cast<std::uint32_t>(buffer_ & Mask(n)); }
+
 
 private:
     static std::uint64_t Mask(int n) { return n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1; }

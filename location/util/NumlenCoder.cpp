@@ -451,6 +451,18 @@ std::int32_t NumlenCoder::Decode(BitReader& reader)
     if (readEmpty_)
         throw StreamError("the stream holds no values");
     int cls = readCode_.single;
+    reader.Fill();
+    if (cls < 0 && reader.Buffered() >= tableBits_ + 30) {
+        // Fast path: the code and its extra bits are all buffered.
+        const DecodeEntry entry = table_[reader.PeekBuffered(tableBits_)];
+        if (entry.length != 0) {
+            reader.TakeBuffered(entry.length);
+            const std::uint32_t d = reader.TakeBuffered(ExtraBits(entry.cls)) ^ xorOf_[entry.cls];
+            const std::uint32_t value = d + std::uint32_t(baseMode_ ? base_ : previous_);
+            AddStatistic(static_cast<std::int32_t>(value));
+            return static_cast<std::int32_t>(value);
+        }
+    }
     if (cls < 0) {
         const DecodeEntry entry = table_[reader.Peek(tableBits_)];
         if (entry.length != 0) {
