@@ -205,14 +205,18 @@ void JamCollector::onSendTimeout()
     points.swap(batch);
     JAM_DEBUG("onSendTimeout", QStringLiteral("JamCollector: package: ") + QString::fromLatin1(text));
     const QUrl url = Url(city);
+    // Unlocked while the client runs: it may report the outcome before Post returns.
+    lock.unlock();
     auto sent = std::make_shared<std::vector<qzLocation::Data::Location>>(batch);
     const bool posted = uploader_->Post(url, System::UIString("JamCollector", "Send speed data"), text,
                                         [self = QPointer<JamCollector>(this), sent](bool ok, int code, int error) {
                                             if (self)
                                                 self->OnUploadFinished(std::move(*sent), ok, code, error);
                                         });
-    if (!posted)
+    if (!posted) {
+        lock.relock();
         KeepForRetry(std::move(batch));
+    }
 }
 
 void JamCollector::OnUploadFinished(std::vector<qzLocation::Data::Location> sent, bool ok, int code, int error)

@@ -4,8 +4,9 @@ namespace System {
 
 IMemoryManagment::HandlerRegistry& IMemoryManagment::GetLowMemoryHandlers()
 {
-    static HandlerRegistry handlers(10);
-    return handlers;
+    // Never destroyed: components leave it while modules are released at process exit.
+    static HandlerRegistry* const handlers = new HandlerRegistry(10);
+    return *handlers;
 }
 
 } // namespace System

@@ -20,7 +20,7 @@ public:
     };
 
     // The handlers of each level 0..9 (exactly ten sets; level 0 is never run). Created empty
-    // on first use, never resized, never locked: GUI thread only.
+    // on first use, never resized and never destroyed, never locked: GUI thread only.
     using HandlerRegistry = std::vector<std::set<LowMemoryHandler*>>;
     static HandlerRegistry& GetLowMemoryHandlers();
 

@@ -34,12 +34,17 @@ public:
         EXPECT_EQ(reason.SourceText(), QStringLiteral("Send speed data"));
         if (!accept)
             return false;
+        if (failAtOnce) {
+            done(false, 0, 8);   // some clients report a refused connection before Post returns
+            return true;
+        }
         uploads.push_back({url, text, std::move(done)});
         return true;
     }
     bool available = true;
     bool allowed = true;
     bool accept = true;
+    bool failAtOnce = false;
     std::vector<Upload> uploads;
 };
 
@@ -279,6 +284,14 @@ TEST_F(JamCollectorTest, AFailedUploadKeepsItsPointsForTheNextOne)
 
     uploader_->accept = false;   // no request could be made: kept as well
     collector_->AddPoint(Fix(40, 12));
+    collector_->onSendTimeout();
+    EXPECT_EQ(collector_->PendingRetryCount(), 1u);
+}
+
+TEST_F(JamCollectorTest, AnUploadFailingAtOnceKeepsItsPoints)
+{
+    StartMoving();
+    uploader_->failAtOnce = true;
     collector_->onSendTimeout();
     EXPECT_EQ(collector_->PendingRetryCount(), 1u);
 }
