@@ -1,63 +1,17 @@
-// Track uploads through the HTTP client: the request a loopback server receives.
+// Track uploads through the HTTP client to a loopback server: the request, the gzip body, the
+// outcome, and the collector's records end to end.
 #include "location/track/HttpJamUploader.h"
+#include "location/track/JamCollector.h"
 
-#include "network/http/HttpClient.h"
-#include "system/registry/ComponentRegistry.h"
-#include "tests/support/WaitForEvents.h"
-
-#include <QTcpServer>
-#include <QTcpSocket>
+#include "core/settings/ISettingEntry.h"
+#include "core/settings/ISettings.h"
+#include "tests/location/track/JamFixes.h"
+#include "tests/network/http/HttpFixture.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 namespace {
-
-// Records one request per connection and answers it with a fixed status.
-class Recorder : public QObject
-{
-public:
-    struct Request
-    {
-        QByteArray head;
-        QByteArray body;
-    };
-
-    explicit Recorder(int status) : status_(status)
-    {
-        server_.listen(QHostAddress::LocalHost);
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
-        });
-    }
-    quint16 Port() const { return server_.serverPort(); }
-    std::vector<Request> requests;
-
-private:
-    void Read(QTcpSocket* socket)
-    {
-        QByteArray& data = buffers_[socket];
-        data += socket->readAll();
-        const int end = data.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        const QByteArray head = data.left(end);
-        int length = 0;
-        for (const QByteArray& line : head.split('\n'))
-            if (line.toLower().startsWith("content-length:"))
-                length = line.mid(15).trimmed().toInt();
-        if (data.size() < end + 4 + length)
-            return;
-        requests.push_back({head, data.mid(end + 4, length)});
-        socket->write("HTTP/1.1 " + QByteArray::number(status_) + " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        socket->disconnectFromHost();
-    }
-
-    int status_;
-    QTcpServer server_;
-    QMap<QTcpSocket*, QByteArray> buffers_;
-};
 
 QByteArray Gunzip(const QByteArray& packed)
 {
@@ -75,48 +29,42 @@ QByteArray Gunzip(const QByteArray& packed)
     return result == Z_STREAM_END ? out : QByteArray("not gzip");
 }
 
-QByteArray Header(const QByteArray& head, const QByteArray& name)
-{
-    for (const QByteArray& line : head.split('\n'))
-        if (line.toLower().startsWith(name.toLower() + ":"))
-            return line.mid(name.size() + 1).trimmed();
-    return QByteArray();
-}
-
-class HttpJamUploaderTest : public ::testing::Test
+class HttpJamUploaderTest : public TestSupport::HttpHome
 {
 protected:
-    boost::shared_ptr<System::ComponentHolder> client_ = System::MakeComponentHolder(new Network::HttpClient);
+    QUrl Url(const QByteArray& path) const { return QUrl(QString::fromLatin1(server_.Url(path))); }
     Location::HttpJamUploader uploader_;
 };
 
 TEST_F(HttpJamUploaderTest, PostsTheTextGzippedAsJsonAndReportsTheAnswer)
 {
+    server_.Route("/ok/54", TestSupport::LoopbackHttpServer::Response(200, "OK", "accepted"));
+    server_.Route("/fail/54", TestSupport::LoopbackHttpServer::Response(500, "Server Error", ""));
     const struct
     {
+        const char* path;
         int status;
         bool ok;
-    } cases[] = {{200, true}, {500, false}};
+    } cases[] = {{"/ok/54", 200, true}, {"/fail/54", 500, false}};
+    const QByteArray text = "{\"version\": 1, \"city\": 54}\x1e{\"version\": 1, \"city\": 54}";
+    ASSERT_TRUE(uploader_.IsAvailable());
+    ASSERT_TRUE(uploader_.IsConnectionAllowed());
     for (const auto& c : cases) {
-        Recorder server(c.status);
-        const QByteArray text = "{\"version\": 1, \"city\": 54}\x1e{\"version\": 1, \"city\": 54}";
         int outcomes = 0;
         bool ok = !c.ok;
         int code = 0;
-        ASSERT_TRUE(uploader_.IsAvailable());
-        ASSERT_TRUE(uploader_.Post(QUrl(QStringLiteral("http://127.0.0.1:%1/traffic-jam/54").arg(server.Port())),
-                                   System::UIString("JamCollector", "Send speed data"), text,
+        ASSERT_TRUE(uploader_.Post(Url(c.path), System::UIString("JamCollector", "Send speed data"), text,
                                    [&](bool good, int status, int) {
                                        ++outcomes;
                                        ok = good;
                                        code = status;
                                    }));
-        ASSERT_TRUE(TestSupport::WaitForEvents([&] { return outcomes > 0; }));
-        ASSERT_EQ(server.requests.size(), 1u);
-        const auto& request = server.requests[0];
-        EXPECT_TRUE(request.head.startsWith("POST /traffic-jam/54 HTTP/1.1")) << request.head.toStdString();
-        EXPECT_EQ(Header(request.head, "Content-Type"), QByteArray("application/json"));
-        EXPECT_EQ(Header(request.head, "Content-Encoding"), QByteArray("gzip"));
+        ASSERT_TRUE(TestSupport::WaitUntil([&] { return outcomes > 0; }));
+        const auto& request = server_.Requests().back();
+        EXPECT_EQ(request.method, QByteArray("POST"));
+        EXPECT_EQ(request.path, QByteArray(c.path));
+        EXPECT_EQ(request.headers.value("content-type"), QByteArray("application/json"));
+        EXPECT_EQ(request.headers.value("content-encoding"), QByteArray("gzip"));
         EXPECT_EQ(Gunzip(request.body), text);
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(code, c.status);
@@ -124,12 +72,40 @@ TEST_F(HttpJamUploaderTest, PostsTheTextGzippedAsJsonAndReportsTheAnswer)
     }
 }
 
-TEST(HttpJamUploader, WithoutAClientNothingIsSentOrAllowed)
+TEST_F(HttpJamUploaderTest, AnOfflineDeviceAllowsNoAutomaticUpload)
 {
-    Location::HttpJamUploader uploader;
-    EXPECT_FALSE(uploader.IsAvailable());
-    EXPECT_FALSE(uploader.IsConnectionAllowed());
-    EXPECT_FALSE(uploader.Post(QUrl("http://127.0.0.1:1/"), System::UIString("x"), "t", [](bool, int, int) {}));
+    device_->online = false;
+    EXPECT_FALSE(uploader_.IsConnectionAllowed());
+}
+
+TEST_F(HttpJamUploaderTest, TheCollectorsRecordsReachTheServerAndAFailureKeepsThem)
+{
+    int status = 500;
+    server_.Route("/traffic-jam/0", [&](const TestSupport::LoopbackHttpServer::Request&) {
+        TestSupport::LoopbackHttpServer::Answer answer;
+        answer.pieces << TestSupport::LoopbackHttpServer::Response(status, "X", "");
+        return answer;
+    });
+    const auto entry = Core::GetSettingEntry(QStringLiteral("Network"), 1);
+    entry->SetString(QStringLiteral("JamServer"), QStringLiteral("127.0.0.1:%1").arg(server_.Port()));
+    Location::JamCollector collector;
+    collector.Start();
+    ASSERT_TRUE(collector.IsRunning());
+    ASSERT_TRUE(collector.AddPoint(TestSupport::Fix(0, 12)));
+    const QByteArray first = collector.ToText();
+    collector.onSendTimeout();
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return collector.PendingRetryCount() == 1; }));
+    ASSERT_EQ(server_.Requests().size(), 1);
+    EXPECT_EQ(Gunzip(server_.Requests()[0].body), first);
+    EXPECT_TRUE(first.contains("\"kph\": 43, "));   // 12 m/s
+
+    status = 200;
+    ASSERT_TRUE(collector.AddPoint(TestSupport::Fix(5, 12)));
+    const QByteArray fresh = collector.ToText();
+    collector.onSendTimeout();
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return server_.Requests().size() == 2; }));
+    EXPECT_EQ(Gunzip(server_.Requests()[1].body), first + '\x1e' + fresh);
+    EXPECT_EQ(collector.PendingRetryCount(), 0u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The movement-track collector: filtering, movement, the upload text, the address and retries.
 #include "location/track/JamCollector.h"
+#include "tests/location/track/JamFixes.h"
 
 #include "core/common/IPhoneModelProvider.h"
 #include "core/settings/ISettingEntry.h"
@@ -11,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 
 namespace {
+
+using TestSupport::Fix;
+using TestSupport::kFixEpoch;
 
 using Record = qzLocation::Data::Location;
 
@@ -74,20 +77,6 @@ public:
 private:
     QByteArray hash_;
 };
-
-constexpr std::int64_t kFixEpoch = 1700000000;   // fix times, seconds since 1970 (UTC)
-
-// A complete satellite fix `second` seconds into the test, recorded `ageSeconds` ago.
-Record Fix(int second, double speed, double accuracy = 10, int ageSeconds = 0)
-{
-    Record fix(82.92, 55.03, accuracy);
-    fix.method = Record::MethodSatellite;
-    Record::Set(fix.speed(), speed);
-    Record::Set(fix.direction(), 90);
-    Record::Set(fix.fixTime(), qzLocation::Data::OleDateFromSeconds(kFixEpoch + second, false));
-    fix.recordTime = qzLocation::Data::OleDateFromSeconds(std::time(nullptr) - ageSeconds, true);
-    return fix;
-}
 
 class JamCollectorTest : public TestSupport::SettingsComponentHome
 {
