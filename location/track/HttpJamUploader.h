@@ -12,13 +12,9 @@ class HttpJamUploader : public IJamUploader
 {
 public:
     bool IsAvailable() override;
-    // The client's permission for automatic network use; where the client has no notion of a
-    // permission yet, automatic use counts as not allowed.
+    // The client's permission for automatic network use.
     bool IsConnectionAllowed() override;
     bool Post(const QUrl& url, const System::UIString& reason, const QByteArray& text, Done done) override;
-
-    // The text in gzip framing (deflate level 6); empty when zlib fails.
-    static QByteArray Gzip(const QByteArray& text);
 };
 
 // Hands one request's result to its upload's callback; lives as a child of the request.
