@@ -77,6 +77,7 @@ void NumlenCoder::Reset()
     deltaCode_ = Code();
     readCode_ = Code();
     readEmpty_ = true;
+    table_.clear();
     base_ = 0;
     previous_ = 0;
     ClearStatistics();
@@ -89,13 +90,6 @@ void NumlenCoder::ClearStatistics()
     previous_ = 0;
     deltaTotal_ = deltaHeader_;
     baseTotal_ = baseHeader_;
-}
-
-void NumlenCoder::AddStatistic(std::int32_t value)
-{
-    ++baseCounts_[ClassOf(static_cast<std::int32_t>(std::uint32_t(value) - std::uint32_t(base_)))];
-    ++deltaCounts_[ClassOf(static_cast<std::int32_t>(std::uint32_t(value) - std::uint32_t(previous_)))];
-    previous_ = value;
 }
 
 void NumlenCoder::AssignCanonical(Code& code)
@@ -323,6 +317,7 @@ void NumlenCoder::ReadTable(BitReader& reader)
 {
     readCode_ = Code();
     readEmpty_ = true;
+    table_.clear();   // the inline decoder takes a non-empty table as a multi-class code
     if (reader.GetBit()) {
         if (!reader.GetBit())
             return;   // no classes: the stream carries no values
@@ -377,8 +372,10 @@ void NumlenCoder::BuildDecoder()
         kraft += static_cast<unsigned __int128>(1) << (kClasses - entry.length);
         maxLength_ = std::max<int>(maxLength_, entry.length);
     }
-    if (kraft > (static_cast<unsigned __int128>(1) << kClasses))
+    if (kraft > (static_cast<unsigned __int128>(1) << kClasses)) {
+        readEmpty_ = true;   // nothing can be decoded with this table
         throw StreamError("code lengths describe an impossible code");
+    }
     AssignCanonical(readCode_);
 
     sorted_.clear();
@@ -446,23 +443,11 @@ int NumlenCoder::DecodeLongClass(BitReader& reader) const
     throw StreamError("bits match no code");
 }
 
-std::int32_t NumlenCoder::Decode(BitReader& reader)
+std::int32_t NumlenCoder::DecodeSlow(BitReader& reader)
 {
     if (readEmpty_)
         throw StreamError("the stream holds no values");
     int cls = readCode_.single;
-    reader.Fill();
-    if (cls < 0 && reader.Buffered() >= tableBits_ + 30) {
-        // Fast path: the code and its extra bits are all buffered.
-        const DecodeEntry entry = table_[reader.PeekBuffered(tableBits_)];
-        if (entry.length != 0) {
-            reader.TakeBuffered(entry.length);
-            const std::uint32_t d = reader.TakeBuffered(ExtraBits(entry.cls)) ^ xorOf_[entry.cls];
-            const std::uint32_t value = d + std::uint32_t(baseMode_ ? base_ : previous_);
-            AddStatistic(static_cast<std::int32_t>(value));
-            return static_cast<std::int32_t>(value);
-        }
-    }
     if (cls < 0) {
         const DecodeEntry entry = table_[reader.Peek(tableBits_)];
         if (entry.length != 0) {

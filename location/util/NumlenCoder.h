@@ -36,7 +36,12 @@ public:
     // Drops the counts and the previous value.
     void ClearStatistics();
     // Counts the value's class against the base and against the previous value.
-    void AddStatistic(std::int32_t value);
+    void AddStatistic(std::int32_t value)
+    {
+        ++baseCounts_[ClassOf(static_cast<std::int32_t>(std::uint32_t(value) - std::uint32_t(base_)))];
+        ++deltaCounts_[ClassOf(static_cast<std::int32_t>(std::uint32_t(value) - std::uint32_t(previous_)))];
+        previous_ = value;
+    }
     // Builds both codes from the counts, chooses the smaller stream and returns its size in bits.
     long long BuildCodes();
     long long HeaderBits() const { return baseMode_ ? baseHeader_ : deltaHeader_; }
@@ -46,7 +51,22 @@ public:
     // Writes one value; it must have been counted (std::logic_error otherwise).
     void Encode(BitWriter& writer, std::int32_t value);
     void ReadHeader(BitReader& reader);
-    std::int32_t Decode(BitReader& reader);
+    std::int32_t Decode(BitReader& reader)
+    {
+        // Fast path: a multi-class code whose next code and extra bits are all buffered.
+        reader.Fill();
+        if (!table_.empty() && readCode_.single < 0 && reader.Buffered() >= tableBits_ + 30) {
+            const DecodeEntry entry = table_[reader.PeekBuffered(tableBits_)];
+            if (entry.length != 0) {
+                reader.TakeBuffered(entry.length);
+                const std::uint32_t d = reader.TakeBuffered(ExtraBits(entry.cls)) ^ xorOf_[entry.cls];
+                const std::uint32_t value = d + std::uint32_t(baseMode_ ? base_ : previous_);
+                AddStatistic(static_cast<std::int32_t>(value));
+                return static_cast<std::int32_t>(value);
+            }
+        }
+        return DecodeSlow(reader);
+    }
 
     // The class of a value: its number of significant bits, or 32 plus that of ~value.
     static int ClassOf(std::int32_t value)
@@ -85,6 +105,9 @@ private:
     void ReadTable(BitReader& reader);
     void BuildDecoder();
     int DecodeLongClass(BitReader& reader) const;
+    // Everything the inline fast path of Decode leaves: single-class codes, long codes, the end
+    // of the input and the errors.
+    std::int32_t DecodeSlow(BitReader& reader);
 
     int width_ = 32;
     bool baseMode_ = false;

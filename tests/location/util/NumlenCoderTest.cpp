@@ -197,6 +197,28 @@ TEST(NumlenCoder, AnIncompleteCodeRefusesBitsThatMatchNoClass)
     EXPECT_THROW(DecodeInts(BytesOf(table + "11" + std::string(30, '0')), 1), StreamError);
 }
 
+TEST(NumlenCoder, AReusedReaderDecodesOnlyWithItsCurrentTable)
+{
+    const auto values = TestSupport::TrackLikeInts(50, 3);
+    const auto good = EncodeInts(values);
+    const auto empty = BytesOf("010");
+    const auto impossible = BytesOf("0" "0" "1" + Field(2, 5) + "0" + Field(0, 5) + Field(1, 3) + Field(1, 3) +
+                                    Field(1, 3) + std::string(64, '0'));
+    NumlenCoder coder;
+    coder.Init(32);
+    for (const auto* next : {&empty, &impossible}) {
+        BTreeUtils::BitReader first(good.data(), good.size());
+        coder.ReadHeader(first);
+        EXPECT_EQ(coder.Decode(first), values[0]);
+        BTreeUtils::BitReader second(next->data(), next->size());
+        try {
+            coder.ReadHeader(second);
+        } catch (const StreamError&) {
+        }
+        EXPECT_THROW(coder.Decode(second), StreamError);
+    }
+}
+
 TEST(NumlenCoder, RandomBytesNeverReadOutsideTheInput)
 {
     std::mt19937 random(99);
