@@ -103,6 +103,12 @@ double NormalizeLongitude(double longitude)
 
 const Location Location::null;
 
+namespace {
+// Both types travel in queued signals whoever emits them.
+[[maybe_unused]] const int registered = (qRegisterMetaType<Location>("qzLocation::Data::Location"),
+                        qRegisterMetaType<SignalSourcesSharedPtr>("qzLocation::Data::SignalSourcesSharedPtr"), 0);
+} // namespace
+
 Location::Location()
 {
     Reset();
