@@ -29,8 +29,13 @@
 #include "core/packages/PackageManager.h"
 #include "core/settings/Settings.h"
 #include "core/services/SystemInfoStatRegister.h"
-#include "location/DeviceManager.h"
+#include "location/device/DeviceManager.h"
+#include "location/device/InputDevices.h"
+#include "location/device/MessageSenderMeeGo.h"
+#include "location/device/NotificationManager.h"
+#include "location/device/PhoneDialerMeeGo.h"
 #include "location/position/LocationModule.h"
+#include "location/position/Orientation.h"
 #include "network/http/HttpClient.h"
 #include "network/http/KXHttp.h"
 #include "statistics/Actions.h"
@@ -189,6 +194,10 @@ public:
     {
         AddComponent(new Mobility::DeviceManager);
         AddComponent(new Mobility::InputDevices);
+        AddComponent(new Mobility::NotificationManager);
+        AddComponent(new Mobility::PhoneDialerMeeGo);
+        AddComponent(new Mobility::MessageSenderMeeGo);
+        AddComponent(new Mobility::Orientation);
     }
 };
 

@@ -310,7 +310,7 @@ ConnectionPermission HttpClient::GetConnectionPermission()
     const auto devices = ResolveList<Mobility::IDeviceManager>(std::string(), 1);
     if (devices.empty())
         return Never;
-    return devices.front()->IsOnline() == true ? Automatically : Never;
+    return devices.front()->GetNetworkState() == Mobility::IDeviceManager::NetworkStateOnline ? Automatically : Never;
 }
 
 void HttpClient::SetConnectionPermission(ConnectionPermission value, bool onlyRaise)
