@@ -186,9 +186,10 @@ void CZipReader::ReadCentralDirectory()
         const std::uint16_t records = U16(&bytes[std::size_t(end) + 10]);
         const std::uint32_t directorySize = U32(&bytes[std::size_t(end) + 12]);
         const std::uint32_t directoryOffset = U32(&bytes[std::size_t(end) + 16]);
-        std::vector<unsigned char> directory(directorySize);
-        if (std::int64_t(directoryOffset) + directorySize <= size && directoryOffset <= std::uint32_t(INT32_MAX) &&
-            file_->seek(std::int32_t(directoryOffset)) &&
+        // The directory must lie inside the file before anything is allocated for it.
+        const bool inside = std::int64_t(directoryOffset) + directorySize <= size;
+        std::vector<unsigned char> directory(inside ? directorySize : 0);
+        if (inside && file_->seek(std::int32_t(directoryOffset)) &&
             ReadFully(file_, directory.data(), std::int32_t(directorySize))) {
             std::size_t at = 0;
             for (std::uint16_t r = 0; r < records && at + 46 <= directory.size(); ++r) {
