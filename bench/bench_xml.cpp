@@ -59,24 +59,25 @@ std::size_t Walk(Reader* reader)
     return seen;
 }
 
-void BM_WideReader(benchmark::State& state)
+template <typename Reader>
+void ReadObjectsXml(benchmark::State& state, Reader* (*make)(tme::tml::IReadFile*))
 {
     const std::string& xml = ObjectsXml();
     for (auto _ : state) {
         auto* file = new tme::tml::CMemoryFile(xml.data(), std::int32_t(xml.size()), tme::tml::path("objects.xml"));
-        benchmark::DoNotOptimize(Walk(tme::tml::createWideXMLReader(file)));
+        benchmark::DoNotOptimize(Walk(make(file)));
         file->releaseReference();
     }
 }
 
+void BM_WideReader(benchmark::State& state)
+{
+    ReadObjectsXml(state, &tme::tml::createWideXMLReader);
+}
+
 void BM_NarrowReader(benchmark::State& state)
 {
-    const std::string& xml = ObjectsXml();
-    for (auto _ : state) {
-        auto* file = new tme::tml::CMemoryFile(xml.data(), std::int32_t(xml.size()), tme::tml::path("objects.xml"));
-        benchmark::DoNotOptimize(Walk(tme::tml::createCharXMLReader(file)));
-        file->releaseReference();
-    }
+    ReadObjectsXml(state, &tme::tml::createCharXMLReader);
 }
 
 void BM_LibXml2Reader(benchmark::State& state)

@@ -120,15 +120,23 @@ const string<char>& CFileList::getPath() const
     return path_;
 }
 
+// The stored form of a name: "/" separators, no trailing "/" (which makes it a directory),
+// folded with `ignoreCase`.
+string<char> CFileList::Normalised(const string<char>& path, bool& isDirectory) const
+{
+    string<char> name = WithForwardSlashes(path);
+    if (DropTrailingSlash(name))
+        isDirectory = true;
+    if (ignoreCase_)
+        FoldCase(name);
+    return name;
+}
+
 std::uint32_t CFileList::addItem(const string<char>& fullPath, std::uint32_t size, bool isDirectory,
                                  std::uint32_t id)
 {
     SFileListEntry entry;
-    entry.fullName = WithForwardSlashes(fullPath);
-    if (DropTrailingSlash(entry.fullName))
-        isDirectory = true;
-    if (ignoreCase_)
-        FoldCase(entry.fullName);
+    entry.fullName = Normalised(fullPath, isDirectory);
     entry.name = NamePart(entry.fullName);
     if (ignorePaths_)
         entry.fullName = entry.name;
@@ -147,11 +155,7 @@ void CFileList::sort()
 std::int32_t CFileList::findItem(const string<char>& path, bool isDirectory) const
 {
     SFileListEntry key;
-    key.fullName = WithForwardSlashes(path);
-    if (DropTrailingSlash(key.fullName))
-        isDirectory = true;
-    if (ignoreCase_)
-        FoldCase(key.fullName);
+    key.fullName = Normalised(path, isDirectory);
     if (ignorePaths_)
         key.fullName = NamePart(key.fullName);
     key.isDirectory = isDirectory;

@@ -42,6 +42,8 @@ public:
     std::uint32_t getItemId(std::uint32_t index) const;
 
 private:
+    string<char> Normalised(const string<char>& path, bool& isDirectory) const;
+
     bool ignorePaths_;
     bool ignoreCase_;
     string<char> path_;

@@ -384,14 +384,25 @@ bool CFileSystem::fileExists(const string<char>& path) const
     return access(path.c_str(), F_OK) == 0;
 }
 
-IXMLReaderUTF32* CFileSystem::createWideXMLReader(const string<char>& path)
+namespace {
+
+// A reader over an opened file, whose reference is given back at once (the reader does not
+// keep the file); null for no file.
+template <typename Reader>
+Reader* ReaderAt(IReadFile* file, Reader* (*make)(IReadFile*))
 {
-    IReadFile* file = openReadFile(path);
     if (!file)
         return nullptr;
-    IXMLReaderUTF32* reader = tml::createWideXMLReader(file);
+    Reader* reader = make(file);
     file->releaseReference();
     return reader;
+}
+
+} // namespace
+
+IXMLReaderUTF32* CFileSystem::createWideXMLReader(const string<char>& path)
+{
+    return ReaderAt(openReadFile(path), &tml::createWideXMLReader);
 }
 
 IXMLReaderUTF32* CFileSystem::createWideXMLReader(IReadFile* file)
@@ -401,12 +412,7 @@ IXMLReaderUTF32* CFileSystem::createWideXMLReader(IReadFile* file)
 
 IXMLReaderUTF8* CFileSystem::createCharXMLReader(const string<char>& path)
 {
-    IReadFile* file = openReadFile(path);
-    if (!file)
-        return nullptr;
-    IXMLReaderUTF8* reader = tml::createCharXMLReader(file);
-    file->releaseReference();
-    return reader;
+    return ReaderAt(openReadFile(path), &tml::createCharXMLReader);
 }
 
 IXMLReaderUTF8* CFileSystem::createCharXMLReader(IReadFile* file)

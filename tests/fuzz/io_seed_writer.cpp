@@ -14,29 +14,6 @@ void Write(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string Prefix(std::uint32_t v)
-{
-    std::string out;
-    if (v < 0x80) {
-        out += char(v);
-    } else {
-        out += char(0x80 | (v >> 8));
-        out += char(v & 0xFF);
-    }
-    return out;
-}
-
-std::string Pack(const std::vector<std::pair<std::string, std::string>>& files)
-{
-    std::string directory;
-    std::string data;
-    for (const auto& f : files) {
-        directory += Prefix(std::uint32_t(f.first.size())) + f.first + Prefix(std::uint32_t(f.second.size()));
-        data += f.second;
-    }
-    return Prefix(std::uint32_t(directory.size())) + directory + data;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,7 +27,7 @@ int main(int argc, char** argv)
                                                          {"late", "descriptor", false, true}}));
     Write(root + "/fuzz_zip/named.gz", iotest::MakeGzip("content", "inner.txt", true));
     Write(root + "/fuzz_zip/plain.gz", iotest::MakeGzip("content", ""));
-    Write(root + "/fuzz_vfs/models", Pack({{"objects.xml", "<buildings/>"}, {"models/house.dae", "dae"}, {"", ""}}));
+    Write(root + "/fuzz_vfs/models", iotest::PackBlock({{"objects.xml", "<buildings/>"}, {"models/house.dae", "dae"}, {"", ""}}));
     Write(root + "/fuzz_vfs/empty", std::string(1, '\0'));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/io/IReadFile.h"
 #include "engine/io/VirtualFileSystem.h"
+#include "support/Archives.h"
 #include "support/XmlText.h"
 
 #include <gtest/gtest.h>
@@ -9,45 +10,13 @@
 #include <utility>
 #include <vector>
 
+using iotest::PackBlock;
 using iotest::Released;
 using tme::tml::IReadFile;
 using tme::tml::VirtualFileSystem;
 using Path = tme::string<char>;
 
 namespace {
-
-// The prefix-length code, in its shortest form.
-std::string Prefix(std::uint32_t v)
-{
-    std::string out;
-    if (v < 0x80) {
-        out += char(v);
-    } else if (v < 0x4000) {
-        out += char(0x80 | (v >> 8));
-        out += char(v & 0xFF);
-    } else if (v < 0x200000) {
-        out += char(0xC0 | (v >> 16));
-        out += char((v >> 8) & 0xFF);
-        out += char(v & 0xFF);
-    } else {
-        out += char(0xF0);
-        for (int shift = 24; shift >= 0; shift -= 8)
-            out += char((v >> shift) & 0xFF);
-    }
-    return out;
-}
-
-// A packed block of (name, content) files.
-std::string Pack(const std::vector<std::pair<std::string, std::string>>& files)
-{
-    std::string directory;
-    std::string data;
-    for (const auto& f : files) {
-        directory += Prefix(std::uint32_t(f.first.size())) + f.first + Prefix(std::uint32_t(f.second.size()));
-        data += f.second;
-    }
-    return Prefix(std::uint32_t(directory.size())) + directory + data;
-}
 
 // A virtual file system over bytes kept alive by the fixture.
 struct Packed
@@ -102,7 +71,7 @@ TEST(VirtualFileSystem, NormalisesPaths)
 
 TEST(VirtualFileSystem, FindsPackedFilesByNormalisedPath)
 {
-    Packed p(Pack({{"models/house.dae", "house"},
+    Packed p(PackBlock({{"models/house.dae", "house"},
                    {"a/b", "ab"},
                    {"a//b", "a--b"},
                    {"models/", "dir"},
@@ -129,7 +98,7 @@ TEST(VirtualFileSystem, FindsPackedFilesByNormalisedPath)
 
 TEST(VirtualFileSystem, OpenFilesOutliveTheFileSystem)
 {
-    const std::string bytes = Pack({{"a", "alpha"}, {"b", "beta"}});
+    const std::string bytes = PackBlock({{"a", "alpha"}, {"b", "beta"}});
     Released<IReadFile> source{iotest::MemoryFile(bytes)};
     auto* vfs = new VirtualFileSystem(source.get());
     EXPECT_EQ(source->getReferenceCount(), 2);
@@ -149,7 +118,7 @@ TEST(VirtualFileSystem, EmptyDirectory)
 
 TEST(VirtualFileSystem, BrokenDirectoriesThrow)
 {
-    const std::string valid = Pack({{"a", "alpha"}, {"b", "beta"}});
+    const std::string valid = PackBlock({{"a", "alpha"}, {"b", "beta"}});
     const struct
     {
         std::string bytes;

@@ -107,6 +107,37 @@ std::string MakeZip(const std::vector<ZipItem>& items)
     return zip;
 }
 
+std::string PrefixUint(std::uint32_t v)
+{
+    std::string out;
+    if (v < 0x80) {
+        out += char(v);
+    } else if (v < 0x4000) {
+        out += char(0x80 | (v >> 8));
+        out += char(v & 0xFF);
+    } else if (v < 0x200000) {
+        out += char(0xC0 | (v >> 16));
+        out += char((v >> 8) & 0xFF);
+        out += char(v & 0xFF);
+    } else {
+        out += char(0xF0);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += char((v >> shift) & 0xFF);
+    }
+    return out;
+}
+
+std::string PackBlock(const std::vector<std::pair<std::string, std::string>>& files)
+{
+    std::string directory;
+    std::string data;
+    for (const auto& f : files) {
+        directory += PrefixUint(std::uint32_t(f.first.size())) + f.first + PrefixUint(std::uint32_t(f.second.size()));
+        data += f.second;
+    }
+    return PrefixUint(std::uint32_t(directory.size())) + directory + data;
+}
+
 std::string MakeGzip(const std::string& content, const std::string& name, bool extra)
 {
     std::string gz;
