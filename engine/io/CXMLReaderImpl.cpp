@@ -304,7 +304,9 @@ string<C> CXMLReaderImpl<C, Base>::ExpandEntities(const C* begin, const C* end) 
     if (pos == size)
         return string<C>(begin, size);
 
+    // Replacements are never longer than the entities they replace.
     string<C> result;
+    result.reserve(std::uint32_t(size) + 1);
     std::int32_t kept = 0;
     while (pos < size && pos < size - 2) {
         bool matched = false;
