@@ -151,7 +151,7 @@ bool CXMLReaderImpl<C, Base>::nextNode()
         for (const C* p = start; dropped && p < open; ++p)
             dropped = IsWhitespace(*p);
         if (!dropped) {
-            currentName_ = ExpandEntities(start, open);
+            ExpandEntitiesInto(currentName_, start, open);
             nodeKind_ = XmlNodeKind::Text;
             return true;
         }
@@ -176,7 +176,7 @@ void CXMLReaderImpl<C, Base>::ParseElement()
 {
     nodeKind_ = XmlNodeKind::Element;
     selfClosing_ = false;
-    attributes_.clear();
+    attributeCount_ = 0;
 
     const C* nameBegin = cursor_;
     const C* p = nameBegin;
@@ -212,10 +212,12 @@ void CXMLReaderImpl<C, Base>::ParseElement()
         p = SkipTo(p, quote);
         if (*p == 0)
             return AbandonElement(p);
-        SAttribute attribute;
-        attribute.name = string<C>(attrName, std::int32_t(attrNameEnd - attrName));
-        attribute.value = ExpandEntities(value, p);
-        attributes_.append(attribute);
+        // Records past the count are kept from earlier elements and written over in place.
+        if (attributeCount_ == attributes_.size())
+            attributes_.append(SAttribute());
+        SAttribute& attribute = attributes_[attributeCount_++];
+        AssignInPlace(attribute.name, attrName, attrNameEnd);
+        ExpandEntitiesInto(attribute.value, value, p);
         ++p; // the closing quote
     }
 
@@ -223,7 +225,7 @@ void CXMLReaderImpl<C, Base>::ParseElement()
         --nameEnd;
         selfClosing_ = true;
     }
-    currentName_ = string<C>(nameBegin, std::int32_t(nameEnd - nameBegin));
+    AssignInPlace(currentName_, nameBegin, nameEnd);
     cursor_ = const_cast<C*>(*p ? p + 1 : p);
 }
 
@@ -232,10 +234,10 @@ void CXMLReaderImpl<C, Base>::ParseClosingTag()
 {
     nodeKind_ = XmlNodeKind::ElementEnd;
     selfClosing_ = false;
-    attributes_.clear();
+    attributeCount_ = 0;
     const C* name = cursor_ + 1;
     const C* close = SkipTo(name, C('>'));
-    currentName_ = string<C>(name, std::int32_t(close - name));
+    AssignInPlace(currentName_, name, close);
     cursor_ = const_cast<C*>(*close ? close + 1 : close);
 }
 
@@ -263,12 +265,12 @@ void CXMLReaderImpl<C, Base>::ParseCData()
     for (; *p; ++p) {
         if (*p == C('>') && p[-1] == C(']') && p[-2] == C(']')) {
             const std::ptrdiff_t length = (p - 2) - contentBegin;
-            currentName_ = string<C>(contentBegin, std::int32_t(length > 0 ? length : 0));
+            AssignInPlace(currentName_, contentBegin, length > 0 ? p - 2 : contentBegin);
             cursor_ = const_cast<C*>(p + 1);
             return;
         }
     }
-    currentName_ = string<C>();
+    AssignInPlace(currentName_, p, p);
     cursor_ = const_cast<C*>(p);
 }
 
@@ -290,19 +292,30 @@ void CXMLReaderImpl<C, Base>::ParseComment()
     const C* begin = bang + 3;
     const C* end = p - 2;
     const std::ptrdiff_t length = end - begin;
-    currentName_ = length > 0 ? string<C>(begin, std::int32_t(length)) : string<C>();
+    AssignInPlace(currentName_, begin, length > 0 ? end : begin);
     cursor_ = const_cast<C*>(*p ? p + 1 : p);
 }
 
 template <typename C, typename Base>
-string<C> CXMLReaderImpl<C, Base>::ExpandEntities(const C* begin, const C* end) const
+void CXMLReaderImpl<C, Base>::AssignInPlace(string<C>& target, const C* begin, const C* end)
+{
+    const std::uint32_t length = std::uint32_t(end - begin);
+    target.reserve(length + 1);
+    C* data = target.data();
+    std::copy(begin, end, data);
+    data[length] = C(0);
+    target.validate();
+}
+
+template <typename C, typename Base>
+void CXMLReaderImpl<C, Base>::ExpandEntitiesInto(string<C>& target, const C* begin, const C* end) const
 {
     const std::int32_t size = std::int32_t(end - begin);
     std::int32_t pos = 0;
     while (pos < size && begin[pos] != C('&'))
         ++pos;
     if (pos == size)
-        return string<C>(begin, size);
+        return AssignInPlace(target, begin, end);
 
     // Replacements are never longer than the entities they replace.
     string<C> result;
@@ -331,19 +344,19 @@ string<C> CXMLReaderImpl<C, Base>::ExpandEntities(const C* begin, const C* end) 
             ++pos;
     }
     result.append(string<C>(begin + kept, size - kept));
-    return result;
+    target = result;
 }
 
 template <typename C, typename Base>
 const C* CXMLReaderImpl<C, Base>::getAttributeNameAt(std::int32_t index) const
 {
-    return std::uint32_t(index) < attributes_.size() ? attributes_[std::uint32_t(index)].name.c_str() : nullptr;
+    return std::uint32_t(index) < attributeCount_ ? attributes_[std::uint32_t(index)].name.c_str() : nullptr;
 }
 
 template <typename C, typename Base>
 const C* CXMLReaderImpl<C, Base>::getAttributeValueAt(std::int32_t index) const
 {
-    return std::uint32_t(index) < attributes_.size() ? attributes_[std::uint32_t(index)].value.c_str() : nullptr;
+    return std::uint32_t(index) < attributeCount_ ? attributes_[std::uint32_t(index)].value.c_str() : nullptr;
 }
 
 template <typename C, typename Base>
@@ -351,10 +364,15 @@ const C* CXMLReaderImpl<C, Base>::findAttributeValue(const C* name) const
 {
     if (!name)
         return nullptr;
-    const string<C> wanted(name);
-    for (const SAttribute& attribute : attributes_)
-        if (attribute.name == wanted)
-            return attribute.value.c_str();
+    for (std::uint32_t i = 0; i < attributeCount_; ++i) {
+        // Same characters and same length, case included.
+        const C* a = attributes_[i].name.c_str();
+        const C* b = name;
+        while (*a && *a == *b)
+            ++a, ++b;
+        if (*a == 0 && *b == 0)
+            return attributes_[i].value.c_str();
+    }
     return nullptr;
 }
 

@@ -28,7 +28,7 @@ public:
 
     bool nextNode() override;
     XmlNodeKind getNodeKind() const override { return nodeKind_; }
-    std::int32_t countAttributes() const override { return std::int32_t(attributes_.size()); }
+    std::int32_t countAttributes() const override { return std::int32_t(attributeCount_); }
     const C* getAttributeNameAt(std::int32_t index) const override;
     const C* getAttributeValueAt(std::int32_t index) const override;
     const C* findAttributeValue(const C* name) const override;
@@ -52,7 +52,10 @@ private:
     void ParseComment();
     // Ends an element whose text runs out: the node stays an Element with what was read.
     void AbandonElement(const C* zero) { cursor_ = const_cast<C*>(zero); }
-    string<C> ExpandEntities(const C* begin, const C* end) const;
+    // The text with the five entities replaced, written over `target`.
+    void ExpandEntitiesInto(string<C>& target, const C* begin, const C* end) const;
+    // Writes [begin, end) over `target`, reusing its buffer when it is large enough.
+    static void AssignInPlace(string<C>& target, const C* begin, const C* end);
     float ParseFloat(const C* value) const;
 
     std::unique_ptr<C[]> textBuffer_;
@@ -66,7 +69,10 @@ private:
     string<C> emptyText_;
     bool selfClosing_ = false;
     tmArray<string<C>> entityTable_;
+    // The attributes of the last element tag are the first attributeCount_ records; records
+    // beyond stay allocated for the next tag.
     tmArray<SAttribute> attributes_;
+    std::uint32_t attributeCount_ = 0;
 };
 
 } // namespace tml

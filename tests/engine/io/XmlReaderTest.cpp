@@ -320,3 +320,20 @@ TEST(XmlReader, SizeAtTheIntegerLimitDoesNotOverflow)
     EXPECT_FALSE(reader->nextNode());
     EXPECT_EQ(file->getReferenceCount(), 1); // the reader does not keep the file
 }
+
+TEST(XmlReader, EachTagHasOnlyItsOwnAttributes)
+{
+    Released<NarrowReader> reader{Narrow("<a one='1' two='22' three='333'><b two='x'/><c/></a>")};
+    ASSERT_TRUE(reader->nextNode());
+    EXPECT_EQ(reader->countAttributes(), 3);
+    ASSERT_TRUE(reader->nextNode());
+    EXPECT_EQ(reader->countAttributes(), 1);
+    EXPECT_STREQ(reader->findAttributeValue("two"), "x");
+    EXPECT_EQ(reader->findAttributeValue("three"), nullptr);
+    EXPECT_EQ(reader->findAttributeValue("tw"), nullptr);
+    EXPECT_EQ(reader->getAttributeValueAt(1), nullptr);
+    ASSERT_TRUE(reader->nextNode());
+    EXPECT_STREQ(reader->getCurrentName(), "c");
+    EXPECT_EQ(reader->countAttributes(), 0);
+    EXPECT_EQ(reader->findAttributeValue("two"), nullptr);
+}
