@@ -264,3 +264,13 @@ TEST(FileSystem, MemoryAndWindowFiles)
     EXPECT_EQ(writable->write("XY", 2), 2);
     EXPECT_EQ(block[0], 'X');
 }
+
+TEST_F(DiskFileSystem, ARelativePathIsComparedWithTheAbsoluteName)
+{
+    ASSERT_TRUE(fs->changeWorkingDirectory(Path(dir_.c_str())));
+    EXPECT_TRUE(fs->mountArchive(Path("models.zip")));
+    EXPECT_TRUE(fs->mountArchive(Path("models.zip")));
+    EXPECT_EQ(fs->getArchiveCount(), 2u);
+    EXPECT_TRUE(fs->mountArchive(At("models.zip")));
+    EXPECT_EQ(fs->getArchiveCount(), 2u);
+}
