@@ -173,11 +173,14 @@ public:
         for (const Run& run : runs)
             times_.emplace_back(run.benchmark_name(), run.GetAdjustedRealTime());
     }
+    // The median of the repetitions when the run repeats (--benchmark_repetitions), else the
+    // single time.
     double time_of(const std::string& name) const
     {
-        for (const auto& time : times_)
-            if (time.first == name)
-                return time.second;
+        for (const std::string& wanted : {name + "_median", name})
+            for (const auto& time : times_)
+                if (time.first == wanted)
+                    return time.second;
         return 0;
     }
     // Prints "what: ours X us, SQLite Y us per query, SQLite/ours R" when both ran.
