@@ -6,7 +6,7 @@
 namespace VortData {
 
 entry_locator::entry_locator(const keyed_entry_table& table)
-    : view_(table.view()), cache_(std::make_shared<cache_buffer<unsigned int>>()),
+    : view_(table.view()), cache_(window_for<unsigned int>(table.view())),
       entry_size_(table.entry_size()), reach_(512 - 512 % table.entry_size()),
       high_(table.last_offset()), last_offset_(table.last_offset()), first_key_(table.first_key()),
       last_key_(table.last_key()), current_key_(table.first_key()),

@@ -2,9 +2,8 @@
 
 #include "data/container/database.h"
 #include "data/tables/directory/tbl_fil.h"
+#include "data/tables/directory/tbl_org.h"
 #include "data/tables/index/idx_district_to_fil.h"
-
-#include <boost/make_shared.hpp>
 
 #include <algorithm>
 
@@ -29,26 +28,31 @@ std::shared_ptr<const district_filial_sets::sets> district_filial_sets::read(std
 {
     const srv_idx_impl* index = db_.get_table<idx_district_to_fil>();
     const tbl_fil* fil = db_.get_table<tbl_fil>();
-    if (index == nullptr || fil == nullptr)
+    const tbl_org* org = db_.get_table<tbl_org>();
+    if (index == nullptr || fil == nullptr || org == nullptr)
         return nullptr;
     std::vector<std::uint32_t> filials;
     if (const std::unique_ptr<std::vector<unsigned int>> listed = index->lookup_all(district)) {
         if (!std::is_sorted(listed->begin(), listed->end()))
             return nullptr;
-        filials.assign(listed->begin(), listed->end());
-        filials.erase(std::unique(filials.begin(), filials.end()), filials.end());
+        const std::uint32_t rows = fil->row_count();
+        for (const unsigned int row : *listed)
+            if (row <= rows)
+                filials.push_back(row);
     }
     std::vector<std::uint32_t> orgs;
     orgs.reserve(filials.size());
     const std::unique_ptr<tbl_fil::i_query_org> owners = fil->get_org_query();
-    for (const std::uint32_t row : filials)
-        if (const std::uint32_t org = owners->org_of(row))
-            orgs.push_back(org);
+    const std::uint32_t org_rows = org->row_count();
+    for (const std::uint32_t row : filials) {
+        const std::uint32_t owner = owners->org_of(row);
+        if (owner <= org_rows)
+            orgs.push_back(owner);
+    }
     std::sort(orgs.begin(), orgs.end());
-    orgs.erase(std::unique(orgs.begin(), orgs.end()), orgs.end());
     auto result = std::make_shared<sets>();
-    result->filials = boost::make_shared<const std::vector<std::uint32_t>>(std::move(filials));
-    result->orgs = boost::make_shared<const std::vector<std::uint32_t>>(std::move(orgs));
+    result->filials = row_set(filials);
+    result->orgs = row_set(orgs);
     return result;
 }
 

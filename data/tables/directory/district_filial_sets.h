@@ -1,12 +1,11 @@
 #pragma once
 
-#include <boost/shared_ptr.hpp>
+#include "data/query/row_set.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 namespace VortData {
 
@@ -14,16 +13,16 @@ class database;
 
 // The filials that "district_to_fil" lists under each district and the organizations owning
 // them, read on a district's first use and kept for the database's life, so that repeated
-// organization lists in one district do not read them again. Each district's sets hold at most
-// its listed filials, so the whole is bounded by the index. Any thread; the database must
-// outlive it.
+// organization lists in one district do not read them again. Each district's sets take at most
+// four bytes per listed filial, so the whole is bounded by the index. Rows past their table
+// are left out: no scan reaches them. Any thread; the database must outlive it.
 class district_filial_sets
 {
 public:
     struct sets
     {
-        boost::shared_ptr<const std::vector<std::uint32_t>> filials;   // ascending, no repeats
-        boost::shared_ptr<const std::vector<std::uint32_t>> orgs;      // ascending, no repeats, no 0
+        row_set filials;
+        row_set orgs;   // the organizations of those filials
     };
 
     explicit district_filial_sets(database& db) : db_(db) {}

@@ -30,6 +30,20 @@ int candidate_filter::distance() const
     return next_ < rows_->size() ? row_distance((*rows_)[next_], row_) : -1;
 }
 
+bool row_set_filter::seek(std::uint32_t row)
+{
+    next_ = rows_->next_from(row);
+    if (next_ == 0)
+        return false;
+    row_ = row;
+    return true;
+}
+
+int row_set_filter::distance() const
+{
+    return next_ != 0 ? row_distance(next_, row_) : -1;
+}
+
 bool external_filter::seek(std::uint32_t row)
 {
     distance_ = filter_->distance_to_accepted(row);

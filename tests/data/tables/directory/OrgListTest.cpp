@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -171,6 +172,43 @@ TEST(OrgListFilters, CandidateSetDistances)
         SCOPED_TRACE(step.row);
         EXPECT_EQ(set.seek(step.row), step.found);
         EXPECT_EQ(set.distance(), step.distance);
+    }
+}
+
+// The filials of each district by the index, grouped by organization: what a list by district
+// alone must show.
+listing district_listing(VortData::database& base, std::uint32_t district)
+{
+    const VortData::tbl_fil& fil = *base.get_table<VortData::tbl_fil>();
+    listing expected;
+    if (const auto fils = base.get_table<VortData::idx_district_to_fil>()->lookup_all(district))
+        for (unsigned int f : *fils)
+            expected[fil.org_of_fil(f)].push_back(f);
+    return expected;
+}
+
+TEST(OrgListDemo, DistrictListsAgreeWithTheTablesOnEveryRunAndThread)
+{
+    const auto base = open_database(demo_data());
+    const tbl_org& org = *base->get_table<tbl_org>();
+    auto list_of = [&](std::uint32_t district) {
+        const auto list = org.get_list_by_params_query();
+        list->set_district(district);
+        return run(*list);
+    };
+    // District 99 is not in the index: nothing is listed.
+    for (std::uint32_t district : {1u, 2u, 3u, 99u}) {
+        SCOPED_TRACE(testing::Message() << "district " << district);
+        const listing expected = district_listing(*base, district);
+        // Two threads meet the district first at the same time; later runs use what was kept.
+        listing first, second;
+        std::thread one([&] { first = list_of(district); }), two([&] { second = list_of(district); });
+        one.join();
+        two.join();
+        EXPECT_EQ(first, expected);
+        EXPECT_EQ(second, expected);
+        EXPECT_EQ(list_of(district), expected);
+        EXPECT_EQ(expected.empty(), district == 99u);
     }
 }
 
