@@ -23,6 +23,12 @@ void entry_locator::set_current(std::uint32_t offset, std::uint32_t key, std::ui
 
 std::uint32_t entry_locator::key_at(std::uint32_t offset)
 {
+    // A table in memory is read in place, with the same bounds as a read through the window.
+    if (const unsigned char* in_memory = view_.bytes()) {
+        if (std::uint64_t(offset) + 4 > view_.size())
+            throw_read_beyond_end();
+        return read_le32(in_memory + offset);
+    }
     unsigned char bytes[4];
     read_entries(offset, bytes, 4, [this](std::uint32_t a, std::uint32_t b) {
         const std::uint32_t low = std::min(low_, a);
