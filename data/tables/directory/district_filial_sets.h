@@ -13,8 +13,8 @@ class database;
 
 // The filials that "district_to_fil" lists under each district and the organizations owning
 // them, read on a district's first use and kept for the database's life, so that repeated
-// organization lists in one district do not read them again. Each district's sets take at most
-// four bytes per listed filial, so the whole is bounded by the index. Rows past their table
+// organization lists in one district do not read them again. Each district's two sets take at
+// most eight bytes per listed filial, so the whole is bounded by the index. Rows past their table
 // are left out: no scan reaches them. Any thread; the database must outlive it.
 class district_filial_sets
 {
