@@ -4,11 +4,13 @@
 #include "ui/framework/FrameContext.h"
 #include "ui/widgets/GraphicsListBaseWidget.h"
 #include "ui/framework/HtmlDialog.h"
+#include "ui/framework/HtmlFrame.h"
 #include "ui/framework/MainSceneViewManager.h"
 #include "ui/framework/ScreenFrame.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QGraphicsWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -109,6 +111,45 @@ protected:
     boost::shared_ptr<System::ComponentHolder> holder_;
     std::vector<boost::shared_ptr<System::ComponentHolder>> frames_;
 };
+
+TEST_F(ScreenManagerTest, FirstFrameIsAnnouncedOnce)
+{
+    int announced = 0;
+    QObject::connect(manager_, &MainSceneViewManager::SignalFirstFrameShown, [&] { ++announced; });
+    auto first = AddFrame("first");
+    EXPECT_EQ(announced, 0);
+    manager_->ShowScreenFrame(first, System::MakeFrameContext(), 1, QVariant());
+    manager_->ShowScreenFrame(AddFrame("second"), System::MakeFrameContext(), 1, QVariant());
+    manager_->ShowScreenFrame(first, System::MakeFrameContext(), 1, QVariant());
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(ScreenManagerTest, HtmlFrameShowsAFileThroughItsInterface)
+{
+    frames_.push_back(System::MakeComponentHolder(new HtmlFrame));
+    auto html = Resolve<IHtmlFrame>();
+    ASSERT_TRUE(html);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<p>Neu in dieser Version: Stra\u00dfen</p>").toUtf8());
+    file.close();
+
+    html->ShowHtmlFile(System::UIString(QStringLiteral("What's New")), path, true, true, true);
+    auto* frame = dynamic_cast<HtmlFrame*>(manager_->GetCurrentFrame().get());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->Caption().toString(), QStringLiteral("What's New"));
+    EXPECT_TRUE(frame->Html().contains(QStringLiteral("Neu in dieser Version")));
+    EXPECT_TRUE(boost::any_cast<bool>(frame->Context()->values.at("__open_modally")));
+
+    // A missing file is logged; the screen still opens, empty.
+    html->ShowHtmlFile(System::UIString(QStringLiteral("Other")), dir.filePath(QStringLiteral("missing.html")), true,
+                       false, false);
+    EXPECT_EQ(frame->Caption().toString(), QStringLiteral("Other"));
+    EXPECT_TRUE(frame->Html().isEmpty());
+    EXPECT_EQ(frame->Context()->values.count("__open_modally"), 0u);
+}
 
 TEST_F(ScreenManagerTest, ShowsOneFrameAtATimeAndKeepsAtMostTwentyInHistory)
 {
