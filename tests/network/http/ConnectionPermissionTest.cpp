@@ -1,6 +1,7 @@
 // The client's permission machine where the user is asked: a client whose permission the test
 // sets, and fake dialogs standing in for the screens.
 #include "network/http/IConnectionDialogs.h"
+#include "tests/network/http/ConfigurableClient.h"
 #include "tests/network/http/HttpFixture.h"
 
 #include <QCoreApplication>
@@ -66,23 +67,7 @@ private:
     }
 };
 
-// A client whose permission is configurable and held in memory, as on a device where the user
-// chooses it.
-class ConfigurableClient : public Network::HttpClient
-{
-public:
-    bool IsConnectionPermissionConfigurable() override { return true; }
-    ConnectionPermission GetConnectionPermission() override { return permission; }
-    void SetConnectionPermission(ConnectionPermission value, bool onlyRaise) override
-    {
-        set.push_back(value);
-        permission = value;
-        HttpClient::SetConnectionPermission(value, onlyRaise);
-    }
-
-    ConnectionPermission permission = Network::Ask;
-    std::vector<ConnectionPermission> set;
-};
+using TestSupport::ConfigurableClient;
 
 class ConnectionPermissionTest : public TestSupport::HttpHome
 {

@@ -2,6 +2,7 @@
 // and the HTTP client asking the user through them over a real screen manager.
 #include "network/http/HttpClient.h"
 #include "network/http/HttpRequestPrivate.h"
+#include "tests/network/http/ConfigurableClient.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 #include "ui/connection/ConnectionDialogs.h"
@@ -38,21 +39,7 @@ void RunEvents()
     }
 }
 
-// A client whose permission the test sets and whose permission changes are recorded.
-class RecordingClient : public Network::HttpClient
-{
-public:
-    bool IsConnectionPermissionConfigurable() override { return true; }
-    ConnectionPermission GetConnectionPermission() override { return permission; }
-    void SetConnectionPermission(ConnectionPermission value, bool onlyRaise) override
-    {
-        set.push_back(value);
-        permission = value;
-        HttpClient::SetConnectionPermission(value, onlyRaise);
-    }
-    ConnectionPermission permission = Network::Ask;
-    std::vector<ConnectionPermission> set;
-};
+using RecordingClient = TestSupport::ConfigurableClient;
 
 // Counts the final results of a request.
 int* CountFinals(const Network::IHttpRequestPrivatePtr& request)
