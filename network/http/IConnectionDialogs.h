@@ -23,9 +23,9 @@ public:
     // emits LeftBtn() when the user puts the connection off, and RightBtn() after the user's
     // choice was passed to the client's SetConnectionPermission. Null when it cannot be shown.
     virtual QObject* OpenConnectionRequest(const System::UIString& reason) = 0;
-    // Opens the question whether to leave the permission "Never"; the dialog answers once with
-    // DecisionMade(Network::ConnectionPermission) (Automatically or Never) for each button
-    // press. Null when it cannot be shown.
+    // Opens the question whether to leave the permission "Never"; the dialog answers a button
+    // press with DecisionMade(Network::ConnectionPermission), Automatically or Never. Null when
+    // it cannot be shown.
     virtual QObject* OpenForcedConnect() = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -74,7 +75,7 @@ ModalDialogFrame::ModalDialogFrame(ModalDialogBase* dialog, QGraphicsWidget* con
 QGraphicsWidget* ModalDialogFrame::Button(System::IModalDialog::PanelButton button) const
 {
     QGraphicsWidget* shown = buttons_[button == System::IModalDialog::LeftButton ? 0 : 1];
-    return shown->isVisible() ? shown : nullptr;
+    return shown->isVisibleTo(this) ? shown : nullptr;
 }
 
 void ModalDialogFrame::Refresh()

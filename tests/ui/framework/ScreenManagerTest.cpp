@@ -1,4 +1,5 @@
 // Frame contexts, the screen manager's frames and modal dialogs, and dialog deletion.
+#include "core/services/EasterEggsNewYear.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 #include "ui/framework/FrameContext.h"
@@ -122,6 +123,24 @@ TEST_F(ScreenManagerTest, FirstFrameIsAnnouncedOnce)
     manager_->ShowScreenFrame(AddFrame("second"), System::MakeFrameContext(), 1, QVariant());
     manager_->ShowScreenFrame(first, System::MakeFrameContext(), 1, QVariant());
     EXPECT_EQ(announced, 1);
+}
+
+TEST_F(ScreenManagerTest, FirstFrameStartsTheNewYearCheck)
+{
+    int greetings = 0;
+    Core::NewYearGreetingShell shell;
+    shell.screenManager = [this]() -> QObject* { return manager_; };
+    shell.openDialog = [&](const Core::NewYearGreetingDialog&) { return ++greetings, true; };
+    Core::SetNewYearGreetingShell(shell);
+    auto* greeting = new Core::EasterEggsNewYear([] { return QDateTime(QDate(2026, 12, 31), QTime(13, 0)); });
+    frames_.push_back(System::MakeComponentHolder(greeting));
+    greeting->Initialize();
+
+    manager_->ShowScreenFrame(AddFrame("first"), System::MakeFrameContext(), 1, QVariant());
+    EXPECT_EQ(greetings, 0);   // checked from the event loop, after the switch
+    RunEvents();
+    EXPECT_EQ(greetings, 1);
+    Core::SetNewYearGreetingShell({});
 }
 
 TEST_F(ScreenManagerTest, HtmlFrameShowsAFileThroughItsInterface)
