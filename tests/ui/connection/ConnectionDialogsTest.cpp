@@ -69,6 +69,21 @@ void Click(QGraphicsWidget* item)
     item->scene()->sendEvent(item, &release);
 }
 
+// A tap where the user sees `item` on the screen, dispatched by the scene.
+void Tap(QGraphicsWidget* item)
+{
+    ASSERT_TRUE(item && item->scene());
+    const QPointF where = item->mapToScene(item->rect().center());
+    for (QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+        event.setScenePos(where);
+        event.setButtonDownScenePos(Qt::LeftButton, where);
+        QCoreApplication::sendEvent(item->scene(), &event);
+    }
+}
+
 template <class T>
 T* Named(GraphicsListWidget* list, const char* name)
 {
@@ -269,6 +284,24 @@ TEST_F(ConnectionDialogsTest, ClientAsksThroughTheScreenManager)
     EXPECT_TRUE(manager_->Dialogs().empty());
     RunEvents();
     EXPECT_TRUE(frame.isNull());   // deleted with its dialog
+}
+
+TEST_F(ConnectionDialogsTest, TapsOnTheScreenReachTheDialog)
+{
+    const auto request = client_->CreateRequest(Network::HttpRequestInfo{}, {});
+    std::unique_ptr<int> finished(CountFinals(request));
+    client_->Get(request);
+    auto* question = TopDialog<Network::InternetConnectionRequest>();
+    ASSERT_TRUE(question);
+    RunEvents();   // the list lays its items out
+
+    auto* row = Named<GraphicsAdvButtonPrimitive>(question->Widget(), "InternetConnectionRequest_Auto");
+    Tap(row);
+    EXPECT_TRUE(question->Switch()->IsChecked());
+    Tap(Named<GraphicsTextButtonPrimitive>(question->Widget(), "InternetConnectionRequest_Button"));
+    EXPECT_EQ(*finished, 1);
+    EXPECT_EQ(client_->set, std::vector<ConnectionPermission>{Network::Never});
+    EXPECT_TRUE(manager_->Dialogs().empty());
 }
 
 TEST_F(ConnectionDialogsTest, CancelInTheFrameButtonBarPutsTheConnectionOff)
