@@ -46,6 +46,7 @@
 #include "system/registry/Resolve.h"
 #include "system/strings/UIString.h"
 #include "ui/system/WebOpenerQt.h"
+#include "ui/connection/ConnectionDialogs.h"
 #include "ui/framework/ActionOverflowStdButtonsRegistrator.h"
 #include "ui/widgets/GraphicsActiveObjectFactoryDefault.h"
 #include "ui/framework/HtmlDialog.h"
@@ -175,6 +176,13 @@ public:
     }
 };
 
+class MVortGui : public System::Module
+{
+public:
+    MVortGui() : Module("VortGui") {}
+    void Init() override { AddComponent(new Network::ConnectionDialogs); }
+};
+
 class MNetwork : public System::Module
 {
 public:
@@ -215,7 +223,6 @@ public:
         Class() : AreaModule(Name) {}                \
     }
 
-QZ_AREA_MODULE(MVortGui, "VortGui");
 QZ_AREA_MODULE(MCartography, "Cartography");
 QZ_AREA_MODULE(MCartographyStreetInfo, "CartographyStreetInfo");
 QZ_AREA_MODULE(MCartographyMobile, "CartographyMobile");
