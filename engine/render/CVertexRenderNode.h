@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/render/CRenderNode.h"
+#include "engine/render/SharedStream.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace tme {
+namespace tmrender {
+
+class CBRContext;
+
+// The render node of one vertex stream and the primitive nodes that draw ranges of it (its
+// own list, drawn in order; hidden nodes are skipped). Holds one reference of its stream.
+// Used by one thread at a time; the stream's count is atomic.
+class CVertexRenderNode : public CRenderNode, public CPrimitiveRenderNodeList
+{
+public:
+    // A node over `vertices` (may be null), holding one reference.
+    explicit CVertexRenderNode(SVertexStream* vertices = nullptr);
+    // A node over `count` vertices of `format`: copied (`copy` set) or adopted (the array must
+    // come from new[]). Null data or a count of 0 gives a node without a stream.
+    CVertexRenderNode(std::uint8_t* data, std::uint32_t count, std::uint32_t format, bool copy);
+    CVertexRenderNode(const CVertexRenderNode&) = delete;
+    CVertexRenderNode& operator=(const CVertexRenderNode&) = delete;
+    ~CVertexRenderNode() override;
+
+    // Empties the list of primitive nodes.
+    void clearChildren() override;
+    // Draws the stream's primitives into the context's frame buffer. Throws std::bad_alloc.
+    virtual void renderSoftware(CBRContext* context);
+
+    // Replaces the stream (may be null); nothing when it is the current one.
+    void setVertexStream(SVertexStream* vertices);
+    // Replaces the per-vertex line attributes (distance, colour index); nothing when current.
+    void setLineAttributes(const boost::shared_ptr<std::vector<std::int16_t>>& attributes);
+    // A deep copy of the stream and of every primitive node (all visible), with the culling
+    // mode, association and scale; line attributes and secondary primitives are not copied.
+    CVertexRenderNode* clone() const;
+
+    SVertexStream* stream = nullptr;
+    boost::shared_ptr<std::vector<std::int16_t>> lineAttributes;
+    std::int32_t cullMode = 2;
+    CPrimitiveRenderNodeList secondaryPrimitives;
+    void* associated = nullptr; // not owned
+    float scale = 1.0f;
+};
+
+} // namespace tmrender
+} // namespace tme

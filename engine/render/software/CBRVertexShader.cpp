@@ -1,0 +1,42 @@
+#include "engine/render/software/CBRVertexShader.h"
+
+#include "engine/render/software/AlignedAlloc.h"
+
+namespace tme {
+namespace tmrender {
+
+CBRVertexShader::~CBRVertexShader()
+{
+    releaseRecords();
+}
+
+void CBRVertexShader::releaseRecords()
+{
+    if (!borrowed)
+        aligned_free(vertices);
+    vertices = nullptr;
+    capacity = 0;
+    borrowed = 0;
+}
+
+void CBRVertexShader::reserveRecords(std::uint32_t count)
+{
+    if (count > capacity || borrowed) {
+        releaseRecords();
+        vertices = static_cast<SBRVertex*>(aligned_alloc(std::size_t(count) * sizeof(SBRVertex), 16));
+        capacity = count;
+    }
+    vertexCount = count;
+}
+
+void CBRVertexShader::borrowRecords(SBRVertex* records, std::uint32_t count)
+{
+    releaseRecords();
+    vertices = records;
+    vertexCount = count;
+    capacity = 0;
+    borrowed = 1;
+}
+
+} // namespace tmrender
+} // namespace tme
