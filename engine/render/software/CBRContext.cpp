@@ -5,7 +5,7 @@
 namespace tme {
 namespace tmrender {
 
-void CBRContext::setUp(CBRFrameBuffer& target, const float combined[16], std::int32_t affineProjection)
+void CBRContext::setUp(CBRFrameBuffer& target, const tmmath::matrix4r& combined, std::int32_t affineProjection)
 {
     frameBuffer = &target;
     pixelShader->frameBuffer = &target;

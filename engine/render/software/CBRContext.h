@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/tmMath.h"
 #include "engine/render/SharedStream.h"
 #include "engine/render/software/CBRVertexShader.h"
 
@@ -41,7 +42,7 @@ public:
     // Targets `frameBuffer` for a frame. `combined` is the column-major transform from the
     // node's coordinates to clip space (element 4 × column + row); with `affineProjection`
     // nonzero positions are transformed without w.
-    void setUp(CBRFrameBuffer& target, const float combined[16], std::int32_t affineProjection);
+    void setUp(CBRFrameBuffer& target, const tmmath::matrix4r& combined, std::int32_t affineProjection);
 
     CBRFrameBuffer* frameBuffer = nullptr;
     CBRVertexShader vertexStage;

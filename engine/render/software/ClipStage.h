@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/tmMath.h"
 #include "engine/render/software/CBRVertexShader.h"
 #include "engine/render/software/SBRVertex.h"
 
@@ -96,17 +97,17 @@ public:
         else
             den = (plane & 1) ? -dc : dc;
         float t = den > clipEpsilon ? num / den : num;
-        if (t < 0.0f)
-            t = 0.0f;
-        if (t > 1.0f)
-            t = 1.0f;
+        if (t < tmmath::hardfloat::real32_t::Zero)
+            t = tmmath::hardfloat::real32_t::Zero;
+        if (t > tmmath::hardfloat::real32_t::One)
+            t = tmmath::hardfloat::real32_t::One;
         SBRVertex v = o;
         v.inside = 0;
-        v.clipW = Homogeneous ? o.clipW + (i.clipW - o.clipW) * t : 1.0f;
+        v.clipW = Homogeneous ? o.clipW + (i.clipW - o.clipW) * t : tmmath::hardfloat::real32_t::One;
         v.clipX = o.clipX + (i.clipX - o.clipX) * t;
         v.clipY = o.clipY + (i.clipY - o.clipY) * t;
         v.clipZ = HasZ ? o.clipZ + (i.clipZ - o.clipZ) * t : 0.0f;
-        const float onPlane = Homogeneous ? v.clipW : 1.0f;
+        const float onPlane = Homogeneous ? v.clipW : tmmath::hardfloat::real32_t::One;
         coordinate(v, plane) = (plane & 1) ? onPlane : -onPlane;
         return v;
     }

@@ -65,7 +65,7 @@ EntryFrame::EntryFrame(int width, int height, const std::vector<std::uint32_t>& 
         frame = std::make_unique<CBRFrameBufferARGBD>(width, height);
     else
         frame = std::make_unique<CBRFrameBufferARGB>(width, height);
-    static const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    static const tmmath::matrix4r identity{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
     context.setUp(*frame, identity, 0);
     setColours(colours);
 }
@@ -82,7 +82,9 @@ void EntryFrame::setColours(const std::vector<std::uint32_t>& colours)
 
 void EntryFrame::setMatrix(const float columnMajor[16])
 {
-    context.setUp(*frame, columnMajor, context.affine);
+    tmmath::matrix4r matrix;
+    std::copy(columnMajor, columnMajor + 16, matrix.m);
+    context.setUp(*frame, matrix, context.affine);
 }
 
 QImage EntryFrame::image() const
