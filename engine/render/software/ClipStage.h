@@ -150,8 +150,7 @@ private:
     }
 
     // One plane of the walk: the pending record starts as the last one, so a surviving last
-    // record comes out first; a record exactly on the plane survives only when the record after
-    // it is not outside.
+    // record comes out first; no intersection is made next to a record exactly on the plane.
     static int clipPolygon(const SBRVertex* q, int n, SBRVertex* out, int plane)
     {
         int m = 0;
@@ -164,10 +163,10 @@ private:
                 if (e->inside || distance(*e, plane) > 0)
                     out[m++] = intersect(*s, *e, plane);
             } else if (outside(*e, plane)) {
-                if (s->inside || distance(*s, plane) > 0) {
-                    out[m++] = *s;
+                // A record exactly on the plane is its own intersection: it stays, alone.
+                out[m++] = *s;
+                if (s->inside || distance(*s, plane) > 0)
                     out[m++] = intersect(*e, *s, plane);
-                }
             } else {
                 out[m++] = *s;
             }

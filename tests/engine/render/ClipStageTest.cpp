@@ -129,3 +129,23 @@ TEST(ClipStage, RandomExtremeRecordsStayInThePlanes)
         P8::rasterizeLine(context, v[2], v[0]);
     }
 }
+
+TEST(ClipStage, RecordsMadeExactlyOnAPlaneKeepThePolygon)
+{
+    // The edges of this triangle cross the plane y = -w exactly at the corners (-1, -1) and
+    // (1, -1) of the clip square: those records lie on x = -w and x = +w. The clipped polygon
+    // still covers the whole square.
+    RecordFrame f(64, 64);
+    const auto a = f.clip(-2, -2), b = f.clip(2.5f, -0.5f), c = f.clip(-0.5f, 2.5f);
+    SBRDrawContext context = f.context();
+    SBRVertex polygon[16];
+    EXPECT_GE(P1::Clip::clipTriangle(f.stage, f.records[a], f.records[b], f.records[c], polygon), 4);
+    P1::rasterizeTriangle(context, a, b, c);
+    EXPECT_EQ(f.pixel(35, 35), 1u);
+    int drawn = 0;
+    for (int row = 3; row < 67; ++row)
+        for (int column = 3; column < 67; ++column)
+            drawn += f.pixel(row, column) == 1;
+    EXPECT_GE(drawn, 64 * 64 - 64) << "all but a corner sliver";
+    EXPECT_EQ(f.changed(), drawn);
+}
