@@ -152,6 +152,8 @@ private:
                     pixels[c] = blendOver(pixels[c], colour);
         } else {
             c0 = std::max<std::int64_t>(c0, 0);
+            if (c0 >= c1)
+                return;
             if (Store) {
                 std::fill(pixels + c0, pixels + c1, colour);
             } else {

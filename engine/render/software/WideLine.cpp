@@ -188,7 +188,10 @@ void SBRLineExpander::setUp(const CGraphicsPrimitive& primitive, const CBRVertex
     stage.halfPixelX = sourceStage.halfPixelX;
     stage.halfPixelY = sourceStage.halfPixelY;
 
-    const std::uint64_t count = outputCount(primitive.primitiveType, primitive.count);
+    // A range whose index kind names no vertices draws nothing.
+    const bool namesVertices = primitive.indexKind == NoIndices || primitive.indexKind == Indices32 ||
+                               primitive.indexKind == Indices16;
+    const std::uint64_t count = namesVertices ? outputCount(primitive.primitiveType, primitive.count) : 0;
     // Every record must be addressable by a 32-bit index, twice over for the Lines outline.
     if (count == 0 || count > 0x3FFFFFFF)
         return;

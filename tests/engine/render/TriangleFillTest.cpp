@@ -193,3 +193,19 @@ TEST(TriangleFill, FaceCulling)
         EXPECT_GT(f.changed(), 0) << "two-component members never cull";
     }
 }
+
+TEST(TriangleFill, SpansLeftOfThePlaneStoreNothing)
+{
+    // Records given as inside although their positions lie beyond the planes: the fill clamps
+    // every row and span to the planes (AddressSanitizer watches the stores).
+    RecordFrame f(8, 8, 0xFF00FF00);
+    const auto a = f.at(-40, 2), b = f.at(-20, 2), c = f.at(-30, 12);
+    const auto d = f.at(30, -50), e = f.at(60, 40), g = f.at(-70, 90);
+    SBRDrawContext context = f.context();
+    P3::rasterizeTriangle(context, a, b, c);
+    EXPECT_EQ(f.changed(), 0);
+    P3::rasterizeTriangle(context, d, e, g);
+    P1::rasterizeTriangle(context, d, e, g);
+    G2::rasterizeTriangle(context, d, e, g);
+    EXPECT_GT(f.changed(), 0);
+}

@@ -79,6 +79,12 @@ TEST(WideLine, EmptyAndLargeExpansions)
         // Drawing it draws nothing.
         drawWideLine(none, f.program, f.stage, 4, true, P1::assemblePrimitives);
     }
+    CPrimitiveRenderNode unknownKind(LineStrip, 39990, 20);
+    unknownKind.indexKind = 3;
+    SBRLineExpander unknownExpander;
+    unknownExpander.setUp(unknownKind, f.stage, f.program, 4);
+    EXPECT_EQ(unknownExpander.capacity, 0u) << "an unknown index kind names no vertices";
+    drawWideLine(unknownKind, f.program, f.stage, 4, true, P1::assemblePrimitives);
     CPrimitiveRenderNode lone(Lines, 0, 1);
     SBRLineExpander loneExpander;
     loneExpander.setUp(lone, f.stage, f.program, 4);
