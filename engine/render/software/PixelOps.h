@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace tme {
 namespace tmrender {
 
@@ -22,6 +26,26 @@ inline std::uint32_t coverageScale(std::uint32_t colour, std::uint32_t w)
 }
 
 namespace raster {
+
+// blendOver of `colour` onto `count` consecutive pixels, four at a time where the processor
+// allows: each channel becomes (channel × k) >> 8, then the colour is added as a 32-bit word.
+inline void blendSpan(std::uint32_t* pixels, std::int64_t count, std::uint32_t colour)
+{
+    std::int64_t i = 0;
+#ifdef __SSE2__
+    const __m128i k = _mm_set1_epi16(std::int16_t(256u - (colour >> 24)));
+    const __m128i add = _mm_set1_epi32(std::int32_t(colour));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), k), 8);
+        const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), k), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_add_epi32(_mm_packus_epi16(lo, hi), add));
+    }
+#endif
+    for (; i < count; ++i)
+        pixels[i] = blendOver(pixels[i], colour);
+}
 
 // Screen positions beyond ±8192 pixels lie outside every plane: they saturate there, so that
 // no fixed-point difference, slope or product can overflow.

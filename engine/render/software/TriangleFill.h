@@ -157,8 +157,7 @@ private:
             if (Store) {
                 std::fill(pixels + c0, pixels + c1, colour);
             } else {
-                for (std::int64_t c = c0; c < c1; ++c)
-                    pixels[c] = blendOver(pixels[c], colour);
+                blendSpan(pixels + c0, c1 - c0, colour);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 using namespace tme::tmrender;
 
@@ -56,4 +57,22 @@ TEST(PixelOps, FixedPointTruncatesAndSaturates)
     EXPECT_EQ(cell(toFixed(10.4999f)), 10);
     EXPECT_EQ(cell(toFixed(10.5f)), 11);
     EXPECT_EQ(cell(toFixed(-0.6f)), -1);
+}
+
+TEST(PixelOps, BlendSpanIsBlendOverForEveryPixel)
+{
+    std::mt19937 random(17);
+    for (int length = 0; length < 23; ++length)
+        for (int round = 0; round < 40; ++round) {
+            // Any words, premultiplied or not: the span must give the scalar result bit for bit.
+            std::vector<std::uint32_t> pixels(length + 2), expected;
+            for (auto& p : pixels)
+                p = random();
+            const std::uint32_t colour = round % 4 == 0 ? random() | 0xFF000000u : random();
+            expected = pixels;
+            for (int i = 1; i <= length; ++i)
+                expected[i] = blendOver(expected[i], colour);
+            raster::blendSpan(pixels.data() + 1, length, colour);
+            ASSERT_EQ(pixels, expected) << "length " << length;
+        }
 }
