@@ -13,6 +13,7 @@ namespace tme {
 namespace tmrender {
 
 class CBRContext;
+class CBRRasterDrawer;
 
 // The render node of one vertex stream and the primitive nodes that draw ranges of it (its
 // own list, drawn in order; hidden nodes are skipped). Holds one reference of its stream.
@@ -33,6 +34,10 @@ public:
     void clearChildren() override;
     // Draws the stream's primitives into the context's frame buffer. Throws std::bad_alloc.
     virtual void renderSoftware(CBRContext* context);
+
+    // Lets `drawer` place its raster on every vertex of the visible Points primitives, in list
+    // order; primitives naming vertices beyond the stream are skipped.
+    void drawRastersAtVertices(CBRRasterDrawer& drawer) const;
 
     // Replaces the stream (may be null); nothing when it is the current one.
     void setVertexStream(SVertexStream* vertices);

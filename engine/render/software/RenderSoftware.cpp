@@ -5,6 +5,7 @@
 #include "engine/render/software/CBRContext.h"
 #include "engine/render/software/CBRFrameBuffer.h"
 #include "engine/render/software/CBRPSP.h"
+#include "engine/render/software/CBRRasterDrawer.h"
 #include "engine/render/software/CBRRasterizer.h"
 #include "engine/render/software/CornerFill.h"
 #include "engine/render/software/WideLine.h"
@@ -179,6 +180,35 @@ void CVertexRenderNode::renderSoftware(CBRContext* context)
             drawPrimitive<CBRPSPFCID>(node, *context, pass);
         else
             drawPrimitive<CBRPSPFCI>(node, *context, pass);
+    });
+}
+
+void CVertexRenderNode::drawRastersAtVertices(CBRRasterDrawer& drawer) const
+{
+    if (!stream || !stream->data)
+        return;
+    const bool hasZ = (stream->format & VertexHasZ) != 0;
+    auto place = [&](std::uint32_t v) {
+        float position[3] = {0.0f, 0.0f, 0.0f};
+        std::memcpy(position, stream->data + std::size_t(v) * stream->stride, hasZ ? 12 : 8);
+        float screen[2];
+        if (hasZ)
+            drawer.project3D(position, screen);
+        else
+            drawer.project2D(position, screen);
+        drawer.drawAt(screen);
+    };
+    forEach([&](const CPrimitiveRenderNode& node) {
+        if (node.hidden || node.primitiveType != Points || !addressesRecords(node, stream->vertexCount))
+            return;
+        for (std::uint32_t i = 0; i < node.count; ++i) {
+            if (node.indexKind == NoIndices)
+                place(std::uint32_t(node.firstOrIndices + i));
+            else if (node.indexKind == Indices32)
+                place(node.indices32()[i]);
+            else if (node.indexKind == Indices16)
+                place(node.indices16()[i]);
+        }
     });
 }
 

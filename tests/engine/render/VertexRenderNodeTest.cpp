@@ -1,3 +1,4 @@
+#include "engine/render/software/CBRRasterDrawer.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -83,4 +84,56 @@ TEST(VertexRenderNode, ClearChildrenDeletesWhatNoListHolds)
     EXPECT_EQ(node->head, nullptr);
     EXPECT_EQ(node->tail, nullptr);
     EXPECT_EQ(shared->refCount, 1) << "still held by the other list";
+}
+
+namespace {
+
+// Records where rasters would be drawn.
+class RecordingDrawer : public CBRRasterDrawer
+{
+public:
+    void drawAt(const float point[2]) override { points.emplace_back(point[0], point[1]); }
+    std::vector<std::pair<float, float>> points;
+};
+
+} // namespace
+
+TEST(VertexRenderNode, RastersAtTheVisiblePointsOnly)
+{
+    auto node = nodeOf({0, 0, 1, 0, 2, 2, 3, -1}, false);
+    addPrimitive(*node, Points, 1, 2);
+    addIndexed(*node, Points, {3, 0});
+    addPrimitive(*node, Lines, 0, 2);            // not points
+    addPrimitive(*node, Points, 0, 1).hidden = 1; // hidden
+    addPrimitive(*node, Points, 3, 2);           // vertex 4 does not exist
+    RecordingDrawer drawer;
+    drawer.xScale = 10;
+    drawer.xOffset = 100;
+    drawer.yScale = -10;
+    drawer.yOffset = 50;
+    node->drawRastersAtVertices(drawer);
+    const std::vector<std::pair<float, float>> expected = {{110, 50}, {120, 30}, {130, 60}, {100, 50}};
+    EXPECT_EQ(drawer.points, expected);
+}
+
+TEST(RasterDrawer, ProjectsWithTheCombinedMatrixAndDividesByW)
+{
+    CBRRasterDrawer drawer;
+    drawer.xScale = 100;
+    drawer.xOffset = 50;
+    drawer.yScale = 10;
+    drawer.yOffset = 5;
+    const float point3[3] = {1, 2, 3};
+    float out[2];
+    drawer.project3D(point3, out);
+    EXPECT_FLOAT_EQ(out[0], 150);
+    EXPECT_FLOAT_EQ(out[1], 25);
+    drawer.combined.m[15] = 2; // w = 2
+    drawer.project3D(point3, out);
+    EXPECT_FLOAT_EQ(out[0], 100);
+    EXPECT_FLOAT_EQ(out[1], 15);
+    drawer.combined.m[15] = 0; // w = 0: the largest float
+    const float origin[2] = {0, 0};
+    drawer.project2D(origin, out);
+    EXPECT_FLOAT_EQ(out[0], 50);
 }
