@@ -54,6 +54,137 @@ public:
         return f ? f->glGetString(name) : nullptr;
     }
 
+    GLuint createShader(GLenum type) override
+    {
+        auto* f = functions();
+        return f ? f->glCreateShader(type) : GLuint(0);
+    }
+    void shaderSource(GLuint shader, GLsizei count, const GLchar* const* strings, const GLint* lengths) override
+    {
+        if (auto* f = functions())
+            f->glShaderSource(shader, count, const_cast<const char**>(strings), lengths);
+    }
+    void compileShader(GLuint shader) override
+    {
+        if (auto* f = functions())
+            f->glCompileShader(shader);
+    }
+    void getShaderiv(GLuint shader, GLenum name, GLint* value) override
+    {
+        if (auto* f = functions())
+            f->glGetShaderiv(shader, name, value);
+    }
+    void deleteShader(GLuint shader) override
+    {
+        if (auto* f = functions())
+            f->glDeleteShader(shader);
+    }
+    GLuint createProgram() override
+    {
+        auto* f = functions();
+        return f ? f->glCreateProgram() : GLuint(0);
+    }
+    void attachShader(GLuint program, GLuint shader) override
+    {
+        if (auto* f = functions())
+            f->glAttachShader(program, shader);
+    }
+    void linkProgram(GLuint program) override
+    {
+        if (auto* f = functions())
+            f->glLinkProgram(program);
+    }
+    void getProgramiv(GLuint program, GLenum name, GLint* value) override
+    {
+        if (auto* f = functions())
+            f->glGetProgramiv(program, name, value);
+    }
+    void deleteProgram(GLuint program) override
+    {
+        if (auto* f = functions())
+            f->glDeleteProgram(program);
+    }
+    GLint getAttribLocation(GLuint program, const GLchar* name) override
+    {
+        auto* f = functions();
+        return f ? f->glGetAttribLocation(program, name) : GLint(-1);
+    }
+    GLint getUniformLocation(GLuint program, const GLchar* name) override
+    {
+        auto* f = functions();
+        return f ? f->glGetUniformLocation(program, name) : GLint(-1);
+    }
+    void useProgram(GLuint program) override
+    {
+        if (auto* f = functions())
+            f->glUseProgram(program);
+    }
+    void enableVertexAttribArray(GLuint index) override
+    {
+        if (auto* f = functions())
+            f->glEnableVertexAttribArray(index);
+    }
+    void disableVertexAttribArray(GLuint index) override
+    {
+        if (auto* f = functions())
+            f->glDisableVertexAttribArray(index);
+    }
+    void vertexAttrib1f(GLuint index, GLfloat x) override
+    {
+        if (auto* f = functions())
+            f->glVertexAttrib1f(index, x);
+    }
+    void vertexAttrib2f(GLuint index, GLfloat x, GLfloat y) override
+    {
+        if (auto* f = functions())
+            f->glVertexAttrib2f(index, x, y);
+    }
+    void vertexAttrib3f(GLuint index, GLfloat x, GLfloat y, GLfloat z) override
+    {
+        if (auto* f = functions())
+            f->glVertexAttrib3f(index, x, y, z);
+    }
+    void vertexAttrib4f(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w) override
+    {
+        if (auto* f = functions())
+            f->glVertexAttrib4f(index, x, y, z, w);
+    }
+    void uniform1f(GLint location, GLfloat x) override
+    {
+        if (auto* f = functions())
+            f->glUniform1f(location, x);
+    }
+    void uniform1i(GLint location, GLint x) override
+    {
+        if (auto* f = functions())
+            f->glUniform1i(location, x);
+    }
+    void uniform2iv(GLint location, GLsizei count, const GLint* v) override
+    {
+        if (auto* f = functions())
+            f->glUniform2iv(location, count, v);
+    }
+    void uniform4iv(GLint location, GLsizei count, const GLint* v) override
+    {
+        if (auto* f = functions())
+            f->glUniform4iv(location, count, v);
+    }
+    void uniform2fv(GLint location, GLsizei count, const GLfloat* v) override
+    {
+        if (auto* f = functions())
+            f->glUniform2fv(location, count, v);
+    }
+    void uniform4fv(GLint location, GLsizei count, const GLfloat* v) override
+    {
+        if (auto* f = functions())
+            f->glUniform4fv(location, count, v);
+    }
+    void uniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, const GLfloat* v) override
+    {
+        if (auto* f = functions())
+            f->glUniformMatrix4fv(location, count, transpose, v);
+    }
+
 private:
     static QOpenGLFunctions* functions()
     {

@@ -22,6 +22,32 @@ public:
                                      const void* pointer) = 0;
     virtual void drawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) = 0;
     virtual const GLubyte* getString(GLenum name) = 0;
+    virtual GLuint createShader(GLenum type) = 0;
+    virtual void shaderSource(GLuint shader, GLsizei count, const GLchar* const* strings, const GLint* lengths) = 0;
+    virtual void compileShader(GLuint shader) = 0;
+    virtual void getShaderiv(GLuint shader, GLenum name, GLint* value) = 0;
+    virtual void deleteShader(GLuint shader) = 0;
+    virtual GLuint createProgram() = 0;
+    virtual void attachShader(GLuint program, GLuint shader) = 0;
+    virtual void linkProgram(GLuint program) = 0;
+    virtual void getProgramiv(GLuint program, GLenum name, GLint* value) = 0;
+    virtual void deleteProgram(GLuint program) = 0;
+    virtual GLint getAttribLocation(GLuint program, const GLchar* name) = 0;
+    virtual GLint getUniformLocation(GLuint program, const GLchar* name) = 0;
+    virtual void useProgram(GLuint program) = 0;
+    virtual void enableVertexAttribArray(GLuint index) = 0;
+    virtual void disableVertexAttribArray(GLuint index) = 0;
+    virtual void vertexAttrib1f(GLuint index, GLfloat x) = 0;
+    virtual void vertexAttrib2f(GLuint index, GLfloat x, GLfloat y) = 0;
+    virtual void vertexAttrib3f(GLuint index, GLfloat x, GLfloat y, GLfloat z) = 0;
+    virtual void vertexAttrib4f(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w) = 0;
+    virtual void uniform1f(GLint location, GLfloat x) = 0;
+    virtual void uniform1i(GLint location, GLint x) = 0;
+    virtual void uniform2iv(GLint location, GLsizei count, const GLint* v) = 0;
+    virtual void uniform4iv(GLint location, GLsizei count, const GLint* v) = 0;
+    virtual void uniform2fv(GLint location, GLsizei count, const GLfloat* v) = 0;
+    virtual void uniform4fv(GLint location, GLsizei count, const GLfloat* v) = 0;
+    virtual void uniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, const GLfloat* v) = 0;
 };
 
 // The table in use; the Qt one unless a test replaced it.

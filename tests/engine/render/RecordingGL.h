@@ -61,6 +61,119 @@ public:
         return reinterpret_cast<const GLubyte*>(renderer);
     }
 
+    GLuint createShader(GLenum type) override
+    {
+        log("createShader " + std::to_string(type));
+        return ++lastName;
+    }
+    void shaderSource(GLuint shader, GLsizei count, const GLchar* const* strings, const GLint* lengths) override
+    {
+        log("shaderSource" + std::string(" ") + std::to_string(shader) + " " + std::to_string(count));
+    }
+    void compileShader(GLuint shader) override
+    {
+        log("compileShader" + std::string(" ") + std::to_string(shader));
+    }
+    void getShaderiv(GLuint shader, GLenum name, GLint* value) override
+    {
+        log("getShaderiv " + std::to_string(shader));
+        *value = shader == failingShader ? 0 : 1;
+    }
+    void deleteShader(GLuint shader) override
+    {
+        log("deleteShader" + std::string(" ") + std::to_string(shader));
+    }
+    GLuint createProgram() override
+    {
+        log("createProgram");
+        return ++lastName;
+    }
+    void attachShader(GLuint program, GLuint shader) override
+    {
+        log("attachShader" + std::string(" ") + std::to_string(program) + " " + std::to_string(shader));
+    }
+    void linkProgram(GLuint program) override
+    {
+        log("linkProgram" + std::string(" ") + std::to_string(program));
+    }
+    void getProgramiv(GLuint program, GLenum name, GLint* value) override
+    {
+        log("getProgramiv " + std::to_string(program));
+        *value = failLink ? 0 : 1;
+    }
+    void deleteProgram(GLuint program) override
+    {
+        log("deleteProgram" + std::string(" ") + std::to_string(program));
+    }
+    GLint getAttribLocation(GLuint program, const GLchar* name) override
+    {
+        log("getAttribLocation " + std::string(name));
+        auto it = locations.find(name);
+        return it == locations.end() ? -1 : it->second;
+    }
+    GLint getUniformLocation(GLuint program, const GLchar* name) override
+    {
+        log("getUniformLocation " + std::string(name));
+        auto it = locations.find(name);
+        return it == locations.end() ? -1 : it->second;
+    }
+    void useProgram(GLuint program) override
+    {
+        log("useProgram" + std::string(" ") + std::to_string(program));
+    }
+    void enableVertexAttribArray(GLuint index) override
+    {
+        log("enableVertexAttribArray" + std::string(" ") + std::to_string(index));
+    }
+    void disableVertexAttribArray(GLuint index) override
+    {
+        log("disableVertexAttribArray" + std::string(" ") + std::to_string(index));
+    }
+    void vertexAttrib1f(GLuint index, GLfloat x) override
+    {
+        log("vertexAttrib1f" + std::string(" ") + std::to_string(index) + " " + std::to_string(x));
+    }
+    void vertexAttrib2f(GLuint index, GLfloat x, GLfloat y) override
+    {
+        log("vertexAttrib2f" + std::string(" ") + std::to_string(index) + " " + std::to_string(x) + " " + std::to_string(y));
+    }
+    void vertexAttrib3f(GLuint index, GLfloat x, GLfloat y, GLfloat z) override
+    {
+        log("vertexAttrib3f" + std::string(" ") + std::to_string(index) + " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
+    }
+    void vertexAttrib4f(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w) override
+    {
+        log("vertexAttrib4f" + std::string(" ") + std::to_string(index) + " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + " " + std::to_string(w));
+    }
+    void uniform1f(GLint location, GLfloat x) override
+    {
+        log("uniform1f" + std::string(" ") + std::to_string(location) + " " + std::to_string(x));
+    }
+    void uniform1i(GLint location, GLint x) override
+    {
+        log("uniform1i" + std::string(" ") + std::to_string(location) + " " + std::to_string(x));
+    }
+    void uniform2iv(GLint location, GLsizei count, const GLint* v) override
+    {
+        log("uniform2iv" + std::string(" ") + std::to_string(location) + " " + std::to_string(count));
+    }
+    void uniform4iv(GLint location, GLsizei count, const GLint* v) override
+    {
+        log("uniform4iv" + std::string(" ") + std::to_string(location) + " " + std::to_string(count));
+    }
+    void uniform2fv(GLint location, GLsizei count, const GLfloat* v) override
+    {
+        log("uniform2fv" + std::string(" ") + std::to_string(location) + " " + std::to_string(count));
+    }
+    void uniform4fv(GLint location, GLsizei count, const GLfloat* v) override
+    {
+        log("uniform4fv" + std::string(" ") + std::to_string(location) + " " + std::to_string(count));
+    }
+    void uniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, const GLfloat* v) override
+    {
+        log("uniformMatrix4fv" + std::string(" ") + std::to_string(location) + " " + std::to_string(count) + " " + std::to_string(transpose));
+    }
+
     // The calls since the last take, separated by "; ".
     std::string take()
     {
@@ -74,6 +187,9 @@ public:
     GLuint lastName = 0;
     const void* lastPointer = nullptr;
     const char* renderer = nullptr;
+    std::map<std::string, GLint> locations; // answered by getAttribLocation, getUniformLocation
+    GLuint failingShader = 0;               // compiles with status 0
+    bool failLink = false;
 
 private:
     void log(const std::string& call) { calls += (calls.empty() ? "" : "; ") + call; }
