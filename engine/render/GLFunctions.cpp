@@ -184,6 +184,71 @@ public:
         if (auto* f = functions())
             f->glUniformMatrix4fv(location, count, transpose, v);
     }
+    void activeTexture(GLenum unit) override
+    {
+        if (auto* f = functions())
+            f->glActiveTexture(unit);
+    }
+    void bindTexture(GLenum target, GLuint texture) override
+    {
+        if (auto* f = functions())
+            f->glBindTexture(target, texture);
+    }
+    void deleteTextures(GLsizei n, const GLuint* textures) override
+    {
+        if (auto* f = functions())
+            f->glDeleteTextures(n, textures);
+    }
+    void clearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) override
+    {
+        if (auto* f = functions())
+            f->glClearColor(r, g, b, a);
+    }
+    void clear(GLbitfield mask) override
+    {
+        if (auto* f = functions())
+            f->glClear(mask);
+    }
+    void depthMask(GLboolean flag) override
+    {
+        if (auto* f = functions())
+            f->glDepthMask(flag);
+    }
+    void lineWidth(GLfloat width) override
+    {
+        if (auto* f = functions())
+            f->glLineWidth(width);
+    }
+    void blendFunc(GLenum source, GLenum destination) override
+    {
+        if (auto* f = functions())
+            f->glBlendFunc(source, destination);
+    }
+    void enable(GLenum capability) override
+    {
+        if (auto* f = functions())
+            f->glEnable(capability);
+    }
+    void disable(GLenum capability) override
+    {
+        if (auto* f = functions())
+            f->glDisable(capability);
+    }
+    void depthFunc(GLenum function) override
+    {
+        if (auto* f = functions())
+            f->glDepthFunc(function);
+    }
+    void frontFace(GLenum mode) override
+    {
+        if (auto* f = functions())
+            f->glFrontFace(mode);
+    }
+    void polygonOffset(GLfloat factor, GLfloat units) override
+    {
+        if (auto* f = functions())
+            f->glPolygonOffset(factor, units);
+    }
 
 private:
     static QOpenGLFunctions* functions()

@@ -174,6 +174,60 @@ public:
         log("uniformMatrix4fv" + std::string(" ") + std::to_string(location) + " " + std::to_string(count) + " " + std::to_string(transpose));
     }
 
+    void activeTexture(GLenum unit) override
+    {
+        log("activeTexture " + std::to_string(unit));
+    }
+    void bindTexture(GLenum target, GLuint texture) override
+    {
+        log("bindTexture " + std::to_string(target) + " " + std::to_string(texture));
+    }
+    void deleteTextures(GLsizei n, const GLuint* textures) override
+    {
+        for (GLsizei i = 0; i < n; ++i)
+            log("deleteTextures " + std::to_string(textures[i]));
+    }
+    void clearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) override
+    {
+        log("clearColor " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + " " + std::to_string(a));
+    }
+    void clear(GLbitfield mask) override
+    {
+        log("clear " + std::to_string(mask));
+    }
+    void depthMask(GLboolean flag) override
+    {
+        log("depthMask " + std::to_string(flag));
+    }
+    void lineWidth(GLfloat width) override
+    {
+        log("lineWidth " + std::to_string(width));
+    }
+    void blendFunc(GLenum source, GLenum destination) override
+    {
+        log("blendFunc " + std::to_string(source) + " " + std::to_string(destination));
+    }
+    void enable(GLenum capability) override
+    {
+        log("enable " + std::to_string(capability));
+    }
+    void disable(GLenum capability) override
+    {
+        log("disable " + std::to_string(capability));
+    }
+    void depthFunc(GLenum function) override
+    {
+        log("depthFunc " + std::to_string(function));
+    }
+    void frontFace(GLenum mode) override
+    {
+        log("frontFace " + std::to_string(mode));
+    }
+    void polygonOffset(GLfloat factor, GLfloat units) override
+    {
+        log("polygonOffset " + std::to_string(factor) + " " + std::to_string(units));
+    }
+
     // The calls since the last take, separated by "; ".
     std::string take()
     {
