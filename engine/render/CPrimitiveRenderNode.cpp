@@ -1,5 +1,7 @@
 #include "engine/render/CPrimitiveRenderNode.h"
 
+#include "engine/render/IRender.h"
+
 #include <algorithm>
 
 namespace tme {
@@ -56,6 +58,26 @@ CPrimitiveRenderNode::~CPrimitiveRenderNode()
         delete[] indices32();
     else if (indexKind == Indices16)
         delete[] indices16();
+}
+
+void CPrimitiveRenderNode::draw(IRender& renderer)
+{
+    if (indexKind != Indices32 && indexKind != Indices16) {
+        renderer.drawPrimitiveWithStreamColor(this, colorIndex);
+        return;
+    }
+    if (!elementArray)
+        elementArray = indexKind == Indices32 ? renderer.createElementArray32(indices32(), count, 1)
+                                              : renderer.createElementArray16(indices16(), count, 1);
+    if (elementArray)
+        renderer.drawElementsWithStreamColor(this, elementArray.get(), colorIndex);
+    else
+        renderer.drawPrimitiveWithStreamColor(this, colorIndex);
+}
+
+void CPrimitiveRenderNode::releaseElementBuffer()
+{
+    elementArray.reset();
 }
 
 } // namespace tmrender

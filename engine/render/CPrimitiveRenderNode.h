@@ -1,13 +1,18 @@
 #pragma once
 
 #include "engine/render/CGraphicsPrimitive.h"
+#include "engine/render/COpenGLElementArray.h"
 #include "engine/render/CRenderNode.h"
+
+#include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
 #include <vector>
 
 namespace tme {
 namespace tmrender {
+
+class IRender;
 
 // A render node that draws one range of its parent vertex render node's vertices with the
 // colour at `colorIndex` of the current colour stream. Owns its index list.
@@ -25,7 +30,14 @@ public:
     CPrimitiveRenderNode& operator=(const CPrimitiveRenderNode&) = delete;
     ~CPrimitiveRenderNode() override;
 
+    // Draws the range with the stream colour at `colorIndex`: from its vertices, or through an
+    // element array made once from its index list and kept (the vertices when none can be made).
+    void draw(IRender& renderer);
+    // Drops the kept element array; the next indexed draw makes a new one.
+    void releaseElementBuffer();
+
     std::int32_t colorIndex = 0;
+    boost::intrusive_ptr<COpenGLElementArray> elementArray;
 };
 
 using CPrimitiveRenderNodeList = CRenderNodeList<CPrimitiveRenderNode>;

@@ -41,7 +41,8 @@ public:
     {
         auto& store = stores[bound[target]];
         store.assign(static_cast<const std::uint8_t*>(data), static_cast<const std::uint8_t*>(data) + size);
-        log("data " + std::to_string(target) + " " + std::to_string(size) + (usage == GL_DYNAMIC_DRAW ? " dynamic" : ""));
+        log("data " + std::to_string(target) + " " + std::to_string(size) +
+            (usage == GL_DYNAMIC_DRAW ? " dynamic" : ""));
     }
     void vertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,
                              const void* pointer) override
@@ -70,19 +71,13 @@ public:
     {
         log("shaderSource" + std::string(" ") + std::to_string(shader) + " " + std::to_string(count));
     }
-    void compileShader(GLuint shader) override
-    {
-        log("compileShader" + std::string(" ") + std::to_string(shader));
-    }
+    void compileShader(GLuint shader) override { log("compileShader" + std::string(" ") + std::to_string(shader)); }
     void getShaderiv(GLuint shader, GLenum name, GLint* value) override
     {
         log("getShaderiv " + std::to_string(shader));
         *value = shader == failingShader ? 0 : 1;
     }
-    void deleteShader(GLuint shader) override
-    {
-        log("deleteShader" + std::string(" ") + std::to_string(shader));
-    }
+    void deleteShader(GLuint shader) override { log("deleteShader" + std::string(" ") + std::to_string(shader)); }
     GLuint createProgram() override
     {
         log("createProgram");
@@ -92,19 +87,13 @@ public:
     {
         log("attachShader" + std::string(" ") + std::to_string(program) + " " + std::to_string(shader));
     }
-    void linkProgram(GLuint program) override
-    {
-        log("linkProgram" + std::string(" ") + std::to_string(program));
-    }
+    void linkProgram(GLuint program) override { log("linkProgram" + std::string(" ") + std::to_string(program)); }
     void getProgramiv(GLuint program, GLenum name, GLint* value) override
     {
         log("getProgramiv " + std::to_string(program));
         *value = failLink ? 0 : 1;
     }
-    void deleteProgram(GLuint program) override
-    {
-        log("deleteProgram" + std::string(" ") + std::to_string(program));
-    }
+    void deleteProgram(GLuint program) override { log("deleteProgram" + std::string(" ") + std::to_string(program)); }
     GLint getAttribLocation(GLuint program, const GLchar* name) override
     {
         log("getAttribLocation " + std::string(name));
@@ -117,10 +106,7 @@ public:
         auto it = locations.find(name);
         return it == locations.end() ? -1 : it->second;
     }
-    void useProgram(GLuint program) override
-    {
-        log("useProgram" + std::string(" ") + std::to_string(program));
-    }
+    void useProgram(GLuint program) override { log("useProgram" + std::string(" ") + std::to_string(program)); }
     void enableVertexAttribArray(GLuint index) override
     {
         log("enableVertexAttribArray" + std::string(" ") + std::to_string(index));
@@ -135,15 +121,18 @@ public:
     }
     void vertexAttrib2f(GLuint index, GLfloat x, GLfloat y) override
     {
-        log("vertexAttrib2f" + std::string(" ") + std::to_string(index) + " " + std::to_string(x) + " " + std::to_string(y));
+        log("vertexAttrib2f" + std::string(" ") + std::to_string(index) + " " + std::to_string(x) + " " +
+            std::to_string(y));
     }
     void vertexAttrib3f(GLuint index, GLfloat x, GLfloat y, GLfloat z) override
     {
-        log("vertexAttrib3f" + std::string(" ") + std::to_string(index) + " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
+        log("vertexAttrib3f" + std::string(" ") + std::to_string(index) + " " + std::to_string(x) + " " +
+            std::to_string(y) + " " + std::to_string(z));
     }
     void vertexAttrib4f(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w) override
     {
-        log("vertexAttrib4f" + std::string(" ") + std::to_string(index) + " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + " " + std::to_string(w));
+        log("vertexAttrib4f" + std::string(" ") + std::to_string(index) + " " + std::to_string(x) + " " +
+            std::to_string(y) + " " + std::to_string(z) + " " + std::to_string(w));
     }
     void uniform1f(GLint location, GLfloat x) override
     {
@@ -171,13 +160,11 @@ public:
     }
     void uniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, const GLfloat* v) override
     {
-        log("uniformMatrix4fv" + std::string(" ") + std::to_string(location) + " " + std::to_string(count) + " " + std::to_string(transpose));
+        log("uniformMatrix4fv" + std::string(" ") + std::to_string(location) + " " + std::to_string(count) + " " +
+            std::to_string(transpose));
     }
 
-    void activeTexture(GLenum unit) override
-    {
-        log("activeTexture " + std::to_string(unit));
-    }
+    void activeTexture(GLenum unit) override { log("activeTexture " + std::to_string(unit)); }
     void bindTexture(GLenum target, GLuint texture) override
     {
         log("bindTexture " + std::to_string(target) + " " + std::to_string(texture));
@@ -189,40 +176,20 @@ public:
     }
     void clearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) override
     {
-        log("clearColor " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + " " + std::to_string(a));
+        log("clearColor " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + " " +
+            std::to_string(a));
     }
-    void clear(GLbitfield mask) override
-    {
-        log("clear " + std::to_string(mask));
-    }
-    void depthMask(GLboolean flag) override
-    {
-        log("depthMask " + std::to_string(flag));
-    }
-    void lineWidth(GLfloat width) override
-    {
-        log("lineWidth " + std::to_string(width));
-    }
+    void clear(GLbitfield mask) override { log("clear " + std::to_string(mask)); }
+    void depthMask(GLboolean flag) override { log("depthMask " + std::to_string(flag)); }
+    void lineWidth(GLfloat width) override { log("lineWidth " + std::to_string(width)); }
     void blendFunc(GLenum source, GLenum destination) override
     {
         log("blendFunc " + std::to_string(source) + " " + std::to_string(destination));
     }
-    void enable(GLenum capability) override
-    {
-        log("enable " + std::to_string(capability));
-    }
-    void disable(GLenum capability) override
-    {
-        log("disable " + std::to_string(capability));
-    }
-    void depthFunc(GLenum function) override
-    {
-        log("depthFunc " + std::to_string(function));
-    }
-    void frontFace(GLenum mode) override
-    {
-        log("frontFace " + std::to_string(mode));
-    }
+    void enable(GLenum capability) override { log("enable " + std::to_string(capability)); }
+    void disable(GLenum capability) override { log("disable " + std::to_string(capability)); }
+    void depthFunc(GLenum function) override { log("depthFunc " + std::to_string(function)); }
+    void frontFace(GLenum mode) override { log("frontFace " + std::to_string(mode)); }
     void polygonOffset(GLfloat factor, GLfloat units) override
     {
         log("polygonOffset " + std::to_string(factor) + " " + std::to_string(units));
