@@ -39,6 +39,23 @@ public:
     const std::uint16_t* indices16() const { return reinterpret_cast<const std::uint16_t*>(firstOrIndices); }
     bool polygonalLine() const { return (flags & PolygonalLine) != 0; }
 
+    // Calls visit(vertex number) for every vertex of the range in order; an unknown index kind
+    // names none.
+    template <typename Visit>
+    void forEachVertex(Visit&& visit) const
+    {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (indexKind == NoIndices)
+                visit(std::uint32_t(firstOrIndices + i));
+            else if (indexKind == Indices32)
+                visit(indices32()[i]);
+            else if (indexKind == Indices16)
+                visit(std::uint32_t(indices16()[i]));
+            else
+                return;
+        }
+    }
+
     std::int32_t indexKind = NoIndices;
     std::int32_t primitiveType = Points;
     std::uintptr_t firstOrIndices = 0;

@@ -131,7 +131,22 @@ void CStateCache::useProgram(int kind)
         return;
     }
     p->setUniform4fv(1, colour_, 1);
-    switch (kind) {
+    sendTextureUniforms();
+    if (isTwoTexture(kind)) {
+        p->setUniform4fv(4, effect_, 1);
+        p->setUniform1f(5, 0.0f);
+    } else if (kind == ShaderProgramKind::PointSprite) {
+        sendViewportSize(5);
+    } else if (kind == ShaderProgramKind::TiledTexture) {
+        p->setUniform1i(2, 0);
+        p->setUniform2fv(3, textureScale_, 1);
+    }
+}
+
+void CStateCache::sendTextureUniforms() const
+{
+    CShaderProgram* p = program(current_);
+    switch (current_) {
     case ShaderProgramKind::Texture:
     case ShaderProgramKind::AlphaTexture:
         p->setUniform1i(2, 0);
@@ -140,18 +155,11 @@ void CStateCache::useProgram(int kind)
     case ShaderProgramKind::AlphaTextureWithEffect:
         p->setUniform1i(2, 0);
         p->setUniform1i(3, 1);
-        p->setUniform4fv(4, effect_, 1);
-        p->setUniform1f(5, 0.0f);
         break;
     case ShaderProgramKind::PointSprite:
         p->setUniform1i(2, 0);
         p->setUniform1f(3, pointSize_);
         p->setUniform2fv(4, hotspot_, 1);
-        sendViewportSize(5);
-        break;
-    case ShaderProgramKind::TiledTexture:
-        p->setUniform1i(2, 0);
-        p->setUniform2fv(3, textureScale_, 1);
         break;
     default:
         break;
@@ -303,27 +311,8 @@ void CStateCache::setTexture(const COpenGLTexture* texture, const float hotspot[
     hotspot_[0] = s * hotspot[0];
     hotspot_[1] = s * hotspot[1];
     texture->bind();
-    CShaderProgram* p = program(current_);
-    if (!p)
-        return;
-    switch (current_) {
-    case ShaderProgramKind::Texture:
-    case ShaderProgramKind::AlphaTexture:
-        p->setUniform1i(2, 0);
-        break;
-    case ShaderProgramKind::TextureWithEffect:
-    case ShaderProgramKind::AlphaTextureWithEffect:
-        p->setUniform1i(2, 0);
-        p->setUniform1i(3, 1);
-        break;
-    case ShaderProgramKind::PointSprite:
-        p->setUniform1i(2, 0);
-        p->setUniform1f(3, pointSize_);
-        p->setUniform2fv(4, hotspot_, 1);
-        break;
-    default:
-        break;
-    }
+    if (program(current_))
+        sendTextureUniforms();
 }
 
 void CStateCache::bindTexture(const COpenGLTexture* texture, int unit)

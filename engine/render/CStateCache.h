@@ -105,6 +105,8 @@ private:
     void sendMatrix() const;
     void sendStreamColours() const;
     void sendViewportSize(unsigned slot) const;
+    // The samplers (and the point sprite's size and hotspot) of the current program.
+    void sendTextureUniforms() const;
 
     std::vector<std::unique_ptr<CShaderProgram>> programs_;
     std::int32_t current_ = -1;

@@ -29,6 +29,16 @@ void CBRVertexShader::reserveRecords(std::uint32_t count)
     vertexCount = count;
 }
 
+void CBRVertexShader::copyViewport(const CBRVertexShader& other)
+{
+    scaleX = other.scaleX;
+    offsetX = other.offsetX;
+    scaleY = other.scaleY;
+    offsetY = other.offsetY;
+    halfPixelX = other.halfPixelX;
+    halfPixelY = other.halfPixelY;
+}
+
 void CBRVertexShader::borrowRecords(SBRVertex* records, std::uint32_t count)
 {
     releaseRecords();

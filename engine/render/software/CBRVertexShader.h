@@ -22,6 +22,9 @@ public:
     // a failed request leaves no array and capacity 0); then vertexCount = count, not borrowed.
     // Throws std::bad_alloc.
     void reserveRecords(std::uint32_t count);
+    // Takes the viewport values (scale, offset, half pixel) of `other`.
+    void copyViewport(const CBRVertexShader& other);
+
     // Uses `records` (owned by the caller) as the array of `count` records.
     void borrowRecords(SBRVertex* records, std::uint32_t count);
 

@@ -57,23 +57,7 @@ void SBRCornerFill::run(const CGraphicsPrimitive& primitive, const SBRDrawContex
 {
     SBRCornerFill fill;
     fill.context = context;
-    const std::uint32_t n = primitive.count;
-    switch (primitive.indexKind) {
-    case NoIndices:
-        for (std::uint32_t i = 0; i < n; ++i)
-            fill.addVertex<DepthTest>(std::uint32_t(primitive.firstOrIndices + i));
-        break;
-    case Indices32:
-        for (std::uint32_t i = 0; i < n; ++i)
-            fill.addVertex<DepthTest>(primitive.indices32()[i]);
-        break;
-    case Indices16:
-        for (std::uint32_t i = 0; i < n; ++i)
-            fill.addVertex<DepthTest>(primitive.indices16()[i]);
-        break;
-    default:
-        break;
-    }
+    primitive.forEachVertex([&fill](std::uint32_t v) { fill.addVertex<DepthTest>(v); });
     if (primitive.primitiveType == LineLoop && fill.fed > 1) {
         const std::uint32_t first = fill.first, second = fill.second;
         fill.addVertex<DepthTest>(first);

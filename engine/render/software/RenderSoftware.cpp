@@ -201,14 +201,7 @@ void CVertexRenderNode::drawRastersAtVertices(CBRRasterDrawer& drawer) const
     forEach([&](const CPrimitiveRenderNode& node) {
         if (node.hidden || node.primitiveType != Points || !addressesRecords(node, stream->vertexCount))
             return;
-        for (std::uint32_t i = 0; i < node.count; ++i) {
-            if (node.indexKind == NoIndices)
-                place(std::uint32_t(node.firstOrIndices + i));
-            else if (node.indexKind == Indices32)
-                place(node.indices32()[i]);
-            else if (node.indexKind == Indices16)
-                place(node.indices16()[i]);
-        }
+        node.forEachVertex(place);
     });
 }
 

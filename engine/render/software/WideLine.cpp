@@ -41,26 +41,6 @@ std::uint32_t aroundQuads(std::uint32_t i, std::uint32_t)
     return 4 * (i / 8) + corner[i % 8];
 }
 
-template <typename Vertex>
-void forEachVertex(const CGraphicsPrimitive& primitive, Vertex&& visit)
-{
-    for (std::uint32_t i = 0; i < primitive.count; ++i) {
-        switch (primitive.indexKind) {
-        case NoIndices:
-            visit(i, std::uint32_t(primitive.firstOrIndices + i));
-            break;
-        case Indices32:
-            visit(i, primitive.indices32()[i]);
-            break;
-        case Indices16:
-            visit(i, std::uint32_t(primitive.indices16()[i]));
-            break;
-        default:
-            return;
-        }
-    }
-}
-
 std::uint32_t vertexAt(const CGraphicsPrimitive& primitive, std::uint32_t i)
 {
     switch (primitive.indexKind) {
@@ -181,12 +161,7 @@ void SBRLineExpander::setUp(const CGraphicsPrimitive& primitive, const CBRVertex
     halfWidthX = sourceStage.halfPixelX * float(width);
     halfWidthY = sourceStage.halfPixelY * float(width);
     stage.cullMode = sourceStage.cullMode;
-    stage.scaleX = sourceStage.scaleX;
-    stage.offsetX = sourceStage.offsetX;
-    stage.scaleY = sourceStage.scaleY;
-    stage.offsetY = sourceStage.offsetY;
-    stage.halfPixelX = sourceStage.halfPixelX;
-    stage.halfPixelY = sourceStage.halfPixelY;
+    stage.copyViewport(sourceStage);
 
     // A range whose index kind names no vertices draws nothing.
     const bool namesVertices = primitive.indexKind == NoIndices || primitive.indexKind == Indices32 ||
