@@ -87,6 +87,8 @@ TEST(RenderSoftware, ColourIndicesAndStreams)
         addPrimitive(*node, Triangles, 0, 3, c.index);
         node->renderSoftware(&f.context);
         EXPECT_EQ(f.frame->pixelAt(8, 8), c.expected) << "index " << c.index << " colours " << c.colours.size();
+        if (SColorStream* stream = f.context.pixelShader->colorStream)
+            EXPECT_EQ(stream->referenceCount(), 1) << "the span programs gave their references back";
     }
 }
 
