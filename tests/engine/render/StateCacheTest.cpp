@@ -6,6 +6,7 @@
 #include "engine/render/ShaderProgramCatalogue.h"
 #include "tests/engine/render/RecordingGL.h"
 
+#include <boost/intrusive_ptr.hpp>
 #include <gtest/gtest.h>
 
 using namespace rendertest;
@@ -156,4 +157,27 @@ TEST_F(StateCacheTest, FixedFunctionSettings)
     cache.setCullMode(1);
     cache.setCullMode(5);
     EXPECT_EQ(gl.take(), "frontFace 2304; enable 2884; disable 2884");
+}
+
+TEST(OpenGLTexture, AnEmptyTextureRecordsNothingAndTouchesNoGL)
+{
+    RecordingGL gl;
+    {
+        boost::intrusive_ptr<COpenGLTexture> empty(new COpenGLTexture);
+        EXPECT_EQ(empty->rendererType(), 1);
+        EXPECT_EQ(empty->name(), 0u);
+        EXPECT_EQ(empty->flags(), 0);
+        EXPECT_EQ(empty->levelCount(), 0);
+        EXPECT_EQ(empty->size()[0], 0);
+        EXPECT_EQ(empty->textureSize()[1], 0);
+        EXPECT_EQ(empty->extent()[0], 0.0f);
+        empty->bind();
+    }
+    EXPECT_EQ(gl.take(), "");
+    {
+        TestTexture named(5, 16);
+        EXPECT_EQ(named.inverseSize()[0], 1.0f / 16);
+        EXPECT_EQ(named.extent()[1], 1.0f);
+    }
+    EXPECT_EQ(gl.take(), "deleteTextures 5");
 }
