@@ -81,6 +81,8 @@ public:
     void setTexture(const COpenGLTexture* texture, const float hotspot[2], const float* scale);
     // Binds `texture` (or none) on unit 0 or 1; other units are ignored.
     void bindTexture(const COpenGLTexture* texture, int unit);
+    // The texture recorded on unit 0 or 1.
+    const COpenGLTexture* unitTexture(int unit) const { return unit_[unit & 1]; }
 
     void clear(std::uint32_t argb, bool colour, bool depth);
     void clearAndReset(std::uint32_t argb, bool colour, bool depth);

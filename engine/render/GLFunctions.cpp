@@ -249,6 +249,35 @@ public:
         if (auto* f = functions())
             f->glPolygonOffset(factor, units);
     }
+    void genTextures(GLsizei n, GLuint* textures) override
+    {
+        if (auto* f = functions())
+            f->glGenTextures(n, textures);
+        else
+            for (GLsizei i = 0; i < n; ++i)
+                textures[i] = 0;
+    }
+    void texParameteri(GLenum target, GLenum name, GLint value) override
+    {
+        if (auto* f = functions())
+            f->glTexParameteri(target, name, value);
+    }
+    void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
+                    GLenum format, GLenum type, const void* pixels) override
+    {
+        if (auto* f = functions())
+            f->glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
+    }
+    void pixelStorei(GLenum name, GLint value) override
+    {
+        if (auto* f = functions())
+            f->glPixelStorei(name, value);
+    }
+    void drawArrays(GLenum mode, GLint first, GLsizei count) override
+    {
+        if (auto* f = functions())
+            f->glDrawArrays(mode, first, count);
+    }
 
 private:
     static QOpenGLFunctions* functions()

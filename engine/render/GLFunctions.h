@@ -22,6 +22,12 @@ public:
                                      const void* pointer) = 0;
     virtual void drawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) = 0;
     virtual const GLubyte* getString(GLenum name) = 0;
+    virtual void genTextures(GLsizei n, GLuint* textures) = 0;
+    virtual void texParameteri(GLenum target, GLenum name, GLint value) = 0;
+    virtual void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
+                            GLint border, GLenum format, GLenum type, const void* pixels) = 0;
+    virtual void pixelStorei(GLenum name, GLint value) = 0;
+    virtual void drawArrays(GLenum mode, GLint first, GLsizei count) = 0;
     virtual void activeTexture(GLenum unit) = 0;
     virtual void bindTexture(GLenum target, GLuint texture) = 0;
     virtual void deleteTextures(GLsizei n, const GLuint* textures) = 0;

@@ -195,6 +195,36 @@ public:
         log("polygonOffset " + std::to_string(factor) + " " + std::to_string(units));
     }
 
+    void genTextures(GLsizei n, GLuint* textures) override
+    {
+        for (GLsizei i = 0; i < n; ++i) {
+            textures[i] = ++lastName;
+            log("genTextures " + std::to_string(textures[i]));
+        }
+    }
+    void texParameteri(GLenum target, GLenum name, GLint value) override
+    {
+        log("texParameteri " + std::to_string(target) + " " + std::to_string(name) + " " + std::to_string(value));
+    }
+    void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
+                    GLenum format, GLenum type, const void* pixels) override
+    {
+        const std::size_t bytesPer = format == GL_RGBA ? 4 : format == GL_RGB ? 3 : 1;
+        const auto* bytes = static_cast<const std::uint8_t*>(pixels);
+        lastImage.assign(bytes, bytes + std::size_t(width) * std::size_t(height) * bytesPer);
+        log("texImage2D " + std::to_string(target) + " " + std::to_string(level) + " " +
+            std::to_string(internalFormat) + " " + std::to_string(width) + " " + std::to_string(height) + " " +
+            std::to_string(border) + " " + std::to_string(format) + " " + std::to_string(type));
+    }
+    void pixelStorei(GLenum name, GLint value) override
+    {
+        log("pixelStorei " + std::to_string(name) + " " + std::to_string(value));
+    }
+    void drawArrays(GLenum mode, GLint first, GLsizei count) override
+    {
+        log("drawArrays " + std::to_string(mode) + " " + std::to_string(first) + " " + std::to_string(count));
+    }
+
     // The calls since the last take, separated by "; ".
     std::string take()
     {
@@ -207,6 +237,7 @@ public:
     std::map<GLenum, GLuint> bound;
     GLuint lastName = 0;
     const void* lastPointer = nullptr;
+    std::vector<std::uint8_t> lastImage; // the pixels of the last texImage2D
     const char* renderer = nullptr;
     std::map<std::string, GLint> locations; // answered by getAttribLocation, getUniformLocation
     GLuint failingShader = 0;               // compiles with status 0
