@@ -278,6 +278,11 @@ public:
         if (auto* f = functions())
             f->glDrawArrays(mode, first, count);
     }
+    void flush() override
+    {
+        if (auto* f = functions())
+            f->glFlush();
+    }
 
 private:
     static QOpenGLFunctions* functions()

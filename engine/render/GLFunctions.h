@@ -22,6 +22,7 @@ public:
                                      const void* pointer) = 0;
     virtual void drawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) = 0;
     virtual const GLubyte* getString(GLenum name) = 0;
+    virtual void flush() = 0;
     virtual void genTextures(GLsizei n, GLuint* textures) = 0;
     virtual void texParameteri(GLenum target, GLenum name, GLint value) = 0;
     virtual void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,

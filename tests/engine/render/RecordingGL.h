@@ -225,6 +225,8 @@ public:
         log("drawArrays " + std::to_string(mode) + " " + std::to_string(first) + " " + std::to_string(count));
     }
 
+    void flush() override { log("flush"); }
+
     // The calls since the last take, separated by "; ".
     std::string take()
     {
