@@ -1,6 +1,10 @@
-// The catalogue's programs on a real OpenGL ES 2 context (Mesa's llvmpipe under a virtual X
+// The catalogue's programs and the renderer on a real OpenGL ES 2 context (Mesa's llvmpipe under a virtual X
 // display). Fails when no context can be made.
+#include "engine/render/COpenGLRender.h"
+#include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CShaderProgram.h"
+#include "engine/render/CVertexRenderNode.h"
+#include "engine/render/SharedStream.h"
 #include "engine/render/CStateCache.h"
 #include "engine/render/ShaderProgramCatalogue.h"
 
@@ -90,5 +94,43 @@ TEST_F(GLProgramsTest, SolidColourDrawsItsMaterialColour)
     CShaderProgram::unbind();
     const QImage image = target.toImage();
     EXPECT_EQ(image.pixel(4, 4), 0xFF00FF00u);
+    target.release();
+}
+
+TEST_F(GLProgramsTest, TheRendererDrawsAVertexRenderNode)
+{
+    QOpenGLFramebufferObject target(32, 32);
+    ASSERT_TRUE(target.bind());
+    context_.functions()->glViewport(0, 0, 32, 32);
+    {
+        COpenGLRender render;
+        SRenderSetup setup{32, 32, 0, 0};
+        ASSERT_TRUE(render.initialize(&setup));
+        const tmmath::matrix4r identity{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
+        const float density = 300.0f;
+        render.resetTransforms(0, &density, &identity, 0, &identity, &identity);
+        render.clear(true, false, 0xFF000080, 0);
+        // A quad over the left half in red, then the same quad in green through an index list.
+        const float positions[8] = {-1, -1, 0, -1, -1, 1, 0, 1};
+        CVertexRenderNode node(reinterpret_cast<std::uint8_t*>(const_cast<float*>(positions)), 4, 0, true);
+        SColorStream colours(std::vector<std::uint32_t>{0xFFFF0000, 0xFF00FF00});
+        auto* strip = new CPrimitiveRenderNode(TriangleStrip, 0, 4);
+        node.append(strip);
+        render.setColorStream(&colours);
+        render.useProgram(ShaderProgramKind::SolidColor);
+        node.render(render);
+        CVertexRenderNode lower(reinterpret_cast<std::uint8_t*>(const_cast<float*>(positions)), 4, 0, true);
+        auto* indexed = new CPrimitiveRenderNode(Triangles, std::vector<std::uint16_t>{0, 1, 3, 0, 3, 2});
+        indexed->colorIndex = 1;
+        lower.append(indexed);
+        render.renderState();
+        lower.render(render);
+        render.resetState();
+        render.flush();
+        const QImage image = target.toImage();
+        EXPECT_EQ(image.pixel(8, 16), 0xFF00FF00u) << "the indexed draw comes last";
+        EXPECT_EQ(image.pixel(24, 16), 0xFF000080u) << "the clear colour on the right";
+        render.setColorStream(nullptr);
+    }
     target.release();
 }
