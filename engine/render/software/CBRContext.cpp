@@ -15,12 +15,7 @@ void CBRContext::setUp(CBRFrameBuffer& target, const tmmath::matrix4r& combined,
     for (int r = 0; r < 4; ++r)
         for (int column = 0; column < 4; ++column)
             vertexStage.matrix[4 * r + column] = combined[4 * column + rowOf[r]];
-    vertexStage.scaleX = target.scaleX;
-    vertexStage.offsetX = target.offsetX;
-    vertexStage.scaleY = target.scaleY;
-    vertexStage.offsetY = target.offsetY;
-    vertexStage.halfPixelX = target.halfPixelX;
-    vertexStage.halfPixelY = target.halfPixelY;
+    vertexStage.copyViewport(target);
 }
 
 } // namespace tmrender

@@ -1,6 +1,7 @@
 #include "engine/render/software/CBRVertexShader.h"
 
 #include "engine/render/software/AlignedAlloc.h"
+#include "engine/render/software/CBRFrameBuffer.h"
 
 namespace tme {
 namespace tmrender {
@@ -37,6 +38,16 @@ void CBRVertexShader::copyViewport(const CBRVertexShader& other)
     offsetY = other.offsetY;
     halfPixelX = other.halfPixelX;
     halfPixelY = other.halfPixelY;
+}
+
+void CBRVertexShader::copyViewport(const CBRFrameBuffer& frame)
+{
+    scaleX = frame.scaleX;
+    offsetX = frame.offsetX;
+    scaleY = frame.scaleY;
+    offsetY = frame.offsetY;
+    halfPixelX = frame.halfPixelX;
+    halfPixelY = frame.halfPixelY;
 }
 
 void CBRVertexShader::borrowRecords(SBRVertex* records, std::uint32_t count)

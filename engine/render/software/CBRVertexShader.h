@@ -10,6 +10,8 @@ namespace tmrender {
 // The software vertex stage: the transform of a frame and the records of the vertices drawn
 // last. The record array comes from aligned_alloc (16-byte aligned) and only grows; a stage
 // whose array is `borrowed` does not free it.
+class CBRFrameBuffer;
+
 class CBRVertexShader
 {
 public:
@@ -22,8 +24,9 @@ public:
     // a failed request leaves no array and capacity 0); then vertexCount = count, not borrowed.
     // Throws std::bad_alloc.
     void reserveRecords(std::uint32_t count);
-    // Takes the viewport values (scale, offset, half pixel) of `other`.
+    // Takes the viewport values (scale, offset, half pixel) of `other`, or of a frame buffer.
     void copyViewport(const CBRVertexShader& other);
+    void copyViewport(const CBRFrameBuffer& frame);
 
     // Uses `records` (owned by the caller) as the array of `count` records.
     void borrowRecords(SBRVertex* records, std::uint32_t count);

@@ -38,12 +38,7 @@ public:
     {
         program.setUp(frame, nullptr);
         program.colour = colour;
-        stage.scaleX = frame.scaleX;
-        stage.offsetX = frame.offsetX;
-        stage.scaleY = frame.scaleY;
-        stage.offsetY = frame.offsetY;
-        stage.halfPixelX = frame.halfPixelX;
-        stage.halfPixelY = frame.halfPixelY;
+        stage.copyViewport(frame);
     }
 
     // An inside record at a screen position; its clip coordinates match (w = 1).
