@@ -10,6 +10,7 @@
 #include "engine/render/IVertexAttribArray.h"
 #include "engine/render/SharedStream.h"
 #include "engine/render/ShaderProgramCatalogue.h"
+#include "engine/scene/SVectorStream.h"
 
 #include <cmath>
 #include <array>
@@ -351,11 +352,27 @@ glesv2::IVertexAttribArray* COpenGLRender::createVertexArray(const SVertexStream
                                           glesv2::g_vertex_data_type, usage, arrayCache_.get());
 }
 
+namespace {
+
+// Floats per element of a vector stream's element type.
+int componentsOf(std::uint32_t elementType)
+{
+    if (elementType >= 3 && elementType <= 5)
+        return 2;
+    if (elementType == 6 || elementType == 7)
+        return 3;
+    if (elementType == 8 || elementType == 9)
+        return 4;
+    return 1;
+}
+
+} // namespace
+
 glesv2::IVertexAttribArray* COpenGLRender::createVectorArray(const SVectorStream* stream, int usage)
 {
-    return new glesv2::CVertexAttribArray(stream->data, stream->count * stream->components * 4,
-                                          int(stream->components), int(4 * stream->components),
-                                          glesv2::g_vertex_data_type, usage, arrayCache_.get());
+    const int components = componentsOf(stream->elementType);
+    return new glesv2::CVertexAttribArray(stream->data, stream->elementCount * unsigned(components) * 4, components,
+                                          4 * components, glesv2::g_vertex_data_type, usage, arrayCache_.get());
 }
 
 glesv2::IVertexAttribArray* COpenGLRender::createColorArray(const SColorStream* stream, int usage)

@@ -5,6 +5,9 @@
 #include "engine/render/GLFunctions.h"
 #include "engine/render/IVertexAttribArray.h"
 #include "engine/render/ShaderProgramCatalogue.h"
+#include "engine/scene/CSysMemSurface.h"
+
+#include <cstring>
 
 #include <vector>
 
@@ -46,21 +49,49 @@ void texImage(GLint level, GLenum format, ISurface& copy)
 {
     // Rows are tightly packed: unpack them byte-aligned.
     gl().pixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl().texImage2D(GL_TEXTURE_2D, level, GLint(format), copy.size()[0], copy.size()[1], 0, format, GL_UNSIGNED_BYTE,
-                    copy.pixels());
+    gl().texImage2D(GL_TEXTURE_2D, level, GLint(format), GLsizei(copy.surfaceSize().width),
+                    GLsizei(copy.surfaceSize().height), 0, format, GL_UNSIGNED_BYTE, copy.mapPixels());
     gl().pixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    copy.unlock();
+    copy.unmapPixels();
+}
+
+// Copies `width` × `height` pixels of `source` (format `from`) to the top-left corner of
+// `target` (format 2 for the words of codes 0 and 1, else the same format), rows tightly packed.
+void copyInto(const std::uint8_t* source, int from, std::uint8_t* target, std::uint32_t targetWidth,
+              std::uint32_t width, std::uint32_t height)
+{
+    const std::size_t sourceBytes = bytesPerPixel(from);
+    const bool words = from == 0 || from == 1;
+    const std::size_t targetBytes = words ? 4 : sourceBytes;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const std::uint8_t* s = source + std::size_t(y) * width * sourceBytes;
+        std::uint8_t* t = target + std::size_t(y) * targetWidth * targetBytes;
+        if (!words) {
+            std::memcpy(t, s, std::size_t(width) * sourceBytes);
+            continue;
+        }
+        // Words 0xAARRGGBB become the bytes R, G, B, A; format 0 ignores alpha.
+        for (std::uint32_t x = 0; x < width; ++x) {
+            std::uint32_t word;
+            std::memcpy(&word, s + 4 * std::size_t(x), 4);
+            t[4 * x + 0] = std::uint8_t(word >> 16);
+            t[4 * x + 1] = std::uint8_t(word >> 8);
+            t[4 * x + 2] = std::uint8_t(word);
+            t[4 * x + 3] = from == 0 ? 0xFF : std::uint8_t(word >> 24);
+        }
+    }
 }
 
 } // namespace
 
 boost::intrusive_ptr<ISurface> COpenGLTexture::makeUploadSurface(ISurface* surface)
 {
-    const std::int32_t* size = surface->size();
-    if (size[0] < 0 || size[1] < 0 || size[0] > MaxSide || size[1] > MaxSide)
+    const SSurfaceSize size = surface->surfaceSize();
+    if (size.width > std::uint32_t(MaxSide) || size.height > std::uint32_t(MaxSide))
         return nullptr;
-    std::int32_t format;
-    switch (surface->format()) {
+    const int from = surface->pixelFormat();
+    int format;
+    switch (from) {
     case 0:
     case 1:
     case 2:
@@ -69,17 +100,20 @@ boost::intrusive_ptr<ISurface> COpenGLTexture::makeUploadSurface(ISurface* surfa
     case 3:
     case 8:
     case 9:
-        format = surface->format();
+        format = from;
         break;
     default:
         return nullptr;
     }
-    const int paddedSize[2] = {padded(size[0]), padded(size[1])};
-    boost::intrusive_ptr<ISurface> copy(new CSysMemSurface(format, paddedSize, 0));
-    copy->fill(0);
-    const int origin[2] = {0, 0};
-    const int rect[4] = {0, 0, size[0], size[1]};
-    surface->copy(copy.get(), origin, rect);
+    const auto width = std::uint32_t(padded(std::int32_t(size.width)));
+    const auto height = std::uint32_t(padded(std::int32_t(size.height)));
+    boost::intrusive_ptr<ISurface> copy(new CSysMemSurface(format, width, height)); // starts zeroed
+    const auto* source = static_cast<const std::uint8_t*>(surface->mapPixels());
+    auto* target = static_cast<std::uint8_t*>(copy->mapPixels());
+    if (source && target)
+        copyInto(source, from, target, width, size.width, size.height);
+    surface->unmapPixels();
+    copy->unmapPixels();
     return copy;
 }
 
@@ -94,7 +128,8 @@ COpenGLTexture::COpenGLTexture(glesv2::CStateCache* cache, ISurface* const* surf
 {
     if (count <= 0)
         return;
-    const std::int32_t width = surfaces[0]->size()[0], height = surfaces[0]->size()[1];
+    const auto width = std::int32_t(surfaces[0]->surfaceSize().width);
+    const auto height = std::int32_t(surfaces[0]->surfaceSize().height);
     std::int32_t paddedWidth = 0, paddedHeight = 0;
     GLuint name = 0;
     gl().genTextures(1, &name);
@@ -109,11 +144,11 @@ COpenGLTexture::COpenGLTexture(glesv2::CStateCache* cache, ISurface* const* surf
         if (!copy)
             break;
         if (level == 0) {
-            paddedWidth = copy->size()[0];
-            paddedHeight = copy->size()[1];
+            paddedWidth = std::int32_t(copy->surfaceSize().width);
+            paddedHeight = std::int32_t(copy->surfaceSize().height);
         }
         // The copy's own format: words of codes 0 and 1 arrive as bytes R, G, B, A.
-        texImage(level, uploadFormat(copy->format()), *copy);
+        texImage(level, uploadFormat(copy->pixelFormat()), *copy);
     }
     setImage(name, width, height, paddedWidth, paddedHeight);
     restoreBinding();
@@ -121,13 +156,14 @@ COpenGLTexture::COpenGLTexture(glesv2::CStateCache* cache, ISurface* const* surf
 
 void COpenGLTexture::uploadSingle(ISurface* surface, bool nearest)
 {
-    const std::int32_t width = surface->size()[0], height = surface->size()[1];
+    const auto width = std::int32_t(surface->surfaceSize().width);
+    const auto height = std::int32_t(surface->surfaceSize().height);
     const boost::intrusive_ptr<ISurface> copy = makeUploadSurface(surface);
     if (!copy) {
         setImage(0, width, height, 0, 0);
         return;
     }
-    setImage(0, width, height, copy->size()[0], copy->size()[1]);
+    setImage(0, width, height, std::int32_t(copy->surfaceSize().width), std::int32_t(copy->surfaceSize().height));
     GLuint name = 0;
     gl().genTextures(1, &name);
     name_ = name;
@@ -136,7 +172,7 @@ void COpenGLTexture::uploadSingle(ISurface* surface, bool nearest)
     gl().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     gl().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
-    texImage(0, uploadFormat(copy->format()), *copy);
+    texImage(0, uploadFormat(copy->pixelFormat()), *copy);
     restoreBinding();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/ISurface.h"
 #include "engine/render/ITexture2d.h"
+#include "engine/scene/ISurface.h"
 
 #include <boost/intrusive_ptr.hpp>
 #include <qopengl.h>

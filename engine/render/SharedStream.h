@@ -70,17 +70,6 @@ public:
     std::uint32_t* colors = nullptr;
 };
 
-// Float vectors of 1 to 4 components.
-class SVectorStream : public SharedStream
-{
-public:
-    ~SVectorStream() override { delete[] data; }
-
-    float* data = nullptr;
-    std::uint32_t count = 0;
-    std::uint32_t components = 1;
-};
-
 class ITexture2d;
 
 // Textures, one reference held on each; given back when the stream dies or is refilled.

@@ -2,9 +2,9 @@
 #include "engine/render/COpenGLRender.h"
 #include "engine/render/COpenGLTexture.h"
 #include "engine/render/CStateCache.h"
-#include "engine/render/ISurface.h"
 #include "engine/render/IVertexAttribArray.h"
 #include "engine/render/SharedStream.h"
+#include "engine/scene/CSysMemSurface.h"
 #include "tests/engine/render/RecordingGL.h"
 
 #include <boost/intrusive_ptr.hpp>
@@ -34,9 +34,7 @@ protected:
 
     boost::intrusive_ptr<ITexture2d> raster(int side, float hx, float hy)
     {
-        const int size[2] = {side, side};
-        boost::intrusive_ptr<CSysMemSurface> image(new CSysMemSurface(2, size, 0));
-        image->fill(0x7F);
+        boost::intrusive_ptr<CSysMemSurface> image(new CSysMemSurface(2, std::uint32_t(side), std::uint32_t(side)));
         const tmmath::vector2r hotspot{hx, hy};
         return render.createRaster(image.get(), &hotspot);
     }

@@ -1,8 +1,8 @@
 #include "engine/render/CBufferCache.h"
 #include "engine/render/COpenGLTexture.h"
 #include "engine/render/CStateCache.h"
-#include "engine/render/ISurface.h"
 #include "engine/render/IVertexAttribArray.h"
+#include "engine/scene/CSysMemSurface.h"
 #include "tests/engine/render/RecordingGL.h"
 
 #include <boost/intrusive_ptr.hpp>
@@ -25,13 +25,14 @@ protected:
         gl.take();
     }
 
-    boost::intrusive_ptr<CSysMemSurface> surface(int format, int width, int height, std::uint8_t first = 1)
+    // A surface whose bytes count up from 1.
+    boost::intrusive_ptr<CSysMemSurface> surface(int format, std::uint32_t width, std::uint32_t height)
     {
-        const int size[2] = {width, height};
-        boost::intrusive_ptr<CSysMemSurface> s(new CSysMemSurface(format, size, 0));
-        const std::size_t bytes = std::size_t(width) * std::size_t(height) * std::size_t(bytesPerPixel(format));
+        boost::intrusive_ptr<CSysMemSurface> s(new CSysMemSurface(format, width, height));
+        const std::size_t bytes = std::size_t(width) * height * bytesPerPixel(format);
+        auto* pixels = static_cast<std::uint8_t*>(s->mapPixels());
         for (std::size_t i = 0; i < bytes; ++i)
-            s->pixels()[i] = std::uint8_t(first + i);
+            pixels[i] = std::uint8_t(1 + i);
         return s;
     }
 
@@ -53,15 +54,17 @@ protected:
 class HugeSurface : public ISurface
 {
 public:
-    std::int32_t format() const override { return 2; }
-    const std::int32_t* size() const override { return size_; }
-    std::uint8_t* pixels() override { return nullptr; }
-    void unlock() override {}
-    void fill(int) override {}
-    void copy(ISurface*, const int[2], const int[4]) override {}
+    const SSurfaceSize& surfaceSize() const override { return size_; }
+    int pixelFormat() const override { return 2; }
+    void* mapPixels() override { return nullptr; }
+    void unmapPixels() override {}
+    void copyRectTo(ISurface*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                    std::int32_t) override
+    {
+    }
 
 private:
-    std::int32_t size_[2] = {(1 << 30) + 1, 4};
+    SSurfaceSize size_{(1u << 30) + 1, 4};
 };
 
 } // namespace
@@ -104,13 +107,13 @@ TEST_F(TextureUploadTest, WordsBecomeRgbaBytesAndBindingIsRestored)
 {
     const auto words = surface(1, 2, 1), opaque = surface(0, 1, 1);
     std::uint32_t word = 0x80112233;
-    std::memcpy(words->pixels(), &word, 4);
+    std::memcpy(words->mapPixels(), &word, 4);
     COpenGLTexture rgba(&cache, words.get(), 0, 0);
     EXPECT_EQ(std::vector<std::uint8_t>(gl.lastImage.begin(), gl.lastImage.begin() + 4),
               (std::vector<std::uint8_t>{0x11, 0x22, 0x33, 0x80}));
     cache.bindTexture(&rgba, 0);
     gl.take();
-    std::memcpy(opaque->pixels(), &word, 4);
+    std::memcpy(opaque->mapPixels(), &word, 4);
     const float hotspot[2] = {0.5f, 1.0f};
     boost::intrusive_ptr<COpenGLRaster> raster(new COpenGLRaster(&cache, opaque.get(), hotspot));
     EXPECT_EQ(gl.lastImage[3], 0xFF) << "format 0 ignores alpha";
