@@ -46,6 +46,7 @@
 #include "system/registry/Resolve.h"
 #include "system/strings/UIString.h"
 #include "ui/system/WebOpenerQt.h"
+#include "search/filters/FilterEngine.h"
 #include "ui/connection/ConnectionDialogs.h"
 #include "ui/framework/ActionOverflowStdButtonsRegistrator.h"
 #include "ui/widgets/GraphicsActiveObjectFactoryDefault.h"
@@ -165,6 +166,7 @@ public:
         AddComponent(new Core::BackgroundServiceManager);
         AddComponent(new Core::TempFilesCleaner);
         AddComponent(new Core::LanguageChangeSignalEmitter);
+        AddComponent(new Core::FilterEngine);
         AddComponent(new Core::EasterEggsNewYear);
         AddComponent(new Core::FeedbackSender);
         AddComponent(new Core::ActionOverflowStdButtonsRegistrator);

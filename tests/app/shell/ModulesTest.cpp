@@ -62,7 +62,7 @@ TEST(Modules, CoreModuleMakesItsComponentsInTheirFixedOrder)
     const std::vector<std::string> expected = {
         "Core::DataFile", "Core::Settings", "Core::CoordinateTransformation", "Core::PackageManager",
         "Core::BackgroundServiceManager", "Core::TempFilesCleaner", "Core::LanguageChangeSignalEmitter",
-        "Core::EasterEggsNewYear", "Core::FeedbackSender", "Core::ActionOverflowStdButtonsRegistrator",
+        "Core::FilterEngine", "Core::EasterEggsNewYear", "Core::FeedbackSender", "Core::ActionOverflowStdButtonsRegistrator",
         "Core::SystemInfoStatRegister", "Core::IndoorController", "Core::IndoorData", "Core::IndoorGuiData",
         "Core::WhatsNewController"};
     std::vector<std::string> classes;
