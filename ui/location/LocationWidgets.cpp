@@ -21,6 +21,9 @@ void InstallWidget()
     Item::Info::CreatorPtr() = &Item::Create;
 }
 
+// The widgets are installed when this library loads, before any module is created.
+const bool g_installed = (InstallLocationWidgets(), true);
+
 } // namespace
 
 void InstallLocationWidgets()

@@ -10,7 +10,6 @@
 #include "tests/ui/location/LocationUiFakes.h"
 #include "ui/location/DetermineLocDlg.h"
 #include "ui/location/LocationStateIndicatorWidget.h"
-#include "ui/location/LocationWidgets.h"
 #include "ui/location/NavigatorWidget.h"
 #include "ui/widgets/GraphicsImagePrimitive.h"
 #include "ui/widgets/GraphicsRotatedImage.h"
@@ -182,7 +181,6 @@ protected:
                  new Location::LocationChecker})
             holders_.push_back(System::MakeComponentHolder(c));
         service_->location = Record(37.6, 55.75, 20);   // map point (30000, 25000)
-        Location::InstallLocationWidgets();
     }
 
     template <class I>
@@ -269,9 +267,9 @@ class LocationModuleWidgets : public TestSupport::PositionPlatform
 {
 };
 
-TEST_F(LocationModuleWidgets, TheModuleMakesTheDialogAfterTheStateIndicatorOnceInstalled)
+// The widget library installs its makers when it loads.
+TEST_F(LocationModuleWidgets, TheModuleMakesTheDialogAfterTheStateIndicator)
 {
-    Location::InstallLocationWidgets();
     std::vector<std::string> names;
     std::vector<System::QZComponentBase*> made;
     Location::CreateLocationComponents([&](System::QZComponentBase* c) {
@@ -284,7 +282,6 @@ TEST_F(LocationModuleWidgets, TheModuleMakesTheDialogAfterTheStateIndicatorOnceI
     EXPECT_EQ(*(indicator + 1), "DetermineLocDlg");
     for (auto it = made.rbegin(); it != made.rend(); ++it)
         delete *it;
-    Location::InstalledDetermineLocDlgMaker() = nullptr;
 }
 
 } // namespace
