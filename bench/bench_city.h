@@ -83,7 +83,8 @@ public:
         sqlite3_finalize(add);
     }
 
-    // Copies the named columns of a demo table, with its row numbers as "row".
+    // Copies the named columns of a demo table, with its row numbers as "row". Columns are
+    // declared with their type, so that a join on row numbers can use the indexes.
     void copy(const demo_city::city_tables& tables, const char* name, const std::vector<std::string>& columns)
     {
         namespace db = datafile_builder;
@@ -91,10 +92,13 @@ public:
         std::vector<std::vector<db::cell>> values;
         std::string create = std::string("CREATE TABLE ") + name + "(row INTEGER PRIMARY KEY", insert = "?";
         for (const std::string& column : columns) {
+            const char* type = "";
             for (std::size_t c = 0; c < table.columns().size(); ++c)
-                if (table.columns()[c].name == column)
+                if (table.columns()[c].name == column) {
                     values.push_back(table.values(c));
-            create += ", " + column;
+                    type = sql_type(table.columns()[c].type);
+                }
+            create += ", " + column + type;
             insert += ", ?";
         }
         exec(create + ")");
@@ -108,6 +112,8 @@ public:
                     sqlite3_bind_text(add, int(c + 2), utf8.to_bytes(*text).c_str(), -1, SQLITE_TRANSIENT);
                 else if (const std::uint32_t* number = boost::get<std::uint32_t>(&cell))
                     sqlite3_bind_int64(add, int(c + 2), *number);
+                else if (const std::int32_t* signed_number = boost::get<std::int32_t>(&cell))
+                    sqlite3_bind_int64(add, int(c + 2), *signed_number);
                 else
                     sqlite3_bind_int64(add, int(c + 2), boost::get<bool>(&cell) && *boost::get<bool>(&cell));
             }
@@ -118,6 +124,19 @@ public:
     }
 
 private:
+    static const char* sql_type(datafile_builder::value_type type)
+    {
+        switch (type) {
+        case datafile_builder::value_type::wide_text:
+        case datafile_builder::value_type::narrow_text:
+            return " TEXT";
+        case datafile_builder::value_type::byte_string:
+            return " BLOB";
+        default:
+            return " INTEGER";
+        }
+    }
+
     std::string path_ = "/tmp/qz_bench_city_" + std::to_string(::getpid()) + "_" +
                         std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".sqlite";
     sqlite3* sql_ = nullptr;
@@ -154,11 +173,14 @@ public:
         for (const Run& run : runs)
             times_.emplace_back(run.benchmark_name(), run.GetAdjustedRealTime());
     }
+    // The median of the repetitions when the run repeats (--benchmark_repetitions), else the
+    // single time.
     double time_of(const std::string& name) const
     {
-        for (const auto& time : times_)
-            if (time.first == name)
-                return time.second;
+        for (const std::string& wanted : {name + "_median", name})
+            for (const auto& time : times_)
+                if (time.first == wanted)
+                    return time.second;
         return 0;
     }
     // Prints "what: ours X us, SQLite Y us per query, SQLite/ours R" when both ran.

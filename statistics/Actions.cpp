@@ -21,7 +21,11 @@ QSet<QPair<int, QString>>& Registered()
 // The actions this application records.
 struct BuiltInActions
 {
-    BuiltInActions() { RegisterAction(1, QStringLiteral("License")); }
+    BuiltInActions()
+    {
+        RegisterAction(1, QStringLiteral("License"));
+        RegisterAction(3, QStringLiteral("HappyNewYear"));
+    }
 } g_built_in_actions;
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "app/screens/MainMenuFrame.h"
 
+#include "core/services/IWhatsNewController.h"
+#include "system/registry/Resolve.h"
 #include "system/strings/UIString.h"
+
+#include <QMetaObject>
 
 MainMenuFrame::MainMenuFrame()
     : ScreenFrame("MainMenuFrame", System::UIString("MainMenuFrame", "Main Menu").toString())
@@ -11,4 +15,18 @@ void MainMenuFrame::Register()
 {
     RegisterComponent();
     RegisterNames("main_menu_frame");
+}
+
+void MainMenuFrame::Activate(const System::IFrameContextPtr& context, int kind, const QVariant& parameter)
+{
+    ScreenFrame::Activate(context, kind, parameter);
+    QMetaObject::invokeMethod(this, "OnShowWhatsNewIfRequired", Qt::QueuedConnection);
+}
+
+void MainMenuFrame::OnShowWhatsNewIfRequired()
+{
+    if (const auto controller = Resolve<Core::IWhatsNewController>()) {
+        if (controller->IsWhatsNewRequired())
+            controller->ShowWhatsNew();
+    }
 }

@@ -2,11 +2,17 @@
 
 #include "ui/framework/ScreenFrame.h"
 
-// The main menu screen (component name "main_menu_frame"). GUI thread only.
+// The main menu screen (component name "main_menu_frame"). Each time it is shown it lets the
+// what's-new controller show its page when due (from the event loop, once the switch is done).
+// GUI thread only.
 class MainMenuFrame : public System::ScreenFrame
 {
     Q_OBJECT
 public:
     MainMenuFrame();
     void Register() override;
+    void Activate(const System::IFrameContextPtr& context, int kind, const QVariant& parameter) override;
+
+private slots:
+    void OnShowWhatsNewIfRequired();
 };

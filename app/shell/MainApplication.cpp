@@ -11,7 +11,7 @@
 #include "core/settings/StaticEntry.h"
 #include "core/settings/ThemePresets.h"
 #include "core/common/IDeviceManager.h"
-#include "location/IInputDevices.h"
+#include "location/device/IInputDevices.h"
 #include "platform/StartupHooks.h"
 #include "system/logging/Logger.h"
 #include "system/registry/Module.h"
@@ -60,11 +60,11 @@ void RunShutDownStages(const char*& stage, MainWindow* window, const QString& re
     EnterStage(stage, "deinitialize");
     auto device_manager = Resolve<Mobility::IDeviceManager>();
     if (device_manager)
-        device_manager->PrepareForQuit();
+        device_manager->PrepareToQuit();
     main_deinitialize();
     auto input_devices = Resolve<Core::IInputDevices>();
     if (input_devices)
-        input_devices->SetSipOpeningDisabled(true);
+        input_devices->SetDisableSipOpening(true);
     QThreadPool::globalInstance()->waitForDone();
     Core::SyncSettings();
 

@@ -11,7 +11,7 @@
 #include "core/localisation/Localisation.h"
 #include "core/resources/ResolvePath.h"
 #include "core/common/IDeviceManager.h"
-#include "location/IInputDevices.h"
+#include "location/device/IInputDevices.h"
 #include "network/update/ICityLoadFrame.h"
 #include "network/update/IUpdateNotifier.h"
 #include "statistics/Actions.h"

@@ -29,8 +29,13 @@
 #include "core/packages/PackageManager.h"
 #include "core/settings/Settings.h"
 #include "core/services/SystemInfoStatRegister.h"
-#include "location/DeviceManager.h"
+#include "location/device/DeviceManager.h"
+#include "location/device/InputDevices.h"
+#include "location/device/MessageSenderMeeGo.h"
+#include "location/device/NotificationManager.h"
+#include "location/device/PhoneDialerMeeGo.h"
 #include "location/position/LocationModule.h"
+#include "location/position/Orientation.h"
 #include "network/http/HttpClient.h"
 #include "network/http/KXHttp.h"
 #include "statistics/Actions.h"
@@ -41,6 +46,7 @@
 #include "system/registry/Resolve.h"
 #include "system/strings/UIString.h"
 #include "ui/system/WebOpenerQt.h"
+#include "ui/connection/ConnectionDialogs.h"
 #include "ui/framework/ActionOverflowStdButtonsRegistrator.h"
 #include "ui/widgets/GraphicsActiveObjectFactoryDefault.h"
 #include "ui/framework/HtmlDialog.h"
@@ -170,6 +176,13 @@ public:
     }
 };
 
+class MVortGui : public System::Module
+{
+public:
+    MVortGui() : Module("VortGui") {}
+    void Init() override { AddComponent(new Network::ConnectionDialogs); }
+};
+
 class MNetwork : public System::Module
 {
 public:
@@ -189,6 +202,10 @@ public:
     {
         AddComponent(new Mobility::DeviceManager);
         AddComponent(new Mobility::InputDevices);
+        AddComponent(new Mobility::NotificationManager);
+        AddComponent(new Mobility::PhoneDialerMeeGo);
+        AddComponent(new Mobility::MessageSenderMeeGo);
+        AddComponent(new Mobility::Orientation);
     }
 };
 
@@ -206,7 +223,6 @@ public:
         Class() : AreaModule(Name) {}                \
     }
 
-QZ_AREA_MODULE(MVortGui, "VortGui");
 QZ_AREA_MODULE(MCartography, "Cartography");
 QZ_AREA_MODULE(MCartographyStreetInfo, "CartographyStreetInfo");
 QZ_AREA_MODULE(MCartographyMobile, "CartographyMobile");

@@ -1,21 +1,33 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace Mobility {
 
-// What the phone tells about itself; implemented by the device manager component and found
-// through the component registry. Calls are cheap and safe from any thread.
+// The identity of the phone and the facts of its platform; implemented by the device manager
+// component and found through the component registry. GUI thread.
 class IPhoneModelProvider
 {
 public:
     virtual ~IPhoneModelProvider() = default;
 
-    // The device's unique id as the platform gives it (ASCII, cut at the first zero byte);
-    // empty when the platform gives none.
-    virtual QString UniqueDeviceId() const = 0;
-    // Whether the platform offers a unique device id at all.
-    virtual bool HasUniqueDeviceId() const = 0;
+    // 32 lowercase hexadecimal digits, the same for the whole run (and across runs while the
+    // user id and the model stay).
+    virtual QByteArray GetDeviceHash() = 0;
+    // The device hash braced and grouped 8-4-4-4-12: 38 characters.
+    virtual QString GetDeviceId() = 0;
+    virtual QString GetPhoneModel() = 0;
+    virtual QString GetProductName() = 0;
+    virtual QString GetManufacturer() = 0;
+    virtual QString GetFirmwareVersion() = 0;
+    virtual QString GetOsName() = 0;
+    virtual QString GetPlatformName() = 0;
+    virtual QString GetOsVersion() = 0;
+    // The platform's unique device id as text (ASCII up to its first zero byte); empty when
+    // the platform gives none.
+    virtual QString GetHardwareId() = 0;
+    virtual bool IsHardwareIdSupported() = 0;
 };
 
 } // namespace Mobility

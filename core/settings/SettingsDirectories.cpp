@@ -208,7 +208,7 @@ QString Settings::UserId()
         if (!found) {
             QString deviceId;
             if (auto provider = PhoneModelProvider())
-                deviceId = provider->UniqueDeviceId();
+                deviceId = provider->GetHardwareId();
             else
                 QZ_LOG(1, "UserId", QStringLiteral("Phone model provider is not available."));
             if (!deviceId.isEmpty()) {
@@ -232,7 +232,7 @@ QString Settings::DeviceCode()
     static const QString code = [this] {
         QString text;
         if (auto provider = PhoneModelProvider())
-            text = provider->UniqueDeviceId();
+            text = provider->GetHardwareId();
         if (text.isEmpty())
             text = UserId();
         return MakeDeviceCode(text);
@@ -243,7 +243,7 @@ QString Settings::DeviceCode()
 bool Settings::HasDeviceId()
 {
     auto provider = PhoneModelProvider();
-    return provider && provider->HasUniqueDeviceId() && !provider->UniqueDeviceId().isEmpty();
+    return provider && provider->IsHardwareIdSupported() && !provider->GetHardwareId().isEmpty();
 }
 
 } // namespace Core

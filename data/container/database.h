@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 
@@ -90,8 +91,9 @@ private:
     table_base* find_table(const void* key) const;
     void store_table(const void* key, const boost::shared_ptr<table_base>& object);
     std::map<const void*, boost::shared_ptr<table_base>> tables_;   // guarded by mutex_
+    std::set<const void*> absent_;   // guarded by mutex_; blocks missing or lacking prerequisites
     named_block_list directory_;
-    QMutex mutex_;   // non-recursive; guards tables_
+    QMutex mutex_;   // non-recursive; guards tables_ and absent_
     boost::shared_ptr<LangService::LangServiceOp> language_;
 };
 
@@ -103,9 +105,13 @@ X* database::get_table()
     const void* key = &unicore::type_tag<X>::tag;
     if (table_base* found = find_table(key))
         return static_cast<X*>(found);
-    const named_block* block = directory_.find(X::name_);
-    if (block == nullptr || !prerequisites_of<X>(*this, 0))
+    if (absent_.count(key) != 0)
         return nullptr;
+    const named_block* block = directory_.find(X::name_);
+    if (block == nullptr || !prerequisites_of<X>(*this, 0)) {
+        absent_.insert(key);   // the directory never changes: the answer stays
+        return nullptr;
+    }
     try {
         const named_block_list blocks(block->view);
         X* object = construct<X>(blocks, *this);

@@ -114,4 +114,17 @@ private:
     SizeT end_ = 0;
 };
 
+// The window for a reader of `view`: a fresh one for a view read by positioned reads. A view
+// whose bytes are all in memory never fills a window, so one shared window that is never
+// written serves every reader of such views on every thread; its pointer holds no reference
+// count, so copying a reader costs nothing for it.
+template <class SizeT>
+std::shared_ptr<cache_buffer<SizeT>> window_for(const byte_view& view)
+{
+    if (view.bytes() == nullptr)
+        return std::make_shared<cache_buffer<SizeT>>();
+    static cache_buffer<SizeT> in_memory;
+    return std::shared_ptr<cache_buffer<SizeT>>(std::shared_ptr<void>(), &in_memory);
+}
+
 } // namespace VortData

@@ -6,7 +6,7 @@
 namespace VortData {
 
 entry_locator::entry_locator(const keyed_entry_table& table)
-    : view_(table.view()), cache_(std::make_shared<cache_buffer<unsigned int>>()),
+    : view_(table.view()), cache_(window_for<unsigned int>(table.view())),
       entry_size_(table.entry_size()), reach_(512 - 512 % table.entry_size()),
       high_(table.last_offset()), last_offset_(table.last_offset()), first_key_(table.first_key()),
       last_key_(table.last_key()), current_key_(table.first_key()),
@@ -23,6 +23,12 @@ void entry_locator::set_current(std::uint32_t offset, std::uint32_t key, std::ui
 
 std::uint32_t entry_locator::key_at(std::uint32_t offset)
 {
+    // A table in memory is read in place, with the same bounds as a read through the window.
+    if (const unsigned char* in_memory = view_.bytes()) {
+        if (std::uint64_t(offset) + 4 > view_.size())
+            throw_read_beyond_end();
+        return read_le32(in_memory + offset);
+    }
     unsigned char bytes[4];
     read_entries(offset, bytes, 4, [this](std::uint32_t a, std::uint32_t b) {
         const std::uint32_t low = std::min(low_, a);

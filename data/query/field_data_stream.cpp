@@ -8,7 +8,7 @@
 namespace VortData {
 
 field_data_stream::field_data_stream(const keyed_entry_table& dir, const byte_view& data, std::uint32_t cache_size)
-    : data_(data), cache_(std::make_shared<cache_buffer<unsigned int>>()),
+    : data_(data), cache_(window_for<unsigned int>(data)),
       segments_(dir, data.size(), cache_size)
 {
 }

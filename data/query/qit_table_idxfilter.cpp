@@ -12,16 +12,12 @@ bool qit_table_idxfilter::goto_row(std::uint32_t row)
     return driver_ && driver_->goto_row(row) && next_accepted(row);
 }
 
-qit_table_scan::data_field_base<unsigned int>* qit_table_idxfilter::driving_scan() const
-{
-    return dynamic_cast<data_field_base<unsigned int>*>(driver_);
-}
-
 void qit_table_idxfilter::add_driving_filter(std::unique_ptr<field_scan_base> scan, field_filter_base* filter,
                                              data_field_idxfilter_base* driver)
 {
     add_filter_scan(std::move(scan), filter);
     driver_ = driver;
+    driving_scan_ = dynamic_cast<data_field_base<unsigned int>*>(driver);
 }
 
 } // namespace VortData

@@ -38,7 +38,7 @@ public:
     // False without a driver or when the driver cannot reach `row`; otherwise next_accepted(row).
     bool goto_row(std::uint32_t row);
     // The driver seen as a column scan of unsigned values, or null.
-    data_field_base<unsigned int>* driving_scan() const;
+    data_field_base<unsigned int>* driving_scan() const { return driving_scan_; }
 
     // Takes ownership of an index filter scan, consults its filter side like a field filter and
     // makes its driver side the scan's driver (replacing an earlier one).
@@ -55,6 +55,7 @@ public:
 
 private:
     data_field_idxfilter_base* driver_ = nullptr;
+    data_field_base<unsigned int>* driving_scan_ = nullptr;   // driver_ seen as a column scan
 };
 
 } // namespace VortData

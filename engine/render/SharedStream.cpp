@@ -1,5 +1,7 @@
 #include "engine/render/SharedStream.h"
 
+#include "engine/render/ITexture2d.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -45,6 +47,34 @@ SColorStream::SColorStream(const std::vector<std::uint32_t>& colours)
     : count(static_cast<std::uint32_t>(colours.size())), colors(new std::uint32_t[colours.size()])
 {
     std::copy(colours.begin(), colours.end(), colors);
+}
+
+STextureStream::~STextureStream()
+{
+    releaseTextures();
+}
+
+void STextureStream::releaseTextures()
+{
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (textures[i])
+            intrusive_ptr_release(textures[i]);
+    delete[] textures;
+    textures = nullptr;
+    count = 0;
+}
+
+void STextureStream::setTextures(const std::vector<ITexture2d*>& list)
+{
+    auto** fresh = new ITexture2d*[list.size() ? list.size() : 1];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        fresh[i] = list[i];
+        if (fresh[i])
+            intrusive_ptr_add_ref(fresh[i]);
+    }
+    releaseTextures();
+    textures = fresh;
+    count = std::uint32_t(list.size());
 }
 
 } // namespace tmrender

@@ -70,5 +70,21 @@ public:
     std::uint32_t* colors = nullptr;
 };
 
+class ITexture2d;
+
+// Textures, one reference held on each; given back when the stream dies or is refilled.
+class STextureStream : public SharedStream
+{
+public:
+    ~STextureStream() override;
+    void setTextures(const std::vector<ITexture2d*>& textures);
+
+    std::uint32_t count = 0;
+    ITexture2d** textures = nullptr;
+
+private:
+    void releaseTextures();
+};
+
 } // namespace tmrender
 } // namespace tme

@@ -4,6 +4,7 @@
 #include "core/settings/ISettings.h"
 #include "network/http/HttpClientPrivate.h"
 #include "network/http/HttpRequestPrivate.h"
+#include "network/http/IConnectionDialogs.h"
 #include "system/logging/Logger.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
@@ -23,6 +24,16 @@ const int kSessionMs = 10800000;   // 3 hours
 bool OnOwnThread(const QObject* object)
 {
     return QThread::currentThread() == object->thread();
+}
+
+// The dialogs to ask the user with; empty when no screen offers them or none is there to show
+// them on.
+boost::shared_ptr<IConnectionDialogs> DialogsToAskWith()
+{
+    const auto found = ResolveList<IConnectionDialogs>(std::string(), 1);
+    if (found.empty() || !found.front()->CanAsk())
+        return {};
+    return found.front();
 }
 
 } // namespace
@@ -134,7 +145,7 @@ void HttpClient::Submit(const IHttpRequestPrivatePtr& request, HttpMethod method
 void HttpClient::OnSignalProcess(Network::HttpRequestPrivatePtr request)
 {
     waiting_.append(request);
-    CheckConnectionPermission();
+    CheckConnectionPermission(request->GetInfo().reason);
 }
 
 bool HttpClient::Allows(ConnectionPermission permission)
@@ -142,21 +153,38 @@ bool HttpClient::Allows(ConnectionPermission permission)
     return permission == Automatically || permission == AllowedForSession;
 }
 
-void HttpClient::CheckConnectionPermission()
+void HttpClient::CheckConnectionPermission(const System::UIString& reason)
 {
     const ConnectionPermission permission = GetConnectionPermission();
-    if (Allows(permission))
+    if (Allows(permission)) {
         emit SignalConnectionAllowed();
-    else if (permission == DeniedForSession || permission == Never)
+    } else if (permission == DeniedForSession || permission == Never) {
         emit SignalConnectionForbidden(ConnectionForbidden);
-    else if (permission == Ask)
-        // No screen to ask the user on from here: the connection is refused.
-        emit SignalConnectionForbidden(ConnectionForbidden);
+    } else if (permission == Ask) {
+        if (requestDialog_)
+            return;   // the open question answers for this request too
+        const auto dialogs = DialogsToAskWith();
+        QObject* dialog = dialogs ? dialogs->OpenConnectionRequest(reason) : nullptr;
+        if (!dialog) {
+            emit SignalConnectionForbidden(ConnectionForbidden);
+            return;
+        }
+        requestDialog_ = dialog;
+        requestReason_ = reason;
+        connect(dialog, SIGNAL(RightBtn()), this, SLOT(OnCheckConnectionPermission()));
+        connect(dialog, SIGNAL(LeftBtn()), this, SLOT(OnConnectionLater()));
+    }
 }
 
 void HttpClient::OnCheckConnectionPermission()
 {
-    CheckConnectionPermission();
+    System::UIString reason = System::UIString::null;
+    if (sender() && sender() == requestDialog_.data()) {
+        // The question has been answered and is closing: a new one may be asked.
+        reason = requestReason_;
+        requestDialog_.clear();
+    }
+    CheckConnectionPermission(reason);
 }
 
 void HttpClient::OnConnectionAllowed()
@@ -262,8 +290,19 @@ void HttpClient::ForceConnect()
         sessionTimer_.start(kSessionMs);
         emit ForcedConnectDecided(true);
     } else if (permission == Never) {
-        // The connect dialog belongs to the screens; without one the caller may go on.
-        emit ForcedConnectDecided(true);
+        const auto dialogs = DialogsToAskWith();
+        if (!dialogs) {
+            emit ForcedConnectDecided(true);   // nobody to ask: the caller may go on
+            return;
+        }
+        emit SignalAboutToShowConnectDlg();
+        QObject* dialog = dialogs->OpenForcedConnect();
+        if (!dialog) {
+            emit ForcedConnectDecided(true);
+            return;
+        }
+        connect(dialog, SIGNAL(DecisionMade(Network::ConnectionPermission)), this,
+                SLOT(OnForcedDecisionMade(Network::ConnectionPermission)));
     }
 }
 
@@ -282,6 +321,8 @@ void HttpClient::OnForcedDecisionMade(Network::ConnectionPermission cp)
 
 void HttpClient::OnConnectionLater()
 {
+    if (sender() && sender() == requestDialog_.data())
+        requestDialog_.clear();   // answered and closing
     SetConnectionPermission(DeniedForSession, false);
     emit SignalConnectionForbidden(ConnectionForbidden);
 }
@@ -310,7 +351,7 @@ ConnectionPermission HttpClient::GetConnectionPermission()
     const auto devices = ResolveList<Mobility::IDeviceManager>(std::string(), 1);
     if (devices.empty())
         return Never;
-    return devices.front()->IsOnline() == true ? Automatically : Never;
+    return devices.front()->GetNetworkState() == Mobility::IDeviceManager::NetworkStateOnline ? Automatically : Never;
 }
 
 void HttpClient::SetConnectionPermission(ConnectionPermission value, bool onlyRaise)

@@ -2,9 +2,11 @@
 
 #include "network/http/IHttpClient.h"
 #include "system/registry/QZComponentBase.h"
+#include "system/strings/UIString.h"
 
 #include <QList>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 
 #include <boost/shared_ptr.hpp>
@@ -19,8 +21,9 @@ class HttpRequestPrivate;
 
 // The HTTP client component ("HttpClient"). Holds every submitted request until the
 // connection permission allows network use (online: at once; offline: the request fails with
-// ConnectionForbidden), hands it to its executor, follows redirects (checking the permission
-// again) and forgets a request once it ended. Lives on the GUI thread; submissions from other
+// ConnectionForbidden; Ask: once the user answered the question dialog of the first
+// IConnectionDialogs component, refused where there is none), hands it to its executor,
+// follows redirects (checking the permission again) and forgets a request once it ended. Lives on the GUI thread; submissions from other
 // threads are carried over to it. After the application's aboutToQuit, waiting and new
 // requests end with OperationCanceled.
 class HttpClient : public System::QZComponentBase, public IHttpClient
@@ -84,13 +87,15 @@ public slots:
 
 private:
     void Submit(const IHttpRequestPrivatePtr& request, HttpMethod method);
-    void CheckConnectionPermission();
+    void CheckConnectionPermission(const System::UIString& reason);
     void SubmitRequest(const HttpRequestPrivatePtr& request);
     static bool Allows(ConnectionPermission permission);
 
     HttpClientPrivate* executor_ = nullptr;                                // owned; GUI thread only
     std::map<HttpRequestPrivate*, HttpRequestPrivatePtr> active_;          // GUI thread only
     QList<HttpRequestPrivatePtr> waiting_;                                 // GUI thread only
+    QPointer<QObject> requestDialog_;                                      // the open question; GUI thread only
+    System::UIString requestReason_;                                       // its reason; GUI thread only
     QTimer sessionTimer_;
     int rememberedPermission_ = 0;
     bool closing_ = false;                                                 // GUI thread only

@@ -32,9 +32,10 @@ void Module::ReleaseComponents()
         holders_.pop_front();
 }
 
-void Module::AddComponent(QZComponentBase* component)
+int Module::AddComponent(QZComponentBase* component)
 {
     holders_.push_back(MakeComponentHolder(component));
+    return component->GetId();
 }
 
 void InitModules(const ModuleList& modules)

@@ -41,8 +41,9 @@ public:
 
 protected:
     // Registers a newly constructed component (MakeComponentHolder) and keeps its holder, also
-    // an empty one. Exceptions from the component's `Register` pass to the caller.
-    void AddComponent(QZComponentBase* component);
+    // an empty one; answers the component's id. Exceptions from the component's `Register`
+    // pass to the caller.
+    int AddComponent(QZComponentBase* component);
 
 private:
     const std::string name_;

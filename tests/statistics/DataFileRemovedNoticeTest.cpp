@@ -3,13 +3,14 @@
 #include "tests/core/datafiles/DataFileFixture.h"
 
 #include "core/common/IDeviceManager.h"
+#include "tests/location/device/NullDeviceManager.h"
 #include "statistics/IPackagesListKeeper.h"
 
 #include <vector>
 
 namespace {
 
-class FakeDeviceManager : public System::QZComponentBase, public Mobility::IDeviceManager
+class FakeDeviceManager : public System::QZComponentBase, public TestSupport::NullDeviceManager
 {
 public:
     FakeDeviceManager() : QZComponentBase("FakeDeviceManager") {}
@@ -19,8 +20,6 @@ public:
         RegisterComponent();
         System::ComponentPrivate::RegisterInterface<Mobility::IDeviceManager>(this);
     }
-    void SetApplicationActive(bool) override {}
-    void PrepareForQuit() override {}
     void NotifyFileChanged(const QString& path) override { changed.push_back(path); }
 
     std::vector<QString> changed;

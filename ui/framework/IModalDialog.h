@@ -14,6 +14,8 @@ namespace System {
 class IModalDialog
 {
 public:
+    enum PanelButton { LeftButton = 0, RightButton = 1 };
+
     virtual ~IModalDialog() = default;
     // The dialog's graphics widget (the dialog object itself for the dialogs of this system).
     virtual QGraphicsWidget* GetDialogWidget() = 0;

@@ -87,6 +87,11 @@ void MainSceneViewManager::LayOut()
 void MainSceneViewManager::ShowScreenFrame(System::IScreenFramePtr frame, System::IFrameContextPtr context, int kind,
                                            const QVariant& parameter)
 {
+    if (!firstFrameShown_) {
+        QZ_LOG(-1, "ShowScreenFrame", QStringLiteral("<MSVM> First frame shown (2)"));
+        firstFrameShown_ = true;
+        emit SignalFirstFrameShown();
+    }
     if (!frame || !view_)
         return;
     if (current_ && current_ != frame) {

@@ -47,6 +47,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+signals:
+    // Emitted once, when the first frame switch is asked for.
+    void SignalFirstFrameShown();
+
 private slots:
     void OnDialogClosed();
 
@@ -61,5 +65,6 @@ private:
     std::deque<System::IScreenFramePtr> history_;
     std::vector<boost::shared_ptr<System::IModalDialog>> dialogs_;
     bool animationsEnabled_ = false;
+    bool firstFrameShown_ = false;
     int defaultAnimationPeriod_ = 300;
 };

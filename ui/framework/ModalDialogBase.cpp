@@ -1,33 +1,90 @@
 #include "ui/framework/ModalDialogBase.h"
 
-#include "ui/framework/DialogButton.h"
+#include "core/settings/Theme.h"
+#include "ui/framework/ModalDialogFrame.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QGraphicsScene>
 
-ModalDialogBase::ModalDialogBase(const System::UIString& leftText, const System::UIString& rightText,
-                                 bool leftCloses, bool rightCloses)
-    : frame_(new QFrame), content_(new QVBoxLayout), row_(new QHBoxLayout), leftCloses_(leftCloses),
-      rightCloses_(rightCloses)
+void ApplyDialogTheme(QObject* dialog)
 {
-    frame_->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QVBoxLayout(frame_);
-    layout->addLayout(content_, 1);
-    layout->addLayout(row_);
-    left_ = System::MakeDialogButton(leftText, frame_, row_);
-    if (left_) {
-        left_->setObjectName(QStringLiteral("left"));
-        connect(left_, &QPushButton::clicked, this, &ModalDialogBase::OnLeft);
-    }
-    SetRightButtonText(rightText);
-    setWidget(frame_);
+    Core::Theme::ApplyStyle(dialog, nullptr, false);
 }
 
-System::UIString ModalDialogBase::CancelText()
+ModalDialogBase::ModalDialogBase(const System::UIString& caption, const System::UIString& leftText,
+                                 const System::UIString& rightText, bool closeOnLeft, bool closeOnRight)
+    : caption_(caption)
+    , leftButtonText_(leftText)
+    , rightButtonText_(rightText)
+    , closeOnLeft_(closeOnLeft)
+    , closeOnRight_(closeOnRight)
 {
-    return System::UIString("ModalDialogBase", "Cancel");
+    connect(this, &ModalDialogBase::SignalButtonClicked, this, &ModalDialogBase::OnBtnClicked);
+}
+
+ModalDialogBase::~ModalDialogBase()
+{
+    // The content widget is a Qt child of the dialog: take it out of the frame before the frame
+    // and its items go.
+    if (content_) {
+        content_->setParentItem(nullptr);
+        if (content_->scene())
+            content_->scene()->removeItem(content_);
+    }
+    if (frame_) {
+        if (frame_->scene())
+            frame_->scene()->removeItem(frame_);
+        delete frame_.data();
+    }
+}
+
+System::UIString ModalDialogBase::GetButtonText(int button) const
+{
+    return button == LeftButton ? leftButtonText_ : rightButtonText_;
+}
+
+void ModalDialogBase::SetLeftButtonText(const System::UIString& text)
+{
+    leftButtonText_ = text;
+    if (frame_)
+        frame_->Refresh();
+}
+
+void ModalDialogBase::SetRightButtonText(const System::UIString& text)
+{
+    rightButtonText_ = text;
+    if (frame_)
+        frame_->Refresh();
+}
+
+QGraphicsWidget* ModalDialogBase::GetDialogWidget()
+{
+    if (!frame_) {
+        content_ = GetWidget();
+        frame_ = new ModalDialogFrame(this, content_);
+    }
+    return frame_;
+}
+
+void ModalDialogBase::Close()
+{
+    closed_ = true;
+    emit SignalWantClose(this);
+    if (frame_)
+        frame_->NotifyClosed();
+}
+
+void ModalDialogBase::OnBtnClicked(System::IModalDialog*, System::IModalDialog::PanelButton button)
+{
+    if (button == LeftButton) {
+        if (closeOnLeft_)
+            Close();
+        emit LeftBtn();
+    } else {
+        if (closeOnRight_)
+            Close();
+        emit RightBtn();
+    }
+    ButtonClicked(button);
 }
 
 System::UIString ModalDialogBase::OkText()
@@ -35,37 +92,27 @@ System::UIString ModalDialogBase::OkText()
     return System::UIString("ModalDialogBase", "OK");
 }
 
-void ModalDialogBase::SetRightButtonText(const System::UIString& text)
+System::UIString ModalDialogBase::CancelText()
 {
-    if (right_) {
-        right_->setText(text.toString());
-        return;
-    }
-    right_ = System::MakeDialogButton(text, frame_, row_);
-    if (!right_)
-        return;
-    right_->setObjectName(QStringLiteral("right"));
-    connect(right_, &QPushButton::clicked, this, &ModalDialogBase::OnRight);
+    return System::UIString("ModalDialogBase", "Cancel");
 }
 
-void ModalDialogBase::Close()
+System::UIString ModalDialogBase::StopText()
 {
-    if (closed_)
-        return;
-    closed_ = true;
-    emit SignalDialogClosed();
+    return System::UIString("ModalDialogBase", "Stop");
 }
 
-void ModalDialogBase::OnLeft()
+System::UIString ModalDialogBase::ApplyText()
 {
-    if (leftCloses_)
-        Close();
-    emit LeftBtn();
+    return System::UIString("ModalDialogBase", "Apply");
 }
 
-void ModalDialogBase::OnRight()
+System::UIString ModalDialogBase::BackText()
 {
-    if (rightCloses_)
-        Close();
-    emit RightBtn();
+    return System::UIString("ModalDialogBase", "Back");
+}
+
+System::UIString ModalDialogBase::NoText()
+{
+    return System::UIString(QString());
 }

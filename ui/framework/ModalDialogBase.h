@@ -3,59 +3,117 @@
 #include "system/strings/UIString.h"
 #include "ui/framework/IModalDialog.h"
 
-#include <QGraphicsProxyWidget>
+#include <QObject>
+#include <QPointer>
+#include <QString>
 
-class QFrame;
-class QHBoxLayout;
-class QPushButton;
-class QVBoxLayout;
+#include <type_traits>
 
-// A modal dialog with up to two buttons under its content. Pressing a button first closes the
-// dialog when that button's close flag is set, then emits LeftBtn() or RightBtn(). Close()
-// emits SignalDialogClosed() once, on which the screen manager releases the dialog.
-// GUI thread only.
-class ModalDialogBase : public QGraphicsProxyWidget, public System::IModalDialog
+class ModalDialogFrame;
+
+// Applies the theme's values for the dialog's class and object name.
+void ApplyDialogTheme(QObject* dialog);
+
+// The base of the modal dialogs: a caption, a content widget and up to two panel buttons (an
+// empty text leaves a button out). A button press reaches the dialog as SignalButtonClicked;
+// the dialog then closes itself when that button's close flag is set, emits LeftBtn() or
+// RightBtn(), and finally calls ButtonClicked. Closing only asks to be closed
+// (SignalWantClose); the screen manager drops the dialog, which is deleted through the event
+// loop. The frame that the screen manager shows (GetDialogWidget) is built on first use and
+// deleted with the dialog; the content widget stays a Qt child of the dialog. GUI thread only.
+class ModalDialogBase : public QObject, public System::IModalDialog
 {
     Q_OBJECT
+    Q_PROPERTY(QString backgroundName READ GetBackgroundName WRITE SetBackgroundName)
+
 public:
-    ModalDialogBase(const System::UIString& leftText, const System::UIString& rightText, bool leftCloses,
-                    bool rightCloses);
+    ModalDialogBase(const System::UIString& caption, const System::UIString& leftText,
+                    const System::UIString& rightText, bool closeOnLeft, bool closeOnRight);
+    ~ModalDialogBase() override;
 
-    QGraphicsWidget* GetDialogWidget() override { return this; }
+    virtual System::UIString GetCaption() const { return caption_; }
+    // The content widget shown between the caption and the buttons.
+    virtual QGraphicsWidget* GetWidget() = 0;
+    // The left button's text for LeftButton, the right one's for any other value.
+    virtual System::UIString GetButtonText(int button) const;
+    virtual bool IsButtonEnabled(int) const { return true; }
+    virtual void SetLeftButtonText(const System::UIString& text);
+    virtual void SetRightButtonText(const System::UIString& text);
+    virtual QString GetBackgroundName() const = 0;
+    virtual void SetBackgroundName(const QString& name) = 0;
 
-    static System::UIString CancelText();
-    static System::UIString OkText();
-
-    // Replaces the right button's text, adding the button when there was none.
-    void SetRightButtonText(const System::UIString& text);
-    QPushButton* LeftButton() const { return left_; }
-    QPushButton* RightButton() const { return right_; }
+    QGraphicsWidget* GetDialogWidget() override;
+    // Whether Close() was called.
     bool IsClosed() const { return closed_; }
 
-public slots:
-    void Close();
+    static System::UIString OkText();
+    static System::UIString CancelText();
+    static System::UIString StopText();
+    static System::UIString ApplyText();
+    static System::UIString BackText();
+    // A final empty text: leaves a button out.
+    static System::UIString NoText();
 
 signals:
+    void SignalButtonClicked(System::IModalDialog* dialog, System::IModalDialog::PanelButton button);
+    void SignalWantClose(System::IModalDialog* dialog);
     void LeftBtn();
     void RightBtn();
-    void SignalDialogClosed();
+
+public slots:
+    // Asks to be closed; does not delete the dialog.
+    virtual void Close();
 
 protected:
-    // The frame and its column, for subclasses to put their content in above the buttons.
-    QFrame* Frame() const { return frame_; }
-    QVBoxLayout* Content() const { return content_; }
+    // Runs after a button press was handled (and after LeftBtn()/RightBtn()); nothing here.
+    virtual void ButtonClicked(PanelButton) {}
 
 private slots:
-    void OnLeft();
-    void OnRight();
+    void OnBtnClicked(System::IModalDialog* dialog, System::IModalDialog::PanelButton button);
 
 private:
-    QFrame* frame_;
-    QVBoxLayout* content_;
-    QHBoxLayout* row_;
-    QPushButton* left_ = nullptr;
-    QPushButton* right_ = nullptr;
-    bool leftCloses_;
-    bool rightCloses_;
+    System::UIString caption_;
+    System::UIString leftButtonText_;
+    System::UIString rightButtonText_;
+    bool closeOnLeft_;
+    bool closeOnRight_;
     bool closed_ = false;
+    QPointer<ModalDialogFrame> frame_;
+    QPointer<QGraphicsWidget> content_;   // the content widget while the frame holds it
+};
+
+// A dialog whose content widget is a W, made by W's default constructor unless the caller
+// hands one over; the widget becomes a Qt child of the dialog. The theme is applied to the
+// dialog.
+template <class W>
+class ModalDialogT : public ModalDialogBase
+{
+public:
+    ModalDialogT(const System::UIString& caption, const System::UIString& leftText, const System::UIString& rightText,
+                 bool closeOnLeft, bool closeOnRight, W* widget = nullptr)
+        : ModalDialogBase(caption, leftText, rightText, closeOnLeft, closeOnRight), widget_(widget)
+    {
+        if (!widget_) {
+            if constexpr (std::is_default_constructible<W>::value)
+                widget_ = new W;
+        }
+        if (widget_)
+            widget_->setParent(this);
+        ApplyDialogTheme(this);
+    }
+
+    QGraphicsWidget* GetWidget() override { return widget_; }
+    W* Widget() const { return widget_; }
+    QString GetBackgroundName() const override
+    {
+        return widget_ ? widget_->property("backgroundName").toString() : QString();
+    }
+    void SetBackgroundName(const QString& name) override
+    {
+        if (widget_)
+            widget_->setProperty("backgroundName", name);
+    }
+
+private:
+    W* widget_;
 };

@@ -8,7 +8,7 @@
 #include "system/registry/Resolve.h"
 #include "ui/widgets/GraphicsSwitchButton.h"
 #include "ui/widgets/GraphicsSwitchTextPanel.h"
-#include "ui/widgets/GraphicsTextButtonPrimitive.h"
+#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
 
 #include <exception>
 
@@ -90,8 +90,8 @@ void LocationSettingsWidget::BuildItems()
         AddItem(statusText_, StretchPreferred);
     }
     if (locator && locator->GetAuxiliaryState() != 0) {
-        systemSettingsButton_ = new GraphicsTextButtonPrimitive(QStringLiteral("gps_system_btn"));
-        systemSettingsButton_->SetText(Text("Change system GPS settings"));
+        systemSettingsButton_ = new GraphicsTextButtonPrimitive(QStringLiteral("gps_system_btn"),
+                                                                Text("Change system GPS settings"), Qt::AlignCenter);
         connect(systemSettingsButton_, &GraphicsButtonPrimitive::SignalClicked, this,
                 &LocationSettingsWidget::OnSystemGPSSettingsClicked);
         auto* box = new GraphicsPanelPrimitive(Qt::Horizontal);

@@ -1,10 +1,21 @@
 #include "ui/widgets/GraphicsRadioButton.h"
 
+#include "ui/widgets/GraphicsTextPrimitive.h"
+
 GraphicsRadioButton::GraphicsRadioButton(QGraphicsItem* parent, const QString& objectName)
     : GraphicsButtonPrimitive(parent)
 {
     SetCheckable(true);
     SetObjectNameAndApplyTheme(this, objectName);
+}
+
+GraphicsRadioButton::GraphicsRadioButton(const QString& objectName, const System::UIString& text, int alignment,
+                                         QGraphicsItem* parent)
+    : GraphicsRadioButton(parent, objectName)
+{
+    auto* label = new GraphicsTextPrimitive(text);
+    label->setProperty("alignment", alignment);
+    AddItem(label, StretchExpanding);
 }
 
 QList<GraphicsRadioButton*> GraphicsRadioButton::Siblings() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "system/strings/UIString.h"
 #include "ui/widgets/GraphicsButtonPrimitive.h"
 
 // A checkable button, exclusive among sibling radio buttons of the same object name: checking
@@ -10,6 +11,9 @@ class GraphicsRadioButton : public GraphicsButtonPrimitive
 
 public:
     GraphicsRadioButton(QGraphicsItem* parent, const QString& objectName);
+    // A radio button showing `text`.
+    GraphicsRadioButton(const QString& objectName, const System::UIString& text, int alignment,
+                        QGraphicsItem* parent = nullptr);
 
     void setChecked(bool checked) override;
 

@@ -1,38 +1,50 @@
 #include "ui/widgets/GraphicsSwitchButton.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
-namespace {
-
-constexpr qreal kTrackWidth = 52;
-constexpr qreal kTrackHeight = 28;
-
-} // namespace
-
-GraphicsSwitchButton::GraphicsSwitchButton(QGraphicsItem* parent) : GraphicsButtonPrimitive(parent)
+GraphicsSwitchButton::GraphicsSwitchButton(QGraphicsItem* parent) : QGraphicsVortWidget(parent)
 {
-    SetCheckable(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    ApplyTheme(this);
+}
+
+void GraphicsSwitchButton::SetChecked(bool checked)
+{
+    if (checked_ == checked)
+        return;
+    checked_ = checked;
+    update();
+    emit SignalToggled(checked_);
+}
+
+void GraphicsSwitchButton::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->accept();
+}
+
+void GraphicsSwitchButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (rect().contains(event->pos()))
+        SetChecked(!checked_);
 }
 
 void GraphicsSwitchButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const QRectF track = contentsRect();
-    const qreal knob = track.height();
-    painter->save();
+    const QRectF track = rect().adjusted(2, 2, -2, -2);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(IsChecked() ? QColor(0x3a, 0x9a, 0xd9) : QColor(0xb0, 0xb0, 0xb0));
-    painter->drawRoundedRect(track, knob / 2, knob / 2);
+    painter->setBrush(checked_ ? QColor(60, 160, 60) : QColor(110, 110, 110));
+    painter->drawRoundedRect(track, track.height() / 2, track.height() / 2);
+    const qreal knob = track.height();
+    const qreal left = checked_ ? track.right() - knob : track.left();
     painter->setBrush(Qt::white);
-    const qreal left = IsChecked() ? track.right() - knob : track.left();
-    painter->drawEllipse(QRectF(left, track.top(), knob, knob).adjusted(2, 2, -2, -2));
-    painter->restore();
+    painter->drawEllipse(QRectF(left, track.top(), knob, knob));
 }
 
 QSizeF GraphicsSwitchButton::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
 {
-    if (which != Qt::PreferredSize && which != Qt::MinimumSize)
-        return GraphicsButtonPrimitive::sizeHint(which, constraint);
-    const QMargins m = margins();
-    return QSizeF(kTrackWidth + m.left() + m.right(), kTrackHeight + m.top() + m.bottom());
+    if (which == Qt::MinimumSize || which == Qt::PreferredSize)
+        return QSizeF(80, 40);
+    return QGraphicsVortWidget::sizeHint(which, constraint);
 }

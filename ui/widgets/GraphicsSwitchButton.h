@@ -1,18 +1,29 @@
 #pragma once
 
-#include "ui/widgets/GraphicsButtonPrimitive.h"
+#include "ui/widgets/QGraphicsVortWidget.h"
 
-// An on/off switch: a checkable button whose tap flips it; a change emits SignalToggled(bool).
-class GraphicsSwitchButton : public GraphicsButtonPrimitive
+// An on/off switch: a track with a knob on the left (off) or the right (on). A tap flips it.
+// GUI thread; deleted with its parent item.
+class GraphicsSwitchButton : public QGraphicsVortWidget
 {
     Q_OBJECT
 
 public:
     explicit GraphicsSwitchButton(QGraphicsItem* parent = nullptr);
 
-    void SetChecked(bool checked) { setChecked(checked); }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    bool IsChecked() const { return checked_; }
+    // Sets the state; emits SignalToggled when it changes.
+    void SetChecked(bool checked);
+
+signals:
+    void SignalToggled(bool checked);
 
 protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override;
+
+private:
+    bool checked_ = false;
 };

@@ -3,6 +3,7 @@
 #include "data/columns/column_scan_reader.h"
 #include "data/container/database.h"
 #include "data/columns/field_block.h"
+#include "data/tables/directory/district_filial_sets.h"
 #include "data/tables/directory/tbl_org_columns.h"
 
 namespace VortData {
@@ -145,7 +146,8 @@ void open_discount_pair(const named_block_list& blocks, tbl_org::columns& column
 
 tbl_org::tbl_org(const named_block_list& blocks, database& db)
     : table_with_uid(blocks, db), database_(&db), name_column_(open_field<srv_fld_data_file_gen>(blocks, "name")),
-      id_column_(open_field<srv_fld_data_file_gen>(blocks, "id"))
+      id_column_(open_field<srv_fld_data_file_gen>(blocks, "id")),
+      district_sets_(std::make_unique<district_filial_sets>(db))
 {
     auto open = [&](const char* name) { return open_optional_field<srv_fld_data_file_gen>(blocks, name); };
     optional_.ad_comment = open("ad_comment");

@@ -15,6 +15,7 @@
 namespace VortData {
 
 class database;
+class district_filial_sets;
 class i_filter_spatial;
 class named_block_list;
 class srv_idx_impl;
@@ -181,6 +182,8 @@ public:
     unsigned int get_by_fil(org_callback callback, std::uint32_t fil) const;
 
     database& db() const { return *database_; }
+    // The filials and organizations of each district, kept for repeated lists.
+    district_filial_sets& district_sets() const { return *district_sets_; }
 
     // The columns; optional ones are null when absent.
     struct columns
@@ -199,6 +202,7 @@ private:
     srv_fld_data_file_gen name_column_;
     srv_fld_data_file_gen id_column_;
     columns optional_;
+    std::unique_ptr<district_filial_sets> district_sets_;
 };
 
 } // namespace VortData

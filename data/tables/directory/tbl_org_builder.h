@@ -67,7 +67,6 @@ private:
     scan<bool> adv_ = nullptr;
     scan<unsigned int> ad_listpos_ = nullptr;
     scan<const wchar_t*> ad_comment_ = nullptr;
-    scan<unsigned int> ad_comment_warning_ = nullptr;
     scan<const wchar_t*> ad_microcomment_ = nullptr;
     scan<unsigned int> ad_microcomment_warning_ = nullptr, ad_file_ = nullptr, ad_level_ = nullptr, id_ = nullptr,
                        ad_banner_ = nullptr, ad_banner_warning_ = nullptr, ad_discount_file_ = nullptr,

@@ -9,6 +9,7 @@
 #include "data/query/srv_or_free_filter.h"
 #include "data/columns/column_scan_reader.h"
 #include "data/container/database.h"
+#include "data/tables/directory/district_filial_sets.h"
 #include "data/tables/index/idx_addrelem_to_fil.h"
 #include "data/tables/index/idx_district_to_fil.h"
 #include "data/tables/index/idx_map_to_fil.h"
@@ -30,9 +31,9 @@ namespace VortData {
 
 namespace {
 
-using row_set = std::vector<std::uint32_t>;
+using row_list = std::vector<std::uint32_t>;
 
-void add_values(row_set& rows, const srv_idx_impl* index, std::uint32_t key)
+void add_values(row_list& rows, const srv_idx_impl* index, std::uint32_t key)
 {
     if (index == nullptr)
         return;
@@ -40,11 +41,11 @@ void add_values(row_set& rows, const srv_idx_impl* index, std::uint32_t key)
         rows.insert(rows.end(), values->begin(), values->end());
 }
 
-boost::shared_ptr<const row_set> sorted_set(row_set rows)
+boost::shared_ptr<const row_list> sorted_set(row_list rows)
 {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return boost::shared_ptr<const row_set>(new row_set(std::move(rows)));
+    return boost::shared_ptr<const row_list>(new row_list(std::move(rows)));
 }
 
 // Rows with stored phone texts matching the typed phone (the older filial phone table).
@@ -85,17 +86,24 @@ private:
     std::uint32_t fil_;
 };
 
-// Filials whose organization is among the rubric's organizations. The rubric's organization
-// filter rejects every other organization anyway; at the filial level this lets the filial scan
-// jump from one such organization's run of filials to the next instead of testing each filial.
+// Filials whose organization is among the rubric's organizations (and, given the sorted
+// organizations of the list's district, among those too). The organization filters reject
+// every other organization anyway; at the filial level this lets the filial scan jump from one
+// such organization's run of filials to the next instead of testing each filial.
 class rubric_org_fil_filter : public tbl_org::i_external_index_filter
 {
 public:
-    rubric_org_fil_filter(const srv_idx_impl& rub_to_org, std::uint32_t rubric, const tbl_fil& fil)
+    rubric_org_fil_filter(const srv_idx_impl& rub_to_org, std::uint32_t rubric, const tbl_fil& fil,
+                          const row_set* district_orgs)
         : orgs_(rub_to_org.lookup_all(rubric)), filials_(fil.get_org_query())
     {
-        if (orgs_)
-            std::sort(orgs_->begin(), orgs_->end());
+        if (!orgs_)
+            return;
+        std::sort(orgs_->begin(), orgs_->end());
+        if (district_orgs != nullptr)
+            orgs_->erase(std::remove_if(orgs_->begin(), orgs_->end(),
+                                        [&](unsigned int org) { return !district_orgs->contains(org); }),
+                         orgs_->end());
     }
     int distance_to_accepted(unsigned int row) override
     {
@@ -202,11 +210,15 @@ private:
     };
 
     bool passes_area(std::uint32_t address);
+    // The district rule, and the filial scan joined to the organization scan; the district's
+    // kept sets when it uses them.
+    std::shared_ptr<const district_filial_sets::sets> add_district(qit_table_filter& organizations,
+                                                                   qit_table_idxfilter& filials);
     // False when the location rules leave no filial.
     bool add_location(qit_table_idxfilter& filials);
     void add_contacts(filial_scans& scans);
-    row_set street_candidates(const tbl_address_elem& addresses, const srv_idx_impl& addrelem_to_fil);
-    row_set area_candidates(const tbl_address_elem& addresses, const srv_idx_impl* map_to_fil,
+    row_list street_candidates(const tbl_address_elem& addresses, const srv_idx_impl& addrelem_to_fil);
+    row_list area_candidates(const tbl_address_elem& addresses, const srv_idx_impl* map_to_fil,
                             const srv_idx_impl* addrelem_to_fil, const i_filter_spatial* street_area,
                             const i_filter_spatial* area);
     bool needs_filials() const
@@ -234,10 +246,10 @@ bool tbl_org::list_by_params::passes_area(std::uint32_t address)
            area_->check(mapoid_->map_x(), mapoid_->map_y());
 }
 
-row_set tbl_org::list_by_params::street_candidates(const tbl_address_elem& addresses,
+row_list tbl_org::list_by_params::street_candidates(const tbl_address_elem& addresses,
                                                    const srv_idx_impl& addrelem_to_fil)
 {
-    row_set rows;
+    row_list rows;
     addresses.enum_street_dir_ids(
         [&](unsigned int address) {
             if (!mapoid_ || passes_area(address))
@@ -248,11 +260,11 @@ row_set tbl_org::list_by_params::street_candidates(const tbl_address_elem& addre
     return rows;
 }
 
-row_set tbl_org::list_by_params::area_candidates(const tbl_address_elem& addresses, const srv_idx_impl* map_to_fil,
+row_list tbl_org::list_by_params::area_candidates(const tbl_address_elem& addresses, const srv_idx_impl* map_to_fil,
                                                  const srv_idx_impl* addrelem_to_fil,
                                                  const i_filter_spatial* street_area, const i_filter_spatial* area)
 {
-    row_set rows;
+    row_list rows;
     std::set<unsigned int> taken;
     const std::unique_ptr<tbl_address_elem::i_query_mapcoord_scan> scan = addresses.get_mapcoord_scan_query(true);
     const std::unique_ptr<tbl_address_elem::i_query_street> streets = addresses.get_street_query();
@@ -293,7 +305,7 @@ bool tbl_org::list_by_params::add_location(qit_table_idxfilter& filials)
         return true;
     }
     if (street_ != 0 && addrelem_to_fil != nullptr && addresses != nullptr) {
-        const row_set rows = street_area_ ? area_candidates(*addresses, map_to_fil, addrelem_to_fil,
+        const row_list rows = street_area_ ? area_candidates(*addresses, map_to_fil, addrelem_to_fil,
                                                             street_area_.get(), area_.get())
                                           : street_candidates(*addresses, *addrelem_to_fil);
         filials.add_free_filter(org_list::candidate_filter(sorted_set(rows)));
@@ -319,6 +331,24 @@ bool tbl_org::list_by_params::add_location(qit_table_idxfilter& filials)
                                        area_.get()))));
     }
     return true;
+}
+
+std::shared_ptr<const district_filial_sets::sets> tbl_org::list_by_params::add_district(
+    qit_table_filter& organizations, qit_table_idxfilter& filials)
+{
+    const srv_idx_impl* index = district_ != 0 ? db_->get_table<idx_district_to_fil>() : nullptr;
+    const std::shared_ptr<const district_filial_sets::sets> district =
+        index != nullptr ? table_->district_sets().of(district_) : nullptr;
+    // Only organizations owning one of the district's filials can be accepted through the
+    // filial scan: they are picked out before the scan is consulted.
+    if (district)
+        organizations.add_free_filter(org_list::row_set_filter(std::shared_ptr<const row_set>(district, &district->orgs)));
+    organizations.add_free_filter(srv_filter_kfk(&filials));
+    if (district)
+        filials.add_free_filter(org_list::row_set_filter(std::shared_ptr<const row_set>(district, &district->filials)));
+    else if (index != nullptr)
+        filials.add_free_filter(srv_filter_idxval(qit_index_lookup(*index), district_));
+    return district;
 }
 
 void tbl_org::list_by_params::add_contacts(filial_scans& scans)
@@ -366,16 +396,10 @@ unsigned int tbl_org::list_by_params::run(org_callback callback)
     filial_scans scans;
     qit_table_filter organizations;
     orgdata_builder::list_parts parts;
-    // The rubric's filial filter serves this run only: the parameters stay as they were set.
-    std::vector<boost::shared_ptr<i_external_index_filter>> filial_filters = fil_filters_;
+    const srv_idx_impl* rub_to_org = rubric_ != 0 ? db_->get_table<idx_rub_to_org>() : nullptr;
     if (rubric_ != 0) {
-        if (const srv_idx_impl* index = db_->get_table<idx_rub_to_org>()) {
-            organizations.add_free_filter(srv_filter_idxval(qit_index_lookup(*index), rubric_));
-            if (const tbl_fil* fil = db_->get_table<tbl_fil>())
-                filial_filters.push_back(
-                    boost::shared_ptr<i_external_index_filter>(new rubric_org_fil_filter(*index, rubric_, *fil)));
-        }
-        filial_filters.push_back(boost::shared_ptr<i_external_index_filter>(new org_list::filter_fil_by_rub_ext(*db_, rubric_)));
+        if (rub_to_org != nullptr)
+            organizations.add_free_filter(srv_filter_idxval(qit_index_lookup(*rub_to_org), rubric_));
         if (const tbl_adprop* adprop = db_->get_table<tbl_adprop>()) {
             parts.adprop = adprop->get_query_orgadprop();
             parts.adprop->seek(rubric_);
@@ -390,12 +414,17 @@ unsigned int tbl_org::list_by_params::run(org_callback callback)
     if (needs_filials() && filials != nullptr && filials->fields().org) {
         scans.filials.add_idxstart(srv_field_grouped_val_file<unsigned int, srv_ifld_data_file_gen::data_file>(
             filials->fields().org->get_data_file(), 0x4000));
-        organizations.add_free_filter(srv_filter_kfk(&scans.filials));
         if (!add_location(scans.filials))
             return 0;
-        if (district_ != 0) {
-            if (const srv_idx_impl* index = db_->get_table<idx_district_to_fil>())
-                scans.filials.add_free_filter(srv_filter_idxval(qit_index_lookup(*index), district_));
+        const std::shared_ptr<const district_filial_sets::sets> district = add_district(organizations, scans.filials);
+        // The rubric's filial filters serve this run only: the parameters stay as they were set.
+        std::vector<boost::shared_ptr<i_external_index_filter>> filial_filters = fil_filters_;
+        if (rubric_ != 0) {
+            if (rub_to_org != nullptr)
+                filial_filters.push_back(boost::shared_ptr<i_external_index_filter>(new rubric_org_fil_filter(
+                    *rub_to_org, rubric_, *filials, district ? &district->orgs : nullptr)));
+            filial_filters.push_back(
+                boost::shared_ptr<i_external_index_filter>(new org_list::filter_fil_by_rub_ext(*db_, rubric_)));
         }
         for (const auto& filter : filial_filters)
             scans.filials.add_free_filter(org_list::external_filter(filter));

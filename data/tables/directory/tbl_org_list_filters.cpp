@@ -17,9 +17,9 @@ candidate_filter::candidate_filter(boost::shared_ptr<const std::vector<std::uint
 
 bool candidate_filter::seek(std::uint32_t row)
 {
-    while (next_ < rows_->size() && (*rows_)[next_] < row)
-        ++next_;
-    if (next_ == rows_->size())
+    const std::vector<std::uint32_t>& rows = *rows_;
+    next_ = std::size_t(std::lower_bound(rows.begin() + std::ptrdiff_t(next_), rows.end(), row) - rows.begin());
+    if (next_ == rows.size())
         return false;
     row_ = row;
     return true;
@@ -28,6 +28,20 @@ bool candidate_filter::seek(std::uint32_t row)
 int candidate_filter::distance() const
 {
     return next_ < rows_->size() ? row_distance((*rows_)[next_], row_) : -1;
+}
+
+bool row_set_filter::seek(std::uint32_t row)
+{
+    next_ = rows_->next_from(row);
+    if (next_ == 0)
+        return false;
+    row_ = row;
+    return true;
+}
+
+int row_set_filter::distance() const
+{
+    return next_ != 0 ? row_distance(next_, row_) : -1;
 }
 
 bool external_filter::seek(std::uint32_t row)

@@ -2,6 +2,7 @@
 
 #include "data/query/srv_field_grouped_val_file.h"
 #include "data/query/srv_field_separate_val_file.h"
+#include "data/query/row_set.h"
 #include "data/query/srv_fld_data_file_gen.h"
 #include "data/tables/directory/tbl_org.h"
 
@@ -35,6 +36,20 @@ private:
     boost::shared_ptr<const std::vector<std::uint32_t>> rows_;
     std::size_t next_ = 0;
     std::uint32_t row_ = 0;
+};
+
+// The rows of a shared row set.
+class row_set_filter
+{
+public:
+    explicit row_set_filter(std::shared_ptr<const row_set> rows) : rows_(std::move(rows)) {}
+    bool seek(std::uint32_t row);
+    int distance() const;
+    std::uint32_t sought_row() const { return row_; }
+
+private:
+    std::shared_ptr<const row_set> rows_;
+    std::uint32_t row_ = 0, next_ = 0;
 };
 
 // A caller's i_external_index_filter as a free filter.

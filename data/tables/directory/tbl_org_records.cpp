@@ -39,18 +39,25 @@ tbl_org::orgdata_builder::orgdata_builder(org_callback callback, qit_table_filte
     const columns& optional = table.optional();
     name_ = parts.name != nullptr ? parts.name
                                   : organizations.add_field_scan(scan_reader<org_columns::name>(table.name_field()));
+    // Only the columns a record reads are moved with the scan: within a rubric its advertising
+    // properties replace the organization's own banner, micro-comment and list position.
+    const bool own_ad_properties = !adprop_;
     adv_ = add_scan<org_columns::flag, bool>(organizations, optional.adv);
     ad_comment_ = add_scan<org_columns::text, const wchar_t*>(organizations, optional.ad_comment);
-    ad_comment_warning_ = add_scan<org_columns::number, unsigned int>(organizations, optional.ad_comment_warning);
-    ad_microcomment_ = add_scan<org_columns::text, const wchar_t*>(organizations, optional.ad_microcomment);
-    ad_microcomment_warning_ =
-        add_scan<org_columns::number, unsigned int>(organizations, optional.ad_microcomment_warning);
+    if (own_ad_properties) {
+        ad_microcomment_ = add_scan<org_columns::text, const wchar_t*>(organizations, optional.ad_microcomment);
+        ad_microcomment_warning_ =
+            add_scan<org_columns::number, unsigned int>(organizations, optional.ad_microcomment_warning);
+    }
     ad_file_ = add_scan<org_columns::number, unsigned int>(organizations, optional.ad_file);
     ad_level_ = add_scan<org_columns::number, unsigned int>(organizations, optional.ad_level);
-    ad_listpos_ = add_scan<org_columns::number, unsigned int>(organizations, optional.ad_listpos);
+    if (own_ad_properties)
+        ad_listpos_ = add_scan<org_columns::number, unsigned int>(organizations, optional.ad_listpos);
     id_ = organizations.add_field_scan(scan_reader<org_columns::id>(table.id_field()));
-    ad_banner_ = add_scan<org_columns::number, unsigned int>(organizations, optional.ad_banner);
-    ad_banner_warning_ = add_scan<org_columns::number, unsigned int>(organizations, optional.ad_banner_warning);
+    if (own_ad_properties) {
+        ad_banner_ = add_scan<org_columns::number, unsigned int>(organizations, optional.ad_banner);
+        ad_banner_warning_ = add_scan<org_columns::number, unsigned int>(organizations, optional.ad_banner_warning);
+    }
     const tbl_fil* filials = db.get_table<tbl_fil>();
     if (filials != nullptr)
         filial_comments_ = filials->get_basecardscan_query();

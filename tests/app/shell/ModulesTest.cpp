@@ -2,6 +2,13 @@
 #include "app/screens/CityChoiceFrame.h"
 #include "app/screens/DialerPromo.h"
 #include "app/shell/Modules.h"
+#include "location/device/DeviceManager.h"
+#include "location/device/IInputDevices.h"
+#include "location/device/IMailSender.h"
+#include "location/device/INotificationManager.h"
+#include "location/device/IPhoneDialer.h"
+#include "location/device/ISmsSender.h"
+#include "location/position/Orientation.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 #include "ui/framework/IScreenFrame.h"
@@ -78,6 +85,30 @@ TEST(Modules, MainMenuFrameIsFoundByItsName)
     module->Init();
     EXPECT_TRUE(System::ResolveByName<System::IScreenFrame>("main_menu_frame"));
     module->ReleaseComponents();
+}
+
+TEST(Modules, MobilityModuleMakesTheDeviceServicesInOrder)
+{
+    System::Module* module = Modules::FindModule("Mobility");
+    ASSERT_TRUE(module);
+    module->Init();
+    ASSERT_EQ(module->Holders().size(), 6u);
+    EXPECT_TRUE(qobject_cast<Mobility::DeviceManager*>(ObjectOf(module->Holders().front())));
+    // the compass service comes last
+    EXPECT_TRUE(qobject_cast<Mobility::Orientation*>(ObjectOf(module->Holders().back())));
+    EXPECT_EQ(ResolveList<Mobility::IDeviceManager>().size(), 1u);
+    EXPECT_EQ(ResolveList<System::IMemoryManagment>().size(), 1u);
+    EXPECT_EQ(ResolveList<Mobility::IPhoneModelProvider>().size(), 1u);
+    EXPECT_EQ(ResolveList<Mobility::ISystemToaster>().size(), 1u);
+    EXPECT_TRUE(Resolve<Core::IInputDevices>());
+    EXPECT_TRUE(Resolve<Mobility::INotificationManager>());
+    EXPECT_TRUE(Resolve<Mobility::IPhoneDialer>());
+    EXPECT_TRUE(Resolve<Mobility::IMailSender>());
+    const auto sms = ResolveList<Mobility::ISmsSender>();
+    ASSERT_EQ(sms.size(), 1u);
+    EXPECT_FALSE(sms.front()->IsSmsAvailable());
+    module->ReleaseComponents();
+    EXPECT_FALSE(Resolve<Mobility::IDeviceManager>());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 #include "tests/core/settings/SettingsFixture.h"
+#include "tests/location/device/NullDeviceManager.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +14,7 @@
 namespace {
 
 // A device manager whose activation the test drives.
-class FakeDevices : public System::QZComponentBase, public Mobility::IDeviceManager
+class FakeDevices : public System::QZComponentBase, public TestSupport::NullDeviceManager
 {
     Q_OBJECT
 public:
@@ -25,8 +26,6 @@ public:
         System::ComponentPrivate::RegisterInterface<Mobility::IDeviceManager>(this);
     }
     void SetApplicationActive(bool active) override { emit SignalActivate(active); }
-    void PrepareForQuit() override {}
-    void NotifyFileChanged(const QString&) override {}
 signals:
     void SignalActivate(bool);
 };

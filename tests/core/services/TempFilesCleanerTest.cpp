@@ -1,7 +1,7 @@
 // The temporary-file cleaner: patterns, ages, activation and the pool job.
 #include "core/services/TempFilesCleaner.h"
 #include "core/settings/ISettingEntry.h"
-#include "location/DeviceManager.h"
+#include "location/device/DeviceManager.h"
 #include "tests/core/settings/SettingsFixture.h"
 #include "tests/support/WaitForEvents.h"
 

@@ -93,8 +93,17 @@ class FakePhoneModel : public FakeComponent<Mobility::IPhoneModelProvider>
 {
 public:
     explicit FakePhoneModel(QString id) : FakeComponent("phonemodel"), id(std::move(id)) {}
-    QString UniqueDeviceId() const override { return id; }
-    bool HasUniqueDeviceId() const override { return true; }
+    QString GetHardwareId() override { return id; }
+    bool IsHardwareIdSupported() override { return true; }
+    QByteArray GetDeviceHash() override { return QByteArray(); }
+    QString GetDeviceId() override { return QString(); }
+    QString GetPhoneModel() override { return QString(); }
+    QString GetProductName() override { return QString(); }
+    QString GetManufacturer() override { return QString(); }
+    QString GetFirmwareVersion() override { return QString(); }
+    QString GetOsName() override { return QString(); }
+    QString GetPlatformName() override { return QString(); }
+    QString GetOsVersion() override { return QString(); }
     QString id;
 };
 

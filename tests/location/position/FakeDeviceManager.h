@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/common/IDeviceManager.h"
+#include "tests/location/device/NullDeviceManager.h"
 #include "system/registry/ComponentRegistry.h"
 
 namespace TestSupport {
 
 // A device manager whose screen and activity signals the test emits.
-class FakeDeviceManager : public System::QZComponentBase, public Mobility::IDeviceManager
+class FakeDeviceManager : public System::QZComponentBase, public NullDeviceManager
 {
     Q_OBJECT
 public:
@@ -18,8 +19,6 @@ public:
         System::ComponentPrivate::RegisterInterface<Mobility::IDeviceManager>(this);
     }
     void SetApplicationActive(bool active) override { emit SignalActivate(active); }
-    void PrepareForQuit() override {}
-    void NotifyFileChanged(const QString&) override {}
 
 signals:
     void SignalActivate(bool active);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/IDeviceManager.h"
+#include "tests/location/device/NullDeviceManager.h"
 #include "system/registry/ComponentRegistry.h"
 
 #include <QObject>
@@ -8,7 +9,7 @@
 namespace TestSupport {
 
 // A device manager whose online state the test sets.
-class FakeDevice : public System::QZComponentBase, public Mobility::IDeviceManager
+class FakeDevice : public System::QZComponentBase, public TestSupport::NullDeviceManager
 {
     Q_OBJECT
 public:
@@ -20,9 +21,7 @@ public:
         System::ComponentPrivate::RegisterInterface<Mobility::IDeviceManager>(this);
     }
     void SetApplicationActive(bool active) override { emit SignalActivate(active); }
-    void PrepareForQuit() override {}
-    void NotifyFileChanged(const QString&) override {}
-    boost::logic::tribool IsOnline() override { return online; }
+    int GetNetworkState() override { return online ? NetworkStateOnline : NetworkStateOffline; }
 
     bool online = true;
 

@@ -16,7 +16,7 @@ void HttpHome::SetUp()
     Network::DownloadLimit::Reset();
     Add(new FakePhoneModel(QStringLiteral("device-1")));   // the settings build the user id from it
     device_ = Add(new FakeDevice);
-    client_ = Add(new Network::HttpClient);
+    client_ = Add(MakeClient());
     Resolve<Network::IHttpClient>();   // initialises the client
 }
 

@@ -35,6 +35,8 @@ class HttpHome : public SettingsComponentHome
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The client under test; registered by SetUp.
+    virtual Network::HttpClient* MakeClient() { return new Network::HttpClient; }
 
     Network::HttpClient& Client() { return *client_; }
     // A request for the server's `path`, watched by `outcome`.

@@ -27,9 +27,11 @@ public:
             auto* component = new Service<200>(c, journal_);
             if (c == "throws")
                 component->onRegister = [](Service<200>*) { throw std::runtime_error("register"); };
-            AddComponent(component);
+            ids.push_back(AddComponent(component));
         }
     }
+
+    std::vector<int> ids;   // what AddComponent answered
 
 private:
     Journal* journal_;
@@ -64,6 +66,9 @@ TEST(Modules, InitRunsInListOrderAndReleaseInReverse)
     System::InitModules(list);
     ASSERT_EQ(two.Holders().size(), 2u);
     EXPECT_EQ(two.Holders().front()->GetId() + 1, two.Holders().back()->GetId());
+    // AddComponent answers each component's registry id.
+    EXPECT_EQ(two.ids, (std::vector<int>{two.Holders().front()->GetId(), two.Holders().back()->GetId()}));
+    EXPECT_EQ(one.ids.back() + 1, two.ids.front());
     EXPECT_EQ(ResolveList<IService<200>>().size(), 4u);  // initialises all four
     EXPECT_EQ(journal, (Journal{"Init:One", "Init:Two", "init:a1", "init:a2", "init:b1", "init:b2"}));
 

@@ -1,14 +1,17 @@
 // Frame contexts, the screen manager's frames and modal dialogs, and dialog deletion.
+#include "core/services/EasterEggsNewYear.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 #include "ui/framework/FrameContext.h"
 #include "ui/widgets/GraphicsListBaseWidget.h"
 #include "ui/framework/HtmlDialog.h"
+#include "ui/framework/HtmlFrame.h"
 #include "ui/framework/MainSceneViewManager.h"
 #include "ui/framework/ScreenFrame.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QGraphicsWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -109,6 +112,63 @@ protected:
     boost::shared_ptr<System::ComponentHolder> holder_;
     std::vector<boost::shared_ptr<System::ComponentHolder>> frames_;
 };
+
+TEST_F(ScreenManagerTest, FirstFrameIsAnnouncedOnce)
+{
+    int announced = 0;
+    QObject::connect(manager_, &MainSceneViewManager::SignalFirstFrameShown, [&] { ++announced; });
+    auto first = AddFrame("first");
+    EXPECT_EQ(announced, 0);
+    manager_->ShowScreenFrame(first, System::MakeFrameContext(), 1, QVariant());
+    manager_->ShowScreenFrame(AddFrame("second"), System::MakeFrameContext(), 1, QVariant());
+    manager_->ShowScreenFrame(first, System::MakeFrameContext(), 1, QVariant());
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(ScreenManagerTest, FirstFrameStartsTheNewYearCheck)
+{
+    int greetings = 0;
+    Core::NewYearGreetingShell shell;
+    shell.screenManager = [this]() -> QObject* { return manager_; };
+    shell.openDialog = [&](const Core::NewYearGreetingDialog&) { return ++greetings, true; };
+    Core::SetNewYearGreetingShell(shell);
+    auto* greeting = new Core::EasterEggsNewYear([] { return QDateTime(QDate(2026, 12, 31), QTime(13, 0)); });
+    frames_.push_back(System::MakeComponentHolder(greeting));
+    greeting->Initialize();
+
+    manager_->ShowScreenFrame(AddFrame("first"), System::MakeFrameContext(), 1, QVariant());
+    EXPECT_EQ(greetings, 0);   // checked from the event loop, after the switch
+    RunEvents();
+    EXPECT_EQ(greetings, 1);
+    Core::SetNewYearGreetingShell({});
+}
+
+TEST_F(ScreenManagerTest, HtmlFrameShowsAFileThroughItsInterface)
+{
+    frames_.push_back(System::MakeComponentHolder(new HtmlFrame));
+    auto html = Resolve<IHtmlFrame>();
+    ASSERT_TRUE(html);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<p>Neu in dieser Version: Stra\u00dfen</p>").toUtf8());
+    file.close();
+
+    html->ShowHtmlFile(System::UIString(QStringLiteral("What's New")), path, true, true, true);
+    auto* frame = dynamic_cast<HtmlFrame*>(manager_->GetCurrentFrame().get());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->Caption().toString(), QStringLiteral("What's New"));
+    EXPECT_TRUE(frame->Html().contains(QStringLiteral("Neu in dieser Version")));
+    EXPECT_TRUE(boost::any_cast<bool>(frame->Context()->values.at("__open_modally")));
+
+    // A missing file is logged; the screen still opens, empty.
+    html->ShowHtmlFile(System::UIString(QStringLiteral("Other")), dir.filePath(QStringLiteral("missing.html")), true,
+                       false, false);
+    EXPECT_EQ(frame->Caption().toString(), QStringLiteral("Other"));
+    EXPECT_TRUE(frame->Html().isEmpty());
+    EXPECT_EQ(frame->Context()->values.count("__open_modally"), 0u);
+}
 
 TEST_F(ScreenManagerTest, ShowsOneFrameAtATimeAndKeepsAtMostTwentyInHistory)
 {

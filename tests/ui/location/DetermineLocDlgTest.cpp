@@ -1,10 +1,9 @@
 // The determine-location dialog: answers at once with a good fix, waits in a dialog otherwise.
+#include "system/registry/Resolve.h"
 #include "tests/ui/location/LocationUiFakes.h"
 #include "ui/framework/GlassDlg.h"
-#include "system/registry/Resolve.h"
+#include "ui/framework/ModalDialogFrame.h"
 #include "ui/location/DetermineLocDlg.h"
-
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +60,22 @@ protected:
     GlassDlg* Shown() const
     {
         return manager_->dialogs.empty() ? nullptr : dynamic_cast<GlassDlg*>(manager_->dialogs.back().get());
+    }
+    // The button the shown dialog's frame offers; null when the dialog leaves it out.
+    QGraphicsWidget* Button(System::IModalDialog::PanelButton button) const
+    {
+        auto* frame = dynamic_cast<ModalDialogFrame*>(Shown()->GetDialogWidget());
+        return frame ? frame->Button(button) : nullptr;
+    }
+    QString ButtonText(System::IModalDialog::PanelButton button) const
+    {
+        return Shown()->GetButtonText(button).toString();
+    }
+    // A press of a button the frame offers, as the frame passes it on.
+    void Press(System::IModalDialog::PanelButton button)
+    {
+        ASSERT_NE(Button(button), nullptr);
+        emit Shown()->SignalButtonClicked(Shown(), button);
     }
     std::pair<bool, int> LastClosed() const { return closed_.empty() ? std::make_pair(false, -1) : closed_.back(); }
 
@@ -156,12 +171,12 @@ TEST_F(DetermineLocDlgTest, AfterTheTimeOutTheDialogShowsAHintAndOnlyCancelEndsI
         dialog_->OnTimeout();
         EXPECT_EQ(Shown()->Text(), c.text);
         EXPECT_EQ(Shown()->Animation(), "");
-        EXPECT_EQ(Shown()->RightButton() != nullptr, c.settingsButton);
+        EXPECT_EQ(Button(System::IModalDialog::RightButton) != nullptr, c.settingsButton);
         EXPECT_TRUE(dialog_->IsActive());
 
         service_->Announce(Record(37.6, 55.75, 10));   // too late: no longer listening
         EXPECT_TRUE(closed_.empty());
-        Shown()->LeftButton()->click();
+        Press(System::IModalDialog::LeftButton);
         EXPECT_EQ(LastClosed(), std::make_pair(false, 0));
         EXPECT_TRUE(Shown()->IsClosed());
         EXPECT_FALSE(dialog_->IsActive());
@@ -180,7 +195,7 @@ TEST_F(DetermineLocDlgTest, CancelAndATimeOutAfterItOnlyDisconnect)
 {
     auto action = boost::make_shared<RecordingAction>(true);
     Start(action);
-    Shown()->LeftButton()->click();
+    Press(System::IModalDialog::LeftButton);
     EXPECT_EQ(action->cancels, 1);
     EXPECT_EQ(LastClosed(), std::make_pair(false, 0));
     dialog_->OnTimeout();
@@ -219,18 +234,18 @@ TEST_F(DetermineLocDlgTest, TheUnavailableDialogWaitsForTheUserAndSettingsOpensT
         EXPECT_EQ(Shown()->Animation(), "");
         EXPECT_FALSE(dialog_->Timer().isActive());
         EXPECT_FALSE(service_->running && !c.running);   // not started
-        ASSERT_NE(Shown()->LeftButton(), nullptr);
+        ASSERT_NE(Button(System::IModalDialog::LeftButton), nullptr);
         if (c.auxiliary == 0) {
-            EXPECT_EQ(Shown()->LeftButton()->text(), "OK");
-            EXPECT_EQ(Shown()->RightButton(), nullptr);
-            Shown()->LeftButton()->click();
+            EXPECT_EQ(ButtonText(System::IModalDialog::LeftButton), "OK");
+            EXPECT_EQ(Button(System::IModalDialog::RightButton), nullptr);
+            Press(System::IModalDialog::LeftButton);
             EXPECT_TRUE(manager_->frames.empty());
         } else {
-            EXPECT_EQ(Shown()->LeftButton()->text(), "Cancel");
-            ASSERT_NE(Shown()->RightButton(), nullptr);
-            EXPECT_EQ(Shown()->RightButton()->text(), "Settings");
+            EXPECT_EQ(ButtonText(System::IModalDialog::LeftButton), "Cancel");
+            ASSERT_NE(Button(System::IModalDialog::RightButton), nullptr);
+            EXPECT_EQ(ButtonText(System::IModalDialog::RightButton), "Settings");
             const size_t before = manager_->frames.size();
-            Shown()->RightButton()->click();
+            Press(System::IModalDialog::RightButton);
             ASSERT_EQ(manager_->frames.size(), before + 1);
             EXPECT_EQ(manager_->frames.back().get(), dynamic_cast<System::IScreenFrame*>(settingsFrame_));
         }

@@ -4,9 +4,9 @@
 #include "tests/location/position/FakeDeviceManager.h"
 #include "tests/ui/location/LocationUiFakes.h"
 #include "ui/location/LocationSettingsWidget.h"
+#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
 #include "ui/widgets/GraphicsSwitchButton.h"
 #include "ui/widgets/GraphicsSwitchTextPanel.h"
-#include "ui/widgets/GraphicsTextButtonPrimitive.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +112,7 @@ TEST_F(LocationSettingsWidgetTest, TheStatusLineTellsTheSystemStateAndFollowsThe
     EXPECT_FALSE(panel.StatusText()->isVisible());
 
     ASSERT_NE(panel.SystemSettingsButton(), nullptr);
-    EXPECT_EQ(panel.SystemSettingsButton()->Text().toString(), "Change system GPS settings");
+    EXPECT_EQ(panel.SystemSettingsButton()->GetText().toString(), "Change system GPS settings");
     emit panel.SystemSettingsButton()->SignalClicked();
     EXPECT_EQ(locator->openedWith, 2);
 }

@@ -2,6 +2,7 @@
 
 #include "data/query/qit_table_filter.h"
 #include "data/tables/index/idx_district_to_fil.h"
+#include "data/tables/map/tbl_adprop.h"
 #include "data/tables/directory/tbl_fil.h"
 #include "data/tables/directory/tbl_org_rub.h"
 #include "data/tables/directory/tbl_org.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -174,6 +176,43 @@ TEST(OrgListFilters, CandidateSetDistances)
     }
 }
 
+// The filials of each district by the index, grouped by organization: what a list by district
+// alone must show.
+listing district_listing(VortData::database& base, std::uint32_t district)
+{
+    const VortData::tbl_fil& fil = *base.get_table<VortData::tbl_fil>();
+    listing expected;
+    if (const auto fils = base.get_table<VortData::idx_district_to_fil>()->lookup_all(district))
+        for (unsigned int f : *fils)
+            expected[fil.org_of_fil(f)].push_back(f);
+    return expected;
+}
+
+TEST(OrgListDemo, DistrictListsAgreeWithTheTablesOnEveryRunAndThread)
+{
+    const auto base = open_database(demo_data());
+    const tbl_org& org = *base->get_table<tbl_org>();
+    auto list_of = [&](std::uint32_t district) {
+        const auto list = org.get_list_by_params_query();
+        list->set_district(district);
+        return run(*list);
+    };
+    // District 99 is not in the index: nothing is listed.
+    for (std::uint32_t district : {1u, 2u, 3u, 99u}) {
+        SCOPED_TRACE(testing::Message() << "district " << district);
+        const listing expected = district_listing(*base, district);
+        // Two threads meet the district first at the same time; later runs use what was kept.
+        listing first, second;
+        std::thread one([&] { first = list_of(district); }), two([&] { second = list_of(district); });
+        one.join();
+        two.join();
+        EXPECT_EQ(first, expected);
+        EXPECT_EQ(second, expected);
+        EXPECT_EQ(list_of(district), expected);
+        EXPECT_EQ(expected.empty(), district == 99u);
+    }
+}
+
 TEST(OrgListDemo, RubricAndDistrictAgreeWithTheTables)
 {
     const auto base = open_database(demo_data());
@@ -207,4 +246,42 @@ TEST(OrgListDemo, RubricAndDistrictAgreeWithTheTables)
         }
     }
     EXPECT_GT(nonempty, 3u);
+}
+
+// Within a rubric a record's banner, micro-comment and list position are the rubric's
+// advertising properties of the organization (none for an organization without them); its
+// other fields stay the organization's own.
+TEST(OrgListDemo, RubricRecordsCarryTheRubricsAdvertisingProperties)
+{
+    const auto base = open_database(demo_data());
+    const tbl_org& org = *base->get_table<tbl_org>();
+    const auto cards = org.get_cardscan_query();
+    unsigned int with_properties = 0, without = 0;
+    for (std::uint32_t rubric = 1; rubric <= 12; ++rubric) {
+        SCOPED_TRACE(testing::Message() << "rubric " << rubric);
+        const auto properties = base->get_table<VortData::tbl_adprop>()->get_query_orgadprop();
+        properties->seek(rubric);
+        const auto list = org.get_list_by_params_query();
+        list->set_rubric(rubric);
+        list->run([&](const tbl_org::orgdata& r) {
+            SCOPED_TRACE(r.row);
+            EXPECT_TRUE(cards->select(r.row));
+            EXPECT_EQ(r.id, cards->get_id());
+            EXPECT_EQ(r.ad_level, cards->get_ad_level());
+            EXPECT_EQ(std::wstring(r.name), std::wstring(cards->get_name()));
+            const bool has = properties->find_org(r.row);
+            EXPECT_EQ(r.ad_listpos, has ? properties->ad_listpos() : 0u);
+            EXPECT_EQ(r.ad_banner, has ? properties->ad_banner() : 0u);
+            EXPECT_EQ(r.ad_banner_warning, has ? properties->ad_banner_warning() : 0u);
+            EXPECT_EQ(r.ad_microcomment_warning, has ? properties->ad_microcomment_warning() : 0u);
+            const wchar_t* micro = has ? properties->ad_microcomment() : nullptr;
+            EXPECT_EQ(r.ad_microcomment == nullptr, micro == nullptr);
+            if (r.ad_microcomment != nullptr && micro != nullptr)
+                EXPECT_EQ(std::wstring(r.ad_microcomment), std::wstring(micro));
+            ++(has ? with_properties : without);
+            return true;
+        });
+    }
+    EXPECT_GT(with_properties, 0u);
+    EXPECT_GT(without, 0u);
 }

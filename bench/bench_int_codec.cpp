@@ -1,0 +1,190 @@
+// The integer stream codec against zlib (deflate/inflate level 6 of the same integers as
+// little-endian 32-bit words) over 10 million integers drawn like the edge identifiers of road
+// tracks. Prints the decode throughput and the stream size as ratios to zlib's.
+#include "location/util/NumlenCoder.h"
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kCount = 10000000;
+
+// Mostly short steps forward along a road, some back, now and then a jump to another road.
+const std::vector<std::int32_t>& Values()
+{
+    static const std::vector<std::int32_t> values = [] {
+        std::mt19937 random(42);
+        std::geometric_distribution<int> step(0.35);
+        std::uniform_int_distribution<int> kind(0, 99);
+        std::uniform_int_distribution<std::int32_t> jump(-300000, 300000);
+        std::vector<std::int32_t> v;
+        v.reserve(kCount);
+        std::int32_t current = 2000000;
+        for (std::size_t i = 0; i < kCount; ++i) {
+            const int k = kind(random);
+            if (k < 80)
+                current += 1 + step(random);
+            else if (k < 92)
+                current -= 1 + step(random);
+            else
+                current += jump(random);
+            v.push_back(current);
+        }
+        return v;
+    }();
+    return values;
+}
+
+std::vector<std::uint8_t> Encode(const std::vector<std::int32_t>& values)
+{
+    BTreeUtils::NumlenCoder coder;
+    coder.Init(32);
+    for (std::int32_t v : values)
+        coder.AddStatistic(v);
+    coder.BuildCodes();
+    std::vector<std::uint8_t> out;
+    out.reserve(values.size() * 2);
+    BTreeUtils::BitWriter writer(out);
+    coder.WriteHeader(writer);
+    for (std::int32_t v : values)
+        coder.Encode(writer, v);
+    writer.Finish();
+    return out;
+}
+
+void Decode(const std::vector<std::uint8_t>& bytes, std::vector<std::int32_t>& values)
+{
+    BTreeUtils::NumlenCoder coder;
+    coder.Init(32);
+    BTreeUtils::BitReader reader(bytes.data(), bytes.size());
+    coder.ReadHeader(reader);
+    for (auto& v : values)
+        v = coder.Decode(reader);
+}
+
+std::vector<std::uint8_t> Words(const std::vector<std::int32_t>& values)
+{
+    std::vector<std::uint8_t> words(values.size() * 4);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto u = static_cast<std::uint32_t>(values[i]);
+        words[4 * i] = static_cast<std::uint8_t>(u);
+        words[4 * i + 1] = static_cast<std::uint8_t>(u >> 8);
+        words[4 * i + 2] = static_cast<std::uint8_t>(u >> 16);
+        words[4 * i + 3] = static_cast<std::uint8_t>(u >> 24);
+    }
+    return words;
+}
+
+std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& words)
+{
+    uLongf size = compressBound(words.size());
+    std::vector<std::uint8_t> out(size);
+    if (compress2(out.data(), &size, words.data(), words.size(), 6) != Z_OK)
+        throw std::runtime_error("deflate failed");
+    out.resize(size);
+    return out;
+}
+
+void Inflate(const std::vector<std::uint8_t>& packed, std::vector<std::uint8_t>& words)
+{
+    uLongf size = words.size();
+    if (uncompress(words.data(), &size, packed.data(), packed.size()) != Z_OK || size != words.size())
+        throw std::runtime_error("inflate failed");
+}
+
+void BM_CodecEncode(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Encode(Values()));
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+
+void BM_CodecDecode(benchmark::State& state)
+{
+    const auto bytes = Encode(Values());
+    std::vector<std::int32_t> values(kCount);
+    for (auto _ : state) {
+        Decode(bytes, values);
+        benchmark::DoNotOptimize(values.data());
+    }
+    if (values != Values())
+        state.SkipWithError("decoded values differ");
+    state.SetItemsProcessed(state.iterations() * kCount);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+void BM_ZlibDeflate(benchmark::State& state)
+{
+    const auto words = Words(Values());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Deflate(words));
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+
+void BM_ZlibInflate(benchmark::State& state)
+{
+    const auto packed = Deflate(Words(Values()));
+    std::vector<std::uint8_t> words(kCount * 4);
+    for (auto _ : state) {
+        Inflate(packed, words);
+        benchmark::DoNotOptimize(words.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+    state.counters["bytes"] = static_cast<double>(packed.size());
+}
+
+BENCHMARK(BM_CodecEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CodecDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZlibDeflate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond);
+
+// Best of several runs, in seconds.
+template <class F>
+double Best(F run)
+{
+    double best = 1e300;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+// The goals as ratios against zlib in this process: decode throughput >= 1x inflate's, and a
+// stream no larger than deflate's.
+void PrintRatios()
+{
+    const auto& values = Values();
+    const auto stream = Encode(values);
+    const auto words = Words(values);
+    const auto packed = Deflate(words);
+    std::vector<std::int32_t> decoded(kCount);
+    std::vector<std::uint8_t> inflated(words.size());
+    const double decode = Best([&] { Decode(stream, decoded); });
+    const double inflate = Best([&] { Inflate(packed, inflated); });
+    std::printf("int codec: %zu integers, stream %zu bytes, zlib %zu bytes: size ratio %.3f (goal <= 1)\n", kCount,
+                stream.size(), packed.size(), double(stream.size()) / double(packed.size()));
+    std::printf("int codec: decode %.1f ms, inflate %.1f ms: throughput ratio %.2f (goal >= 1)\n", decode * 1000,
+                inflate * 1000, inflate / decode);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    PrintRatios();
+    return 0;
+}

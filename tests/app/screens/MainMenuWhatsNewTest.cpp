@@ -1,0 +1,61 @@
+// The main menu lets the what's-new page appear once per version.
+#include "app/screens/MainMenuFrame.h"
+#include "core/services/WhatsNewController.h"
+#include "system/registry/Resolve.h"
+#include "tests/core/settings/SettingsFixture.h"
+#include "ui/framework/HtmlFrame.h"
+#include "ui/framework/MainSceneViewManager.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class MainMenuWhatsNewTest : public TestSupport::SettingsComponentHome
+{
+protected:
+    void SetUp() override
+    {
+        SettingsComponentHome::SetUp();
+        host_ = std::make_unique<QWidget>();
+        manager_ = Add(new MainSceneViewManager(host_.get()));
+        Add(new MainMenuFrame);
+        html_ = Add(new HtmlFrame);
+        Add(new Core::WhatsNewController);
+        manager_->SetMainMenuFrameId("main_menu_frame");
+    }
+    void TearDown() override
+    {
+        SettingsComponentHome::TearDown();
+        host_.reset();
+    }
+    // Shows the main menu and lets the event loop run the menu's check.
+    void ShowMainMenu()
+    {
+        manager_->ShowMainMenu(false);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    bool HtmlFrameShown() { return manager_->GetCurrentFrame().get() == static_cast<System::IScreenFrame*>(html_); }
+
+    std::unique_ptr<QWidget> host_;
+    MainSceneViewManager* manager_ = nullptr;
+    HtmlFrame* html_ = nullptr;
+};
+
+TEST_F(MainMenuWhatsNewTest, PageAppearsOnTheFirstMainMenuOfAVersionOnly)
+{
+    ShowMainMenu();
+    EXPECT_TRUE(HtmlFrameShown());
+    EXPECT_EQ(html_->Caption().toString(), QStringLiteral("What's New"));
+
+    ShowMainMenu();
+    EXPECT_FALSE(HtmlFrameShown());
+    EXPECT_FALSE(Resolve<Core::IWhatsNewController>()->IsWhatsNewRequired());
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+
+#include "ui/widgets/GraphicsTextPrimitive.h"
+
+GraphicsAdvButtonPrimitive::GraphicsAdvButtonPrimitive(const QString& objectName, QGraphicsItem* parent,
+                                                       QGraphicsWidget* first, StretchPolicy firstPolicy,
+                                                       QGraphicsWidget* second, StretchPolicy secondPolicy,
+                                                       QGraphicsWidget* third, StretchPolicy thirdPolicy)
+    : GraphicsButtonPrimitive(parent)
+{
+    if (!objectName.isEmpty())
+        SetObjectNameAndApplyTheme(this, objectName);
+    AddButtonItem(first, firstPolicy);
+    AddButtonItem(second, secondPolicy);
+    AddButtonItem(third, thirdPolicy);
+}
+
+void GraphicsAdvButtonPrimitive::AddButtonItem(QGraphicsWidget* item, StretchPolicy policy)
+{
+    if (!item)
+        return;
+    AddItem(item, policy);
+    if (auto* text = dynamic_cast<GraphicsTextPrimitive*>(item))
+        text_ = text;
+    ApplyTheme(item);
+}
+
+System::UIString GraphicsAdvButtonPrimitive::GetText() const
+{
+    return text_ ? text_->Text() : System::UIString::null;
+}
+
+GraphicsTextButtonPrimitive::GraphicsTextButtonPrimitive(const QString& objectName, const System::UIString& text,
+                                                         int alignment, QGraphicsItem* parent)
+    : GraphicsAdvButtonPrimitive(objectName, parent, new GraphicsTextPrimitive(text), StretchExpanding)
+    , alignment_(alignment)
+{
+}
