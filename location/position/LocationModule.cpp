@@ -22,12 +22,20 @@ void Make(const std::function<void(System::QZComponentBase*)>& add)
 
 } // namespace
 
+ComponentMaker& InstalledDetermineLocDlgMaker()
+{
+    static ComponentMaker maker = nullptr;   // set once at start, before the module is created
+    return maker;
+}
+
 void CreateLocationComponents(const std::function<void(System::QZComponentBase*)>& add)
 {
     Make<LocationService>(add);
     Make<GpsLocationService>(add);
     Make<FollowModeDriver>(add);
     Make<LocationStateIndicator>(add);
+    if (ComponentMaker makeDialog = InstalledDetermineLocDlgMaker())
+        add(makeDialog());
     Make<MapElementLocation2>(add);
     Make<PositioningMethodNotification>(add);
     Make<LocationChecker>(add);

@@ -44,10 +44,12 @@ bool LocationStateIndicatorController::IsViewWanted()
 
 void LocationStateIndicatorController::CreateView()
 {
-    // The widget belongs to the map screen's edges; it connects itself to SignalUpdateView when
-    // the widget layer makes it for a build that wants it.
+    // The widget belongs to the map screen's edges; the widget layer makes it for a build that
+    // wants it.
     if (!IsViewWanted())
         return;
+    if (ViewMaker maker = InstalledViewMaker())
+        maker(*this);
 }
 
 void LocationStateIndicatorController::Update(const State& state)

@@ -46,6 +46,15 @@ class LocationStateIndicatorController : public QObject, public ILocationStateIn
 {
     Q_OBJECT
 public:
+    // Makes the indicator widget for a controller and connects it to SignalUpdateView. The
+    // widget layer installs it at start; without one CreateView makes nothing.
+    using ViewMaker = void (*)(LocationStateIndicatorController& controller);
+    static ViewMaker& InstalledViewMaker()
+    {
+        static ViewMaker maker = nullptr;   // set once at start, before the module is created
+        return maker;
+    }
+
     void CreateView() override;
     void Update(const State& state) override;
 

@@ -67,6 +67,7 @@ QGraphicsWidget* ModalDialogBase::GetDialogWidget()
 
 void ModalDialogBase::Close()
 {
+    closed_ = true;
     emit SignalWantClose(this);
     if (frame_)
         frame_->NotifyClosed();

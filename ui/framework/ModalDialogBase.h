@@ -43,6 +43,8 @@ public:
     virtual void SetBackgroundName(const QString& name) = 0;
 
     QGraphicsWidget* GetDialogWidget() override;
+    // Whether Close() was called.
+    bool IsClosed() const { return closed_; }
 
     static System::UIString OkText();
     static System::UIString CancelText();
@@ -75,6 +77,7 @@ private:
     System::UIString rightButtonText_;
     bool closeOnLeft_;
     bool closeOnRight_;
+    bool closed_ = false;
     QPointer<ModalDialogFrame> frame_;
     QPointer<QGraphicsWidget> content_;   // the content widget while the frame holds it
 };

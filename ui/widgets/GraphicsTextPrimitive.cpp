@@ -9,6 +9,14 @@ GraphicsTextPrimitive::GraphicsTextPrimitive(const System::UIString& text, QGrap
     ApplyTheme(this);
 }
 
+void GraphicsTextPrimitive::SetText(const System::UIString& text)
+{
+    const bool changed = text.toString() != text_.toString();
+    text_ = text;
+    if (changed)
+        InvalidateLayout();
+}
+
 void GraphicsTextPrimitive::InvalidateLayout()
 {
     updateGeometry();

@@ -12,6 +12,8 @@ public:
     explicit GraphicsTextPrimitive(const System::UIString& text, QGraphicsItem* parent = nullptr);
 
     const System::UIString& Text() const { return text_; }
+    // Replaces the text; lays out again only when the shown text changes.
+    void SetText(const System::UIString& text);
     // Drops the cached layout, lays the text out again and repaints.
     virtual void InvalidateLayout();
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
