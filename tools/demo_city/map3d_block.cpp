@@ -9,7 +9,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -127,9 +126,36 @@ private:
     std::int32_t low_y_;
 };
 
-void put(md::block_sublayer& sublayer, const leaf_grid& grid, map_point at, db::bytes record)
+// Files the record of an object covering `box` in the leaf of the box's centre, widening the
+// leaf to cover the whole object.
+md::block_leaf& put(md::block_sublayer& sublayer, const leaf_grid& grid, const map_rect& box, db::bytes record)
 {
-    sublayer.leaves[grid.leaf_of(at)].records.push_back(std::move(record));
+    md::block_leaf& leaf = sublayer.leaves[grid.leaf_of(box.centre())];
+    leaf.bounds = {std::min(leaf.bounds.min_x, box.min_x), std::min(leaf.bounds.min_y, box.min_y),
+                   std::max(leaf.bounds.max_x, box.max_x), std::max(leaf.bounds.max_y, box.max_y)};
+    leaf.records.push_back(std::move(record));
+    return leaf;
+}
+
+// Gives the k-th leaf of every sublayer the rectangle covering all of them, as a layer tree of
+// major version 1 shares its leaves between the sublayers.
+void share_leaf_bounds(md::block_layer& layer)
+{
+    for (std::size_t k = 0; k < layer.sublayers.at(0).leaves.size(); ++k) {
+        md::rect all = layer.sublayers[0].leaves[k].bounds;
+        for (const md::block_sublayer& sublayer : layer.sublayers) {
+            const md::rect& r = sublayer.leaves.at(k).bounds;
+            all = {std::min(all.min_x, r.min_x), std::min(all.min_y, r.min_y), std::max(all.max_x, r.max_x),
+                   std::max(all.max_y, r.max_y)};
+        }
+        for (md::block_sublayer& sublayer : layer.sublayers)
+            sublayer.leaves[k].bounds = all;
+    }
+}
+
+map_rect box_of(map_point a, map_point b)
+{
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 // Buildings at their footprints, as tall as their floors; every fourth one split in two parts
@@ -142,16 +168,14 @@ md::block_layer buildings_layer(const city_plan& plan, const city_tables& tables
     for (std::uint32_t b = 1; b <= plan.buildings; ++b) {
         const map_rect foot = building_footprint(plan, b);
         const std::uint32_t height = std::uint32_t(to_map_units(3)) * std::max<std::uint32_t>(uint_at(floors, b - 1), 1);
-        md::block_leaf& leaf = houses.leaves[grid.leaf_of(foot.centre())];
         std::vector<map_rect> parts{foot};
         if (b % 4 == 0) {
             const std::int32_t middle = foot.centre().x;
             parts = {{foot.min_x, foot.min_y, middle, foot.max_y}, {middle, foot.min_y, foot.max_x, foot.max_y}};
         }
-        for (const map_rect& part : parts) {
-            leaf.records.push_back(md::area_record(ring_of(part), {{0, 0}}, nullptr, &height));
-            leaf.originals.push_back(b - 1);
-        }
+        // Both parts go to the leaf of the whole building.
+        for (const map_rect& part : parts)
+            put(houses, grid, foot, md::area_record(ring_of(part), {{0, 0}}, nullptr, &height)).originals.push_back(b - 1);
     }
     return layer;
 }
@@ -162,7 +186,7 @@ md::block_layer areas_layer(const city_plan& plan, const leaf_grid& grid)
 {
     md::block_layer layer{"areas", "area", false, {grid.sublayer("water"), grid.sublayer("parks"), grid.sublayer("districts")}};
     const map_rect river{-to_map_units(50), -to_map_units(180), plan.width + to_map_units(50), -to_map_units(60)};
-    put(layer.sublayers[0], grid, river.centre(), md::area_record(ring_of(river), {{0, 0}}));
+    put(layer.sublayers[0], grid, river, md::area_record(ring_of(river), {{0, 0}}));
 
     const junction_grid roads = road_grid(plan);
     const std::int32_t inset = to_map_units(8);
@@ -170,12 +194,12 @@ md::block_layer areas_layer(const city_plan& plan, const leaf_grid& grid)
         const std::uint32_t c = block % (roads.columns - 1), r = block / (roads.columns - 1);
         const map_point low = junction_position(plan, c, r), high = junction_position(plan, c + 1, r + 1);
         const map_rect park{low.x + inset, low.y + inset, high.x - inset, high.y - inset};
-        put(layer.sublayers[1], grid, park.centre(), md::area_record(ring_of(park), {{0, 0}}));
+        put(layer.sublayers[1], grid, park, md::area_record(ring_of(park), {{0, 0}}));
     }
     for (std::uint32_t d = 0; d < plan.districts; ++d) {
         const map_rect strip{0, std::int32_t(std::int64_t(plan.height) * d / plan.districts), plan.width,
                              std::int32_t(std::int64_t(plan.height) * (d + 1) / plan.districts)};
-        put(layer.sublayers[2], grid, strip.centre(), md::area_record(ring_of(strip), {{0, 0}}));
+        put(layer.sublayers[2], grid, strip, md::area_record(ring_of(strip), {{0, 0}}));
     }
     return layer;
 }
@@ -224,16 +248,15 @@ std::vector<md::block_layer> road_layers(const city_plan& plan, const city_table
     md::block_layer labels{"street_names", "text", false, {grid.sublayer("names")}};
     for (const road_segment& segment : road_segments(net)) {
         const road_edge& edge = *segment.edge;
-        const map_point middle{segment.from.x + (segment.to.x - segment.from.x) / 2,
-                               segment.from.y + (segment.to.y - segment.from.y) / 2};
+        const map_rect box = box_of(segment.from, segment.to);
         const std::uint8_t level = level_of(edge);
         md::block_sublayer& target = roads.sublayers[edge.street == 0 ? 0 : 1];
-        put(target, grid, middle,
+        put(target, grid, box,
             md::line_record({{segment.from.x, segment.from.y}, {segment.to.x, segment.to.y}}, &level, v1,
                             segment.one_way ? 1 : 0, std::uint8_t(edge.road_class)));
         const std::wstring name = edge.street != 0 ? text_at(names, edge.street - 1) : std::wstring();
         if (!name.empty())
-            put(labels.sublayers[0], grid, middle,
+            put(labels.sublayers[0], grid, box,
                 md::text_record({{segment.from.x, segment.from.y, 0}, {segment.to.x, segment.to.y, 0}}, 0x12,
                                 std::uint16_t(edge.road_class), utf8(name)));
     }
@@ -258,7 +281,7 @@ md::block_layer poi_layer(const city_plan& plan, const city_tables& tables, cons
             continue;
         const map_point at = building_footprint(plan, building).centre();
         const std::wstring name = text_at(org_name, uint_at(fil_org, fil - 1) - 1);
-        put(layer.sublayers[0], grid, at,
+        put(layer.sublayers[0], grid, box_of(at, at),
             md::poi_with_text_record({at.x, at.y, 0}, std::uint16_t(1 + fil % 8), 0, 1, utf8(name)));
     }
     return layer;
@@ -397,6 +420,8 @@ db::directory generate_map3d(const city_plan& plan, const city_tables& tables)
     for (md::block_layer& layer : road_layers(plan, tables, grid))
         layers.push_back(std::move(layer));
     layers.push_back(poi_layer(plan, tables, grid));
+    for (md::block_layer& layer : layers)
+        share_leaf_bounds(layer);
     const indoor_building indoor = first_indoor_building(tables);
     layers.push_back(indoor_layer(plan, indoor));
 

@@ -119,6 +119,7 @@ TEST_P(DemoCityMap, EveryLeafOfEverySublayerDecodes)
 
     std::map<std::uint32_t, std::size_t> items_by_sublayer;
     std::set<std::wstring> labels, pois;
+    std::set<std::pair<std::int32_t, std::int32_t>> poi_places;
     const std::size_t decoded = walk_map_block(city.map.data(), city.map.size(), major,
                                                [&](std::uint32_t sublayer, const ISceneConstruction& leaf) {
                                                    if (auto* text = dynamic_cast<const TextConstructionData*>(&leaf))
@@ -126,8 +127,11 @@ TEST_P(DemoCityMap, EveryLeafOfEverySublayerDecodes)
                                                            labels.insert(item->text);
                                                    if (auto* poi = dynamic_cast<const PoiWithTextConstructionData*>(&leaf)) {
                                                        items_by_sublayer[sublayer] += poi->items.size();
-                                                       for (const auto& item : poi->items)
+                                                       for (const auto& item : poi->items) {
                                                            pois.insert(item.caption);
+                                                           poi_places.insert({std::int32_t(item.x * 65536),
+                                                                              std::int32_t(item.y * 65536)});
+                                                       }
                                                    }
                                                });
     EXPECT_GT(decoded, city.plan.buildings);
@@ -144,6 +148,14 @@ TEST_P(DemoCityMap, EveryLeafOfEverySublayerDecodes)
     ASSERT_FALSE(pois.empty());
     for (const std::wstring& caption : pois)
         EXPECT_EQ(orgs.count(caption), 1u) << "a POI that is no organization's";
+    // POIs stand at the middle of buildings, in the tables' map units.
+    std::set<std::pair<std::int32_t, std::int32_t>> centres;
+    for (std::uint32_t b = 1; b <= city.plan.buildings; ++b) {
+        const demo_city::map_point centre = demo_city::building_footprint(city.plan, b).centre();
+        centres.insert({centre.x, centre.y});
+    }
+    for (const auto& place : poi_places)
+        EXPECT_EQ(centres.count(place), 1u) << "a POI off the buildings at " << place.first << ", " << place.second;
 
     tme::tml::CMemoryFile* file =
         new tme::tml::CMemoryFile(city.version.data(), std::int32_t(city.version.size()), "");
