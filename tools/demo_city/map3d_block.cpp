@@ -80,8 +80,9 @@ std::vector<md::point2> ring_of(const map_rect& r)
     return {{r.min_x, r.min_y}, {r.max_x, r.min_y}, {r.max_x, r.max_y}, {r.min_x, r.max_y}};
 }
 
-// The map's spatial tree: an even grid of leaves over the extent (and the water south of it).
-// Every sublayer uses the same leaves, as the layer trees of major version 1 need.
+// The map's spatial tree: an even grid of leaves over the extent (and the water south of it),
+// each leaf widened to the objects filed in it (see `put`). Every sublayer uses the same
+// leaves, as the layer trees of major version 1 need.
 class leaf_grid
 {
 public:
@@ -102,13 +103,11 @@ public:
     {
         const std::int64_t c = std::int64_t(leaf % side_), r = std::int64_t(leaf / side_);
         const std::int64_t h = std::int64_t(plan_.height) - low_y_;
-        // The outer leaves reach past the extent, so that objects on its edge lie inside.
-        const std::int32_t margin = to_map_units(50);
         md::rect out;
-        out.min_x = std::int32_t(plan_.width * c / side_) - (c == 0 ? margin : 0);
-        out.max_x = std::int32_t(plan_.width * (c + 1) / side_) + (c + 1 == std::int64_t(side_) ? margin : 0);
-        out.min_y = std::int32_t(low_y_ + h * r / side_) - (r == 0 ? margin : 0);
-        out.max_y = std::int32_t(low_y_ + h * (r + 1) / side_) + (r + 1 == std::int64_t(side_) ? margin : 0);
+        out.min_x = std::int32_t(plan_.width * c / side_);
+        out.max_x = std::int32_t(plan_.width * (c + 1) / side_);
+        out.min_y = std::int32_t(low_y_ + h * r / side_);
+        out.max_y = std::int32_t(low_y_ + h * (r + 1) / side_);
         return out;
     }
     // A sublayer with the grid's leaves, all empty.
