@@ -340,6 +340,21 @@ bytes map_version_document(int major, int minor)
     return bytes(text.begin(), text.end());
 }
 
+bytes packed_files(const std::vector<std::pair<std::string, std::string>>& files)
+{
+    bytes directory, contents;
+    for (const auto& file : files) {
+        append(directory, prefix_uint(static_cast<std::uint32_t>(file.first.size())));
+        directory.insert(directory.end(), file.first.begin(), file.first.end());
+        append(directory, prefix_uint(static_cast<std::uint32_t>(file.second.size())));
+        contents.insert(contents.end(), file.second.begin(), file.second.end());
+    }
+    bytes out = prefix_uint(static_cast<std::uint32_t>(directory.size()));
+    append(out, directory);
+    append(out, contents);
+    return out;
+}
+
 } // namespace map_data
 } // namespace datafile_builder
 

@@ -134,6 +134,13 @@ bytes map_version_document(int major, int minor = 0);
 // A text as a zero-terminated byte list.
 bytes zero_terminated(const std::string& text);
 
+// ---- models ----
+
+// A packed block of named files (the models block): the directory's length, the directory
+// (each name's length, the name, the file's size; all prefix-length integers), then the files'
+// bytes in directory order.
+bytes packed_files(const std::vector<std::pair<std::string, std::string>>& files);
+
 } // namespace map_data
 } // namespace datafile_builder
 

@@ -1,3 +1,4 @@
+#include "tools/demo_city/city_layout.h"
 #include "tools/demo_city/demo_columns.h"
 #include "tools/demo_city/table_groups.h"
 
@@ -87,8 +88,9 @@ void add_address_elements(const city_plan& plan, const std::vector<address>& add
     std::uint32_t id = 0;
     for (const address& a : addresses) {
         const bool on_map = a.map_oid != 0;
-        const int x = on_map ? int(draw_between(rng, 0, std::uint32_t(plan.width - 1))) : 0;
-        const int y = on_map ? int(draw_between(rng, 0, std::uint32_t(plan.height - 1))) : 0;
+        // An address on the map stands at the middle of its building.
+        const map_point at = on_map ? building_footprint(plan, a.map_oid).centre() : map_point();
+        const int x = at.x, y = at.y;
         const int z = on_map ? int(draw_between(rng, 0, 40)) : 0;
         elements.row({a.street, a.building, draw_between(rng, 0, 5), a.map_oid, on_map, draw_between(rng, 0, 3) != 0, x, y, z,
                       draw_between(rng, 0, 3), draw_between(rng, 0, 9) == 0, address_gtk, address_pk_base + ++id});

@@ -2,6 +2,7 @@
 #include "tools/demo_city/table_groups.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace demo_city {
 
@@ -11,8 +12,10 @@ std::mt19937 city_plan::rng(const std::string& group) const
     return std::mt19937(sequence);
 }
 
-city_plan make_plan(std::uint32_t seed, city_size size)
+city_plan make_plan(std::uint32_t seed, city_size size, int map_version)
 {
+    if (map_version != 1 && map_version != 2)
+        throw std::invalid_argument("map version must be 1 or 2");
     city_plan plan;
     plan.seed = seed;
     plan.size = size;
@@ -32,8 +35,9 @@ city_plan make_plan(std::uint32_t seed, city_size size)
     plan.routes = large ? 150 : 4;
     plan.trips = large ? 600 : 8;
     plan.map_objects = plan.buildings + (large ? 20000 : 30);
-    plan.width = large ? 30000 : 3000;
-    plan.height = large ? 25000 : 2500;
+    plan.width = to_map_units(large ? 30000 : 3000);
+    plan.height = to_map_units(large ? 25000 : 2500);
+    plan.map_version = map_version;
     return plan;
 }
 
@@ -108,8 +112,21 @@ datafile_builder::data_file generate(const city_plan& plan)
     file.meta.bd = file.meta.mpd = 41600;
     file.meta.lang = L"en";
     file.meta.cntren = "Demo";
+    // The city lies in UTM zone 37N with its south-west corner at 55.60 N, 37.40 E (easting
+    // 399188.03 m, northing 6162723.68 m); map units count from that corner.
     datafile_builder::options_block opt;
-    file.main.add("data", tables.build()).add("opt", opt.to_directory());
+    const std::uint32_t reference[4] = {std::uint32_t(map_units_per_metre), std::uint32_t(map_units_per_metre),
+                                        std::uint32_t(-std::int32_t(399188.03 * map_units_per_metre)),
+                                        std::uint32_t(-std::int32_t(6162723.68 * map_units_per_metre))};
+    opt.set_spatial_reference(
+        "PROJCS[\"WGS_1984_UTM_Zone_37N\",GEOGCS[\"GCS_WGS_1984\",DATUM[\"D_WGS_1984\","
+        "SPHEROID[\"WGS_1984\",6378137.0,298.257223563]],PRIMEM[\"Greenwich\",0.0],"
+        "UNIT[\"Degree\",0.0174532925199433]],PROJECTION[\"Transverse_Mercator\"],"
+        "PARAMETER[\"False_Easting\",500000.0],PARAMETER[\"False_Northing\",0.0],"
+        "PARAMETER[\"Central_Meridian\",39.0],PARAMETER[\"Scale_Factor\",0.9996],"
+        "PARAMETER[\"Latitude_Of_Origin\",0.0],UNIT[\"Meter\",1.0]]",
+        reference);
+    file.main.add("data", tables.build()).add("opt", opt.to_directory()).add("map3d", generate_map3d(plan, tables));
     return file;
 }
 

@@ -16,6 +16,12 @@ namespace demo_city {
 
 enum class city_size { small, large };
 
+// The map unit of the city's coordinates (tables and map alike): a hundredth of a metre, the
+// engine's map unit (65,536 of them make one scene unit). Lengths of the plan are chosen in
+// metres and pass through here, the one place where metres become map units.
+constexpr std::int32_t map_units_per_metre = 100;
+constexpr std::int32_t to_map_units(std::int32_t metres) { return metres * map_units_per_metre; }
+
 struct city_plan
 {
     std::uint32_t seed = 1;
@@ -36,15 +42,18 @@ struct city_plan
     std::uint32_t trips = 0;
     std::uint32_t map_objects = 0;    // every map object id, buildings included: 1..map_objects
 
-    // The map extent, in map coordinates (metres from the city's south-west corner).
+    // The map extent, in map units from the city's south-west corner.
     std::int32_t width = 0, height = 0;
+
+    // The format major version of the city's map data block: 1 or 2.
+    int map_version = 2;
 
     // A generator of its own for each table group, so that one group's draws never shift
     // another's.
     std::mt19937 rng(const std::string& group) const;
 };
 
-city_plan make_plan(std::uint32_t seed, city_size size);
+city_plan make_plan(std::uint32_t seed, city_size size, int map_version = 2);
 
 // The blocks of the "data" directory, by block name. Tables stay readable (find) until the
 // directory is built, so that later groups can derive indexes from earlier groups' rows.
@@ -69,6 +78,10 @@ std::wstring pick_name(std::mt19937& rng, bool russian);
 
 // Every table and index of the city: the "data" directory.
 city_tables generate_tables(const city_plan& plan);
+// The "map3d" directory of the city: the map data block drawn from the tables (streets along the
+// road graph, buildings at their addresses, POIs at the filials), its version and view
+// documents and the models block.
+datafile_builder::directory generate_map3d(const city_plan& plan, const city_tables& tables);
 // The whole file.
 datafile_builder::data_file generate(const city_plan& plan);
 

@@ -1,3 +1,4 @@
+#include "tools/demo_city/city_layout.h"
 #include "tools/demo_city/demo_columns.h"
 #include "tools/demo_city/road_network.h"
 #include "tools/demo_city/table_groups.h"
@@ -52,17 +53,18 @@ public:
     network_builder(const city_plan& plan, const city_tables& tables)
         : plan_(plan), roads_(map_oids_of(tables, "geo_umlrroad")), streets_(map_oids_of(tables, "geo_umlrulic"))
     {
-        const bool large = plan.size == city_size::large;
-        net_.columns = large ? 60 : 6;
-        net_.rows = large ? 50 : 5;
+        const junction_grid grid = road_grid(plan);
+        net_.columns = grid.columns;
+        net_.rows = grid.rows;
     }
 
     road_network build()
     {
         for (std::uint32_t r = 0; r < net_.rows; ++r)
-            for (std::uint32_t c = 0; c < net_.columns; ++c)
-                net_.junctions.push_back({std::int32_t(std::int64_t(plan_.width) * c / (net_.columns - 1)),
-                                          std::int32_t(std::int64_t(plan_.height) * r / (net_.rows - 1))});
+            for (std::uint32_t c = 0; c < net_.columns; ++c) {
+                const map_point at = junction_position(plan_, c, r);
+                net_.junctions.push_back({at.x, at.y});
+            }
         add_ring();
         for (std::uint32_t r = 1; r + 1 < net_.rows; ++r)
             add_row(r);

@@ -39,6 +39,11 @@ std::size_t items_of(const tme::tmrender::ISceneConstruction& construction)
 
 std::size_t walk_map_block(const unsigned char* data, std::size_t size, int major)
 {
+    return walk_map_block(data, size, major, leaf_visitor());
+}
+
+std::size_t walk_map_block(const unsigned char* data, std::size_t size, int major, const leaf_visitor& visit)
+{
     using namespace tme::tmrender;
     if (size > std::size_t(std::numeric_limits<std::int32_t>::max()))
         return 0;
@@ -77,6 +82,8 @@ std::size_t walk_map_block(const unsigned char* data, std::size_t size, int majo
                 geometry->read_geometry(file, s, leaf->geometry_start, node->geometryEnd() - leaf->geometry_start,
                                         leaf->first_object, leaf->capacity_hint, references->sublayerType(s), nullptr);
             decoded += items_of(*construction);
+            if (visit)
+                visit(s, *construction);
             if (const auto indoor = provider.getIndoorSection())
                 indoor->get_plan_id(node);
         }
