@@ -3,8 +3,11 @@
 #include "engine/construction/RTreeNode.h"
 #include "engine/construction/SceneConstruction.h"
 #include "engine/data/GeometrySection.h"
+#include "engine/data/PlanBindingSceneConstruction.h"
 #include "engine/io/IReadFile.h"
 #include "engine/io/Printer.h"
+
+#include <boost/make_shared.hpp>
 
 #include <chrono>
 #include <stdexcept>
@@ -304,6 +307,8 @@ void GeometryLoader::processNextTask()
             if (task.sublayer.sublayer >= types.size())
                 throw std::runtime_error("GeometryLoader: invalid layer ID");
             geometry = reader_(source->second, task, types[task.sublayer.sublayer]);
+            if (geometry && task.plan.get_base().is_valid())
+                geometry = boost::make_shared<PlanBindingSceneConstruction>(task.plan, geometry);
         } catch (const std::exception& error) {
             // A damaged leaf is logged and stays loaded without geometry, so it is not read again.
             log_failure("GeometryLoader: leaf not read", error);

@@ -2,7 +2,10 @@
 #include "support/LoadingFakes.h"
 
 #include "engine/data/GeometryLoader.h"
+#include "engine/construction/SharedPlanLoadProgress.h"
 #include "engine/data/GeometrySection.h"
+#include "engine/data/PlanBindingSceneConstruction.h"
+#include "engine/data/SublayerRTreeWithPlans.h"
 #include "engine/data/ReferencesSection.h"
 #include "engine/data/SectionProvider.h"
 #include "engine/data/TreeSection.h"
@@ -326,4 +329,40 @@ TEST(GeometryLoader, StopsWithTasksQueuedAndLeavesUnread)
         city.add_to(loader, params_for({SublayerId(1, 0)}, {0, 0, 2000, 5}));
     }
     EXPECT_LE(reads.load(), 200);
+}
+
+TEST(GeometryLoader, LeavesOfAPlanLoadBoundToItAndCompleteIt)
+{
+    TreeFixture tree({{0, 0, 10, 10}, {20, 0, 30, 10}, {40, 0, 50, 10}});
+    const PlanID floor(4, 2, 0);
+    auto progress = boost::make_shared<SharedPlanLoadProgress>();
+    progress->add_expected_part(0, floor);
+    progress->add_expected_part(0, floor);
+    RTreeNode* other = tree.leaves[2];
+    const std::vector<IndoorMappingSection::PlanExtent> records{{BasePlanID(4, 2), 0, 0, 30, 10},
+                                                                {BasePlanID(4, 9), 40, 0, 50, 10}};
+    auto plans = boost::make_shared<SublayerSharedRTreeWithPlans>(
+        SublayerId(1, 0), 2, tree.root,
+        [&floor, other](RTreeNode* leaf) {
+            return leaf == other ? boost::optional<PlanID>(PlanID(4, 9, 0)) : boost::optional<PlanID>(floor);
+        },
+        progress, &records);
+    map_data_test::MemoryFile file(datafile_builder::bytes(16, 0));
+    GeometryLoader loader(monotonic_now, fake_reader());
+    auto params = params_for({SublayerId(1, 0)}, {0, 0, 50, 10});
+    (*params)[SublayerId(1, 0)][1].has_plan = true;
+    (*params)[SublayerId(1, 0)][1].plan = floor;
+    (*params)[SublayerId(1, 0)][2] = (*params)[SublayerId(1, 0)][1]; // a second scene on the same floor
+    loader.add_data_source(1, 0, file.file, boost::shared_ptr<GeometrySection>(),
+                           boost::shared_ptr<IndoorMappingSection>(), {0},
+                           {LoadingSublayerRecord(SublayerId(1, 0), plans, 0)}, params);
+    loader.perform_synchronized_loading(1);
+    loader.perform_synchronized_loading(2);
+    EXPECT_TRUE(progress->is_complete(0, floor));
+    EXPECT_EQ(progress->counts(0, floor).loaded, 2);
+    EXPECT_FALSE(is_leaf_loaded(other));
+    const auto bound = boost::dynamic_pointer_cast<PlanBindingSceneConstruction>(leaf_geometry(tree.leaves[0]));
+    ASSERT_TRUE(bound);
+    EXPECT_EQ(bound->planId(), floor);
+    EXPECT_EQ(static_cast<FakeGeometry&>(*bound->getConstruction()).tag, 0);
 }
