@@ -61,6 +61,25 @@ DataSourceBounds bounds_of(const SectionProvider& provider)
     return b;
 }
 
+// One registered scene.
+struct DataConsumerInfo
+{
+    const void* camera = nullptr;
+    boost::shared_ptr<ISymbolContainer> style;
+    DeviceType device_type = screen;
+    bool is_main = false;
+};
+
+// The smallest number above `last` that is not 0 and not a key of `used`.
+template <typename Map>
+std::uint32_t next_id(std::uint32_t& last, const Map& used)
+{
+    do
+        ++last;
+    while (last == 0 || used.count(last));
+    return last;
+}
+
 } // namespace
 
 struct DataSourceManager::Impl
@@ -74,13 +93,10 @@ struct DataSourceManager::Impl
     boost::shared_ptr<GeometryLoader> loader;
     boost::shared_ptr<PlanManager> plan_manager;
 
-    std::uint32_t next_city_id()
-    {
-        do
-            ++last_city_id;
-        while (last_city_id == 0 || cities.count(last_city_id));
-        return last_city_id;
-    }
+    std::map<std::uint32_t, boost::shared_ptr<DataConsumerInfo>> scenes;
+    std::map<const void*, std::uint32_t> scene_ids; // camera → its scene id, while registered
+    std::uint32_t last_scene_id = 0;
+    std::uint32_t main_scene = 0;
     void make_trees(std::uint32_t id, const SectionProvider& provider);
 };
 
@@ -119,6 +135,8 @@ DataSourceManager::~DataSourceManager()
 {
     while (!impl_->cities.empty())
         unload_city(impl_->cities.begin()->first);
+    while (!impl_->scenes.empty())
+        remove_scene(impl_->scenes.begin()->first);
     impl_->loader.reset();
 }
 
@@ -138,7 +156,7 @@ std::uint32_t DataSourceManager::add_city(tml::IReadFile* file, const boost::sha
     info->scene_root_handle = sceneRootHandle;
     info->section_provider = boost::make_shared<SectionProvider>(file, &version);
 
-    const std::uint32_t id = impl_->next_city_id();
+    const std::uint32_t id = next_id(impl_->last_city_id, impl_->cities);
     impl_->make_trees(id, *info->section_provider);
     impl_->bounds.emplace(id, bounds_of(*info->section_provider));
     impl_->cities.emplace(id, info);
@@ -156,6 +174,56 @@ void DataSourceManager::unload_city(std::uint32_t city)
     impl_->city_ids.erase(it->second->read_file.get());
     impl_->bounds.erase(city);
     impl_->cities.erase(it);
+}
+
+std::uint32_t DataSourceManager::create_scene(const void* camera, DeviceType device, bool isMain,
+                                              const boost::shared_ptr<ISymbolContainer>& style,
+                                              const GeometryLoader::Handler& loaded)
+{
+    if (impl_->cities.empty())
+        throw std::runtime_error("At least one city should be loaded prior scene creation");
+    if (!camera || !loaded)
+        throw std::invalid_argument("create_scene: a scene needs a camera and a loading-finished handler");
+    const auto known = impl_->scene_ids.find(camera);
+    if (known != impl_->scene_ids.end())
+        return known->second;
+    auto info = boost::make_shared<DataConsumerInfo>();
+    info->camera = camera;
+    info->style = style;
+    info->device_type = device;
+    info->is_main = isMain;
+    const std::uint32_t id = next_id(impl_->last_scene_id, impl_->scenes);
+    impl_->loader->add_loading_finished_handler(id, loaded);
+    impl_->scenes.emplace(id, info);
+    impl_->scene_ids.emplace(camera, id);
+    if (isMain && impl_->main_scene == 0)
+        impl_->main_scene = id;
+    return id;
+}
+
+void DataSourceManager::remove_scene(std::uint32_t scene)
+{
+    const auto it = impl_->scenes.find(scene);
+    if (it == impl_->scenes.end())
+        throw std::runtime_error("remove_scene: scene is not registered");
+    impl_->plan_manager->forget_scene(scene);
+    impl_->loader->remove_loading_finished_handler(scene);
+    impl_->loader->set_loading_params(impl_->loading_params);
+    impl_->scene_ids.erase(it->second->camera);
+    impl_->scenes.erase(it);
+    if (impl_->main_scene != scene)
+        return;
+    impl_->main_scene = 0;
+    for (const auto& entry : impl_->scenes)
+        if (entry.second->is_main) {
+            impl_->main_scene = entry.first;
+            break;
+        }
+}
+
+std::uint32_t DataSourceManager::main_scene() const
+{
+    return impl_->main_scene;
 }
 
 DataSourceBounds DataSourceManager::get_bounds() const

@@ -4,6 +4,7 @@
 #include "engine/data/LoadingTypes.h"
 #include "engine/data/MapDataFwd.h"
 #include "engine/data/PlanID.h"
+#include "engine/data/ViewSettingsSection.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -17,6 +18,7 @@ namespace tme {
 namespace tmrender {
 
 class IPlanManager;
+class ISymbolContainer;
 class SublayerSharedRTree;
 
 // The extent of the cities' map data: minimum x, y and level, then the maxima.
@@ -35,7 +37,7 @@ class DataSourceManager
 {
 public:
     explicit DataSourceManager(GeometryLoader::Clock clock = monotonic_now);
-    // Unloads every city, then stops the loader thread.
+    // Unloads every city, removes every scene, then stops the loader thread.
     ~DataSourceManager();
     DataSourceManager(const DataSourceManager&) = delete;
     DataSourceManager& operator=(const DataSourceManager&) = delete;
@@ -47,6 +49,18 @@ public:
                            const MapDataVersion::IMapVersion& version);
     // Throws std::runtime_error "unload_city: data source is not found" for an unknown id.
     void unload_city(std::uint32_t city);
+
+    // Registers the scene of a camera and returns its id (the same camera keeps its id while
+    // registered). The first scene asking to be main becomes it. Throws std::runtime_error "At
+    // least one city should be loaded prior scene creation" without a city, std::invalid_argument
+    // for a null camera or an empty handler; nothing is registered then.
+    std::uint32_t create_scene(const void* camera, DeviceType device, bool isMain,
+                               const boost::shared_ptr<ISymbolContainer>& style, const GeometryLoader::Handler& loaded);
+    // Throws std::runtime_error "remove_scene: scene is not registered" for an unknown id. A main
+    // scene hands the role to the lowest remaining id that asked for it.
+    void remove_scene(std::uint32_t scene);
+    // The main scene's id; 0 when there is none.
+    std::uint32_t main_scene() const;
 
     DataSourceBounds get_bounds() const;
     // The floors of every building of the city's indoor section; empty for an unknown city or

@@ -67,3 +67,42 @@ TEST(DataSourceManager, ADamagedBlockRegistersNothing)
     EXPECT_GT(bounds.min_x, bounds.max_x); // nothing registered
     EXPECT_TRUE(manager.get_plan_manager()->is_scene_absent(1));
 }
+
+TEST(DataSourceManager, ScenesAndTheMainRole)
+{
+    MemoryFile city(md::sample_block(2));
+    Version version(2);
+    DataSourceManager manager;
+    int cameras[4];
+    const auto handler = [] {};
+    EXPECT_THROW(manager.create_scene(&cameras[0], screen, true, nullptr, handler), std::runtime_error);
+    manager.add_city(city.file, nullptr, version);
+    EXPECT_THROW(manager.create_scene(nullptr, screen, true, nullptr, handler), std::invalid_argument);
+    EXPECT_THROW(manager.create_scene(&cameras[0], screen, true, nullptr, GeometryLoader::Handler()),
+                 std::invalid_argument);
+    EXPECT_EQ(manager.main_scene(), 0u);
+
+    const std::uint32_t plain = manager.create_scene(&cameras[0], screen, false, nullptr, handler);
+    const std::uint32_t main = manager.create_scene(&cameras[1], screen, true, nullptr, handler);
+    const std::uint32_t second = manager.create_scene(&cameras[2], screen, true, nullptr, handler);
+    const std::uint32_t third = manager.create_scene(&cameras[3], screen, true, nullptr, handler);
+    EXPECT_EQ(manager.create_scene(&cameras[1], screen, false, nullptr, handler), main);
+    EXPECT_NE(plain, 0u);
+    EXPECT_EQ(manager.main_scene(), main);
+
+    manager.remove_scene(plain);
+    EXPECT_EQ(manager.main_scene(), main);
+    manager.remove_scene(main);
+    EXPECT_EQ(manager.main_scene(), second);
+    manager.remove_scene(second);
+    manager.remove_scene(third);
+    EXPECT_EQ(manager.main_scene(), 0u);
+    try {
+        manager.remove_scene(third);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "remove_scene: scene is not registered");
+    }
+    // Teardown with a city and a scene still registered.
+    manager.create_scene(&cameras[0], screen, false, nullptr, handler);
+}
