@@ -69,7 +69,9 @@ float side_value(const Point& q, const Point& u, const Point& v)
     return (q.x - u.x) * (v.y - u.y) - (q.y - u.y) * (v.x - u.x);
 }
 
-bool in_triangle(const Point& q, const Point& a, const Point& b, const Point& c)
+} // namespace
+
+bool point_in_triangle(const Point& q, const Point& a, const Point& b, const Point& c)
 {
     const float e1 = side_value(q, a, b);
     if (e1 != 0.0f) {
@@ -83,6 +85,8 @@ bool in_triangle(const Point& q, const Point& a, const Point& b, const Point& c)
         return side_value(q, b, c) == 0.0f;
     return q == a;
 }
+
+namespace {
 
 bool segments_cross(const Point& p, const Point& pEnd, const Point& r, const Point& rEnd)
 {
@@ -203,7 +207,7 @@ bool trapezium_meets_rect(const ViewTrapezium& view, const tmmath::rect2i& bound
     if (x0 <= c[0].x && c[0].x <= x1 && y0 <= c[0].y && c[0].y <= y1)
         return true;
     const Point q{x0, y0};
-    if (in_triangle(q, c[0], c[1], c[2]) || in_triangle(q, c[1], c[2], c[3]))
+    if (point_in_triangle(q, c[0], c[1], c[2]) || point_in_triangle(q, c[1], c[2], c[3]))
         return true;
     const Point sides[4][2] = {{c[0], c[1]}, {c[1], c[3]}, {c[3], c[2]}, {c[2], c[0]}};
     const Point box[4][2] = {{{x0, y0}, {x0, y1}}, {{x0, y1}, {x1, y1}}, {{x1, y1}, {x1, y0}}, {{x1, y0}, {x0, y0}}};

@@ -68,6 +68,10 @@ void collect_leaves_in_trapezium(RTreeNode* root, const ViewTrapezium* view, std
 // saturate and a NaN gives 0.
 tmmath::rect2i trapezium_bound_rect(const ViewTrapezium& view);
 bool trapezium_meets_rect(const ViewTrapezium& view, const tmmath::rect2i& bounds);
+// Whether q lies in the triangle (a, b, c), edges included; a degenerate triangle holds the
+// points of its line (a != b), of its line b-c (a == b), or its one point.
+bool point_in_triangle(const tmmath::vector2r& q, const tmmath::vector2r& a, const tmmath::vector2r& b,
+                       const tmmath::vector2r& c);
 // A float rounded half away from zero to a 32-bit integer, saturating; NaN gives 0.
 std::int32_t round_to_int32(float value);
 
