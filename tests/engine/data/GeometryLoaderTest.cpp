@@ -366,3 +366,17 @@ TEST(GeometryLoader, LeavesOfAPlanLoadBoundToItAndCompleteIt)
     EXPECT_EQ(bound->planId(), floor);
     EXPECT_EQ(static_cast<FakeGeometry&>(*bound->getConstruction()).tag, 0);
 }
+
+TEST(GeometryLoader, ALeafWhoseEndIsBeforeItsStartIsNotRead)
+{
+    unicore::mutex guard;
+    const struct
+    {
+        std::uint32_t start, end;
+    } cases[] = {{10, 10}, {10, 5}};
+    for (const auto& c : cases) {
+        RTreeNode leaf(0, 0, 1, 1, 0, 1, c.start, c.end, 0, 0, &guard);
+        GeometryLoader::DataSourceEntry entry; // no section: a read would throw
+        EXPECT_FALSE(GeometryLoader::read_node_geometry(entry, NodeLoadingTask(1, 0, &leaf), 0));
+    }
+}

@@ -1,6 +1,8 @@
+#include "MapDataFixture.h"
 #include "support/LoadingFakes.h"
 
 #include "engine/data/LoadingTaskManager.h"
+#include "engine/data/SectionProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -154,4 +156,22 @@ TEST(PlanSelection, PlansMeetingAnyRectangleOnceInListOrder)
               (std::vector<BasePlanID>{{1, 1}, {2, 9}}));
     EXPECT_TRUE(select_plans_in_rects(extents, {}).empty());
     EXPECT_EQ(select_plans_in_rects(extents, {{55, 0, 56, 100}}), (std::vector<BasePlanID>{{1, 2}}));
+}
+
+TEST_F(Manager, PlansAreSelectedPerCityFromThatCitysView)
+{
+    map_data_test::MemoryFile firstFile(map_data_test::md::sample_block(2)), secondFile(map_data_test::md::sample_block(2));
+    map_data_test::Version version(2);
+    SectionProvider first(firstFile.file, &version), second(secondFile.file, &version);
+    ASSERT_TRUE(first.getIndoorSection());
+    auto a = boost::make_shared<RecordingSublayer>(SublayerId(1, 0));
+    auto b = boost::make_shared<RecordingSublayer>(SublayerId(2, 0));
+    manager.register_data_source(1, {LoadingSublayerRecord(SublayerId(1, 0), a, 0)}, first.getIndoorSection());
+    manager.register_data_source(2, {LoadingSublayerRecord(SublayerId(2, 0), b, 0)}, second.getIndoorSection());
+    LoadingParams params;
+    params[SublayerId(1, 0)][1] = item({INT32_MAX - 10, INT32_MAX - 10, INT32_MAX - 1, INT32_MAX - 1}); // far away
+    params[SublayerId(2, 0)][1] = item({INT32_MIN + 1, INT32_MIN + 1, INT32_MAX - 1, INT32_MAX - 1}); // everything
+    manager.get_loading_tasks(params);
+    EXPECT_TRUE(a->requests.back().plans.empty());
+    EXPECT_FALSE(b->requests.back().plans.empty());
 }
