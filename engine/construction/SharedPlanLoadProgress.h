@@ -2,9 +2,8 @@
 
 #include "engine/data/PlanID.h"
 
-#include <QMutex>
-
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 
 namespace tme {
@@ -41,31 +40,31 @@ public:
     void add_expected_part(std::uint32_t sublayer, const PlanID& plan) { ++counts_[Key{sublayer, plan}].expected; }
     void add_loaded_part(std::uint32_t sublayer, const PlanID& plan)
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         ++counts_[Key{sublayer, plan}].loaded;
     }
     void remove_loaded_part(std::uint32_t sublayer, const PlanID& plan)
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         --counts_[Key{sublayer, plan}].loaded;
     }
     // True when nothing is expected for the key or all of it is loaded.
     bool is_complete(std::uint32_t sublayer, const PlanID& plan)
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         const auto it = counts_.find(Key{sublayer, plan});
         return it == counts_.end() || it->second.loaded == it->second.expected;
     }
     // The counts of a key (zero when it has none); for inspection.
     Counts counts(std::uint32_t sublayer, const PlanID& plan)
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         const auto it = counts_.find(Key{sublayer, plan});
         return it == counts_.end() ? Counts() : it->second;
     }
 
 private:
-    QMutex mutex_;
+    std::mutex mutex_;
     std::unordered_map<Key, Counts, KeyHash> counts_; // guarded by mutex_ after construction
 };
 

@@ -16,6 +16,7 @@ class ISceneConstruction;
 class OriginalToPartSection;
 class PartToOriginalSection;
 class ReferencesSection;
+class SectionProvider;
 class RTreeNode;
 class SharedPlanLoadProgress;
 class TreeSection;

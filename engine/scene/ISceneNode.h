@@ -9,6 +9,8 @@
 namespace tme {
 namespace tmrender {
 
+class IIdentifyProcessor;
+
 // A node of the scene graph: parent, first child and next sibling links; a node holds one
 // reference on each of its children. Its destructor detaches and releases all children. One
 // thread at a time walks a subtree.
@@ -25,10 +27,15 @@ public:
     // The node's own 4 x 4 transform, column by column; null when it has none.
     virtual const float* getLocalTransform() const { return nullptr; }
 
-    // Appends `child` (which must have no parent) as the last child and takes a reference on it.
+    // Appends `child` as the last child. A child without a parent gains a reference; one under a
+    // parent (this one included) moves here with the reference its parent held. Linking a node
+    // under itself or its own descendant is not allowed.
     void addChild(ISceneNode* child)
     {
-        intrusive_ptr_add_ref(child);
+        if (child->parent_)
+            child->parent_->unlinkChild(child);
+        else
+            intrusive_ptr_add_ref(child);
         child->parent_ = this;
         if (!firstChild_) {
             firstChild_ = child;
@@ -53,6 +60,17 @@ public:
         }
     }
 
+    // The ordinary hit test: children first, then the node's own test; nodes with a hiding bit
+    // (0x1 to 0x8) set are skipped with their subtree.
+    virtual void hitTest(IIdentifyProcessor& processor)
+    {
+        if (flags & 0xF)
+            return;
+        for (ISceneNode* child = firstChild_; child; child = child->nextSibling_)
+            child->hitTest(processor);
+        hitTestSelf(processor);
+    }
+
     ISceneNode* getParent() const { return parent_; }
     ISceneNode* getFirstChild() const { return firstChild_; }
     ISceneNode* getNextSibling() const { return nextSibling_; }
@@ -60,7 +78,23 @@ public:
     std::uint32_t flags = 0;
     void* userTag = nullptr;
 
+protected:
+    // The node's own part of the hit test; nothing for a node that draws nothing.
+    virtual void hitTestSelf(IIdentifyProcessor&) {}
+
 private:
+    // Takes `child` out of this node's list, keeping the reference this node held on it.
+    void unlinkChild(ISceneNode* child)
+    {
+        ISceneNode** link = &firstChild_;
+        while (*link && *link != child)
+            link = &(*link)->nextSibling_;
+        if (*link)
+            *link = child->nextSibling_;
+        child->parent_ = nullptr;
+        child->nextSibling_ = nullptr;
+    }
+
     ISceneNode* parent_ = nullptr;
     ISceneNode* firstChild_ = nullptr;
     ISceneNode* nextSibling_ = nullptr;

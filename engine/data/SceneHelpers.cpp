@@ -1,0 +1,120 @@
+#include "engine/data/SceneHelpers.h"
+
+#include "engine/data/SublayerRTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace tme {
+namespace tmrender {
+
+namespace {
+
+using Point = tmmath::vector2r;
+
+Point minus(const Point& a, const Point& b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+
+// The point of segment [s, e] nearest p.
+Point nearest_on_segment(const Point& p, const Point& s, const Point& e)
+{
+    const Point d = minus(e, s);
+    const float t = (p.x - s.x) * d.x + (p.y - s.y) * d.y;
+    const float length2 = d.x * d.x + d.y * d.y;
+    if (t <= 0)
+        return s;
+    if (t >= length2)
+        return e;
+    return {s.x + t / length2 * d.x, s.y + t / length2 * d.y};
+}
+
+} // namespace
+
+RasterChoice chooseRasterBySize(const std::map<std::uint32_t, std::uint32_t>& sizes, float wanted)
+{
+    RasterChoice choice;
+    if (sizes.empty())
+        return choice;
+    const std::uint32_t s = static_cast<std::uint32_t>(round_to_int32(wanted));
+    auto it = sizes.lower_bound(s);
+    if (it == sizes.end())
+        it = std::prev(sizes.end());
+    if (it->first != s && it != sizes.begin()) {
+        const auto before = std::prev(it);
+        const auto distance = [s](std::uint32_t size) { return size > s ? size - s : s - size; };
+        if (distance(before->first) <= distance(it->first))
+            it = before;
+    }
+    choice.raster = it->second;
+    const std::uint32_t largest = sizes.rbegin()->first;
+    if (!(float(largest) < wanted))
+        choice.multiplier = 1;
+    else if (largest != 0)
+        choice.multiplier = static_cast<std::uint32_t>(std::min(std::max(round_to_int32(wanted / float(largest)), 0), 0xFFFF));
+    return choice;
+}
+
+void appendRasterQuad(float x, float y, float w, float h, float hx, float hy, std::vector<tmmath::vector2r>& quad)
+{
+    quad.push_back({x - hx * w, y - hy * h});
+    quad.push_back({x + (1 - hx) * w, y - hy * h});
+    quad.push_back({x + (1 - hx) * w, y + (1 - hy) * h});
+    quad.push_back({x - hx * w, y + (1 - hy) * h});
+}
+
+void testPointNearTriangle(const TestPoint& tap, const tmmath::vector2r& a, const tmmath::vector2r& b,
+                           const tmmath::vector2r& c, bool& found, float& best, tmmath::vector2r& closest)
+{
+    const Point p{tap.x, tap.y};
+    float distance = 0;
+    Point nearest = p;
+    if (!point_in_triangle(p, a, b, c)) {
+        bool hit = false;
+        const Point edges[3][2] = {{a, b}, {b, c}, {c, a}};
+        for (const auto& edge : edges) {
+            const Point q = nearest_on_segment(p, edge[0], edge[1]);
+            const Point d = minus(p, q);
+            const float d2 = d.x * d.x + d.y * d.y;
+            if (d2 < tap.r * tap.r && (!hit || d2 < distance)) {
+                hit = true;
+                distance = d2;
+                nearest = q;
+            }
+        }
+        if (!hit)
+            return;
+    }
+    if (distance < best) {
+        best = distance;
+        closest = nearest;
+    }
+    found = true;
+}
+
+void visitSceneNodes(ISceneNode* node, const boost::function<bool(ISceneNode*)>& predicate)
+{
+    if (!predicate(node))
+        return;
+    for (SceneNodePtr child(node->getFirstChild()); child; child = child->getNextSibling())
+        visitSceneNodes(child.get(), predicate);
+}
+
+void visitSceneNodes(const ISceneNode* node, const boost::function<bool(const ISceneNode*)>& predicate)
+{
+    if (!predicate(node))
+        return;
+    const boost::function<bool(ISceneNode*)> wrapped = [&predicate](ISceneNode* n) { return predicate(n); };
+    for (SceneNodePtr child(node->getFirstChild()); child; child = child->getNextSibling())
+        visitSceneNodes(child.get(), wrapped);
+}
+
+void visitSceneNodes(const boost::intrusive_ptr<ISceneNode>& node, const boost::function<bool(ISceneNode*)>& predicate)
+{
+    visitSceneNodes(node.get(), predicate);
+}
+
+} // namespace tmrender
+} // namespace tme

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/io/tmMath.h"
+#include "engine/scene/ISceneNode.h"
+
+#include <boost/function.hpp>
+#include <boost/intrusive_ptr.hpp>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace tme {
+namespace tmrender {
+
+// The raster of an icon set chosen for a wanted size, and how many times to scale it up.
+struct RasterChoice
+{
+    std::uint32_t raster = 0;
+    std::uint32_t multiplier = 0;
+};
+
+// The entry nearest the wanted size (rounded half away from zero; a tie goes to the smaller
+// size); the multiplier is 1 unless the wanted size exceeds the largest, then wanted / largest
+// rounded (saturating at 16 bits). An empty table gives raster 0, multiplier 0.
+RasterChoice chooseRasterBySize(const std::map<std::uint32_t, std::uint32_t>& sizes, float wanted);
+
+// Appends the four corners of an icon of size (w, h) whose hotspot, given as fractions of the
+// size, lies on the anchor.
+void appendRasterQuad(float x, float y, float w, float h, float hx, float hy, std::vector<tmmath::vector2r>& quad);
+
+// A tap (x, y) with a tolerance radius.
+struct TestPoint
+{
+    float x, y, r;
+};
+
+// Whether the tap lies in the triangle or within its radius of an edge. On a hit nearer than
+// `best` (a squared distance) stores the distance and the nearest point and sets `found`.
+void testPointNearTriangle(const TestPoint& p, const tmmath::vector2r& a, const tmmath::vector2r& b,
+                           const tmmath::vector2r& c, bool& found, float& best, tmmath::vector2r& closest);
+
+// Depth-first over a subtree: the predicate sees each node and answers whether to visit its
+// children. An empty predicate throws boost::bad_function_call.
+void visitSceneNodes(ISceneNode* node, const boost::function<bool(ISceneNode*)>& predicate);
+void visitSceneNodes(const ISceneNode* node, const boost::function<bool(const ISceneNode*)>& predicate);
+void visitSceneNodes(const boost::intrusive_ptr<ISceneNode>& node, const boost::function<bool(ISceneNode*)>& predicate);
+
+} // namespace tmrender
+} // namespace tme
