@@ -12,7 +12,7 @@ namespace Core {
 
 namespace {
 
-const char* const kGroup = "Core";
+const char* const kWhatsNewGroup = "Core";
 const char* const kLastShownKey = "LastWhatsNew";
 
 } // namespace
@@ -33,7 +33,7 @@ QString WhatsNewController::CurrentVersionTag()
 bool WhatsNewController::IsWhatsNewRequired()
 {
     QString stored;
-    if (const auto entry = GetSettingEntry(QLatin1String(kGroup), ScopeGlobal)) {
+    if (const auto entry = GetSettingEntry(QLatin1String(kWhatsNewGroup), ScopeGlobal)) {
         bool found = true;
         stored = entry->GetString(QLatin1String(kLastShownKey), QString(), &found);
         if (!found)
@@ -51,7 +51,7 @@ void WhatsNewController::ShowWhatsNew()
     const QString page = Resources::ResolveLocalizedPath(
         System::UIString("VortResources", ":/textfiles/whatsnew_meego_en.html"));
     frames.front()->ShowHtmlFile(caption, page, true, true, true);
-    if (const auto entry = GetSettingEntry(QLatin1String(kGroup), ScopeGlobal))
+    if (const auto entry = GetSettingEntry(QLatin1String(kWhatsNewGroup), ScopeGlobal))
         entry->SetString(QLatin1String(kLastShownKey), CurrentVersionTag());
 }
 

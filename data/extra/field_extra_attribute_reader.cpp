@@ -10,7 +10,7 @@ namespace Extra {
 
 namespace {
 
-const std::string root_tag = "x";
+const std::string attribute_root_tag = "x";
 const std::string value_attr = "v";
 const std::string common_tag = "common";
 
@@ -68,9 +68,9 @@ private:
 void parse_attribute_xml(const std::string& text, field_extra_attribute_consumer& consumer)
 {
     TiXmlDocument doc;
-    if (!parse_wrapped_xml(doc, root_tag, text))
-        throw unicore::exception("Error parsing XML: " + wrap_xml(root_tag, text));
-    const TiXmlElement* root = doc.FirstChildElement(root_tag);
+    if (!parse_wrapped_xml(doc, attribute_root_tag, text))
+        throw unicore::exception("Error parsing XML: " + wrap_xml(attribute_root_tag, text));
+    const TiXmlElement* root = doc.FirstChildElement(attribute_root_tag);
     if (root == nullptr)
         return;
     for (const TiXmlElement* element = root->FirstChildElement(); element != nullptr;

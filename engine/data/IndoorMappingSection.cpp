@@ -16,7 +16,7 @@ namespace tmrender {
 
 namespace {
 
-const char kCorrupt[] = "Indoor section is corrupt";
+const char kIndoorCorrupt[] = "Indoor section is corrupt";
 const BasePlanID kNoPlan(0xFFFFFFFFu, 0xFFFFFFFFu);
 
 // The section's values one after the other, checked against its size.
@@ -27,7 +27,7 @@ public:
     template <typename T>
     T take()
     {
-        require(position_ + sizeof(T) <= bytes_.size(), kCorrupt);
+        require(position_ + sizeof(T) <= bytes_.size(), kIndoorCorrupt);
         const T value = load_le<T>(bytes_.data() + position_);
         position_ += sizeof(T);
         return value;
@@ -35,7 +35,7 @@ public:
     // Whether `count` items of `itemSize` bytes still fit.
     void need(std::uint64_t count, std::uint64_t itemSize) const
     {
-        require(position_ + count * itemSize <= bytes_.size(), kCorrupt);
+        require(position_ + count * itemSize <= bytes_.size(), kIndoorCorrupt);
     }
 
 private:

@@ -23,7 +23,7 @@ namespace {
 
 using xml_text::each;
 
-const XMLElement* required(const XMLElement* parent, const char* name)
+const XMLElement* required_child(const XMLElement* parent, const char* name)
 {
     return xml_text::required_child(parent, name, "References");
 }
@@ -45,7 +45,7 @@ template <typename Visit>
 void each_sublayer_group(const XMLElement* layers, Visit visit)
 {
     each(layers, "layer", [&](const XMLElement* layer) {
-        each(required(layer, "sublayer_groups"), "sublayer_group",
+        each(required_child(layer, "sublayer_groups"), "sublayer_group",
              [&](const XMLElement* sublayerGroup) { visit(layer, sublayerGroup); });
     });
 }
@@ -62,15 +62,15 @@ ViewSettingsSection::ViewSettingsSection(const std::vector<unsigned char>& text,
     const XMLElement* root = document.FirstChildElement("references");
     if (!root)
         throw std::runtime_error("No root element is found in references section");
-    const XMLElement* common = required(root, "common");
-    const XMLElement* project = required(root, "project");
+    const XMLElement* common = required_child(root, "common");
+    const XMLElement* project = required_child(root, "project");
     readPhases(common);
     float lastMinScale = 0;
-    each(required(project, "drawing_version_groups"), "drawing_version_group", [&](const XMLElement* element) {
+    each(required_child(project, "drawing_version_groups"), "drawing_version_group", [&](const XMLElement* element) {
         DrawingVersion version = readLods(element, "drawing_version", lastMinScale);
         drawing_versions_.emplace(version.name, std::move(version));
     });
-    const XMLElement* layers = required(project, "layers");
+    const XMLElement* layers = required_child(project, "layers");
     readHeavyDrawing(layers);
     readGroupsBySublayerGroup(layers);
     readIdentification(project);
@@ -127,7 +127,7 @@ void ViewSettingsSection::readGroupsBySublayerGroup(const XMLElement* layers)
 
 void ViewSettingsSection::readIdentification(const XMLElement* project)
 {
-    each(required(project, "drawing_version_groups"), "drawing_version_group", [&](const XMLElement* element) {
+    each(required_child(project, "drawing_version_groups"), "drawing_version_group", [&](const XMLElement* element) {
         const std::wstring name = xml_text::required_name(element, "name");
         if (!xml_text::flag(element, "identifiable", true))
             return;

@@ -9,16 +9,16 @@
 
 namespace Location {
 
-using qzLocation::Data::Location;
+using Fix = qzLocation::Data::Location;
 
 namespace {
 
-bool AccurateForCompass(const Location& location)
+bool AccurateForCompass(const Fix& location)
 {
     return location.accuracy().present && location.accuracy().value <= Magic::instance().compassMaxAccuracy;
 }
 
-bool IsMoving(const Location& location, float minSpeed)
+bool IsMoving(const Fix& location, float minSpeed)
 {
     return location.speed().present && location.speed().value >= minSpeed;
 }
@@ -64,9 +64,9 @@ void EffectiveAzimuth::Stop()
     ForgetCompass();
 }
 
-Location EffectiveAzimuth::Apply(const Location& location)
+Fix EffectiveAzimuth::Apply(const Fix& location)
 {
-    Location result = location;
+    Fix result = location;
     if (result.IsValid()) {
         result.hasEffectiveAzimuth = false;
         if (IsMoving(result, minSpeed_)) {
@@ -86,7 +86,7 @@ Location EffectiveAzimuth::Apply(const Location& location)
     return result;
 }
 
-void EffectiveAzimuth::UpdateCompassSubscription(const Location& location)
+void EffectiveAzimuth::UpdateCompassSubscription(const Fix& location)
 {
     const auto compass = Resolve<Mobility::IOrientation>();
     if (!compass)

@@ -14,7 +14,7 @@ namespace Location {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
+constexpr float kPiFloat = 3.1415927f;
 
 // The fractions of the view at which the position sits in mode 4: centred, with the road ahead
 // above it.
@@ -58,7 +58,7 @@ int FollowModeDriver::MoveMapToLocation(const qzLocation::Data::Location& fix, b
     if (restoreNorth)
         azimuth = 0.0f;
     else if (IsFollowingDirection() && fix.hasEffectiveAzimuth)
-        azimuth = -static_cast<float>(fix.effectiveAzimuth.azimuth) * kPi / 180.0f;
+        azimuth = -static_cast<float>(fix.effectiveAzimuth.azimuth) * kPiFloat / 180.0f;
 
     if (mode_ == FollowModeLocationAndDirection) {
         // The speed is in metres per second.

@@ -21,7 +21,7 @@ namespace {
 
 using qzLocation::Data::Location;
 
-const char* const kContext = "FollowModeDriver";
+const char* const kFollowContext = "FollowModeDriver";
 
 bool IsValidLastMode(int mode)
 {
@@ -98,11 +98,11 @@ void FollowModeDriver::Initialize()
 System::UIString FollowModeDriver::FollowModeDescription(int mode)
 {
     switch (mode) {
-    case 0: return System::UIString(kContext, "Not following your location.");
-    case 1: return System::UIString(kContext, "Determining your location...");
-    case 2: return System::UIString(kContext, "Following your location.");
-    case 3: return System::UIString(kContext, "Following your location and direction.");
-    case 4: return System::UIString(kContext, "Following your location and direction without scaling.");
+    case 0: return System::UIString(kFollowContext, "Not following your location.");
+    case 1: return System::UIString(kFollowContext, "Determining your location...");
+    case 2: return System::UIString(kFollowContext, "Following your location.");
+    case 3: return System::UIString(kFollowContext, "Following your location and direction.");
+    case 4: return System::UIString(kFollowContext, "Following your location and direction without scaling.");
     default:
         QZ_LOG(2, "FollowModeDescription", QStringLiteral("FollowModeDescription: no message for mode #%1").arg(mode));
         return System::UIString();
@@ -145,9 +145,9 @@ void FollowModeDriver::ToggleFollowMode()
     }
     const auto locator = Resolve<ISatelliteLocatorInformation>();
     const System::UIString text = locator && locator->GetSettingsMode() == 0
-        ? System::UIString(kContext, "Cannot determine your location because network access is currently off. "
+        ? System::UIString(kFollowContext, "Cannot determine your location because network access is currently off. "
                                      "Please go to Settings to turn it on.")
-        : System::UIString(kContext, "Cannot determine your location because both network access and GPS are "
+        : System::UIString(kFollowContext, "Cannot determine your location because both network access and GPS are "
                                      "currently off. Please go to Settings to it turn on.");
     ShowMessage(text, 5, 0);
     SetFollowMode(FollowModeNone);
@@ -187,7 +187,7 @@ void FollowModeDriver::SetFollowMode(FollowMode mode)
             announceModes_ = false;
             SetFollowMode(FollowModeNone);
             announceModes_ = true;
-            ShowMessage(System::UIString(kContext, "You are outside of the city"), 5, 0);
+            ShowMessage(System::UIString(kFollowContext, "You are outside of the city"), 5, 0);
             return;
         }
     }
@@ -236,7 +236,7 @@ void FollowModeDriver::OnUserAzimuthChanged(const Mobility::UserAzimuthData& dat
     if (compassWarningShown_)
         return;
     compassWarningShown_ = true;
-    ShowMessage(System::UIString(kContext, "The compass is not calibrated. Please wave the phone in a figure-8 "
+    ShowMessage(System::UIString(kFollowContext, "The compass is not calibrated. Please wave the phone in a figure-8 "
                                            "pattern to calibrate."),
                 5, 0);
 }
@@ -281,7 +281,7 @@ void FollowModeDriver::UpdateMap()
 void FollowModeDriver::OutsideTheCity()
 {
     SetFollowMode(FollowModeNone);
-    ShowMessage(System::UIString(kContext, "You are outside of the city"), 5, 0);
+    ShowMessage(System::UIString(kFollowContext, "You are outside of the city"), 5, 0);
 }
 
 void FollowModeDriver::OnLocationDeterminationTimeout()
@@ -289,16 +289,16 @@ void FollowModeDriver::OnLocationDeterminationTimeout()
     if (mode_ != FollowModeSearching)
         return;
     HideNotification();
-    System::UIString text(kContext, "Could not find your location.");
+    System::UIString text(kFollowContext, "Could not find your location.");
     const auto service = Resolve<ILocationService>();
     const auto locator = Resolve<ISatelliteLocatorInformation>();
     if (service && service->IsAnySubserviceStarted() && service->IsGpsEnabled()
         && (!locator || (locator->GetLocatorState() != 0 && locator->GetSystemGpsState() != 0))) {
         text.append(" ");
-        text.append(System::UIString(kContext, "Please wait while GPS searches for satellites."));
+        text.append(System::UIString(kFollowContext, "Please wait while GPS searches for satellites."));
     } else if (locator && (locator->GetSettingsMode() == 1 || locator->GetSettingsMode() == 2)) {
         text.append(" ");
-        text.append(System::UIString(kContext, "Please try to enable GPS and search again."));
+        text.append(System::UIString(kFollowContext, "Please try to enable GPS and search again."));
     }
     ShowMessage(text, 5, 0);
 }
@@ -328,8 +328,8 @@ void FollowModeDriver::OnSignalServiceStateChanged(bool enabled)
 void FollowModeDriver::ShowWaitingNotification(bool location_known_with_too_low_accuracy)
 {
     const System::UIString text = location_known_with_too_low_accuracy
-        ? System::UIString(kContext, "Trying to find your location with better accuracy...")
-        : System::UIString(kContext, "Searching for your location...");
+        ? System::UIString(kFollowContext, "Trying to find your location with better accuracy...")
+        : System::UIString(kFollowContext, "Searching for your location...");
     ShowMessage(text, 10, -1);
 }
 

@@ -47,11 +47,6 @@ bytes encode(value_type type, const cell& value)
     return bytes();
 }
 
-void append(bytes& out, const bytes& part)
-{
-    out.insert(out.end(), part.begin(), part.end());
-}
-
 void add_entry(bytes& dir, std::uint32_t row, std::uint32_t offset)
 {
     append(dir, u32le(row));

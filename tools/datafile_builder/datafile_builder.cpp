@@ -12,8 +12,6 @@ namespace {
 
 const unsigned char kMagic[5] = {0x07, 0x56, 0x44, 0x46, 0xEF};
 
-void append(bytes& out, const bytes& part) { out.insert(out.end(), part.begin(), part.end()); }
-
 bool unsigned_less(const std::string& a, const std::string& b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -94,6 +92,11 @@ bytes wide_string(const std::wstring& text)
     bytes out = prefix_uint(static_cast<std::uint32_t>(body.size()));
     append(out, body);
     return out;
+}
+
+void append(bytes& out, const bytes& part)
+{
+    out.insert(out.end(), part.begin(), part.end());
 }
 
 bytes concat(std::initializer_list<bytes> parts)

@@ -21,6 +21,7 @@ bytes u32le(std::uint32_t value);
 bytes byte_string(const std::string& text);    // prefix length, then the bytes
 bytes wide_string(const std::wstring& text);   // low-byte plane and run-coded high bytes (< 0x10000)
 bytes concat(std::initializer_list<bytes> parts);
+void append(bytes& out, const bytes& part); // part added at the end of out
 std::uint32_t crc32_of(const bytes& data);     // zlib's crc32
 
 // Column and index blocks are directories too: their writers produce a `directory` (or its

@@ -5,12 +5,6 @@
 
 namespace datafile_builder {
 
-namespace {
-
-void append(bytes& out, const bytes& tail) { out.insert(out.end(), tail.begin(), tail.end()); }
-
-} // namespace
-
 directory index_blocks::to_directory() const
 {
     directory dir;

@@ -8,11 +8,6 @@ namespace map_data {
 
 namespace {
 
-void append(bytes& out, const bytes& part)
-{
-    out.insert(out.end(), part.begin(), part.end());
-}
-
 std::string escape(const std::string& text)
 {
     std::string out;

@@ -56,7 +56,7 @@ std::wstring text_at(const std::vector<db::cell>& cells, std::size_t i)
     return std::wstring();
 }
 
-std::string utf8(const std::wstring& text)
+std::string map_utf8(const std::wstring& text)
 {
     std::string out;
     for (const wchar_t c : text) {
@@ -257,7 +257,7 @@ std::vector<md::block_layer> road_layers(const city_plan& plan, const city_table
         if (!name.empty())
             put(labels.sublayers[0], grid, box,
                 md::text_record({{segment.from.x, segment.from.y, 0}, {segment.to.x, segment.to.y, 0}}, 0x12,
-                                std::uint16_t(edge.road_class), utf8(name)));
+                                std::uint16_t(edge.road_class), map_utf8(name)));
     }
     return {roads, labels};
 }
@@ -281,7 +281,7 @@ md::block_layer poi_layer(const city_plan& plan, const city_tables& tables, cons
         const map_point at = building_footprint(plan, building).centre();
         const std::wstring name = text_at(org_name, uint_at(fil_org, fil - 1) - 1);
         put(layer.sublayers[0], grid, box_of(at, at),
-            md::poi_with_text_record({at.x, at.y, 0}, std::uint16_t(1 + fil % 8), 0, 1, utf8(name)));
+            md::poi_with_text_record({at.x, at.y, 0}, std::uint16_t(1 + fil % 8), 0, 1, map_utf8(name)));
     }
     return layer;
 }

@@ -10,7 +10,7 @@ namespace Network {
 
 namespace {
 
-constexpr int kCentredWrapped = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr int kRequestCentredWrapped = Qt::AlignCenter | Qt::TextWordWrap;
 
 GraphicsTextPrimitive* NamedText(const QString& name, const System::UIString& text)
 {
@@ -43,7 +43,7 @@ InternetConnectionRequest::InternetConnectionRequest(const System::UIString& rea
                       GraphicsPanelPrimitive::StretchPreferred);
 
     auto* label = new GraphicsTextPrimitive(System::UIString("InternetConnectionRequest", "Autoconnect in feature"));
-    label->setProperty("alignment", kCentredWrapped);
+    label->setProperty("alignment", kRequestCentredWrapped);
     switch_ = new GraphicsSwitchButton;
     auto* row = new GraphicsAdvButtonPrimitive(QStringLiteral("InternetConnectionRequest_Auto"), nullptr, label,
                                                GraphicsPanelPrimitive::StretchExpanding, switch_,
@@ -53,7 +53,7 @@ InternetConnectionRequest::InternetConnectionRequest(const System::UIString& rea
 
     auto* forbid = new GraphicsTextButtonPrimitive(QStringLiteral("InternetConnectionRequest_Button"),
                                                    System::UIString("InternetConnectionRequest", "Forbid connection at all"),
-                                                   kCentredWrapped);
+                                                   kRequestCentredWrapped);
     connect(forbid, &GraphicsButtonPrimitive::SignalClicked, this, &InternetConnectionRequest::OnForbid);
     list->AddItem(forbid, GraphicsPanelPrimitive::StretchPreferred);
 }

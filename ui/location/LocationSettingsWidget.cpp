@@ -16,12 +16,12 @@ namespace Location {
 
 namespace {
 
-constexpr char kContext[] = "LocationSettingsWidget";
+constexpr char kSettingsContext[] = "LocationSettingsWidget";
 constexpr int kSystemStateUnknown = 2;
 
 System::UIString Text(const char* source)
 {
-    return System::UIString(kContext, source);
+    return System::UIString(kSettingsContext, source);
 }
 
 } // namespace

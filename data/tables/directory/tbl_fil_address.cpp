@@ -6,7 +6,7 @@
 namespace VortData {
 
 namespace {
-constexpr std::uint32_t cache_size = 0x4000;
+constexpr std::uint32_t fil_address_cache_size = 0x4000;
 }
 
 class tbl_fil_address::query : public tbl_fil_address::i_query
@@ -20,7 +20,7 @@ public:
     bool next() override { return rows_.next(); }
 
 private:
-    keyed_link_rows<cache_size> rows_;
+    keyed_link_rows<fil_address_cache_size> rows_;
 };
 
 const std::string tbl_fil_address::name_ = tbl_fil_address::table_name();

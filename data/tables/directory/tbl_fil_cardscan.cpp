@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::uint32_t number_cache = 0x4000;
 constexpr std::uint32_t flag_cache = 0x2000;
-constexpr std::uint32_t text_cache = 0x8000;
+constexpr std::uint32_t cardscan_text_cache = 0x8000;
 
 using text_scan = qit_table_scan::data_field_base<const wchar_t*>;
 using bytes_scan = qit_table_scan::data_field_base<const char*>;
@@ -29,11 +29,11 @@ public:
 
     text_scan* text(const std::unique_ptr<srv_fld_data_file_gen>& column)
     {
-        return add_column_scan<const wchar_t*, column_storage::grouped, text_cache>(scan(), column);
+        return add_column_scan<const wchar_t*, column_storage::grouped, cardscan_text_cache>(scan(), column);
     }
     bytes_scan* bytes(const std::unique_ptr<srv_fld_data_file_gen>& column)
     {
-        return add_column_scan<const char*, column_storage::grouped, text_cache>(scan(), column);
+        return add_column_scan<const char*, column_storage::grouped, cardscan_text_cache>(scan(), column);
     }
     number_scan* number(const std::unique_ptr<srv_fld_data_file_gen>& column)
     {

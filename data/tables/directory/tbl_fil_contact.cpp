@@ -17,8 +17,8 @@ namespace VortData {
 
 namespace {
 
-constexpr std::uint32_t number_cache = 0x4000;
-constexpr std::uint32_t text_cache = 0x8000;
+constexpr std::uint32_t contact_number_cache = 0x4000;
+constexpr std::uint32_t contact_text_cache = 0x8000;
 
 using text_scan = qit_table_scan::data_field_base<const wchar_t*>;
 using number_scan = qit_table_scan::data_field_base<unsigned int>;
@@ -138,11 +138,11 @@ class contact_phone_filter
 {
 public:
     contact_phone_filter(const tbl_fil_contact& table, const std::wstring& text, int mode)
-        : filter_(text, mode), phone_(new phone_reader(table.fields().phone->get_data_file(), text_cache)),
+        : filter_(text, mode), phone_(new phone_reader(table.fields().phone->get_data_file(), contact_text_cache)),
           formats_(tbl_phone_format::get_phone_format_query(table.owner().get_table<tbl_phone_format>()).release())
     {
         if (table.fields().ph_format)
-            format_.reset(new format_reader(table.fields().ph_format->get_data_file(), number_cache));
+            format_.reset(new format_reader(table.fields().ph_format->get_data_file(), contact_number_cache));
     }
 
     std::uint32_t sought_row() const { return phone_->row(); }
@@ -175,11 +175,11 @@ class tbl_fil_contact::query_cardscan : public tbl_fil_contact::i_query_cardscan
 public:
     explicit query_cardscan(const tbl_fil_contact::columns& c)
         : rows_(*c.fil), grpname_(grouped_text(c.grpname)),
-          type_(add_column_scan<unsigned int, column_storage::separate, number_cache>(rows_.scan(), c.type)),
-          phone_(add_column_scan<const wchar_t*, column_storage::separate, text_cache>(rows_.scan(), c.phone)),
+          type_(add_column_scan<unsigned int, column_storage::separate, contact_number_cache>(rows_.scan(), c.type)),
+          phone_(add_column_scan<const wchar_t*, column_storage::separate, contact_text_cache>(rows_.scan(), c.phone)),
           ph_ext_(grouped_text(c.ph_ext)),
-          ph_format_(add_column_scan<unsigned int, column_storage::grouped, number_cache>(rows_.scan(), c.ph_format)),
-          eaddr_(add_column_scan<const wchar_t*, column_storage::separate, text_cache>(rows_.scan(), c.eaddr)),
+          ph_format_(add_column_scan<unsigned int, column_storage::grouped, contact_number_cache>(rows_.scan(), c.ph_format)),
+          eaddr_(add_column_scan<const wchar_t*, column_storage::separate, contact_text_cache>(rows_.scan(), c.eaddr)),
           eaddr_name_(grouped_text(c.eaddr_name)), eaddr_pure_(grouped_text(c.eaddr_pure)),
           comment_(grouped_text(c.comment))
     {
@@ -200,10 +200,10 @@ public:
 private:
     text_scan* grouped_text(const std::unique_ptr<srv_fld_data_file_gen>& column)
     {
-        return add_column_scan<const wchar_t*, column_storage::grouped, text_cache>(rows_.scan(), column);
+        return add_column_scan<const wchar_t*, column_storage::grouped, contact_text_cache>(rows_.scan(), column);
     }
 
-    keyed_rows<column_storage::grouped, number_cache> rows_;
+    keyed_rows<column_storage::grouped, contact_number_cache> rows_;
     // Owned by rows_; null for an optional column the table lacks.
     text_scan* grpname_;
     number_scan* type_;
@@ -267,14 +267,14 @@ void tbl_fil_contact::add_contact_phone_filter(qit_table_filter& scan, const std
 
 std::unique_ptr<tbl_fil_contact::eaddr_reader> tbl_fil_contact::get_eaddr_reader() const
 {
-    return std::make_unique<eaddr_reader>(columns_.eaddr->get_data_file(), text_cache);
+    return std::make_unique<eaddr_reader>(columns_.eaddr->get_data_file(), contact_text_cache);
 }
 
 std::unique_ptr<tbl_fil_contact::eaddr_pure_reader> tbl_fil_contact::get_eaddr_pure_reader() const
 {
     if (!columns_.eaddr_pure)
         return nullptr;
-    return std::make_unique<eaddr_pure_reader>(columns_.eaddr_pure->get_data_file(), text_cache);
+    return std::make_unique<eaddr_pure_reader>(columns_.eaddr_pure->get_data_file(), contact_text_cache);
 }
 
 } // namespace VortData

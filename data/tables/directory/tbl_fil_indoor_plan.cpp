@@ -9,7 +9,7 @@ namespace VortData {
 
 namespace {
 
-constexpr std::uint32_t cache_size = 0x4000;
+constexpr std::uint32_t indoor_plan_cache_size = 0x4000;
 
 const char* const column_names[tbl_fil_indoor_plan::column_count] = {
     "indoor_plan", "map_layer_id", "map_oid", "anchor_map_layer_id", "anchor_map_oid", "gen_anchor_map_layer_id",
@@ -23,7 +23,7 @@ public:
     query_cardscan(const srv_ifld_data_file_gen& fil, const std::vector<srv_fld_data_file_gen>& columns) : rows_(fil)
     {
         for (std::size_t i = 0; i < column_count; ++i)
-            scans_[i] = add_column_scan<unsigned int, column_storage::separate, cache_size>(rows_.scan(), columns[i]);
+            scans_[i] = add_column_scan<unsigned int, column_storage::separate, indoor_plan_cache_size>(rows_.scan(), columns[i]);
     }
 
     bool select(std::uint32_t fil) override { return rows_.select(fil); }
@@ -38,7 +38,7 @@ public:
 private:
     std::uint32_t value(column c) { return scans_[c]->value(); }
 
-    keyed_rows<column_storage::separate, cache_size> rows_;
+    keyed_rows<column_storage::separate, indoor_plan_cache_size> rows_;
     std::array<qit_table_scan::data_field_base<unsigned int>*, column_count> scans_{};   // owned by rows_
 };
 

@@ -8,14 +8,14 @@
 namespace VortData {
 
 namespace {
-constexpr std::uint32_t cache_size = 0x4000;
+constexpr std::uint32_t payment_cache_size = 0x4000;
 }
 
 class tbl_fil_payment::query_cardscan : public tbl_fil_payment::i_query_cardscan
 {
 public:
     query_cardscan(const srv_ifld_data_file_gen& fil, const srv_fld_data_file_gen& payment)
-        : rows_(fil), payment_(add_column_scan<unsigned int, column_storage::separate, cache_size>(rows_.scan(), payment))
+        : rows_(fil), payment_(add_column_scan<unsigned int, column_storage::separate, payment_cache_size>(rows_.scan(), payment))
     {
     }
 
@@ -25,7 +25,7 @@ public:
     bool next() override { return rows_.next(); }
 
 private:
-    keyed_rows<column_storage::grouped, cache_size> rows_;
+    keyed_rows<column_storage::grouped, payment_cache_size> rows_;
     qit_table_scan::data_field_base<unsigned int>* payment_;   // owned by rows_
 };
 

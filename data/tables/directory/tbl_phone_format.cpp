@@ -9,7 +9,7 @@
 namespace VortData {
 
 namespace {
-constexpr std::uint32_t cache_size = 0x8000;
+constexpr std::uint32_t phone_format_cache_size = 0x8000;
 }
 
 class tbl_phone_format::query_phone_format : public tbl_phone_format::i_query_phone_format
@@ -17,7 +17,7 @@ class tbl_phone_format::query_phone_format : public tbl_phone_format::i_query_ph
 public:
     explicit query_phone_format(const tbl_phone_format* table)
         : format_(table != nullptr
-                      ? add_column_scan<const wchar_t*, column_storage::separate, cache_size>(scan_, table->format_)
+                      ? add_column_scan<const wchar_t*, column_storage::separate, phone_format_cache_size>(scan_, table->format_)
                       : nullptr)
     {
     }

@@ -9,8 +9,8 @@
 namespace VortData {
 
 namespace {
-constexpr std::uint32_t number_cache = 0x4000;
-constexpr std::uint32_t text_cache = 0x8000;
+constexpr std::uint32_t plusones_number_cache = 0x4000;
+constexpr std::uint32_t plusones_text_cache = 0x8000;
 } // namespace
 
 class tbl_plusones::query_cardscan final : public tbl_plusones::i_query_cardscan
@@ -18,12 +18,12 @@ class tbl_plusones::query_cardscan final : public tbl_plusones::i_query_cardscan
 public:
     query_cardscan(const tbl_plusones& table, database& db)
         : rows_(table.fil_),
-          link_(add_column_scan<const wchar_t*, column_storage::separate, text_cache>(rows_.scan(), table.link_)),
-          alias_(add_column_scan<const wchar_t*, column_storage::separate, text_cache>(rows_.scan(), table.alias_)),
-          partner_(add_column_scan<const wchar_t*, column_storage::separate, text_cache>(rows_.scan(), table.partner_)),
-          type_(add_column_scan<unsigned int, column_storage::separate, number_cache>(rows_.scan(), table.type_)),
-          uid_upper_(add_column_scan<unsigned int, column_storage::grouped, number_cache>(rows_.scan(), table.uid_upper_)),
-          uid_lower_(add_column_scan<unsigned int, column_storage::separate, number_cache>(rows_.scan(), table.uid_lower_))
+          link_(add_column_scan<const wchar_t*, column_storage::separate, plusones_text_cache>(rows_.scan(), table.link_)),
+          alias_(add_column_scan<const wchar_t*, column_storage::separate, plusones_text_cache>(rows_.scan(), table.alias_)),
+          partner_(add_column_scan<const wchar_t*, column_storage::separate, plusones_text_cache>(rows_.scan(), table.partner_)),
+          type_(add_column_scan<unsigned int, column_storage::separate, plusones_number_cache>(rows_.scan(), table.type_)),
+          uid_upper_(add_column_scan<unsigned int, column_storage::grouped, plusones_number_cache>(rows_.scan(), table.uid_upper_)),
+          uid_lower_(add_column_scan<unsigned int, column_storage::separate, plusones_number_cache>(rows_.scan(), table.uid_lower_))
     {
         if (const tbl_plusone_type* types = db.get_table<tbl_plusone_type>())
             type_names_ = types->get_cached_query();
@@ -46,7 +46,7 @@ public:
     bool next() override { return rows_.next(); }
 
 private:
-    keyed_rows<column_storage::separate, number_cache> rows_;
+    keyed_rows<column_storage::separate, plusones_number_cache> rows_;
     // Owned by rows_; the optional ones null without their column.
     qit_table_scan::data_field_base<const wchar_t*>* link_;
     qit_table_scan::data_field_base<const wchar_t*>* alias_;

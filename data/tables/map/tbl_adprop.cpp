@@ -19,7 +19,7 @@ using text_scan = qit_table_scan::data_field_base<const wchar_t*>;
 using uint_scan = qit_table_scan::data_field_base<unsigned int>;
 
 template <column_storage S, class G>
-uint_scan* add_number(qit_table_scan& scan, const G& column)
+uint_scan* add_adprop_number(qit_table_scan& scan, const G& column)
 {
     return add_column_scan<unsigned int, S, 0x4000>(scan, column);
 }
@@ -39,14 +39,14 @@ public:
     {
         using S = column_storage;
         add_index_driver<S::grouped, 0x4000>(scan_, t.rub_);
-        org_ = add_number<S::separate>(scan_, t.org_);
-        listpos_ = add_number<S::grouped>(scan_, t.ad_listpos_);
-        banner_ = add_number<S::grouped>(scan_, t.ad_banner_);
-        banner_warning_ = add_number<S::grouped>(scan_, t.ad_banner_warning_);
+        org_ = add_adprop_number<S::separate>(scan_, t.org_);
+        listpos_ = add_adprop_number<S::grouped>(scan_, t.ad_listpos_);
+        banner_ = add_adprop_number<S::grouped>(scan_, t.ad_banner_);
+        banner_warning_ = add_adprop_number<S::grouped>(scan_, t.ad_banner_warning_);
         microcomment_ = add_text<S::grouped>(scan_, t.ad_microcomment_);
-        microcomment_warning_ = add_number<S::grouped>(scan_, t.ad_microcomment_warning_);
+        microcomment_warning_ = add_adprop_number<S::grouped>(scan_, t.ad_microcomment_warning_);
         comment_ = add_text<S::separate>(scan_, t.ad_comment_);
-        comment_warning_ = add_number<S::grouped>(scan_, t.ad_comment_warning_);
+        comment_warning_ = add_adprop_number<S::grouped>(scan_, t.ad_comment_warning_);
         link_ = add_text<S::separate>(scan_, t.ad_link_);
         link_text_ = add_text<S::separate>(scan_, t.ad_link_text_);
     }
@@ -88,9 +88,9 @@ public:
     {
         using S = column_storage;
         add_index_driver<S::grouped, 0x4000>(scan_, t.rub_);
-        org_ = add_number<S::separate>(scan_, t.org_);
-        listpos_ = add_number<S::grouped>(scan_, t.ad_listpos_);
-        banner_ = add_number<S::grouped>(scan_, t.ad_banner_);
+        org_ = add_adprop_number<S::separate>(scan_, t.org_);
+        listpos_ = add_adprop_number<S::grouped>(scan_, t.ad_listpos_);
+        banner_ = add_adprop_number<S::grouped>(scan_, t.ad_banner_);
         microcomment_ = add_text<S::grouped>(scan_, t.ad_microcomment_);
     }
     bool seek(std::uint32_t rub) override { return scan_.find_value(rub); }
