@@ -58,6 +58,7 @@ void FollowModeDriver::Register()
     RegisterComponent();
     System::ComponentPrivate::RegisterInterface<Cartography::ICartoPositionTracker>(this);
     System::ComponentPrivate::RegisterInterface<IFollowDriver>(this);
+    System::ComponentPrivate::RegisterInterface<Mobility::IDeviceBacklightConsumer>(this);
 }
 
 void FollowModeDriver::Initialize()
@@ -82,11 +83,9 @@ void FollowModeDriver::Initialize()
     if (!frames.empty())
         connectIfOffered(dynamic_cast<QObject*>(frames.front().get()), SIGNAL(SignalMapHidden(bool)),
                          SLOT(OnMapHidden(bool)));
-    const auto managers = ResolveList<Mobility::IDeviceManager>(std::string(), 1);
-    if (!managers.empty()) {
-        auto* manager = dynamic_cast<QObject*>(managers.front().get());
-        connectIfOffered(manager, SIGNAL(SignalActivate(bool)), SLOT(SlotApplicationActivate(bool)));
-        connectIfOffered(manager, SIGNAL(SignalScreenStatus(bool)), SLOT(SlotScreenStatus(bool)));
+    if (auto* manager = dynamic_cast<QObject*>(DeviceManager().get())) {
+        connect(manager, SIGNAL(SignalActivate(bool)), this, SLOT(SlotApplicationActivate(bool)));
+        connect(manager, SIGNAL(SignalScreenStatus(bool)), this, SLOT(SlotScreenStatus(bool)));
     }
     if (const auto settings = FollowSettings()) {
         const int last = settings->GetInt(QStringLiteral("LastMode"), 0);
@@ -194,6 +193,8 @@ void FollowModeDriver::SetFollowMode(FollowMode mode)
     const auto listeners = listeners_;
     for (IFollowDriverListener* listener : listeners)
         listener->OnFollowModeChanged(mode_);
+    if (const auto manager = DeviceManager())
+        manager->UpdateBacklightConsumers();
     if (announceModes_)
         ShowModeDescription();
 }
@@ -321,8 +322,11 @@ void FollowModeDriver::OnSignalServiceStateChanged(bool enabled)
     UpdatePositioningNotification(0);
     if (mode_ == FollowModeNone)
         return;
-    // The application is taken as active: this device manager does not report its activity.
-    SetFollowMode(FollowModeSearching);
+    const auto manager = DeviceManager();
+    if (manager && manager->IsApplicationActive())
+        SetFollowMode(FollowModeSearching);
+    else if (manager)
+        manager->UpdateBacklightConsumers();
 }
 
 void FollowModeDriver::ShowWaitingNotification(bool location_known_with_too_low_accuracy)
@@ -330,7 +334,7 @@ void FollowModeDriver::ShowWaitingNotification(bool location_known_with_too_low_
     const System::UIString text = location_known_with_too_low_accuracy
         ? System::UIString(kFollowContext, "Trying to find your location with better accuracy...")
         : System::UIString(kFollowContext, "Searching for your location...");
-    ShowMessage(text, 10, -1);
+    ShowMessage(text, 10, IsToastAvailable() ? 0 : -1);
 }
 
 void FollowModeDriver::OnMapHidden(bool hidden)
@@ -377,10 +381,33 @@ void FollowModeDriver::NotifyMapAzimuth()
 void FollowModeDriver::ShowMessage(const System::UIString& text, int seconds, int hold)
 {
     HideNotification();
-    // This platform has no system toaster: every message goes to the notification console.
-    const auto consoles = ResolveList<Core::INotificationConsole>(std::string(), 1);
-    if (!consoles.empty())
-        notificationId_ = consoles.front()->AddNotification(text, ConsoleDurationMs(seconds, hold));
+    const auto toaster = Toaster();
+    if (!toaster || !toaster->IsToastAvailable() || hold != 0) {
+        const auto consoles = ResolveList<Core::INotificationConsole>(std::string(), 1);
+        if (!consoles.empty())
+            notificationId_ = consoles.front()->AddNotification(text, ConsoleDurationMs(seconds, hold));
+        return;
+    }
+    if (IsMapScreenActive())
+        toaster->ShowToast(text.toString(), seconds > 3);
+}
+
+boost::shared_ptr<Mobility::IDeviceManager> FollowModeDriver::DeviceManager()
+{
+    const auto managers = ResolveList<Mobility::IDeviceManager>(std::string(), 1);
+    return managers.empty() ? boost::shared_ptr<Mobility::IDeviceManager>() : managers.front();
+}
+
+boost::shared_ptr<Mobility::ISystemToaster> FollowModeDriver::Toaster()
+{
+    const auto toasters = ResolveList<Mobility::ISystemToaster>(std::string(), 1);
+    return toasters.empty() ? boost::shared_ptr<Mobility::ISystemToaster>() : toasters.front();
+}
+
+bool FollowModeDriver::IsToastAvailable()
+{
+    const auto toaster = Toaster();
+    return toaster && toaster->IsToastAvailable();
 }
 
 void FollowModeDriver::HideNotification()
@@ -402,6 +429,9 @@ void FollowModeDriver::ShowModeDescription()
 
 bool FollowModeDriver::IsMapScreenActive()
 {
+    const auto manager = DeviceManager();
+    if (manager && !manager->IsApplicationActive())
+        return false;
     const auto frame = Resolve<Cartography::ICartoFrame>();
     return frame && frame->IsMapShown();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/ICartoPositionTracker.h"
+#include "core/common/IDeviceManager.h"
 #include "core/common/Location.h"
 #include "location/position/IOrientation.h"
 #include "system/registry/QZComponentBase.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <boost/optional.hpp>
+#include <boost/shared_ptr.hpp>
 
 namespace Location {
 
@@ -58,6 +60,7 @@ public:
 class FollowModeDriver : public System::QZComponentBase,
                          public IFollowDriver,
                          public Cartography::ICartoPositionTracker,
+                         public Mobility::IDeviceBacklightConsumer,
                          public Mobility::IUserAzimuthListener
 {
     Q_OBJECT
@@ -84,8 +87,8 @@ public:
     void OnMapViewChanged(int change) override;
     void OnMapScaleChanged(const Carto::MapPosition& position, bool byUser) override;
 
-    // Whether the screen must stay lit: the map screen is shown and the mode is not 0.
-    bool IsBacklightRequired();
+    // Mobility::IDeviceBacklightConsumer: the map screen is shown and the mode is not 0.
+    bool IsBacklightRequired() override;
 
     // Mobility::IUserAzimuthListener
     void OnUserAzimuthChanged(const Mobility::UserAzimuthData& data) override;
@@ -126,6 +129,11 @@ private:
     void ShowModeDescription();
     void UpdatePositioningNotification(int method);
     bool IsMapScreenActive();
+    // The first device manager and system toaster, when there are any.
+    static boost::shared_ptr<Mobility::IDeviceManager> DeviceManager();
+    static boost::shared_ptr<Mobility::ISystemToaster> Toaster();
+    // A toaster exists and can show toasts now.
+    static bool IsToastAvailable();
     void OutsideTheCity();
 
     FollowMode mode_ = FollowModeNone;

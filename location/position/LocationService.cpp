@@ -114,8 +114,10 @@ void LocationService::Initialize()
 void LocationService::ConnectDeviceManager()
 {
     auto* manager = dynamic_cast<QObject*>(Resolve<Mobility::IDeviceManager>().get());
-    ConnectIfOffered(manager, SIGNAL(SignalScreenStatus(bool)), this, SLOT(OnScreenStatus(bool)));
-    ConnectIfOffered(manager, SIGNAL(SignalActivate(bool)), this, SLOT(OnApplicationActivation(bool)));
+    if (!manager)
+        return;
+    connect(manager, SIGNAL(SignalScreenStatus(bool)), this, SLOT(OnScreenStatus(bool)));
+    connect(manager, SIGNAL(SignalActivate(bool)), this, SLOT(OnApplicationActivation(bool)));
 }
 
 void LocationService::Deinitialize()

@@ -161,9 +161,6 @@ void Orientation::ConnectDeviceManager(bool connectIt)
         {SIGNAL(SignalActivate(bool)), SLOT(OnApplicationActivation(bool))},
     };
     for (const auto& pair : pairs) {
-        // The device manager may not offer every signal; an absent one is skipped quietly.
-        if (manager->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(pair.signal + 1)) < 0)
-            continue;
         if (connectIt)
             connect(manager, pair.signal, this, pair.slot, Qt::UniqueConnection);
         else

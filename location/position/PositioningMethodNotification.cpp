@@ -1,5 +1,6 @@
 #include "location/position/PositioningMethodNotification.h"
 
+#include "core/common/IDeviceManager.h"
 #include "core/services/INotificationConsole.h"
 #include "core/settings/Directories.h"
 #include "location/position/ILocationService.h"
@@ -40,7 +41,12 @@ System::UIString PositioningMethodNotification::MethodText(int method, bool gpsE
 void PositioningMethodNotification::ShowPositioningMethodNotification(int method, bool gpsEnabled)
 {
     const auto consoles = ResolveList<Core::INotificationConsole>(std::string(), 1);
-    if (consoles.empty())
+    const auto toasters = ResolveList<Mobility::ISystemToaster>(std::string(), 1);
+    const bool toast = !toasters.empty() && toasters.front()->IsToastAvailable();
+    if (!toast && consoles.empty())
+        return;
+    const auto managers = ResolveList<Mobility::IDeviceManager>(std::string(), 1);
+    if (!managers.empty() && !managers.front()->IsApplicationActive())
         return;
     System::UIString text = MethodText(method, gpsEnabled);
     if (text.isEmpty()) {
@@ -60,7 +66,10 @@ void PositioningMethodNotification::ShowPositioningMethodNotification(int method
                             .arg(last.accuracy().present ? last.accuracy().value : 0.0, 0, 'g', -1, QLatin1Char(' ')));
         }
     }
-    consoles.front()->AddNotification(text, kShownMilliseconds);
+    if (toast)
+        toasters.front()->ShowToast(text.toString(), true);
+    else
+        consoles.front()->AddNotification(text, kShownMilliseconds);
 }
 
 } // namespace Location

@@ -14,9 +14,10 @@ public:
     virtual void ShowPositioningMethodNotification(int method, bool gpsEnabled) = 0;
 };
 
-// The notification component ("PositioningMethodNotification"): shows the text on the
-// notification console for five seconds; developer builds add a diagnostic line. No state;
-// repeats are the callers' concern. GUI thread.
+// The notification component ("PositioningMethodNotification"): shows the text as a system
+// toast when one can be shown, else on the notification console for five seconds, and only
+// while the application is in the foreground; developer builds add a diagnostic line. No
+// state; repeats are the callers' concern. GUI thread.
 class PositioningMethodNotification : public System::QZComponentBase, public IPositioningMethodNotification
 {
     Q_OBJECT

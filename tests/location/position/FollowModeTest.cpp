@@ -2,8 +2,10 @@
 // tells the user; over fake map components, a fake location service and a real settings store.
 #include "location/position/FollowModeDriver.h"
 #include "location/position/Magic.h"
+#include "location/position/PositioningMethodNotification.h"
 #include "system/registry/Resolve.h"
 #include "tests/core/settings/SettingsFixture.h"
+#include "tests/location/position/FakeDeviceManager.h"
 #include "tests/location/position/FakeSources.h"
 
 #include <gmock/gmock.h>
@@ -224,6 +226,140 @@ TEST_F(FollowMode, ModesOutsideTheTableHaveNoDescription)
 {
     EXPECT_TRUE(Driver::FollowModeDescription(7).isEmpty());
     EXPECT_EQ(Driver::FollowModeDescription(1).toString(), QStringLiteral("Determining your location..."));
+}
+
+TEST_F(FollowMode, TheDriverKeepsTheScreenLitWhileFollowingOnTheShownMap)
+{
+    auto* manager = Add(new TestSupport::FakeDeviceManager);
+    service_->location = Fix(20);
+    Follow();
+    const auto consumers = ResolveList<Mobility::IDeviceBacklightConsumer>();
+    ASSERT_EQ(consumers.size(), 1u);
+    Mobility::IDeviceBacklightConsumer* consumer = consumers.front().get();
+    EXPECT_EQ(consumer, static_cast<Mobility::IDeviceBacklightConsumer*>(&Follow()));
+    EXPECT_FALSE(consumer->IsBacklightRequired());
+
+    // Every mode change has the consumers asked again.
+    Follow().ToggleFollowMode();
+    EXPECT_EQ(manager->backlightUpdates, 1);
+    EXPECT_TRUE(consumer->IsBacklightRequired());
+    frame_->mapShown = false;
+    EXPECT_FALSE(consumer->IsBacklightRequired());
+    frame_->mapShown = true;
+    Follow().ToggleFollowMode();
+    EXPECT_EQ(manager->backlightUpdates, 2);
+    Follow().SetFollowMode(Location::IFollowDriver::FollowModeLocationAndDirection);   // no change
+    EXPECT_EQ(manager->backlightUpdates, 2);
+    Follow().OnMapMovedByUser({});
+    EXPECT_EQ(manager->backlightUpdates, 3);
+    EXPECT_FALSE(consumer->IsBacklightRequired());
+}
+
+TEST_F(FollowMode, StoppedSourcesSearchAgainOnlyWhileTheApplicationIsActive)
+{
+    struct Case { bool withManager; bool active; int mode; int backlightUpdates; };
+    const Case cases[] = {
+        {true, true, 1, 1},    // searching again: the mode change asks the consumers
+        {true, false, 2, 1},   // in the background: the mode stays, the consumers are asked
+        {false, false, 2, 0},  // no device manager: nothing changes
+    };
+    service_->location = Fix(20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.withManager << c.active);
+        TestSupport::FakeDeviceManager* manager = nullptr;
+        boost::shared_ptr<System::ComponentHolder> holder;
+        if (c.withManager) {
+            manager = new TestSupport::FakeDeviceManager;
+            holder = System::MakeComponentHolder(manager);
+        }
+        Driver driver;
+        driver.Initialize();
+        driver.SetFollowMode(Location::IFollowDriver::FollowModeLocation);
+        if (manager) {
+            manager->backlightUpdates = 0;
+            manager->SetApplicationActive(c.active);
+        }
+        driver.OnSignalServiceStateChanged(false);
+        EXPECT_EQ(driver.GetFollowMode(), c.mode);
+        if (manager)
+            EXPECT_EQ(manager->backlightUpdates, c.backlightUpdates);
+    }
+}
+
+TEST_F(FollowMode, GoingToTheBackgroundSavesTheLastModeThroughTheDeviceManager)
+{
+    auto* manager = Add(new TestSupport::FakeDeviceManager);
+    service_->location = Fix(20);
+    Follow().ToggleFollowMode();
+    Follow().ToggleFollowMode();
+    manager->SetApplicationActive(false);
+    EXPECT_EQ(Core::GetSettingEntry(QStringLiteral("FollowDriver"), 0)->GetInt(QStringLiteral("LastMode")), 3);
+    EXPECT_EQ(Follow().GetFollowMode(), 3);
+    emit manager->SignalScreenStatus(false);   // connected, and without effect
+    EXPECT_EQ(Follow().GetFollowMode(), 3);
+}
+
+TEST_F(FollowMode, MessagesGoToTheToasterWhenItCanShowThemOnTheActiveMapScreen)
+{
+    // What a mode description (3 s, hold 0) and the waiting message (10 s) become.
+    struct Case
+    {
+        bool toaster; bool available; bool active; bool mapShown;
+        std::vector<const char*> toasts; std::vector<const char*> console; int waitingMs;
+    };
+    const Case cases[] = {
+        {true, true, true, true,
+         {"Following your location.|false", "Searching for your location...|true"}, {}, 0},
+        {true, true, false, true, {}, {}, 0},   // in the background: nothing is shown
+        {true, true, true, false, {}, {}, 0},   // map screen not shown: nothing is shown
+        {true, false, true, true, {}, {"Following your location.", "Searching for your location..."}, INT_MAX},
+        {false, false, true, true, {}, {"Following your location.", "Searching for your location..."}, INT_MAX},
+    };
+    auto* manager = Add(new TestSupport::FakeDeviceManager);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.toaster << c.available << c.active << c.mapShown);
+        TestSupport::FakeToaster* toaster = nullptr;
+        boost::shared_ptr<System::ComponentHolder> holder;
+        if (c.toaster) {
+            toaster = new TestSupport::FakeToaster(c.available);
+            holder = System::MakeComponentHolder(toaster);
+        }
+        console_->history.clear();
+        console_->shown.clear();
+        manager->SetApplicationActive(c.active);
+        frame_->mapShown = c.mapShown;
+        Driver driver;
+        driver.Initialize();
+        service_->location = Fix(20);
+        driver.SetFollowMode(Location::IFollowDriver::FollowModeLocation);
+        service_->location = Record();
+        driver.ShowWaitingNotification(false);
+        QStringList toasts, console;
+        for (const char* text : c.toasts)
+            toasts << QString::fromLatin1(text);
+        for (const char* text : c.console)
+            console << QString::fromLatin1(text);
+        EXPECT_EQ(toaster ? toaster->toasts : QStringList(), toasts);
+        EXPECT_EQ(console_->history, console);
+        if (c.waitingMs)
+            EXPECT_EQ(console_->shown.last().second, c.waitingMs);
+        else
+            EXPECT_EQ(driver.NotificationId(), -1);
+    }
+}
+
+TEST_F(FollowMode, NoPositioningNoticeWhileTheApplicationIsInTheBackground)
+{
+    auto* manager = Add(new TestSupport::FakeDeviceManager);
+    Add(new Location::PositioningMethodNotification);
+    Follow();
+    manager->SetApplicationActive(false);
+    service_->Announce(Fix(5000));
+    EXPECT_TRUE(console_->history.isEmpty());
+    manager->SetApplicationActive(true);
+    service_->Announce(Fix(5000));
+    ASSERT_EQ(console_->history.size(), 1);
+    EXPECT_TRUE(console_->history[0].startsWith(QStringLiteral("Location found via satellite positioning system.")));
 }
 
 } // namespace
