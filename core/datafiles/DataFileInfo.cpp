@@ -7,6 +7,7 @@
 #include "engine/io/VirtualFileSystem.h"
 #include "engine/style/CMapBlockReadFile.h"
 #include "engine/style/MapVersion.h"
+#include "system/logging/Logger.h"
 #include "system/registry/Resolve.h"
 
 #include <json/json.h>
@@ -199,7 +200,8 @@ tme::tml::VirtualFileSystem* DataFile::OpenModelsFileSystem()
     tme::tml::VirtualFileSystem* system = nullptr;
     try {
         system = new tme::tml::VirtualFileSystem(archive);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        QZ_LOG(1, "DataFile", QStringLiteral("The models block does not read: %1").arg(QString::fromUtf8(error.what())));
     }
     archive->releaseReference();
     return system;

@@ -2,6 +2,7 @@
 
 #include "data/container/vort_data_file.h"
 #include "engine/io/IReadFile.h"
+#include "engine/io/VirtualFileSystem.h"
 #include "engine/style/MapVersion.h"
 
 #include <QFileInfo>
@@ -338,6 +339,27 @@ TEST_F(DataFileTest, HandsTheMapBlocksToTheEngine)
     dataFile_->CloseDataFile();
     EXPECT_NE(map->GetData(0), nullptr) << "a holder keeps its map";
     EXPECT_EQ(dataFile_->GetMemoryMappedDataFile()->GetData(0), nullptr);
+}
+
+// The models block becomes a file system over its packed files; a block whose directory does not
+// read gives none, and the city stays open.
+TEST_F(DataFileTest, ModelsFileSystemOnlyFromAReadableBlock)
+{
+    CityFile good;
+    // directory of 13 bytes: name length 11, "objects.xml", size 4; then the file's bytes
+    good.models = {13, 11, 'o', 'b', 'j', 'e', 'c', 't', 's', '.', 'x', 'm', 'l', 4, '<', 'x', '/', '>'};
+    ASSERT_EQ(dataFile_->OpenDataFile(WriteCity("good.qzdat", good)), 1);
+    std::unique_ptr<tme::tml::VirtualFileSystem> system(dataFile_->OpenModelsFileSystem());
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(ReadAll(system->openReadFile("OBJECTS.XML")), QStringLiteral("3c782f3e"));
+    system.reset();
+    dataFile_->CloseDataFile();
+
+    CityFile broken;
+    broken.models = {0x7f, 1, 'a'};     // a directory longer than the block
+    ASSERT_EQ(dataFile_->OpenDataFile(WriteCity("broken.qzdat", broken)), 1);
+    EXPECT_EQ(dataFile_->OpenModelsFileSystem(), nullptr);
+    EXPECT_EQ(ReadAll(dataFile_->OpenMapViewFile()), QStringLiteral("07"));
 }
 
 // The open city is read from its mapping, and the component's memory-mapped view is that very

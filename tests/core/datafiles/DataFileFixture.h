@@ -26,6 +26,7 @@ struct CityFile
     bool badCrc = false;                  // the main section's checksum is wrong
     db::options_block options;
     std::string cntren = "Russia";
+    db::bytes models;                     // the "_MODELS" map block; none when empty
 };
 
 inline db::bytes BuildCity(const CityFile& spec)
@@ -46,6 +47,8 @@ inline db::bytes BuildCity(const CityFile& spec)
     tables.add("city", db::bytes{1, 2, 3});
     db::directory map3d;
     map3d.add("map3d_map", db::bytes{9, 8, 7}).add("map3d_view", db::bytes{7});
+    if (!spec.models.empty())
+        map3d.add("_MODELS", spec.models);
     main.add("data", tables).add("opt", spec.options.to_directory()).add("map3d", map3d);
     file.main = main;
     if (spec.badCrc)
