@@ -4,6 +4,7 @@
 #include "network/http/InfoListCache.h"
 #include "tests/core/settings/SettingsFixture.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,24 @@ TEST_F(InfoListCacheTest, NoTagOrEmptyBodyStoresNothing)
     EXPECT_FALSE(QFile::exists(cache.FilePath()));
     cache.StoreResult(Answer(200, "<list/>", QStringLiteral("ETag"), QStringLiteral("\"x\""), Network::UnknownError));
     EXPECT_FALSE(QFile::exists(cache.FilePath()));
+}
+
+// The list is written beside its file and renamed over it: a write that fails leaves the old
+// bytes under the list's name, no record, and no temporary file.
+TEST_F(InfoListCacheTest, FailedWriteLeavesTheOldFileWhole)
+{
+    InfoListCache cache(Clock());
+    cache.StoreResult(Answer(200, "<list>old</list>"));
+    ASSERT_TRUE(cache.HasData());
+    const QString temporary = cache.FilePath() + QStringLiteral(".new");
+    ASSERT_TRUE(QDir().mkpath(temporary));     // the temporary name cannot be opened as a file
+    cache.StoreResult(Answer(200, "<list>new and longer</list>", QStringLiteral("ETag"), QStringLiteral("\"t2\"")));
+    EXPECT_FALSE(cache.HasData());
+    EXPECT_TRUE(Record().isEmpty());
+    QFile file(cache.FilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("<list>old</list>"));
+    QDir(temporary).removeRecursively();
 }
 
 TEST_F(InfoListCacheTest, AgesOfTheChecks)
