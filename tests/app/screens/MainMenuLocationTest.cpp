@@ -3,6 +3,7 @@
 #include "app/screens/MainMenuFrame.h"
 #include "location/position/ILocationService.h"
 #include "location/position/LocationModule.h"
+#include "system/logging/Logger.h"
 #include "system/registry/Resolve.h"
 #include "tests/core/settings/SettingsFixture.h"
 #include "tests/support/WaitForEvents.h"
@@ -10,6 +11,8 @@
 #include "ui/framework/MainSceneViewManager.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -18,11 +21,24 @@
 
 namespace {
 
+QString g_logFile;   // set before the first log call of the process
+
+// The process log at the level the run command configures, in a file of the test's own.
+System::LoggerSettings RunLogSettings()
+{
+    System::LoggerSettings settings;
+    settings.file = g_logFile;
+    settings.level = 3;
+    return settings;
+}
+
 class MainMenuLocationTest : public TestSupport::SettingsComponentHome
 {
 protected:
     void SetUp() override
     {
+        g_logFile = logDir_.filePath(QStringLiteral("run.log"));
+        System::Logger::SetSettingsSource(&RunLogSettings);
         SettingsComponentHome::SetUp();
         previousLog_ = qgetenv("QZ_NMEA_LOG");
         host_ = std::make_unique<QWidget>();
@@ -52,6 +68,7 @@ protected:
         Location::CreateLocationComponents([this](System::QZComponentBase* component) { Add(component); });
     }
 
+    QTemporaryDir logDir_;
     QByteArray previousLog_;
     std::unique_ptr<QWidget> host_;
     MainSceneViewManager* manager_ = nullptr;
@@ -72,6 +89,10 @@ TEST_F(MainMenuLocationTest, ShowingTheMainMenuStartsPositioningAndTheServiceTak
     const qzLocation::Data::Location fix = service->GetLocation();
     EXPECT_NEAR(fix.latitude().value, first_.latitude, 0.01);
     EXPECT_NEAR(fix.longitude().value, first_.longitude, 0.01);
+    // The log shows the location service taking the phone's position.
+    QFile log(g_logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << g_logFile.toStdString();
+    EXPECT_TRUE(log.readAll().contains("<INFO>{LocationChanged} Location from GPS: "));
 
     service->Stop();
 }
