@@ -1,6 +1,7 @@
 #include "app/screens/MainMenuFrame.h"
 
 #include "core/services/IWhatsNewController.h"
+#include "location/position/ILocationService.h"
 #include "system/registry/Resolve.h"
 #include "system/strings/UIString.h"
 
@@ -20,7 +21,16 @@ void MainMenuFrame::Register()
 void MainMenuFrame::Activate(const System::IFrameContextPtr& context, int kind, const QVariant& parameter)
 {
     ScreenFrame::Activate(context, kind, parameter);
+    QMetaObject::invokeMethod(this, "StartLocationSerivce", Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, "OnShowWhatsNewIfRequired", Qt::QueuedConnection);
+}
+
+void MainMenuFrame::StartLocationSerivce()
+{
+    if (const auto service = Resolve<Location::ILocationService>()) {
+        if (!service->IsAnySubserviceStarted())
+            service->Start();
+    }
 }
 
 void MainMenuFrame::OnShowWhatsNewIfRequired()

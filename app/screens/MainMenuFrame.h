@@ -2,9 +2,9 @@
 
 #include "ui/framework/ScreenFrame.h"
 
-// The main menu screen (component name "main_menu_frame"). Each time it is shown it lets the
-// what's-new controller show its page when due (from the event loop, once the switch is done).
-// GUI thread only.
+// The main menu screen (component name "main_menu_frame"). Each time it is shown (from the event
+// loop, once the switch is done) it starts the location service when no position source runs,
+// and lets the what's-new controller show its page when due. GUI thread only.
 class MainMenuFrame : public System::ScreenFrame
 {
     Q_OBJECT
@@ -15,4 +15,6 @@ public:
 
 private slots:
     void OnShowWhatsNewIfRequired();
+    // Starts positioning unless a source already runs; nothing without a location service.
+    void StartLocationSerivce();
 };
