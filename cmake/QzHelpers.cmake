@@ -66,6 +66,9 @@ endfunction()
 function(qz_test name)
   cmake_parse_arguments(ARG "GUI" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  # One batch per executable: its files share the precompiled header and the test framework's
+  # instantiations; file-local names must therefore differ between the files of one executable.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${QZ_UNITY} UNITY_BUILD_BATCH_SIZE 0)
   target_link_libraries(${name} PRIVATE testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM test_pch_host)
   target_compile_definitions(${name} PRIVATE

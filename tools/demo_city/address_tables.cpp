@@ -30,8 +30,8 @@ void add_cities(const city_plan& plan, std::mt19937& rng, city_tables& tables)
 
     db::table cities;
     cities.column(demo_column("name", wide, separate))
-        .column(demo_column("map_oid", uint, separate))
-        .column(demo_column("city_type", uint, separate))
+        .column(demo_column("map_oid", u32, separate))
+        .column(demo_column("city_type", u32, separate))
         .column(demo_column("default_city", flag, grouped));
     with_uid_columns(cities);
     for (std::uint32_t row = 1; row <= plan.cities; ++row) {
@@ -73,16 +73,16 @@ void add_address_elements(const city_plan& plan, const std::vector<address>& add
                           city_tables& tables)
 {
     db::table elements;
-    elements.column(demo_column("street", uint, grouped, true))
+    elements.column(demo_column("street", u32, grouped, true))
         .column(demo_column("building", wide, separate))
-        .column(demo_column("priority", uint, separate))
-        .column(demo_column("map_oid", uint, separate))
+        .column(demo_column("priority", u32, separate))
+        .column(demo_column("map_oid", u32, separate))
         .column(demo_column("is_map", flag, grouped))
         .column(demo_column("is_dir", flag, grouped))
         .column(demo_column("map_x", sint, separate))
         .column(demo_column("map_y", sint, separate))
         .column(demo_column("map_z", sint, separate))
-        .column(demo_column("importance", uint, grouped))
+        .column(demo_column("importance", u32, grouped))
         .column(demo_column("n_street_list", flag, grouped));
     with_uid_columns(elements);
     std::uint32_t id = 0;
@@ -107,7 +107,7 @@ void add_building_addresses(const std::vector<address>& addresses, city_tables& 
             links.emplace_back(addresses[id - 1].map_oid, id);
     std::sort(links.begin(), links.end());
     db::table table;
-    table.column(demo_column("map_oid", uint, grouped, true)).column(demo_column("address", uint, separate));
+    table.column(demo_column("map_oid", u32, grouped, true)).column(demo_column("address", u32, separate));
     for (const auto& link : links)
         table.row({link.first, link.second});
     tables.add("building_address", table);

@@ -28,7 +28,7 @@ inline datafile_builder::column_spec demo_column(const char* name, datafile_buil
 // Short names of the column kinds, for `using namespace demo_city::column_kinds;`.
 namespace column_kinds {
 constexpr auto wide = datafile_builder::value_type::wide_text;
-constexpr auto uint = datafile_builder::value_type::uint32;
+constexpr auto u32 = datafile_builder::value_type::uint32;
 constexpr auto sint = datafile_builder::value_type::int32;
 constexpr auto flag = datafile_builder::value_type::boolean;
 constexpr auto blob = datafile_builder::value_type::byte_string;
@@ -42,7 +42,7 @@ constexpr auto grouped = datafile_builder::storage_kind::grouped;
 inline datafile_builder::table& with_uid_columns(datafile_builder::table& table)
 {
     using namespace column_kinds;
-    return table.column(demo_column("uid_gtk", uint, grouped)).column(demo_column("uid_pk", uint, separate));
+    return table.column(demo_column("uid_gtk", u32, grouped)).column(demo_column("uid_pk", u32, separate));
 }
 
 // A table that starts with the uid columns "uid_gtk" (grouped) and "uid_pk"; rows then give
@@ -59,7 +59,7 @@ inline datafile_builder::table alias_table(const char* key)
 {
     using namespace column_kinds;
     datafile_builder::table table;
-    table.column(demo_column(key, uint, grouped, true)).column(demo_column("alias", wide, separate));
+    table.column(demo_column(key, u32, grouped, true)).column(demo_column("alias", wide, separate));
     return table;
 }
 

@@ -18,7 +18,7 @@ constexpr std::uint32_t district_gtk = 0xD1000, division_gtk = 0xD2000, fil_gtk 
 
 db::table& add_uid_columns(db::table& table)
 {
-    return table.column(demo_column("uid_gtk", uint, grouped)).column(demo_column("uid_pk", uint, separate));
+    return table.column(demo_column("uid_gtk", u32, grouped)).column(demo_column("uid_pk", u32, separate));
 }
 
 // A text of one or two names, Russian or English.
@@ -37,8 +37,8 @@ void add_areas(const city_plan& plan, std::mt19937& rng, city_tables& tables, co
 {
     db::table areas;
     areas.column(demo_column("name", wide, separate))
-        .column(demo_column("map_oid", uint, separate))
-        .column(demo_column("city", uint, grouped));
+        .column(demo_column("map_oid", u32, separate))
+        .column(demo_column("city", u32, grouped));
     add_uid_columns(areas);
     db::table aliases = alias_table(name);
     for (std::uint32_t row = 1; row <= count; ++row) {
@@ -65,7 +65,7 @@ std::vector<std::uint32_t> draw_filial_orgs(const city_plan& plan, std::mt19937&
 void add_filials(const city_plan& plan, std::mt19937& rng, const std::vector<std::uint32_t>& orgs, city_tables& tables)
 {
     db::table fil;
-    fil.column(demo_column("org", uint, grouped, true))
+    fil.column(demo_column("org", u32, grouped, true))
         .column(demo_column("office", wide, grouped))
         .column(demo_column("ad_comment", wide, grouped))
         .column(demo_column("title", wide, grouped))
@@ -73,8 +73,8 @@ void add_filials(const city_plan& plan, std::mt19937& rng, const std::vector<std
         .column(demo_column("mailto", wide, grouped))
         .column(demo_column("real_fil", flag, grouped))
         .column(demo_column("show_rovena_link", flag, grouped))
-        .column(demo_column("rovena_review_count", uint, grouped))
-        .column(demo_column("district", uint, grouped));
+        .column(demo_column("rovena_review_count", u32, grouped))
+        .column(demo_column("district", u32, grouped));
     add_uid_columns(fil);
     for (std::uint32_t row = 1; row <= plan.filials; ++row) {
         const std::uint32_t reviews = draw_between(rng, 0, 3) == 0 ? draw_between(rng, 1, 500) : 0;
@@ -114,20 +114,20 @@ void add_contacts(const city_plan& plan, std::mt19937& rng, city_tables& tables)
     tables.add("phone_format", formats);
 
     db::table contacts;
-    contacts.column(demo_column("fil", uint, grouped, true))
-        .column(demo_column("type", uint, separate))
+    contacts.column(demo_column("fil", u32, grouped, true))
+        .column(demo_column("type", u32, separate))
         .column(demo_column("phone", wide, separate))
         .column(demo_column("eaddr", wide, separate))
         .column(demo_column("comment", wide, grouped))
         .column(demo_column("grpname", wide, grouped))
         .column(demo_column("ph_ext", wide, grouped))
-        .column(demo_column("ph_format", uint, grouped))
+        .column(demo_column("ph_format", u32, grouped))
         .column(demo_column("eaddr_name", wide, grouped))
         .column(demo_column("eaddr_pure", wide, grouped));
     db::table phones;
-    phones.column(demo_column("fil", uint, grouped, true))
+    phones.column(demo_column("fil", u32, grouped, true))
         .column(demo_column("phone", wide, separate))
-        .column(demo_column("type", uint, separate))
+        .column(demo_column("type", u32, separate))
         .column(demo_column("comment", wide, grouped));
     const wchar_t* const office = L"\u041e\u0444\u0438\u0441";
     add_per_filial(plan, [&] { return draw_between(rng, 0, 4); }, [&](std::uint32_t fil, std::uint32_t i) {
@@ -161,7 +161,7 @@ void add_payments(const city_plan& plan, std::mt19937& rng, city_tables& tables)
     tables.add("payment_type", kinds);
 
     db::table payments;
-    payments.column(demo_column("fil", uint, grouped, true)).column(demo_column("payment", uint, separate));
+    payments.column(demo_column("fil", u32, grouped, true)).column(demo_column("payment", u32, separate));
     add_per_filial(plan, [&] { return draw_between(rng, 0, 3); },
                    [&](std::uint32_t fil, std::uint32_t i) { payments.row({fil, i + 1}); });
     tables.add("fil_payment", payments);
@@ -170,19 +170,19 @@ void add_payments(const city_plan& plan, std::mt19937& rng, city_tables& tables)
 void add_links(const city_plan& plan, std::mt19937& rng, city_tables& tables)
 {
     db::table addresses;
-    addresses.column(demo_column("fil", uint, grouped, true)).column(demo_column("address", uint, separate));
+    addresses.column(demo_column("fil", u32, grouped, true)).column(demo_column("address", u32, separate));
     add_per_filial(plan, [&] { return draw_between(rng, 0, 9) == 0 ? 0 : draw_between(rng, 1, 2); },
                    [&](std::uint32_t fil, std::uint32_t) { addresses.row({fil, draw_between(rng, 1, plan.addresses)}); });
     tables.add("fil_address", addresses);
 
     db::table fil_rub;
-    fil_rub.column(demo_column("fil", uint, grouped, true)).column(demo_column("rub", uint, separate));
+    fil_rub.column(demo_column("fil", u32, grouped, true)).column(demo_column("rub", u32, separate));
     add_per_filial(plan, [&] { return draw_between(rng, 0, 3) == 0 ? 1 : 0; },
                    [&](std::uint32_t fil, std::uint32_t) { fil_rub.row({fil, draw_between(rng, 1, plan.rubrics3)}); });
     tables.add("fil_rub", fil_rub);
 
     db::table org_rub;
-    org_rub.column(demo_column("org", uint, grouped, true)).column(demo_column("rub", uint, separate));
+    org_rub.column(demo_column("org", u32, grouped, true)).column(demo_column("rub", u32, separate));
     for (std::uint32_t org = 1; org <= plan.organizations; ++org) {
         const std::uint32_t count = draw_between(rng, 1, 3);
         for (std::uint32_t i = 0; i < count; ++i)

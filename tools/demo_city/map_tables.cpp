@@ -49,9 +49,9 @@ void add_map_layers(city_tables& tables)
 void add_geo(city_tables& tables, const char* name, std::uint32_t first, std::uint32_t last, std::uint32_t tag)
 {
     db::table table;
-    table.column(demo_column("map_oid", uint, separate))
-        .column(demo_column("uid_gtk", uint, grouped))
-        .column(demo_column("uid_pk", uint, separate));
+    table.column(demo_column("map_oid", u32, separate))
+        .column(demo_column("uid_gtk", u32, grouped))
+        .column(demo_column("uid_pk", u32, separate));
     for (std::uint32_t oid = first, row = 1; oid <= last; ++oid, ++row)
         table.row({oid, geo_gtk_base + tag, row});
     tables.add(name, table);
@@ -76,12 +76,12 @@ void add_buildings(const city_plan& plan, std::mt19937& rng, city_tables& tables
 
     db::table building, info;
     building.column(demo_column("post_index", wide, grouped))
-        .column(demo_column("purpose", uint, separate))
-        .column(demo_column("name", uint, separate))
+        .column(demo_column("purpose", u32, separate))
+        .column(demo_column("name", u32, separate))
         .column(demo_column("inet_providers_cmp_link", wide, grouped));
-    info.column(demo_column("map_oid", uint, separate, true))
-        .column(demo_column("elev_min", uint, grouped))
-        .column(demo_column("elev_add", uint, grouped))
+    info.column(demo_column("map_oid", u32, separate, true))
+        .column(demo_column("elev_min", u32, grouped))
+        .column(demo_column("elev_add", u32, grouped))
         .column(demo_column("is_st_entrance", flag, grouped));
     db::index_spec map_to_building = demo_index();
     for (std::uint32_t b = 1; b <= plan.buildings; ++b) {
@@ -106,7 +106,7 @@ void add_named_objects(const city_plan& plan, std::mt19937& rng, city_tables& ta
     auto named = [&](const char* name, std::uint32_t offset) {
         db::table table = uid_table();
         table.column(demo_column("name", wide, separate))
-            .column(demo_column("map_oid", uint, separate))
+            .column(demo_column("map_oid", u32, separate))
             .column(demo_column("description", wide, separate));
         for (std::uint32_t i = 1; i <= each; ++i)
             table.row({geo_gtk_base + 0x100 + offset, i, pick_name(rng, i % 2 == 1), first + offset * each + i - 1,
@@ -117,7 +117,7 @@ void add_named_objects(const city_plan& plan, std::mt19937& rng, city_tables& ta
     named("parking", 1);
 
     db::table larial = uid_table(), alias = alias_table("larial");
-    larial.column(demo_column("name", wide, separate)).column(demo_column("map_oid", uint, separate));
+    larial.column(demo_column("name", wide, separate)).column(demo_column("map_oid", u32, separate));
     for (std::uint32_t i = 1; i <= each; ++i) {
         larial.row({geo_gtk_base + lreg, i, pick_name(rng, true), first + 2 * each + i - 1});
         for (std::uint32_t a = 0; a < i % 3; ++a)
@@ -131,7 +131,7 @@ void add_named_objects(const city_plan& plan, std::mt19937& rng, city_tables& ta
     road_name.column(demo_column("name", wide, separate))
         .column(demo_column("name_v", wide, grouped))
         .column(demo_column("name_d", wide, grouped))
-        .column(demo_column("map_oid", uint, separate));
+        .column(demo_column("map_oid", u32, separate));
     for (std::uint32_t i = 1; i <= roads; ++i)
         road_name.row({geo_gtk_base + road, i, pick_name(rng, i % 2 == 0) + L" \u0448\u043e\u0441\u0441\u0435",
                        i % 2 == 0 ? pick_name(rng, true) : std::wstring(), std::wstring(),
@@ -162,16 +162,16 @@ void add_drilldown(const city_plan& plan, std::mt19937& rng, city_tables& tables
 void add_indoor(const city_plan& plan, std::mt19937& rng, city_tables& tables)
 {
     db::table plans, on_plan, on_gen;
-    plans.column(demo_column("building_map_oid", uint, grouped, true))
-        .column(demo_column("plan_id", uint, separate))
+    plans.column(demo_column("building_map_oid", u32, grouped, true))
+        .column(demo_column("plan_id", u32, separate))
         .column(demo_column("name", wide, separate))
         .column(demo_column("default", flag, separate));
-    on_plan.column(demo_column("map_oid", uint, separate, true))
-        .column(demo_column("map_layer_id", uint, separate))
-        .column(demo_column("indoor_plan", uint, separate));
-    on_gen.column(demo_column("map_oid", uint, separate, true))
-        .column(demo_column("map_layer_id", uint, separate))
-        .column(demo_column("building_map_oid", uint, separate));
+    on_plan.column(demo_column("map_oid", u32, separate, true))
+        .column(demo_column("map_layer_id", u32, separate))
+        .column(demo_column("indoor_plan", u32, separate));
+    on_gen.column(demo_column("map_oid", u32, separate, true))
+        .column(demo_column("map_layer_id", u32, separate))
+        .column(demo_column("building_map_oid", u32, separate));
     std::uint32_t row = 0;
     for (std::uint32_t b = 10; b <= plan.buildings; b += 10) {
         const std::uint32_t floors = 1 + b / 10 % 3;
@@ -192,18 +192,18 @@ void add_indoor(const city_plan& plan, std::mt19937& rng, city_tables& tables)
 void add_map_links(const city_plan& plan, city_tables& tables)
 {
     db::table to_object, doors, click, select;
-    to_object.column(demo_column("map_oid", uint, separate, true))
-        .column(demo_column("map_layer_id", uint, separate))
-        .column(demo_column("dir_object_gtk", uint, separate))
-        .column(demo_column("dir_object_pk", uint, separate));
-    doors.column(demo_column("obj_map_oid", uint, separate, true))
-        .column(demo_column("obj_layer_id", uint, separate))
-        .column(demo_column("door_map_oid", uint, separate));
+    to_object.column(demo_column("map_oid", u32, separate, true))
+        .column(demo_column("map_layer_id", u32, separate))
+        .column(demo_column("dir_object_gtk", u32, separate))
+        .column(demo_column("dir_object_pk", u32, separate));
+    doors.column(demo_column("obj_map_oid", u32, separate, true))
+        .column(demo_column("obj_layer_id", u32, separate))
+        .column(demo_column("door_map_oid", u32, separate));
     for (db::table* forw : {&click, &select})
-        forw->column(demo_column("src_map_oid", uint, separate, true))
-            .column(demo_column("src_map_layer_id", uint, separate))
-            .column(demo_column("dst_map_oid", uint, separate))
-            .column(demo_column("dst_map_layer_id", uint, separate));
+        forw->column(demo_column("src_map_oid", u32, separate, true))
+            .column(demo_column("src_map_layer_id", u32, separate))
+            .column(demo_column("dst_map_oid", u32, separate))
+            .column(demo_column("dst_map_layer_id", u32, separate));
     for (std::uint32_t b = 1; b <= plan.buildings; ++b) {
         to_object.row({b, hous, geo_gtk_base + hous, b});
         if (b % 4 == 0)
@@ -226,15 +226,15 @@ void add_interchanges(const city_plan& plan, std::mt19937& rng, city_tables& tab
 {
     const std::uint32_t count = plan.size == city_size::large ? 2000 : 6;
     db::table kinds, cross, ring, attr, desc;
-    kinds.column(demo_column("type", uint, grouped));
-    cross.column(demo_column("interchange", uint, grouped, true));
-    ring.column(demo_column("interchange", uint, grouped, true));
+    kinds.column(demo_column("type", u32, grouped));
+    cross.column(demo_column("interchange", u32, grouped, true));
+    ring.column(demo_column("interchange", u32, grouped, true));
     for (db::table* t : {&cross, &ring})
-        t->column(demo_column("edge", uint, separate))
-            .column(demo_column("type", uint, grouped))
-            .column(demo_column("num", uint, separate));
-    cross.column(demo_column("azimuth", uint, separate));
-    ring.column(demo_column("exit", uint, separate)).column(demo_column("azimuth", uint, separate));
+        t->column(demo_column("edge", u32, separate))
+            .column(demo_column("type", u32, grouped))
+            .column(demo_column("num", u32, separate));
+    cross.column(demo_column("azimuth", u32, separate));
+    ring.column(demo_column("exit", u32, separate)).column(demo_column("azimuth", u32, separate));
     std::uint32_t edge = 1;
     for (std::uint32_t i = 1; i <= count; ++i) {
         const bool is_ring = i % 2 == 0;
@@ -255,9 +255,9 @@ void add_interchanges(const city_plan& plan, std::mt19937& rng, city_tables& tab
     desc.row({L"\u041f\u043b\u0430\u0442\u043d\u044b\u0439 \u0443\u0447\u0430\u0441\u0442\u043e\u043a"})
         .row({L"Ferry crossing"})
         .row({L"\u0411\u0440\u043e\u0434"});
-    attr.column(demo_column("route_edge_from", uint, separate))
-        .column(demo_column("route_edge_to", uint, separate, true))
-        .column(demo_column("attr_desc", uint, separate))
+    attr.column(demo_column("route_edge_from", u32, separate))
+        .column(demo_column("route_edge_to", u32, separate, true))
+        .column(demo_column("attr_desc", u32, separate))
         .column(demo_column("attr_cmt", wide, grouped));
     for (std::uint32_t to = 2; to < edge; to += 3)
         for (std::uint32_t from = to > 3 ? to - 3 : 1; from < to; from += 2)
@@ -299,12 +299,12 @@ void add_advertising(const city_plan& plan, std::mt19937& rng, city_tables& tabl
         .column(demo_column("promocode", wide, separate))
         .column(demo_column("web_coupon_href", wide, grouped))
         .column(demo_column("web_coupon_alias", wide, grouped))
-        .column(demo_column("begin_time", uint, separate))
-        .column(demo_column("end_time", uint, separate))
-        .column(demo_column("warning", uint, grouped))
-        .column(demo_column("pict", uint, grouped))
-        .column(demo_column("fil", uint, separate))
-        .column(demo_column("org", uint, separate));
+        .column(demo_column("begin_time", u32, separate))
+        .column(demo_column("end_time", u32, separate))
+        .column(demo_column("warning", u32, grouped))
+        .column(demo_column("pict", u32, grouped))
+        .column(demo_column("fil", u32, separate))
+        .column(demo_column("org", u32, separate));
     auto discount = [&](std::uint32_t fil, std::uint32_t org) {
         const std::uint32_t begin = 45000 + draw_between(rng, 0, 400);
         discounts.row({L"\u0421\u043a\u0438\u0434\u043a\u0430 " + std::to_wstring(draw_between(rng, 5, 50)) + L"%",
@@ -319,15 +319,15 @@ void add_advertising(const city_plan& plan, std::mt19937& rng, city_tables& tabl
         discount(0, o);
     tables.add("ad_discounts", discounts);
 
-    adprop.column(demo_column("rub", uint, grouped, true))
-        .column(demo_column("org", uint, separate))
-        .column(demo_column("ad_listpos", uint, grouped))
-        .column(demo_column("ad_banner", uint, grouped))
-        .column(demo_column("ad_banner_warning", uint, grouped))
+    adprop.column(demo_column("rub", u32, grouped, true))
+        .column(demo_column("org", u32, separate))
+        .column(demo_column("ad_listpos", u32, grouped))
+        .column(demo_column("ad_banner", u32, grouped))
+        .column(demo_column("ad_banner_warning", u32, grouped))
         .column(demo_column("ad_microcomment", wide, grouped))
-        .column(demo_column("ad_microcomment_warning", uint, grouped))
+        .column(demo_column("ad_microcomment_warning", u32, grouped))
         .column(demo_column("ad_comment", wide, separate))
-        .column(demo_column("ad_comment_warning", uint, grouped))
+        .column(demo_column("ad_comment_warning", u32, grouped))
         .column(demo_column("ad_link", wide, separate))
         .column(demo_column("ad_link_text", wide, separate));
     for (std::uint32_t rub = 1; rub <= plan.rubrics3; rub += 2) {

@@ -39,15 +39,15 @@ void add_rubrics(const city_plan& plan, std::mt19937& rng, city_tables& tables)
     db::table rub1;
     rub1.column(demo_column("name", wide, separate));
     with_uid_columns(rub1)
-        .column(demo_column("pict", uint, separate))
-        .column(demo_column("priority", uint, grouped));
+        .column(demo_column("pict", u32, separate))
+        .column(demo_column("priority", u32, grouped));
     for (std::uint32_t row = 1; row <= plan.rubrics1; ++row)
         rub1.row({rubric_name(rng, row), rub1_gtk, row, draw_between(rng, 1, 40), row <= plan.rubrics1 / 2 ? 1u : 2u});
     tables.add("rub1", rub1);
 
     db::table rub2;
     rub2.column(demo_column("name", wide, separate));
-    with_uid_columns(rub2).column(demo_column("rub1", uint, grouped, true));
+    with_uid_columns(rub2).column(demo_column("rub1", u32, grouped, true));
     for (std::uint32_t row = 1; row <= plan.rubrics2; ++row)
         rub2.row({rubric_name(rng, row), rub2_gtk, row, parent_of(row, plan.rubrics2, plan.rubrics1)});
     tables.add("rub2", rub2);
@@ -55,13 +55,13 @@ void add_rubrics(const city_plan& plan, std::mt19937& rng, city_tables& tables)
     db::table rub3;
     rub3.column(demo_column("name", wide, separate));
     with_uid_columns(rub3)
-        .column(demo_column("rub2", uint, grouped, true))
-        .column(demo_column("id", uint, separate))
-        .column(demo_column("real_fil_count", uint, separate))
-        .column(demo_column("logo_layer", uint, separate))
-        .column(demo_column("priority", uint, grouped))
-        .column(demo_column("popularity", uint, separate))
-        .column(demo_column("ads_distance_limit", uint, separate));
+        .column(demo_column("rub2", u32, grouped, true))
+        .column(demo_column("id", u32, separate))
+        .column(demo_column("real_fil_count", u32, separate))
+        .column(demo_column("logo_layer", u32, separate))
+        .column(demo_column("priority", u32, grouped))
+        .column(demo_column("popularity", u32, separate))
+        .column(demo_column("ads_distance_limit", u32, separate));
     for (std::uint32_t row = 1; row <= plan.rubrics3; ++row)
         rub3.row({rubric_name(rng, row), rub3_gtk, row, parent_of(row, plan.rubrics3, plan.rubrics2), 9000 + row,
                   draw_between(rng, 0, 50), draw_between(rng, 0, 3), row % 4 == 0 ? 1u : 0u, draw_between(rng, 0, 1000),
@@ -71,7 +71,7 @@ void add_rubrics(const city_plan& plan, std::mt19937& rng, city_tables& tables)
     // One alias for every second rubric, a keyword for every third.
     db::table alias = alias_table("rub3");
     db::table keyword;
-    keyword.column(demo_column("kwd", wide, separate)).column(demo_column("rub3", uint, separate));
+    keyword.column(demo_column("kwd", wide, separate)).column(demo_column("rub3", u32, separate));
     for (std::uint32_t row = 1; row <= plan.rubrics3; ++row) {
         if (row % 2 == 0)
             alias.row({row, pick_name(rng, true)});
@@ -89,9 +89,9 @@ void add_metarubrics(const city_plan& plan, std::mt19937& rng, city_tables& tabl
     metarub.column(demo_column("name", wide, separate));
     with_uid_columns(metarub)
         .column(demo_column("tag", wide, separate))
-        .column(demo_column("ads_distance_limit", uint, separate));
+        .column(demo_column("ads_distance_limit", u32, separate));
     db::table members;
-    members.column(demo_column("metarub", uint, grouped, true)).column(demo_column("org", uint, separate));
+    members.column(demo_column("metarub", u32, grouped, true)).column(demo_column("org", u32, separate));
     for (std::uint32_t row = 1; row <= count; ++row) {
         metarub.row({pick_name(rng, row % 2 == 1), metarub_gtk, row, L"meta" + std::to_wstring(row), 1000 * row});
         // The last metarubric has no organizations.
@@ -106,19 +106,19 @@ void add_metarubrics(const city_plan& plan, std::mt19937& rng, city_tables& tabl
 void add_organizations(const city_plan& plan, std::mt19937& rng, city_tables& tables)
 {
     db::table org;
-    org.column(demo_column("name", wide, separate)).column(demo_column("id", uint, separate));
+    org.column(demo_column("name", wide, separate)).column(demo_column("id", u32, separate));
     with_uid_columns(org);
     for (const char* text : {"ad_comment", "ad_article", "ad_microcomment", "ad_comment_html", "ad_discount_article"})
         org.column(demo_column(text, wide, grouped));
     for (const char* number : {"ad_banner", "ad_file", "ad_level", "ad_listpos", "ad_discount_file",
                                "ad_microcomment_warning", "ad_comment_warning", "ad_banner_warning", "popularity"})
-        org.column(demo_column(number, uint, grouped));
+        org.column(demo_column(number, u32, grouped));
     for (const char* bit : {"adv", "has_discounts", "is_service"})
         org.column(demo_column(bit, flag, grouped));
-    org.column(demo_column("real_fil_count", uint, separate)).column(demo_column("main_plusone_fil", uint, separate));
+    org.column(demo_column("real_fil_count", u32, separate)).column(demo_column("main_plusone_fil", u32, separate));
     db::table alias = alias_table("org");
     db::table firstpage;
-    firstpage.column(demo_column("org", uint, separate));
+    firstpage.column(demo_column("org", u32, separate));
     for (std::uint32_t row = 1; row <= plan.organizations; ++row) {
         // Every tenth organization advertises; every seventh has a discount file.
         const bool advertiser = row % 10 == 1;

@@ -271,22 +271,22 @@ void add_road_tables(const city_plan& plan, city_tables& tables)
 {
     const road_network net = make_road_network(plan, tables);
     db::table edges;
-    edges.column(demo_column("map_oid", uint, separate))
-        .column(demo_column("class", uint, grouped))
+    edges.column(demo_column("map_oid", u32, separate))
+        .column(demo_column("class", u32, grouped))
         .column(demo_column("direct", flag, separate))
-        .column(demo_column("street", uint, separate))
-        .column(demo_column("type", uint, grouped))
-        .column(demo_column("turn_to", uint, separate))
-        .column(demo_column("graph_id", uint, separate))
-        .column(demo_column("zlevel_from", uint, separate))
-        .column(demo_column("zlevel_to", uint, separate))
-        .column(demo_column("subclass", uint, separate));
+        .column(demo_column("street", u32, separate))
+        .column(demo_column("type", u32, grouped))
+        .column(demo_column("turn_to", u32, separate))
+        .column(demo_column("graph_id", u32, separate))
+        .column(demo_column("zlevel_from", u32, separate))
+        .column(demo_column("zlevel_to", u32, separate))
+        .column(demo_column("subclass", u32, separate));
     for (const road_edge& e : net.edges)
         edges.row({e.map_oid, e.road_class, e.direct, e.street, e.type, e.turn_to, e.graph_id, e.zlevel_from,
                    e.zlevel_to, e.subclass});
     db::table maneuvers;
-    maneuvers.column(demo_column("route_edge_to", uint, separate, true))
-        .column(demo_column("route_edge_from", uint, separate))
+    maneuvers.column(demo_column("route_edge_to", u32, separate, true))
+        .column(demo_column("route_edge_from", u32, separate))
         .column(demo_column("description", wide, separate));
     for (const road_maneuver& m : net.maneuvers)
         maneuvers.row({m.to_edge, m.from_edge, m.description});

@@ -49,11 +49,11 @@ std::vector<std::uint32_t> filial_orgs(const city_tables& tables)
 void add_advertisements(const city_plan& plan, std::mt19937& rng, city_tables& tables)
 {
     db::table ads;
-    ads.column(demo_column("rub", uint, grouped, true))
-        .column(demo_column("org", uint, separate))
+    ads.column(demo_column("rub", u32, grouped, true))
+        .column(demo_column("org", u32, separate))
         .column(demo_column("caption", wide, grouped))
         .column(demo_column("text", wide, grouped))
-        .column(demo_column("warning", uint, grouped));
+        .column(demo_column("warning", u32, grouped));
     with_uid_columns(ads);
     const std::uint32_t advertisers = (plan.organizations + 9) / 10;
     std::uint32_t row = 0;
@@ -82,7 +82,7 @@ void add_extra_attributes(const city_plan& plan, std::mt19937& rng, city_tables&
         {"delivery", L"Delivery"},
     };
     db::table attrs;
-    attrs.column(demo_column("rub3", uint, separate))
+    attrs.column(demo_column("rub3", u32, separate))
         .column(demo_column("attr_tag", narrow, grouped))
         .column(demo_column("attr_name", wide, grouped));
     with_uid_columns(attrs);
@@ -110,10 +110,10 @@ void add_service_organizations(const city_plan& plan, std::mt19937& rng, city_ta
 
     const std::vector<std::uint32_t> orgs = filial_orgs(tables);
     db::table served;
-    served.column(demo_column("map_oid", uint, grouped, true))
-        .column(demo_column("type", uint, grouped))
-        .column(demo_column("org", uint, separate))
-        .column(demo_column("fil", uint, separate));
+    served.column(demo_column("map_oid", u32, grouped, true))
+        .column(demo_column("type", u32, grouped))
+        .column(demo_column("org", u32, separate))
+        .column(demo_column("fil", u32, separate));
     for (std::uint32_t building = 5; building <= plan.buildings; building += 5) {
         const std::uint32_t count = draw_between(rng, 1, 3), first_kind = draw_between(rng, 1, 4 - count + 1);
         for (std::uint32_t kind = first_kind; kind < first_kind + count; ++kind) {
@@ -143,9 +143,9 @@ void add_sights(const city_plan& plan, std::mt19937& rng, city_tables& tables)
     const std::uint32_t points = (plan.map_objects - plan.buildings + 2) / 3;
     db::table sight;
     sight.column(demo_column("name", wide, separate))
-        .column(demo_column("map_oid", uint, separate))
-        .column(demo_column("type", uint, grouped))
-        .column(demo_column("map_oid_bld", uint, separate))
+        .column(demo_column("map_oid", u32, separate))
+        .column(demo_column("type", u32, grouped))
+        .column(demo_column("map_oid_bld", u32, separate))
         .column(demo_column("info", wide, separate));
     with_uid_columns(sight);
     db::table alias = alias_table("sight");

@@ -65,11 +65,11 @@ std::uint32_t city_of_street(const city_plan& plan, std::uint32_t row)
 std::vector<std::wstring> add_streets(const city_plan& plan, std::mt19937& rng, city_tables& tables)
 {
     db::table table;
-    table.column(demo_column("city", uint, grouped))
+    table.column(demo_column("city", u32, grouped))
         .column(demo_column("name", wide, separate))
         .column(demo_column("is_map", flag, grouped))
         .column(demo_column("is_dir", flag, grouped))
-        .column(demo_column("importance", uint, grouped))
+        .column(demo_column("importance", u32, grouped))
         .column(demo_column("name_d", wide, grouped))
         .column(demo_column("name_v", wide, grouped));
     with_uid_columns(table);
@@ -98,7 +98,7 @@ void add_territories(const city_plan& plan, std::mt19937& rng, city_tables& tabl
 {
     const std::uint32_t count = plan.size == city_size::large ? 40 : 4;
     db::table territories;
-    territories.column(demo_column("name", wide, separate)).column(demo_column("map_oid", uint, separate));
+    territories.column(demo_column("name", wide, separate)).column(demo_column("map_oid", u32, separate));
     with_uid_columns(territories);
     db::table aliases = alias_table("territory");
     for (std::uint32_t row = 1; row <= count; ++row) {
@@ -121,8 +121,8 @@ void add_crossroads(const city_plan& plan, const std::vector<std::wstring>& stre
     const std::uint32_t count = plan.size == city_size::large ? 500 : 6;
     db::table table;
     table.column(demo_column("name", wide, separate))
-        .column(demo_column("map_oid", uint, separate))
-        .column(demo_column("importance", uint, grouped));
+        .column(demo_column("map_oid", u32, separate))
+        .column(demo_column("importance", u32, grouped));
     with_uid_columns(table);
     const auto last = std::uint32_t(streets.size() - 1);
     for (std::uint32_t row = 1; row <= count && !streets.empty(); ++row) {

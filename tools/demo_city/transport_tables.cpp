@@ -101,14 +101,14 @@ void add_stations(const city_plan& plan, const network& net, std::mt19937& rng, 
     db::table ctr_station = uid_table(), station_name = uid_table();
     db::table ctr_alias = alias_table("station"), alias = alias_table("station");
     ctr_station.column(demo_column("name", wide, separate))
-        .column(demo_column("av_weight", uint, separate))
-        .column(demo_column("type", uint, grouped))
-        .column(demo_column("city", uint, grouped))
-        .column(demo_column("importance", uint, grouped));
+        .column(demo_column("av_weight", u32, separate))
+        .column(demo_column("type", u32, grouped))
+        .column(demo_column("city", u32, grouped))
+        .column(demo_column("importance", u32, grouped));
     station_name.column(demo_column("name", wide, separate))
         .column(demo_column("is_metro", flag, grouped))
-        .column(demo_column("av_weight", uint, separate))
-        .column(demo_column("importance", uint, grouped));
+        .column(demo_column("av_weight", u32, separate))
+        .column(demo_column("importance", u32, grouped));
     for (std::uint32_t s = 1; s <= plan.stations; ++s) {
         const bool metro = metro_stations.count(s) != 0;
         const std::uint32_t weight = draw_between(rng, 30, 600), importance = draw_between(rng, 0, 9);
@@ -127,11 +127,11 @@ void add_stations(const city_plan& plan, const network& net, std::mt19937& rng, 
     tables.add("station_alias", alias);
 
     db::table platforms = uid_table();
-    platforms.column(demo_column("station", uint, grouped, true))
-        .column(demo_column("layer", uint, grouped))
-        .column(demo_column("oid", uint, separate))
+    platforms.column(demo_column("station", u32, grouped, true))
+        .column(demo_column("layer", u32, grouped))
+        .column(demo_column("oid", u32, separate))
         .column(demo_column("elevated", flag, grouped))
-        .column(demo_column("map_hash", uint, separate));
+        .column(demo_column("map_hash", u32, separate));
     db::index_spec station_to_map = demo_index();
     for (std::uint32_t s = 1; s <= plan.stations; ++s) {
         std::vector<std::uint32_t> bays;
@@ -150,19 +150,19 @@ void add_routes(const city_plan& plan, const network& net, std::mt19937& rng, ci
 {
     static const wchar_t* const kColors[] = {L"#D32F2F", L"#1976D2", L"#388E3C", L"#FBC02D"};
     db::table ctr_route = uid_table(), tr_route = uid_table(), alias = alias_table("ctr_route"), keystop;
-    ctr_route.column(demo_column("city", uint, grouped))
-        .column(demo_column("type", uint, grouped))
+    ctr_route.column(demo_column("city", u32, grouped))
+        .column(demo_column("type", u32, grouped))
         .column(demo_column("name", wide, grouped))
-        .column(demo_column("entr_info_icon", uint, grouped))
+        .column(demo_column("entr_info_icon", u32, grouped))
         .column(demo_column("color_code", wide, grouped))
-        .column(demo_column("interval", uint, separate))
-        .column(demo_column("map_hash", uint, separate));
+        .column(demo_column("interval", u32, separate))
+        .column(demo_column("map_hash", u32, separate));
     tr_route.column(demo_column("name", wide, grouped))
-        .column(demo_column("type", uint, grouped))
-        .column(demo_column("first", uint, separate))
-        .column(demo_column("last", uint, separate));
-    keystop.column(demo_column("route", uint, grouped, true))
-        .column(demo_column("station", uint, separate))
+        .column(demo_column("type", u32, grouped))
+        .column(demo_column("first", u32, separate))
+        .column(demo_column("last", u32, separate));
+    keystop.column(demo_column("route", u32, grouped, true))
+        .column(demo_column("station", u32, separate))
         .column(demo_column("bold", flag, separate));
     for (std::uint32_t r = 1; r <= net.route_stations.size(); ++r) {
         const std::vector<std::uint32_t>& stations = net.route_stations[r - 1];
@@ -189,16 +189,16 @@ void add_routes(const city_plan& plan, const network& net, std::mt19937& rng, ci
 void add_trips(const city_plan& plan, const network& net, std::mt19937& rng, city_tables& tables)
 {
     db::table trips, stops, segments;
-    trips.column(demo_column("route", uint, grouped, true))
-        .column(demo_column("type", uint, grouped))
+    trips.column(demo_column("route", u32, grouped, true))
+        .column(demo_column("type", u32, grouped))
         .column(demo_column("name", wide, grouped));
-    stops.column(demo_column("rt_trip", uint, grouped, true))
-        .column(demo_column("st_stop", uint, separate))
-        .column(demo_column("weight", uint, separate))
-        .column(demo_column("distance", uint, separate));
-    segments.column(demo_column("rt_stop", uint, grouped, true))
-        .column(demo_column("layer", uint, grouped))
-        .column(demo_column("oid", uint, separate));
+    stops.column(demo_column("rt_trip", u32, grouped, true))
+        .column(demo_column("st_stop", u32, separate))
+        .column(demo_column("weight", u32, separate))
+        .column(demo_column("distance", u32, separate));
+    segments.column(demo_column("rt_stop", u32, grouped, true))
+        .column(demo_column("layer", u32, grouped))
+        .column(demo_column("oid", u32, separate));
     std::map<std::uint32_t, std::set<std::uint32_t>> routes_of_bay;
     std::uint32_t stop_row = 0;
     for (std::uint32_t t = 1; t <= net.trip_route.size(); ++t) {

@@ -123,7 +123,7 @@ void add_working_times(const city_plan& plan, std::mt19937& rng, city_tables& ta
     }
     tables.add("wrk_time", schedules);
     if (const db::table* fil = tables.find("fil"))
-        tables.add("fil", with_appended_column(*fil, demo_column("wrk_time", uint, grouped), rows));
+        tables.add("fil", with_appended_column(*fil, demo_column("wrk_time", u32, grouped), rows));
 }
 
 // ---- waymarks -----------------------------------------------------------------------------
@@ -168,7 +168,7 @@ void add_area_links(const city_plan& plan, std::mt19937& rng, city_tables& table
         return;
     const std::uint32_t count = std::uint32_t(areas->row_count());
     db::table links;
-    links.column(demo_column(area_table, uint, separate)).column(demo_column("address", uint, separate));
+    links.column(demo_column(area_table, u32, separate)).column(demo_column("address", u32, separate));
     const std::uint32_t share = (plan.addresses + count - 1) / count;
     for (std::uint32_t area = 1; area <= count; ++area) {
         const std::uint32_t first = cover_all ? (area - 1) * share + 1 : draw_between(rng, 1, plan.addresses);
@@ -203,13 +203,13 @@ void add_plusones(const city_plan& plan, std::mt19937& rng, city_tables& tables)
     const db::table* types = tables.find("plusone_type");
     const std::uint32_t type_count = types != nullptr ? std::uint32_t(types->row_count()) : 0;
     db::table links;
-    links.column(demo_column("fil", uint, separate, true))
+    links.column(demo_column("fil", u32, separate, true))
         .column(demo_column("link", wide, separate))
         .column(demo_column("alias", wide, separate))
         .column(demo_column("partner", wide, separate))
-        .column(demo_column("type", uint, separate))
-        .column(demo_column("uid_upper", uint, grouped))
-        .column(demo_column("uid_lower", uint, separate));
+        .column(demo_column("type", u32, separate))
+        .column(demo_column("uid_upper", u32, grouped))
+        .column(demo_column("uid_lower", u32, separate));
     const std::uint32_t uid_upper = 0x2B1;
     std::uint32_t uid_lower = 0;
     for (std::uint32_t fil = 1; fil <= plan.filials; ++fil) {

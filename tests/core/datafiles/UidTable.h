@@ -34,7 +34,7 @@ inline std::unique_ptr<VortData::database> OpenUidTable(const UidRows& rows, boo
     if (uidColumns)
         demo_city::with_uid_columns(table);
     else
-        table.column(demo_city::demo_column("other", kinds::uint, kinds::separate));
+        table.column(demo_city::demo_column("other", kinds::u32, kinds::separate));
     for (const auto& row : rows)
         table.row(uidColumns ? std::vector<datafile_builder::cell>{row[0], row[1]}
                              : std::vector<datafile_builder::cell>{row[0]});

@@ -21,15 +21,15 @@ const std::uint32_t kLayer = 0xFFFFFFF0u;
 demo_city::city_tables IndoorTables()
 {
     db::table plans;
-    plans.column(demo_column("building_map_oid", kind::uint, kind::grouped, true)).column(demo_column("plan_id", kind::uint, kind::separate))
+    plans.column(demo_column("building_map_oid", kind::u32, kind::grouped, true)).column(demo_column("plan_id", kind::u32, kind::separate))
         .column(demo_column("name", kind::wide, kind::separate)).column(demo_column("default", kind::flag, kind::separate));
     plans.row({4u, 41u, L"Floor 1", false}).row({4u, 42u, L" 2 ", true}).row({4u, 43u, L"", false})
         .row({4u, 44u, L"", true}).row({7u, 0xFFFFFFFFu, L"B", false});
     db::table filials;
-    filials.column(demo_column("fil", kind::uint, kind::separate, true));
+    filials.column(demo_column("fil", kind::u32, kind::separate, true));
     for (const char* name : {"indoor_plan", "map_layer_id", "map_oid", "anchor_map_layer_id", "anchor_map_oid",
                              "gen_anchor_map_layer_id", "gen_anchor_map_oid"})
-        filials.column(demo_column(name, kind::uint, kind::separate));
+        filials.column(demo_column(name, kind::u32, kind::separate));
     filials.row({3u, 2u, 1u, 1u, 9u, 30u, 0u, 0u})
         .row({5u, 2u, 1u, 1u, 9u, 50u, 8u, 5u})
         .row({6u, 99u, 1u, 1u, 9u, 60u, 8u, 6u})

@@ -34,7 +34,7 @@ std::string layout(const std::vector<field_extra_group>& groups)
     return out;
 }
 
-const char* const description =
+const char* const attribute_description =
     "<extra><category tag='A'/><category tag='B'/>"
     "<attr tag='p'><categories><category tag='A'/></categories></attr>"
     "<attr tag='q'/>"
@@ -63,7 +63,7 @@ TEST(ExtraAttributeReader, MalformedTextNamesTheWrappedDocument)
 
 TEST(ExtraAttributeReader, GroupsByCategoryInOrderOfFirstNeed)
 {
-    const auto meta = field_extra_parser::parse(description);
+    const auto meta = field_extra_parser::parse(attribute_description);
     ASSERT_TRUE(meta);
     const struct
     {

@@ -9,11 +9,6 @@ using namespace tme::tmrender;
 
 namespace {
 
-ViewTrapezium box(float x0, float y0, float x1, float y1)
-{
-    return tmmath::make_trapezium({x0, y0}, {x1, y0}, {x0, y1}, {x1, y1});
-}
-
 // Groups {0, 1} below scale 1000 and {2} from it; sublayers 0 and 2 each over two leaves.
 struct Switching : ::testing::Test
 {
@@ -24,7 +19,7 @@ struct Switching : ::testing::Test
     boost::shared_ptr<ISublayerGeometrySource> coarseSource =
         boost::make_shared<SublayerSharedRTreeWithOrdinals>(SublayerId(1, 2), coarse.root);
     SublayerGroupSwitcher switcher{{{0, 1}, {2}}, {1000}, {10, 20}, {50000}};
-    ViewTrapezium view = box(0, 0, 30, 10);
+    ViewTrapezium view = box_view(0, 0, 30, 10);
 
     void report_detailed(float scale, const SublayerGroupSwitcher::Leaves& loaded)
     {

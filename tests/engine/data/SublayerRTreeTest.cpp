@@ -12,11 +12,6 @@ using namespace tme::tmrender;
 
 namespace {
 
-ViewTrapezium box_view(float x0, float y0, float x1, float y1)
-{
-    return tmmath::make_trapezium({x0, y0}, {x1, y0}, {x0, y1}, {x1, y1});
-}
-
 SublayerLoadingRequest request_for(const std::vector<rect2i>& rects)
 {
     SublayerLoadingRequest request;

@@ -18,10 +18,7 @@ namespace db = datafile_builder;
 using namespace VortData;
 using demo_city::demo_column;
 
-const auto wide = db::value_type::wide_text;
-const auto uint = db::value_type::uint32;
-const auto separate = db::storage_kind::separate;
-const auto grouped = db::storage_kind::grouped;
+using namespace demo_city::column_kinds;
 
 const wchar_t* const novosibirsk = L"\u041d\u043e\u0432\u043e\u0441\u0438\u0431\u0438\u0440\u0441\u043a";
 const wchar_t* const berdsk = L"\u0411\u0435\u0440\u0434\u0441\u043a";
@@ -40,9 +37,9 @@ db::table cities()
 db::table areas(bool with_city)
 {
     db::table area;
-    area.column(demo_column("name", wide, separate)).column(demo_column("map_oid", uint, separate));
+    area.column(demo_column("name", wide, separate)).column(demo_column("map_oid", u32, separate));
     if (with_city)
-        area.column(demo_column("city", uint, grouped));
+        area.column(demo_column("city", u32, grouped));
     const std::vector<std::vector<db::cell>> rows = {
         {leninsky, 101u, 1u},      // in the default city
         {leninsky, 102u, 2u},      // Berdsk's Leninsky
@@ -140,7 +137,7 @@ TEST(AreaAliases, AliasesNameTheirRows)
     } tables[] = {{"district_alias", "district"}, {"division_alias", "division"}, {"extra_attr_alias", "extra_attr"}};
     for (const auto& t : tables) {
         db::table alias;
-        alias.column(demo_column(t.key, uint, grouped, true)).column(demo_column("alias", wide, separate));
+        alias.column(demo_column(t.key, u32, grouped, true)).column(demo_column("alias", wide, separate));
         alias.row({2u, L"first"}).row({2u, L"second"}).row({5u, berdsk});
         data.add(t.table, alias.build());
     }

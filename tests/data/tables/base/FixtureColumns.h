@@ -24,8 +24,8 @@ using demo_city::column_kinds::flag;
 using demo_city::column_kinds::grouped;
 using demo_city::column_kinds::separate;
 using demo_city::column_kinds::wide;
-// The numbers under names that stay clear of the global `uint`.
-constexpr auto u32 = demo_city::column_kinds::uint;
+// The numbers under names that stay clear of the global `u32`.
+constexpr auto u32 = demo_city::column_kinds::u32;
 constexpr auto i32 = demo_city::column_kinds::sint;
 
 // `full` without the named columns (a data file of an older make).

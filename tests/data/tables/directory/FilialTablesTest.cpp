@@ -27,15 +27,11 @@ namespace db = datafile_builder;
 using namespace VortData;
 using demo_city::demo_column;
 
-const auto wide = db::value_type::wide_text;
-const auto uint = db::value_type::uint32;
-const auto narrow = db::value_type::narrow_text;
-const auto separate = db::storage_kind::separate;
-const auto grouped = db::storage_kind::grouped;
+using namespace demo_city::column_kinds;
 
 db::column_spec key(const char* name)
 {
-    return demo_column(name, uint, grouped, true);
+    return demo_column(name, u32, grouped, true);
 }
 
 // A "data" directory of hand-made tables; other blocks only need to exist.
@@ -205,7 +201,7 @@ db::table filials_with_addresses()
 db::table phone_rows()
 {
     db::table phones;
-    phones.column(key("fil")).column(demo_column("phone", wide, separate)).column(demo_column("type", uint, separate))
+    phones.column(key("fil")).column(demo_column("phone", wide, separate)).column(demo_column("type", u32, separate))
         .column(demo_column("comment", wide, grouped));
     phones.row({1u, L"222-33-44", 0u, L"office"}).row({1u, L"222-33-45", 3u, L""}).row({2u, L"111-11-11", 0u, L""});
     return phones;
@@ -231,7 +227,7 @@ std::vector<contact> contacts_of(tbl_fil_contact::i_query_cardscan& query, std::
 TEST(FilialContacts, OlderLayoutsFallBackToPhonesAndTheCard)
 {
     db::table broken;   // lacks the mandatory "eaddr"
-    broken.column(key("fil")).column(demo_column("type", uint, separate)).column(demo_column("phone", wide, separate))
+    broken.column(key("fil")).column(demo_column("type", u32, separate)).column(demo_column("phone", wide, separate))
         .column(demo_column("comment", wide, grouped));
     broken.row({1u, 112u, L"999", L""});
     const std::vector<contact> with_phones = {
@@ -273,11 +269,11 @@ TEST(FilialContacts, OlderLayoutsFallBackToPhonesAndTheCard)
 db::table contact_rows(bool optional_columns)
 {
     db::table contacts;
-    contacts.column(key("fil")).column(demo_column("type", uint, separate)).column(demo_column("phone", wide, separate))
+    contacts.column(key("fil")).column(demo_column("type", u32, separate)).column(demo_column("phone", wide, separate))
         .column(demo_column("eaddr", wide, separate)).column(demo_column("comment", wide, grouped));
     if (optional_columns)
         contacts.column(demo_column("grpname", wide, grouped)).column(demo_column("ph_ext", wide, grouped))
-            .column(demo_column("ph_format", uint, grouped));
+            .column(demo_column("ph_format", u32, grouped));
     const std::vector<std::vector<db::cell>> rows = {{1u, 112u, L"222-33-44", L"", L"c1", L"Office", L"12", 1u},
                                                      {1u, 119u, L"", L"www.a.example", L""},
                                                      {2u, 112u, L"555-66-77", L"", L""},
@@ -368,11 +364,11 @@ TEST(PaymentTypes, ListOfKinds)
 TEST(FilialDetailTables, AvailabilityNeedsThePrerequisiteBlocks)
 {
     db::table links;
-    links.column(key("fil")).column(demo_column("payment", uint, separate)).row({1u, 1u});
+    links.column(key("fil")).column(demo_column("payment", u32, separate)).row({1u, 1u});
     db::table rubs;
-    rubs.column(key("fil")).column(demo_column("rub", uint, separate)).row({1u, 4u});
+    rubs.column(key("fil")).column(demo_column("rub", u32, separate)).row({1u, 4u});
     db::table org_rubs;
-    org_rubs.column(key("org")).column(demo_column("rub", uint, separate)).row({1u, 4u});
+    org_rubs.column(key("org")).column(demo_column("rub", u32, separate)).row({1u, 4u});
     using getter = std::function<bool(database&)>;
     const getter payment = [](database& d) { return d.get_table<tbl_fil_payment>() != nullptr; };
     const getter fil_rub = [](database& d) { return d.get_table<tbl_fil_rub>() != nullptr; };
@@ -408,9 +404,9 @@ TEST(FilialIndoorPlans, OnlyTheFirstRowOfAFilial)
     const char* const columns[] = {"indoor_plan", "map_layer_id", "map_oid", "anchor_map_layer_id", "anchor_map_oid",
                                    "gen_anchor_map_layer_id", "gen_anchor_map_oid"};
     db::table plans;
-    plans.column(demo_column("fil", uint, separate, true));
+    plans.column(demo_column("fil", u32, separate, true));
     for (const char* name : columns)
-        plans.column(demo_column(name, uint, separate));
+        plans.column(demo_column(name, u32, separate));
     plans.row({2u, 10u, 1u, 2u, 3u, 4u, 5u, 6u}).row({2u, 11u}).row({5u, 12u, 0u, 0u, 3u, 0u});
     const auto data = hand_made().add("fil_indoor_plan", plans).open();
     auto query = data->get_table<tbl_fil_indoor_plan>()->get_cardscan_query();

@@ -23,10 +23,7 @@ namespace db = datafile_builder;
 using demo_city::demo_column;
 using VortData::tbl_org;
 
-const auto wide = db::value_type::wide_text;
-const auto u32 = db::value_type::uint32;
-const auto separate = db::storage_kind::separate;
-const auto grouped = db::storage_kind::grouped;
+using namespace demo_city::column_kinds;
 
 db::table link_table(const char* key, std::initializer_list<std::pair<unsigned int, unsigned int>> links)
 {

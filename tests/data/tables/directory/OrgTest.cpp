@@ -21,10 +21,7 @@ namespace db = datafile_builder;
 using demo_city::demo_column;
 using VortData::tbl_org;
 
-const auto wide = db::value_type::wide_text;
-const auto u32 = db::value_type::uint32;
-const auto separate = db::storage_kind::separate;
-const auto grouped = db::storage_kind::grouped;
+using namespace demo_city::column_kinds;
 
 // An "org" table with names and ids and the given further columns (value per row, in order).
 db::table org_table(std::initializer_list<db::column_spec> extra, std::initializer_list<std::vector<db::cell>> rows)

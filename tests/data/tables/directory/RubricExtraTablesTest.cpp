@@ -22,7 +22,7 @@ using namespace VortData;
 
 namespace {
 
-const auto narrow = db::value_type::narrow_text;
+using namespace demo_city::column_kinds;
 
 using column = std::pair<db::column_spec, std::vector<db::cell>>;
 

@@ -21,10 +21,7 @@ using VortData::tbl_rub1;
 using VortData::tbl_rub2;
 using VortData::tbl_rub3;
 
-const auto wide = db::value_type::wide_text;
-const auto u32 = db::value_type::uint32;
-const auto separate = db::storage_kind::separate;
-const auto grouped = db::storage_kind::grouped;
+using namespace demo_city::column_kinds;
 
 db::table named(std::initializer_list<const wchar_t*> names, const char* parent = nullptr,
                 std::initializer_list<unsigned int> parents = {})

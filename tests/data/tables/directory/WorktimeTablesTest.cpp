@@ -23,7 +23,6 @@ namespace db = datafile_builder;
 using namespace VortData;
 using namespace demo_city::column_kinds;
 using demo_city::demo_column;
-const auto u32 = db::value_type::uint32;
 
 db::table text_table(const char* column, std::initializer_list<const wchar_t*> texts, std::uint32_t first_row = 1)
 {

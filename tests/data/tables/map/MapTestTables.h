@@ -15,11 +15,7 @@ namespace map_test {
 
 namespace db = datafile_builder;
 
-const auto u32 = db::value_type::uint32;
-const auto wide = db::value_type::wide_text;
-const auto flag = db::value_type::boolean;
-const auto separate = db::storage_kind::separate;
-const auto grouped = db::storage_kind::grouped;
+using namespace demo_city::column_kinds;
 
 inline db::column_spec col(const char* name, db::value_type type = u32, db::storage_kind storage = separate,
                            bool indexed = false)

@@ -14,6 +14,12 @@
 
 namespace loading_test {
 
+// The axis-aligned view box (x0, y0)-(x1, y1) as a view trapezium.
+inline tme::tmrender::ViewTrapezium box_view(float x0, float y0, float x1, float y1)
+{
+    return tmmath::make_trapezium({x0, y0}, {x1, y0}, {x0, y1}, {x1, y1});
+}
+
 using tme::tmrender::RTreeNode;
 using tmmath::rect2i;
 
