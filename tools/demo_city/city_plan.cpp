@@ -92,13 +92,21 @@ std::wstring pick_name(std::mt19937& rng, bool russian)
     return words[pick(rng)];
 }
 
-city_tables generate_tables(const city_plan& plan)
+namespace {
+
+city_tables run_groups(const city_plan& plan, const std::vector<table_group>& groups)
 {
     city_tables tables;
-    for (const auto& group : table_groups())
+    for (const auto& group : groups)
         group(plan, tables);
     return tables;
 }
+
+} // namespace
+
+city_tables generate_tables(const city_plan& plan) { return run_groups(plan, table_groups()); }
+
+city_tables generate_map_tables(const city_plan& plan) { return run_groups(plan, map_table_groups()); }
 
 datafile_builder::data_file generate(const city_plan& plan)
 {

@@ -78,9 +78,13 @@ std::wstring pick_name(std::mt19937& rng, bool russian);
 
 // Every table and index of the city: the "data" directory.
 city_tables generate_tables(const city_plan& plan);
+// Only the tables the map is drawn from (addresses, filials, map objects, streets,
+// organizations), each as generate_tables makes it: generate_map3d gives the same directory
+// from them, at a fraction of the cost.
+city_tables generate_map_tables(const city_plan& plan);
 // The "map3d" directory of the city: the map data block drawn from the tables (streets along the
 // road graph, buildings at their addresses, POIs at the filials), its version and view
-// documents and the models block.
+// documents, the models block and the map style folder ("_GRAPHLIB_NG").
 datafile_builder::directory generate_map3d(const city_plan& plan, const city_tables& tables);
 // The whole file.
 datafile_builder::data_file generate(const city_plan& plan);

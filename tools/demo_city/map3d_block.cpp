@@ -1,6 +1,7 @@
 #include "tools/datafile_builder/map_data_writer.h"
 #include "tools/demo_city/city_layout.h"
 #include "tools/demo_city/city_plan.h"
+#include "tools/demo_city/demo_style.h"
 #include "tools/demo_city/road_network.h"
 
 #include <boost/variant/get.hpp>
@@ -410,6 +411,25 @@ db::bytes models_block(const city_plan& plan, const md::block_layer& buildings)
     return md::packed_files({{"objects.xml", xml.str()}, {"models/box.dae", model}});
 }
 
+// The style of every sublayer ("layer.sublayer", as the view settings name it) and the
+// letters its labels and captions need: the streets' and organizations' names.
+db::directory style_of(const std::vector<md::block_layer>& layers, const city_tables& tables)
+{
+    std::vector<map_style_use> uses;
+    for (const md::block_layer& layer : layers)
+        for (const md::block_sublayer& sublayer : layer.sublayers)
+            uses.push_back({layer.name + "." + sublayer.name, layer.type});
+    std::set<wchar_t> seen;
+    std::wstring letters;
+    for (const char* table : {"street", "org"})
+        for (const db::cell& cell : column_of(tables, table, "name"))
+            if (const std::wstring* name = boost::get<std::wstring>(&cell))
+                for (const wchar_t c : *name)
+                    if (seen.insert(c).second)
+                        letters += c;
+    return demo_style_block(uses, letters);
+}
+
 } // namespace
 
 db::directory generate_map3d(const city_plan& plan, const city_tables& tables)
@@ -443,7 +463,8 @@ db::directory generate_map3d(const city_plan& plan, const city_tables& tables)
     out.add("map3d_map", md::map_block(layers, plan.map_version, extra, common, project))
         .add("map3d_version", md::map_version_document(plan.map_version))
         .add("map3d_view", db::bytes(view.begin(), view.end()))
-        .add("_MODELS", models_block(plan, layers[0]));
+        .add("_MODELS", models_block(plan, layers[0]))
+        .add("_GRAPHLIB_NG", style_of(layers, tables));
     return out;
 }
 

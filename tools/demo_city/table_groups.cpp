@@ -23,4 +23,12 @@ const std::vector<table_group>& table_groups()
     return groups;
 }
 
+const std::vector<table_group>& map_table_groups()
+{
+    static const std::vector<table_group> groups = {
+        add_address_tables, add_filial_tables, add_map_tables, add_street_tables, add_org_tables,
+    };
+    return groups;
+}
+
 } // namespace demo_city

@@ -11,6 +11,8 @@ using table_group = void (*)(const city_plan& plan, city_tables& tables);
 
 // Every group, in the order they run.
 const std::vector<table_group>& table_groups();
+// The groups whose tables the map reads; none of them reads another group's tables.
+const std::vector<table_group>& map_table_groups();
 
 void add_address_tables(const city_plan& plan, city_tables& tables);
 void add_filial_tables(const city_plan& plan, city_tables& tables);

@@ -184,6 +184,18 @@ TEST_P(DemoCityMap, EveryLeafOfEverySublayerDecodes)
 
 INSTANTIATE_TEST_SUITE_P(BothMajorVersions, DemoCityMap, testing::Values(1, 2));
 
+// The large city's map test draws the map from the map's own tables alone: it must be the map
+// of the whole file, style folder included.
+TEST(DemoCityMap, MapTablesAloneGiveTheSameMap)
+{
+    for (const int major : {1, 2}) {
+        const demo_city::city_plan plan = demo_city::make_plan(1, demo_city::city_size::small, major);
+        EXPECT_EQ(demo_city::generate_map3d(plan, demo_city::generate_map_tables(plan)).build(),
+                  demo_city::generate_map3d(plan, demo_city::generate_tables(plan)).build())
+            << "major " << major;
+    }
+}
+
 TEST(DemoCityMap, AddressesStandInTheirBuildings)
 {
     const demo_city::city_plan plan = demo_city::make_plan(1, demo_city::city_size::small);

@@ -3,6 +3,7 @@
 #include "engine/style/MapFolder.h"
 #include "tests/data/container/DataFileBytes.h"
 #include "tools/datafile_builder/datafile_builder.h"
+#include "tools/datafile_builder/style_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,39 +18,8 @@
 
 namespace StyleTest {
 
-// The text of one style library: a header named `name`, the includes in order, then the
-// sections with their raw inner XML.
-struct StyleText
-{
-    std::string name = "Day";
-    std::vector<std::string> includes;
-    std::vector<std::pair<std::string, std::string>> sections;
-
-    StyleText& include(const std::string& style)
-    {
-        includes.push_back(style);
-        return *this;
-    }
-    StyleText& section(const std::string& tag, const std::string& inner)
-    {
-        sections.emplace_back(tag, inner);
-        return *this;
-    }
-    std::string str() const
-    {
-        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<style_library>\n<header><name>" + name +
-                           "</name><purpose type=\"view\"/></header>\n";
-        if (!includes.empty()) {
-            text += "<references>";
-            for (const auto& style : includes)
-                text += "<include style=\"" + style + "\"/>";
-            text += "</references>\n";
-        }
-        for (const auto& section : sections)
-            text += "<" + section.first + ">" + section.second + "</" + section.first + ">\n";
-        return text + "</style_library>\n";
-    }
-};
+// The text of one style library (the data-file builder's writer).
+using StyleText = datafile_builder::style_text;
 
 // A style folder in a temporary directory, removed with the object.
 class DiskStyle
@@ -80,10 +50,7 @@ inline datafile_builder::bytes bytes_of(const std::string& text)
 // A block folder over the named parts, kept in an anonymous temporary file.
 inline boost::shared_ptr<Map::IO::IFolder> block_folder(const std::map<std::string, std::string>& parts)
 {
-    datafile_builder::directory directory;
-    for (const auto& part : parts)
-        directory.add(part.first, bytes_of(part.second));
-    return Map::IO::create_block_folder(view_of(directory.build()));
+    return Map::IO::create_block_folder(view_of(datafile_builder::style_block(parts).build()));
 }
 
 // The message of the exception `action` throws, or "<none>".

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tools/datafile_builder/datafile_builder.h"
+
+#include <string>
+#include <vector>
+
+namespace demo_city {
+
+// One drawing style the city's map asks for: the style name of a sublayer's drawing version
+// ("layer.sublayer") and the geometry type of its layer ("area", "line_with_level", ...).
+struct map_style_use
+{
+    std::string name;
+    std::string geometry;
+};
+
+// The city's map style folder, the "_GRAPHLIB_NG" block: "2d.style" and "3d.style" over a
+// shared "common.style", with a symbol for every style name in `uses`, the bitmap font "main"
+// ("main.fnt" and its texture "main.tga") with a glyph for every character of `letters` and of
+// printable ASCII, and the POI icon "poi.png". The two variants differ in the buildings: flat
+// areas in 2d, extruded houses in 3d.
+datafile_builder::directory demo_style_block(const std::vector<map_style_use>& uses, const std::wstring& letters);
+
+} // namespace demo_city
