@@ -116,40 +116,13 @@ public:
     }
 };
 
-// A line strip: a pair across every point, along the bisector of the segments that meet there
-// (the segment's normal at the ends), so a joint is never lengthened. Relies on receiving the
-// strip's segments in order, the last at `lastSegment`.
-template <bool Homogeneous>
-class CBRWideStripBuilder : public raster::WideLineSteps<CBRWideStripBuilder<Homogeneous>>
-{
-public:
-    using Geometry = raster::WideLineGeometry<Homogeneous>;
-
-    static void rasterizeLine(SBRLineExpander& expander, std::uint32_t i0, std::uint32_t i1)
-    {
-        const bool last = expander.emitted == expander.lastSegment;
-        if (!Geometry::fits(expander, last ? 4 : 2))
-            return;
-        const SBRVertex& a = CBRWideStripBuilder::record(expander, i0);
-        const SBRVertex& b = CBRWideStripBuilder::record(expander, i1);
-        const auto u = Geometry::direction(a, b);
-        SBRVertex* out = expander.output + expander.emitted;
-        Geometry::pair(out, a, Geometry::join(u, expander.previousDirection), expander);
-        if (!last) {
-            expander.emitted += 2;
-            expander.previousDirection = u;
-            return;
-        }
-        Geometry::pair(out + 2, b, Geometry::normal(u), expander);
-        expander.emitted += 4;
-    }
-};
-
-// A line loop: as the strip, with the first point's pair (records 0 and 1) made last, from the
-// joint of the closing segment and the first one, and repeated at the end so the band and both
-// sides close. Relies on the closing segment coming last, at `lastSegment`.
-template <bool Homogeneous>
-class CBRWideLoopBuilder : public raster::WideLineSteps<CBRWideLoopBuilder<Homogeneous>>
+// A joined polyline: a pair across every point, along the bisector of the segments that meet
+// there, so a joint is never lengthened. Open (a strip): the ends take the segment's normal.
+// Closed (a loop): the first point's pair (records 0 and 1) is made last, from the joint of the
+// closing segment and the first one, and repeated at the end so the band and both sides close.
+// Relies on receiving the segments in order, the last (the closing one) at `lastSegment`.
+template <bool Homogeneous, bool Closed>
+class CBRWideJoinedBuilder : public raster::WideLineSteps<CBRWideJoinedBuilder<Homogeneous, Closed>>
 {
 public:
     using Geometry = raster::WideLineGeometry<Homogeneous>;
@@ -160,11 +133,11 @@ public:
         const bool last = k == expander.lastSegment;
         if (!Geometry::fits(expander, last ? 4 : 2))
             return;
-        const SBRVertex& a = CBRWideLoopBuilder::record(expander, i0);
-        const SBRVertex& b = CBRWideLoopBuilder::record(expander, i1);
+        const SBRVertex& a = CBRWideJoinedBuilder::record(expander, i0);
+        const SBRVertex& b = CBRWideJoinedBuilder::record(expander, i1);
         const auto u = Geometry::direction(a, b);
         SBRVertex* out = expander.output + k;
-        if (k == 0)
+        if (Closed && k == 0)
             expander.firstDirection = u;
         else
             Geometry::pair(out, a, Geometry::join(u, expander.previousDirection), expander);
@@ -173,12 +146,21 @@ public:
             expander.previousDirection = u;
             return;
         }
-        Geometry::pair(out + 2, b, Geometry::join(u, expander.firstDirection), expander);
-        expander.output[0] = out[2];
-        expander.output[1] = out[3];
+        if (Closed) {
+            Geometry::pair(out + 2, b, Geometry::join(u, expander.firstDirection), expander);
+            expander.output[0] = out[2];
+            expander.output[1] = out[3];
+        } else {
+            Geometry::pair(out + 2, b, Geometry::normal(u), expander);
+        }
         expander.emitted += 4;
     }
 };
+
+template <bool Homogeneous>
+using CBRWideStripBuilder = CBRWideJoinedBuilder<Homogeneous, false>;
+template <bool Homogeneous>
+using CBRWideLoopBuilder = CBRWideJoinedBuilder<Homogeneous, true>;
 
 } // namespace tmrender
 } // namespace tme
