@@ -1,13 +1,17 @@
 // The software rasterizer against Qt's raster engine on the same work: seeded triangles (no
-// anti-aliasing) and one-pixel anti-aliased lines of about 4, 24 and 160 pixels in colour
-// 0x80402010 on a 480 × 800 target (QImage::Format_ARGB32_Premultiplied for QPainter). Each
-// benchmark times both in the same process and reports ours / QPainter as "ratio"; the goal is
-// at most 0.5. The last benchmark draws a whole node through the software render entry.
+// anti-aliasing) and one-pixel anti-aliased lines of about 4, 24 and 160 pixels, and wide line
+// strips (band and anti-aliased outline against an anti-aliased QPen of the same width, flat
+// caps, bevel joins) in colour 0x80402010 on a 480 × 800 target
+// (QImage::Format_ARGB32_Premultiplied for QPainter). Each benchmark times both in the same
+// process and reports ours / QPainter as "ratio"; the goal is at most 0.5 for triangles and
+// lines and at most 1.0 for wide strips. The last benchmark draws a whole node through the
+// software render entry.
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CVertexRenderNode.h"
 #include "engine/render/software/CBRContext.h"
 #include "engine/render/software/CBRFrameBuffer.h"
 #include "engine/render/software/CBRRasterizer.h"
+#include "engine/render/software/WideLine.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -127,6 +132,66 @@ void BM_AntialiasedLinesVersusQPainter(benchmark::State& state)
     compare(state, 2);
 }
 BENCHMARK(BM_AntialiasedLinesVersusQPainter)->Arg(4)->Arg(24)->Arg(160)->Unit(benchmark::kMillisecond);
+
+// Strips of 8 points, segments of about 24 pixels turning at random, `state.range(0)` pixels
+// wide.
+void BM_WideStripsVersusQPainter(benchmark::State& state)
+{
+    constexpr int Strips = 500, Points = 8;
+    const int width = int(state.range(0));
+    CBRFrameBufferARGB frame(Width, Height);
+    CBRVertexShader stage;
+    stage.copyViewport(frame);
+    std::mt19937 random(17 + unsigned(width));
+    std::uniform_real_distribution<double> x(40, Width - 40), y(40, Height - 40), turn(-1.2, 1.2);
+    std::vector<SBRVertex> records;
+    std::vector<QPointF> points;
+    for (int i = 0; i < Strips; ++i) {
+        double px = x(random), py = y(random), heading = turn(random) * 3;
+        for (int v = 0; v < Points; ++v) {
+            SBRVertex r{};
+            r.clipX = float((px + CBRFrameBuffer::Margin - stage.offsetX) / stage.scaleX);
+            r.clipY = float((py + CBRFrameBuffer::Margin - stage.offsetY) / stage.scaleY);
+            r.clipW = 1;
+            records.push_back(r);
+            points.emplace_back(px, py);
+            heading += turn(random);
+            px = std::min(std::max(px + 24 * std::cos(heading), 10.0), Width - 10.0);
+            py = std::min(std::max(py + 24 * std::sin(heading), 10.0), Height - 10.0);
+        }
+    }
+    stage.borrowRecords(records.data(), std::uint32_t(records.size()));
+    CBRPSPFPCI program;
+    program.setUp(frame, nullptr);
+    program.colour = Colour;
+    std::vector<CGraphicsPrimitive> strips(Strips);
+    for (int i = 0; i < Strips; ++i) {
+        strips[i].primitiveType = LineStrip;
+        strips[i].firstOrIndices = std::uint32_t(i * Points);
+        strips[i].count = Points;
+    }
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(QColor::fromRgba(qUnpremultiply(Colour)), width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        ours += seconds([&] {
+            for (const CGraphicsPrimitive& strip : strips)
+                drawWideLine(strip, program, stage, std::uint32_t(width), false, P5::assemblePrimitives);
+        });
+        theirs += seconds([&] {
+            for (int i = 0; i < Strips; ++i)
+                painter.drawPolyline(&points[std::size_t(i) * Points], Points);
+        });
+        benchmark::DoNotOptimize(frame.colourPlane[1000]);
+    }
+    state.counters["ratio"] = ours / theirs;
+    state.counters["ours_us_per_1000"] = ours / double(state.iterations()) / Strips * 1e9;
+    state.counters["qpainter_us_per_1000"] = theirs / double(state.iterations()) / Strips * 1e9;
+}
+BENCHMARK(BM_WideStripsVersusQPainter)->Arg(3)->Arg(6)->Arg(12)->Unit(benchmark::kMillisecond);
 
 // A node of 2,000 triangles and 2,000 line strips of 4 vertices through the whole entry
 // (transform, member choice, assembly, corner pass), homogeneous, blended.

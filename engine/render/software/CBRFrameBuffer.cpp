@@ -71,7 +71,7 @@ void CBRPSP::setUp(const CBRFrameBuffer& frameBuffer, SColorStream* colours)
 bool CBRPSP::selectColour(std::int32_t index)
 {
     if (index == colourIndex)
-        return true;
+        return colourIndex >= 0;
     if (!colourTable || index < 0 || std::uint32_t(index) >= colourTable->count)
         return false;
     colourIndex = index;

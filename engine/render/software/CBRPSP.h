@@ -27,7 +27,8 @@ public:
 
     // Targets `frameBuffer` with the first colour of `colours` (may be null: no colour, index -1).
     void setUp(const CBRFrameBuffer& frameBuffer, SColorStream* colours);
-    // Takes the colour at `index`; false, with nothing changed, when the stream has no such entry.
+    // Takes the colour at `index`; false, with nothing changed, when there is no colour to draw
+    // in: no stream, or no such entry in it.
     bool selectColour(std::int32_t index);
 
     std::uint32_t* pixels = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/render/software/AlignedAlloc.h"
 #include "engine/render/software/CBRPSP.h"
+#include "engine/render/software/WideLineBuilders.h"
 
 #include <cmath>
 
@@ -39,65 +40,6 @@ std::uint32_t aroundQuads(std::uint32_t i, std::uint32_t)
 {
     static const std::uint32_t corner[8] = {0, 1, 1, 2, 2, 3, 3, 0};
     return 4 * (i / 8) + corner[i % 8];
-}
-
-std::uint32_t vertexAt(const CGraphicsPrimitive& primitive, std::uint32_t i)
-{
-    switch (primitive.indexKind) {
-    case Indices32:
-        return primitive.indices32()[i];
-    case Indices16:
-        return primitive.indices16()[i];
-    default:
-        return std::uint32_t(primitive.firstOrIndices + i);
-    }
-}
-
-struct Vec
-{
-    float x, y;
-};
-
-// The unit normal, in screen pixels, of the segment from a to b; zero for a segment that has
-// no direction on screen.
-template <bool Homogeneous>
-Vec normalOf(const SBRVertex& a, const SBRVertex& b, const CBRVertexShader& stage)
-{
-    const float wa = Homogeneous ? a.clipW : 1.0f, wb = Homogeneous ? b.clipW : 1.0f;
-    if (!(wa > 0.0f) || !(wb > 0.0f))
-        return {0.0f, 0.0f};
-    const float dx = (b.clipX / wb - a.clipX / wa) * stage.scaleX;
-    const float dy = (b.clipY / wb - a.clipY / wa) * stage.scaleY;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    if (!(length > 1e-6f) || !std::isfinite(length))
-        return {0.0f, 0.0f};
-    return {-dy / length, dx / length};
-}
-
-// The offset of a joint between segments with normals `in` and `out`: their mitre, at most
-// four half widths long.
-Vec mitre(Vec in, Vec out)
-{
-    Vec m{in.x + out.x, in.y + out.y};
-    const float length = std::sqrt(m.x * m.x + m.y * m.y);
-    if (!(length > 1e-3f))
-        return out.x != 0.0f || out.y != 0.0f ? out : in;
-    m = {m.x / length, m.y / length};
-    const float cosine = m.x * out.x + m.y * out.y;
-    const float stretch = cosine > 0.25f ? 1.0f / cosine : 4.0f;
-    return {m.x * stretch, m.y * stretch};
-}
-
-template <bool Homogeneous>
-SBRVertex offsetRecord(const SBRVertex& source, Vec normal, float side, const SBRLineExpander& expander)
-{
-    const float w = Homogeneous ? source.clipW : 1.0f;
-    SBRVertex record{};
-    record.clipX = source.clipX + side * normal.x * expander.halfWidthX * w;
-    record.clipY = source.clipY + side * normal.y * expander.halfWidthY * w;
-    record.clipZ = source.clipZ;
-    record.clipW = w;
-    return record;
 }
 
 // Screen fields of the band records; no depth.
@@ -158,6 +100,8 @@ void SBRLineExpander::setUp(const CGraphicsPrimitive& primitive, const CBRVertex
     source = &sourceStage;
     spanProgram = &program;
     lineWidth = width;
+    previousDirection = firstDirection = {0.0f, 0.0f};
+    emitted = 0;
     halfWidthX = sourceStage.halfPixelX * float(width);
     halfWidthY = sourceStage.halfPixelY * float(width);
     stage.cullMode = sourceStage.cullMode;
@@ -203,46 +147,19 @@ void expandLines(const CGraphicsPrimitive& primitive, SBRLineExpander& expander)
 {
     if (!expander.output)
         return;
-    const SBRVertex* records = expander.source->vertices;
-    const CBRVertexShader& stage = *expander.source;
-    const std::uint32_t n = primitive.count;
-    auto record = [&](std::uint32_t i) -> const SBRVertex& { return records[vertexAt(primitive, i)]; };
-    SBRVertex* out = expander.output;
-
-    if (primitive.primitiveType == Lines) {
-        for (std::uint32_t k = 0; k + 1 < n; k += 2) {
-            const SBRVertex& a = record(k);
-            const SBRVertex& b = record(k + 1);
-            const Vec normal = normalOf<Homogeneous>(a, b, stage);
-            *out++ = offsetRecord<Homogeneous>(a, normal, 1.0f, expander);
-            *out++ = offsetRecord<Homogeneous>(b, normal, 1.0f, expander);
-            *out++ = offsetRecord<Homogeneous>(b, normal, -1.0f, expander);
-            *out++ = offsetRecord<Homogeneous>(a, normal, -1.0f, expander);
-        }
-    } else {
-        const bool loop = primitive.primitiveType == LineLoop;
-        // Normal of the segment that starts at vertex i (the loop's last closes on vertex 0).
-        auto segmentNormal = [&](std::uint32_t i) -> Vec {
-            if (i + 1 < n)
-                return normalOf<Homogeneous>(record(i), record(i + 1), stage);
-            return loop && n > 1 ? normalOf<Homogeneous>(record(n - 1), record(0), stage) : Vec{0.0f, 0.0f};
-        };
-        const Vec firstNormal = segmentNormal(0);
-        Vec previous = loop ? segmentNormal(n - 1) : firstNormal;
-        for (std::uint32_t i = 0; i < n; ++i) {
-            const Vec next = i + 1 < n || loop ? (i == 0 ? firstNormal : segmentNormal(i)) : previous;
-            const Vec offset = mitre(previous, next);
-            *out++ = offsetRecord<Homogeneous>(record(i), offset, 1.0f, expander);
-            *out++ = offsetRecord<Homogeneous>(record(i), offset, -1.0f, expander);
-            previous = next;
-        }
-        if (loop) {
-            out[0] = expander.output[0];
-            out[1] = expander.output[1];
-            out += 2;
-        }
+    switch (primitive.primitiveType) {
+    case Lines:
+        CBRWideSegmentBuilder<Homogeneous>::assemblePrimitives(primitive, expander);
+        break;
+    case LineStrip:
+        CBRWideStripBuilder<Homogeneous>::assemblePrimitives(primitive, expander);
+        break;
+    case LineLoop:
+        CBRWideLoopBuilder<Homogeneous>::assemblePrimitives(primitive, expander);
+        break;
+    default:
+        break;
     }
-    expander.emitted = std::uint32_t(out - expander.output);
 }
 
 template void expandLines<true>(const CGraphicsPrimitive&, SBRLineExpander&);

@@ -18,6 +18,11 @@ class CBRPSP;
 // primitive.
 struct SBRLineExpander
 {
+    struct Direction
+    {
+        float x, y;
+    };
+
     SBRLineExpander() = default;
     SBRLineExpander(const SBRLineExpander&) = delete;
     SBRLineExpander& operator=(const SBRLineExpander&) = delete;
@@ -38,8 +43,13 @@ struct SBRLineExpander
     int edgeCount = 0;
     float halfWidthX = 0;
     float halfWidthY = 0;
+    // The joined builders' state: the unit direction of the segment before, (0, 0) at the
+    // start, and of a loop's first segment.
+    Direction previousDirection{0.0f, 0.0f};
+    Direction firstDirection{0.0f, 0.0f};
     std::uint32_t lineWidth = 0;
     std::uint32_t emitted = 0;
+    // The value of `emitted` at which a joined builder receives the primitive's last segment.
     std::uint32_t lastSegment = 0;
     CBRVertexShader stage;
 
@@ -50,10 +60,10 @@ private:
                  std::uint32_t n);
 };
 
-// The expansion of a Lines, LineLoop or LineStrip primitive into its band records: two per
-// vertex of a joined polyline (mitred joins, butt ends), four per separate segment; the
-// offsets from the line are halfWidthX and halfWidthY times each source record's clipW.
-// Homogeneous: the records' clipW is read, else 1.
+// The expansion of a Lines, LineLoop or LineStrip primitive into its band records through the
+// wide-line builder of its type (four records per separate segment, a pair per vertex of a
+// joined polyline plus a closing pair for a loop); the offsets from the line are halfWidthX
+// and halfWidthY times each source record's clipW (Homogeneous), else the plain half widths.
 template <bool Homogeneous>
 void expandLines(const CGraphicsPrimitive& primitive, SBRLineExpander& expander);
 

@@ -149,3 +149,29 @@ TEST(ClipStage, RecordsMadeExactlyOnAPlaneKeepThePolygon)
     EXPECT_GE(drawn, 64 * 64 - 64) << "all but a corner sliver";
     EXPECT_EQ(f.changed(), drawn);
 }
+
+TEST(ClipStage, ACornerOnAPlaneBeforeAnOutsideOneStays)
+{
+    // a lies on y = -1 (and beyond x = +1), b beyond y = -1, c inside: the plane y = -1 keeps
+    // c, a and the crossing on b → c; a is not dropped, so the polygon is c, (1, -0.25),
+    // (1, -1), (0, -1) after the plane x = +1.
+    for (bool homogeneous : {true, false}) {
+        RecordFrame f(40, 40);
+        const auto a = f.clip(2, -1), b = f.clip(0, -2), c = f.clip(0, 0.5f);
+        SBRDrawContext context = f.context();
+        SBRVertex polygon[16];
+        const int n = homogeneous
+                          ? P1::Clip::clipTriangle(f.stage, f.records[a], f.records[b], f.records[c], polygon)
+                          : P5::Clip::clipTriangle(f.stage, f.records[a], f.records[b], f.records[c], polygon);
+        ASSERT_EQ(n, 4);
+        EXPECT_EQ(polygon[2].clipX, 1.0f);
+        EXPECT_EQ(polygon[2].clipY, -1.0f);
+        if (homogeneous)
+            P1::rasterizeTriangle(context, a, b, c);
+        else
+            P5::rasterizeTriangle(context, a, b, c);
+        // Screen x 23 … 43, y 3 … 33: half the width, three eighths of the height.
+        EXPECT_GT(f.changed(), 250);
+        EXPECT_EQ(f.pixel(10, 30), 1u);
+    }
+}

@@ -76,8 +76,9 @@ TEST(RenderSoftware, ColourIndicesAndStreams)
         {{0xFF0000FF, 0xFF00FF00}, 2, 1, 0xFF808080},  // no such colour: not drawn
         {{0xFF0000FF, 0xFF00FF00}, -1, 1, 0xFF808080}, // ditto
         {{}, 0, 1, 0xFF808080},                        // no stream, an index: not drawn
-        {{}, -1, 1, 0xFF808080},                       // no stream, no index: colour 0, blended
-        {{}, -1, 0, 0x00000000},                       // ... stored
+        {{}, -1, 1, 0xFF808080},                       // no stream, no index: no colour, not drawn
+        {{}, -1, 0, 0xFF808080},                       // ... nor stored over the ground
+        {{}, 0, 0, 0xFF808080},
     };
     for (const Case& c : cases) {
         EntryFrame f(32, 32, c.colours);

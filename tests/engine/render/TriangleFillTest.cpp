@@ -209,3 +209,34 @@ TEST(TriangleFill, SpansLeftOfThePlaneStoreNothing)
     G2::rasterizeTriangle(context, d, e, g);
     EXPECT_GT(f.changed(), 0);
 }
+
+// Slivers thinner than a row whose edges run almost level: their slopes need more than 32 bits,
+// and a slope cut short would send spans across the row.
+TEST(TriangleFill, SteepSlopesAcrossOneRowMatchTheOracle)
+{
+    const float slivers[][6] = {
+        {3.2f, 4.49f, 60.7f, 4.51f, 3.2f, 4.51f},
+        {60.7f, 4.49f, 3.2f, 4.495f, 30.1f, 4.505f},
+        {3.1f, 6.4999f, 65.0f, 6.5001f, 40.0f, 6.5002f},
+        {65.0f, 6.4999f, 3.1f, 6.5001f, 9.0f, 6.5002f},
+        {10.0f, 3.2f, 12.0f, 12.7f, 60.0f, 12.71f},
+    };
+    for (const auto& p : slivers) {
+        RecordFrame f(64, 10);
+        const auto a = f.at(p[0], p[1]), b = f.at(p[2], p[3]), c = f.at(p[4], p[5]);
+        SBRDrawContext context = f.context();
+        P1::rasterizeTriangle(context, a, b, c);
+        int drawn = 0;
+        for (int row = 0; row < 16; ++row)
+            for (int column = 0; column < 70; ++column) {
+                const int expected = triangleCovers(p[0], p[1], p[2], p[3], p[4], p[5], row, column);
+                drawn += f.pixel(row, column) != 0;
+                if (expected >= 0)
+                    ASSERT_EQ(f.pixel(row, column), std::uint32_t(expected))
+                        << "sliver " << p[0] << "," << p[1] << " pixel " << row << "," << column;
+                else
+                    ASSERT_LE(f.pixel(row, column), 1u);
+            }
+        EXPECT_GT(drawn, 0);
+    }
+}

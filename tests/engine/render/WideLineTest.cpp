@@ -115,8 +115,8 @@ TEST(WideLine, BandRecordsOutsideTheClipSquareAreClipped)
     expandLines<false>(line, expander);
     ASSERT_EQ(expander.emitted, 4u);
     // Offsets are half the width across the line: ±4 pixels, i.e. ±0.25 in clip y.
-    EXPECT_FLOAT_EQ(expander.output[0].clipY, 0.25f);
-    EXPECT_FLOAT_EQ(expander.output[3].clipY, -0.25f);
+    EXPECT_FLOAT_EQ(expander.output[0].clipY, -0.25f);
+    EXPECT_FLOAT_EQ(expander.output[1].clipY, 0.25f);
     drawWideLine(line, f.program, f.stage, 8, false, P5::assemblePrimitives);
     for (int row = 0; row < 38; ++row) {
         EXPECT_EQ(f.pixel(row, 1), 0u) << "nothing left of the viewport's margin";
