@@ -22,7 +22,7 @@ public:
 class CTextureFont : public IFont
 {
 public:
-    CTextureFont(tml::IReadFile* file, const TInterface<ISurface>& texture) : texture_(texture)
+    CTextureFont(tml::IReadFile* file, ISurface* texture) : texture_(texture)
     {
         const std::int32_t size = file == nullptr ? 0 : file->getSize() - file->getPosition();
         if (size > 0) {
