@@ -92,28 +92,6 @@ void runWorker(ISurface& source, ISurface* target, SurfaceWorker worker, const t
     target->unlock();
 }
 
-// Nearest sampling of ARGB words onto a 32-bit target, each sample tinted when `Tinted`, blended
-// over, and made opaque when `Opaque`. `columns` holds the source word of each target column.
-template <bool Opaque, bool Tinted>
-void stretchRows(const unsigned char* source, unsigned sourcePitch, const std::vector<std::int32_t>& rows,
-                 const std::vector<std::int32_t>& columns, unsigned char* target, unsigned targetPitch,
-                 std::uint32_t tint)
-{
-    for (std::size_t i = 0; i < rows.size(); ++i, target += targetPitch) {
-        const unsigned char* row = source + std::size_t(rows[i]) * sourcePitch;
-        for (std::size_t j = 0; j < columns.size(); ++j) {
-            std::uint32_t s, d;
-            std::memcpy(&s, row + 4 * std::size_t(columns[j]), 4);
-            std::memcpy(&d, target + 4 * j, 4);
-            if (Tinted)
-                s = tintWord(s, tint);
-            const std::uint32_t blended = overBlend(s, d) | (Opaque ? 0xFF000000u : 0u);
-            d = (s >> 24) != 0 ? blended : d;
-            std::memcpy(target + 4 * j, &d, 4);
-        }
-    }
-}
-
 // The sampled source indices for `count` outputs: floor(u × sourceCount) with u starting at
 // `skipped` steps of 1 / `fullCount` and growing by one step per output, in single precision
 // (accumulated, not multiplied), kept inside the source.
@@ -263,18 +241,19 @@ void CSysMemSurface::stretchBlendTo(ISurface* target, const tmmath::rect2i& targ
         return;
     }
     to += std::size_t(out.y0) * target->getPitch() + std::size_t(out.x0) * 4;
-    const unsigned targetPitch = target->getPitch();
-    const std::uint32_t t = tint ? tint->value : 0;
-    if (targetFormat == SF_XRGB8888) {
-        if (tint)
-            stretchRows<true, true>(from, pitch_, rows, columns, to, targetPitch, t);
-        else
-            stretchRows<true, false>(from, pitch_, rows, columns, to, targetPitch, t);
-    } else {
-        if (tint)
-            stretchRows<false, true>(from, pitch_, rows, columns, to, targetPitch, t);
-        else
-            stretchRows<false, false>(from, pitch_, rows, columns, to, targetPitch, t);
+    // Each target row: the sampled source words gathered into one line (kept while the sampled
+    // source row repeats), then blended by the ARGB blend worker of the target's format.
+    const SurfaceWorker blend = findSurfaceWorker(g_blend_workers, SF_ARGB8888, targetFormat);
+    std::vector<std::uint32_t> line(columns.size());
+    std::int32_t lineRow = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i, to += target->getPitch()) {
+        if (rows[i] != lineRow) {
+            const unsigned char* row = from + std::size_t(rows[i]) * pitch_;
+            for (std::size_t j = 0; j < columns.size(); ++j)
+                std::memcpy(&line[j], row + 4 * std::size_t(columns[j]), 4);
+            lineRow = rows[i];
+        }
+        blend(reinterpret_cast<const unsigned char*>(line.data()), 0, to, 0, int(line.size()), 1, tint);
     }
     unlock();
     target->unlock();
