@@ -87,7 +87,18 @@ void runWorker(ISurface& source, ISurface* target, SurfaceWorker worker, const t
     }
     from += std::size_t(area.sourceY) * source.getPitch() + std::size_t(area.sourceX) * source.getBytesPerPixel();
     to += std::size_t(area.targetY) * target->getPitch() + std::size_t(area.targetX) * target->getBytesPerPixel();
-    worker(from, source.getPitch(), to, target->getPitch(), int(area.width), int(area.height), tint);
+    unsigned sourcePitch = source.getPitch();
+    std::vector<unsigned char> snapshot;
+    if (target == &source) {
+        // Within one surface the areas may overlap: read from a copy of the source area.
+        const std::size_t row = std::size_t(area.width) * source.getBytesPerPixel();
+        snapshot.resize(row * std::size_t(area.height));
+        for (std::int64_t y = 0; y < area.height; ++y)
+            std::memcpy(snapshot.data() + std::size_t(y) * row, from + std::size_t(y) * sourcePitch, row);
+        from = snapshot.data();
+        sourcePitch = unsigned(row);
+    }
+    worker(from, sourcePitch, to, target->getPitch(), int(area.width), int(area.height), tint);
     source.unlock();
     target->unlock();
 }

@@ -339,3 +339,20 @@ TEST(SysMemSurfaceTest, StretchNeverSamplesPastTheSourceRectangle)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SysMemSurfaceTest, CopyWithinOneSurfaceReadsTheSourceAsItWas)
+{
+    // Rows 0 to 2 of the grid moved down by one row and right by one column onto themselves.
+    const auto surface = grid();
+    surface->copyTo(surface.get(), {1, 1}, {0, 0, 7, 3});
+    const auto bytes = bytesOf(*surface);
+    EXPECT_EQ(bytes[1 * 8 + 1], 0);
+    EXPECT_EQ(bytes[2 * 8 + 2], 1 * 10 + 1);
+    EXPECT_EQ(bytes[3 * 8 + 7], 2 * 10 + 6);
+    EXPECT_EQ(bytes[0], 0);
+    EXPECT_EQ(bytes[4 * 8 + 4], 44) << "rows below the area untouched";
+}
+
+} // namespace
