@@ -2,6 +2,7 @@
 // bytes, the reference: the load should cost at most three parses. The style is made here:
 // attribute sets, constants, dynamics, rasters and a few thousand symbols in two libraries.
 #include "data/unicore/file_vector_shared.h"
+#include "engine/scene/CSurfaceManager.h"
 #include "engine/scene/CSysMemSurface.h"
 #include "engine/style/CSymbolContainer.h"
 #include "engine/style/FileImpl.h"
@@ -41,10 +42,12 @@ private:
 class TinyImages : public tme::tmrender::ISurfaceLoader
 {
 public:
-    bool acceptsFileName(const tme::tml::path&) const override { return true; }
-    tme::TInterface<tme::tmrender::ISurface> loadSurface(tme::tml::IReadFile*, int format) override
+    bool canLoad(const tme::tml::path&) override { return true; }
+    tme::tmrender::ISurface* load(tme::tml::IReadFile*, unsigned format) override
     {
-        return new tme::tmrender::CSysMemSurface(format, 4, 4);
+        auto* surface = new tme::tmrender::CSysMemSurface(format, {4, 4}, 0u);
+        surface->fill(0);
+        return surface;
     }
 };
 

@@ -49,71 +49,39 @@ void texImage(GLint level, GLenum format, ISurface& copy)
 {
     // Rows are tightly packed: unpack them byte-aligned.
     gl().pixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl().texImage2D(GL_TEXTURE_2D, level, GLint(format), GLsizei(copy.surfaceSize().width),
-                    GLsizei(copy.surfaceSize().height), 0, format, GL_UNSIGNED_BYTE, copy.mapPixels());
+    gl().texImage2D(GL_TEXTURE_2D, level, GLint(format), GLsizei(copy.getSize().x), GLsizei(copy.getSize().y), 0,
+                    format, GL_UNSIGNED_BYTE, copy.lock());
     gl().pixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    copy.unmapPixels();
-}
-
-// Copies `width` × `height` pixels of `source` (format `from`) to the top-left corner of
-// `target` (format 2 for the words of codes 0 and 1, else the same format), rows tightly packed.
-void copyInto(const std::uint8_t* source, int from, std::uint8_t* target, std::uint32_t targetWidth,
-              std::uint32_t width, std::uint32_t height)
-{
-    const std::size_t sourceBytes = bytesPerPixel(from);
-    const bool words = from == 0 || from == 1;
-    const std::size_t targetBytes = words ? 4 : sourceBytes;
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const std::uint8_t* s = source + std::size_t(y) * width * sourceBytes;
-        std::uint8_t* t = target + std::size_t(y) * targetWidth * targetBytes;
-        if (!words) {
-            std::memcpy(t, s, std::size_t(width) * sourceBytes);
-            continue;
-        }
-        // Words 0xAARRGGBB become the bytes R, G, B, A; format 0 ignores alpha.
-        for (std::uint32_t x = 0; x < width; ++x) {
-            std::uint32_t word;
-            std::memcpy(&word, s + 4 * std::size_t(x), 4);
-            t[4 * x + 0] = std::uint8_t(word >> 16);
-            t[4 * x + 1] = std::uint8_t(word >> 8);
-            t[4 * x + 2] = std::uint8_t(word);
-            t[4 * x + 3] = from == 0 ? 0xFF : std::uint8_t(word >> 24);
-        }
-    }
+    copy.unlock();
 }
 
 } // namespace
 
 boost::intrusive_ptr<ISurface> COpenGLTexture::makeUploadSurface(ISurface* surface)
 {
-    const SSurfaceSize size = surface->surfaceSize();
-    if (size.width > std::uint32_t(MaxSide) || size.height > std::uint32_t(MaxSide))
+    const tmmath::vector2i size = surface->getSize();
+    if (size.x > MaxSide || size.y > MaxSide)
         return nullptr;
-    const int from = surface->pixelFormat();
-    int format;
+    const unsigned from = surface->getFormat();
+    unsigned format;
     switch (from) {
-    case 0:
-    case 1:
-    case 2:
-        format = 2;
+    case SF_XRGB8888:
+    case SF_ARGB8888:
+    case SF_RGBA8888:
+        format = SF_RGBA8888;
         break;
-    case 3:
-    case 8:
-    case 9:
+    case SF_RGB888:
+    case SF_A8:
+    case SF_L8:
         format = from;
         break;
     default:
         return nullptr;
     }
-    const auto width = std::uint32_t(padded(std::int32_t(size.width)));
-    const auto height = std::uint32_t(padded(std::int32_t(size.height)));
-    boost::intrusive_ptr<ISurface> copy(new CSysMemSurface(format, width, height)); // starts zeroed
-    const auto* source = static_cast<const std::uint8_t*>(surface->mapPixels());
-    auto* target = static_cast<std::uint8_t*>(copy->mapPixels());
-    if (source && target)
-        copyInto(source, from, target, width, size.width, size.height);
-    surface->unmapPixels();
-    copy->unmapPixels();
+    // A blank power-of-two surface with the image in its top-left corner.
+    boost::intrusive_ptr<ISurface> copy(new CSysMemSurface(format, {padded(size.x), padded(size.y)}, 0u));
+    copy->fill(0);
+    surface->copyTo(copy.get(), {0, 0}, {0, 0, size.x, size.y});
     return copy;
 }
 
@@ -128,8 +96,8 @@ COpenGLTexture::COpenGLTexture(glesv2::CStateCache* cache, ISurface* const* surf
 {
     if (count <= 0)
         return;
-    const auto width = std::int32_t(surfaces[0]->surfaceSize().width);
-    const auto height = std::int32_t(surfaces[0]->surfaceSize().height);
+    const auto width = surfaces[0]->getSize().x;
+    const auto height = surfaces[0]->getSize().y;
     std::int32_t paddedWidth = 0, paddedHeight = 0;
     GLuint name = 0;
     gl().genTextures(1, &name);
@@ -144,11 +112,11 @@ COpenGLTexture::COpenGLTexture(glesv2::CStateCache* cache, ISurface* const* surf
         if (!copy)
             break;
         if (level == 0) {
-            paddedWidth = std::int32_t(copy->surfaceSize().width);
-            paddedHeight = std::int32_t(copy->surfaceSize().height);
+            paddedWidth = copy->getSize().x;
+            paddedHeight = copy->getSize().y;
         }
         // The copy's own format: words of codes 0 and 1 arrive as bytes R, G, B, A.
-        texImage(level, uploadFormat(copy->pixelFormat()), *copy);
+        texImage(level, uploadFormat(copy->getFormat()), *copy);
     }
     setImage(name, width, height, paddedWidth, paddedHeight);
     restoreBinding();
@@ -156,14 +124,14 @@ COpenGLTexture::COpenGLTexture(glesv2::CStateCache* cache, ISurface* const* surf
 
 void COpenGLTexture::uploadSingle(ISurface* surface, bool nearest)
 {
-    const auto width = std::int32_t(surface->surfaceSize().width);
-    const auto height = std::int32_t(surface->surfaceSize().height);
+    const auto width = surface->getSize().x;
+    const auto height = surface->getSize().y;
     const boost::intrusive_ptr<ISurface> copy = makeUploadSurface(surface);
     if (!copy) {
         setImage(0, width, height, 0, 0);
         return;
     }
-    setImage(0, width, height, std::int32_t(copy->surfaceSize().width), std::int32_t(copy->surfaceSize().height));
+    setImage(0, width, height, copy->getSize().x, copy->getSize().y);
     GLuint name = 0;
     gl().genTextures(1, &name);
     name_ = name;
@@ -172,7 +140,7 @@ void COpenGLTexture::uploadSingle(ISurface* surface, bool nearest)
     gl().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     gl().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
-    texImage(0, uploadFormat(copy->pixelFormat()), *copy);
+    texImage(0, uploadFormat(copy->getFormat()), *copy);
     restoreBinding();
 }
 

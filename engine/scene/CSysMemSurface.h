@@ -2,61 +2,60 @@
 
 #include "engine/scene/ISurface.h"
 
-#include <algorithm>
-#include <cstring>
-#include <new>
-#include <vector>
-
 namespace tme {
 namespace tmrender {
 
-// A surface in system memory. Its pixels start cleared to zero.
+// The surface in system memory. Rows are packed (pitch = width × bytes per pixel); an alignment
+// applies to the start of the buffer only. Constructors throw std::invalid_argument for a
+// negative width or height, std::length_error when the byte size does not fit 32 bits, and
+// std::bad_alloc when the buffer cannot be had; a surface of no pixels has no buffer.
 class CSysMemSurface : public ISurface
 {
 public:
-    CSysMemSurface(int format, std::uint32_t width, std::uint32_t height)
-        : format_(format), size_{width, height}, pixels_(std::size_t(width) * height * bytesPerPixel(format), 0)
-    {
-    }
+    // Wraps `pixels`, allocating and copying nothing. A `borrowed` buffer is never freed; an
+    // owned one is freed with aligned_free when `alignedAlloc`, else as a byte array.
+    CSysMemSurface(unsigned format, const tmmath::vector2i& size, void* pixels, bool borrowed, bool alignedAlloc);
+    // A new, uninitialised buffer; aligned to `alignment` bytes unless it is 0.
+    CSysMemSurface(unsigned format, const tmmath::vector2i& size, unsigned alignment);
+    // As above, then the buffer's bytes copied from `source`.
+    CSysMemSurface(unsigned format, const tmmath::vector2i& size, const void* source, unsigned alignment);
+    // A copy of `other`'s layout and bytes in a buffer of its own.
+    CSysMemSurface(ISurface& other, unsigned alignment);
+    CSysMemSurface(const CSysMemSurface&) = delete;
+    CSysMemSurface& operator=(const CSysMemSurface&) = delete;
+    ~CSysMemSurface() override;
 
-    const SSurfaceSize& surfaceSize() const override { return size_; }
-    int pixelFormat() const override { return format_; }
-    void* mapPixels() override { return pixels_.empty() ? nullptr : pixels_.data(); }
-    void unmapPixels() override {}
-    void copyRectTo(ISurface* destination, std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top,
-                    std::int32_t right, std::int32_t bottom) override
-    {
-        if (destination == nullptr || bytesPerPixel(destination->pixelFormat()) != bytesPerPixel(format_))
-            return;
-        const std::int64_t bpp = bytesPerPixel(format_);
-        const SSurfaceSize& to = destination->surfaceSize();
-        // Clip to the source, then to the destination at (x, y); 64-bit so no sum overflows.
-        std::int64_t l = std::max<std::int64_t>(left, 0), t = std::max<std::int64_t>(top, 0);
-        std::int64_t r = std::min<std::int64_t>(right, size_.width), b = std::min<std::int64_t>(bottom, size_.height);
-        std::int64_t dx = std::int64_t(x) + (l - left), dy = std::int64_t(y) + (t - top);
-        if (dx < 0) {
-            l -= dx;
-            dx = 0;
-        }
-        if (dy < 0) {
-            t -= dy;
-            dy = 0;
-        }
-        r = std::min<std::int64_t>(r, l + std::int64_t(to.width) - dx);
-        b = std::min<std::int64_t>(b, t + std::int64_t(to.height) - dy);
-        if (r <= l || b <= t)
-            return;
-        auto* out = static_cast<unsigned char*>(destination->mapPixels());
-        for (std::int64_t row = t; row < b; ++row)
-            std::memcpy(out + ((dy + row - t) * to.width + dx) * bpp, pixels_.data() + (row * size_.width + l) * bpp,
-                        std::size_t((r - l) * bpp));
-        destination->unmapPixels();
-    }
+    unsigned getFormat() const override { return format_; }
+    int getKind() const override { return 0; }
+    unsigned getSizeInBytes() const override { return sizeInBytes_; }
+    unsigned getPixelCount() const override { return pixelCount_; }
+    unsigned getBytesPerPixel() const override { return bytesPerPixel_; }
+    unsigned getPitch() const override { return pitch_; }
+    unsigned getBitsPerPixel() const override { return bitsPerPixel_; }
+    const tmmath::vector2i& getSize() const override { return size_; }
+    void* lock() override { return pixels_; }
+    void unlock() override {}
+    void fill(int value) override;
+    void copyTo(ISurface* target, const tmmath::vector2i& targetPos, const tmmath::rect2i& sourceRect) override;
+    void blendTo(ISurface* target, const tmmath::vector2i& targetPos, const tmmath::rect2i& sourceRect,
+                 const tmmath::CPremultipliedColor* tint) override;
+    void stretchBlendTo(ISurface* target, const tmmath::rect2i& targetRect, const tmmath::rect2i& sourceRect,
+                        const tmmath::CPremultipliedColor* tint) override;
 
 private:
-    int format_;
-    SSurfaceSize size_;
-    std::vector<unsigned char> pixels_;
+    void setLayout(unsigned format, const tmmath::vector2i& size);
+    void allocate(unsigned alignment);
+
+    unsigned char* pixels_ = nullptr;
+    bool borrowed_ = false;
+    bool alignedAlloc_ = false;
+    unsigned format_ = 0;
+    unsigned sizeInBytes_ = 0;
+    unsigned pixelCount_ = 0;
+    unsigned bytesPerPixel_ = 0;
+    unsigned pitch_ = 0;
+    unsigned bitsPerPixel_ = 0;
+    tmmath::vector2i size_{0, 0};
 };
 
 } // namespace tmrender

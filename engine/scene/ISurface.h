@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/io/IInterface.h"
+#include "engine/io/tmMath.h"
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -12,44 +13,87 @@ namespace tme {
 template <class T>
 using TInterface = boost::intrusive_ptr<T>;
 
-namespace tmrender {
+} // namespace tme
 
-struct SSurfaceSize
+namespace tmmath {
+
+// One packed premultiplied colour. As a tint its four bytes pair with the source pixel's bytes by
+// position, so it is given in the source surface's own byte order.
+struct CPremultipliedColor
 {
-    std::uint32_t width;
-    std::uint32_t height;
+    std::uint32_t value;
 };
 
-// Bytes per pixel of a pixel format code: 1 for 5, 8 and 9; 2 for 4 and 6; 3 for 3; else 4.
-inline std::uint32_t bytesPerPixel(int format)
+} // namespace tmmath
+
+namespace tme {
+namespace tmrender {
+
+// Pixel format codes. Multi-byte words are little-endian. Codes 4 to 7 are sized only; no
+// operation reads or writes them. Any code of 10 or more is sized like a 32-bit format and
+// supports no operation.
+enum SurfaceFormat : unsigned
+{
+    SF_XRGB8888 = 0,  // word 0xXXRRGGBB; conversions into it write 0xFF to the top byte
+    SF_ARGB8888 = 1,  // word 0xAARRGGBB, premultiplied: the engine's working format
+    SF_RGBA8888 = 2,  // bytes R, G, B, A, premultiplied: the texture upload order
+    SF_RGB888 = 3,    // bytes R, G, B
+    SF_16BIT_4 = 4,
+    SF_8BIT_5 = 5,
+    SF_16BIT_6 = 6,
+    SF_32BIT_7 = 7,
+    SF_A8 = 8,        // coverage only
+    SF_L8 = 9,        // luminance only
+    SF_FormatCount = 10
+};
+
+// Bytes per pixel of a format code: 1 for 5, 8 and 9; 2 for 4 and 6; 3 for 3; 4 for every other.
+inline unsigned bytesPerPixel(unsigned format)
 {
     switch (format) {
-    case 5:
-    case 8:
-    case 9:
+    case SF_8BIT_5:
+    case SF_A8:
+    case SF_L8:
         return 1;
-    case 4:
-    case 6:
+    case SF_16BIT_4:
+    case SF_16BIT_6:
         return 2;
-    case 3:
+    case SF_RGB888:
         return 3;
     default:
         return 4;
     }
 }
 
-// An image in memory. Pixels are rows of width * bytesPerPixel(format) bytes, top row first.
+// A rectangle of pixels in system memory: rows of `getPitch()` bytes, top row first. Format and
+// size never change; only the pixels do. Not locked: one writer at a time.
 class ISurface : public IInterface
 {
 public:
-    virtual const SSurfaceSize& surfaceSize() const = 0;
-    virtual int pixelFormat() const = 0;
-    virtual void* mapPixels() = 0;
-    virtual void unmapPixels() = 0;
-    // Copies the source rectangle [left, right) x [top, bottom), clipped to this surface and to
-    // the destination at (x, y); nothing when the formats differ in size or the clip is empty.
-    virtual void copyRectTo(ISurface* destination, std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top,
-                            std::int32_t right, std::int32_t bottom) = 0;
+    virtual unsigned getFormat() const = 0;
+    virtual int getKind() const = 0;
+    virtual unsigned getSizeInBytes() const = 0;
+    virtual unsigned getPixelCount() const = 0;
+    virtual unsigned getBytesPerPixel() const = 0;
+    virtual unsigned getPitch() const = 0;
+    virtual unsigned getBitsPerPixel() const = 0;
+    // (width, height).
+    virtual const tmmath::vector2i& getSize() const = 0;
+    // The first byte of the top row, or null when the surface has no pixels; unlock() ends it.
+    virtual void* lock() = 0;
+    virtual void unlock() = 0;
+    // Sets every byte to the low byte of `value`.
+    virtual void fill(int value) = 0;
+    // Converts `sourceRect` of this surface into `target` at `targetPos`, clipped to both
+    // surfaces; nothing for an unsupported format pair or an empty clip.
+    virtual void copyTo(ISurface* target, const tmmath::vector2i& targetPos, const tmmath::rect2i& sourceRect) = 0;
+    // Blends `sourceRect` over `target` at `targetPos`, clipped as copyTo; `tint` may be null.
+    virtual void blendTo(ISurface* target, const tmmath::vector2i& targetPos, const tmmath::rect2i& sourceRect,
+                         const tmmath::CPremultipliedColor* tint) = 0;
+    // Scales `sourceRect` onto `targetRect` with nearest sampling and blends it; only from
+    // SF_ARGB8888 onto SF_XRGB8888 or SF_ARGB8888. `tint` may be null.
+    virtual void stretchBlendTo(ISurface* target, const tmmath::rect2i& targetRect, const tmmath::rect2i& sourceRect,
+                                const tmmath::CPremultipliedColor* tint) = 0;
 };
 
 } // namespace tmrender

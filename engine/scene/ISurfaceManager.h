@@ -3,73 +3,54 @@
 #include "engine/io/IReadFile.h"
 #include "engine/scene/ISurface.h"
 
-#include <map>
-#include <mutex>
-#include <string>
-#include <utility>
-#include <vector>
-
 namespace tme {
+namespace tml {
+class IFileSystemMinimal;
+}
+
 namespace tmrender {
 
 // Decodes one family of image files into surfaces.
 class ISurfaceLoader : public IInterface
 {
 public:
-    virtual bool acceptsFileName(const tml::path& name) const = 0;
-    // The surface of the file in the pixel format asked for, or null.
-    virtual TInterface<ISurface> loadSurface(tml::IReadFile* file, int format) = 0;
+    // Decided from the name alone (e.g. its extension).
+    virtual bool canLoad(const tml::path& name) = 0;
+    // A new surface of the wanted format with the count 0, or null; reads from the file's position.
+    virtual ISurface* load(tml::IReadFile* file, unsigned format) = 0;
 };
 
+// Surfaces already loaded, by file name.
+class ISurfaceCache : public IInterface
+{
+public:
+    // The surface stored under `name` when it has `format` (not counted), else null.
+    virtual ISurface* find(const tml::path& name, unsigned format) = 0;
+    // Stores `surface` under `name` unless the name is already present.
+    virtual void insert(const tml::path& name, ISurface* surface) = 0;
+};
+
+// Turns a file name and a wanted pixel format into a surface through its loaders and optional
+// cache. Results are uncounted: the caller takes the first reference. One thread at a time.
 class ISurfaceManager : public IInterface
 {
 public:
-    // From the cache by file name and format, else from the first loader that accepts the name
-    // (no other is tried); null when none does or it fails.
-    virtual TInterface<ISurface> surfaceFromFile(tml::IReadFile* file, int format) = 0;
-};
-
-// Loaders in the order added and a cache of every surface made, by name and format. Thread-safe.
-class CSurfaceManager : public ISurfaceManager
-{
-public:
-    void addLoader(const TInterface<ISurfaceLoader>& loader)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        loaders_.push_back(loader);
-    }
-    TInterface<ISurface> surfaceFromFile(tml::IReadFile* file, int format) override
-    {
-        if (file == nullptr)
-            return nullptr;
-        const auto key = std::make_pair(std::string(file->getFileName().c_str()), format);
-        TInterface<ISurfaceLoader> chosen;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            const auto hit = cache_.find(key);
-            if (hit != cache_.end())
-                return hit->second;
-            for (const auto& loader : loaders_) {
-                if (loader->acceptsFileName(file->getFileName())) {
-                    chosen = loader;
-                    break;
-                }
-            }
-        }
-        if (!chosen)
-            return nullptr;
-        TInterface<ISurface> surface = chosen->loadSurface(file, format);
-        if (surface) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            cache_.emplace(key, surface);
-        }
-        return surface;
-    }
-
-private:
-    std::mutex mutex_; // guards loaders_ and cache_
-    std::vector<TInterface<ISurfaceLoader>> loaders_;
-    std::map<std::pair<std::string, int>, TInterface<ISurface>> cache_;
+    // Not counted; never null.
+    virtual tml::IFileSystemMinimal* getFileSystem() = 0;
+    // Takes a reference on `fs` and releases the old one; null means a new disk file system.
+    virtual void setFileSystem(tml::IFileSystemMinimal* fs) = 0;
+    // Same file system and loaders, no cache.
+    virtual ISurfaceManager* clone() = 0;
+    // The loaders of this one over `fs` (a new disk file system when null), no cache.
+    virtual ISurfaceManager* cloneWithFileSystem(tml::IFileSystemMinimal* fs) = 0;
+    virtual void addLoader(ISurfaceLoader* loader) = 0;
+    // Null removes the cache.
+    virtual void setCache(ISurfaceCache* cache) = 0;
+    // From the cache, else through the first loader whose canLoad accepts the name (no other is
+    // tried); null when none does, the file cannot be opened or the loader fails.
+    virtual ISurface* loadSurface(const tml::path& name, unsigned format) = 0;
+    // As loadSurface with the file's own name, reading the given file (the caller keeps it).
+    virtual ISurface* loadSurfaceFromFile(tml::IReadFile* file, unsigned format) = 0;
 };
 
 } // namespace tmrender

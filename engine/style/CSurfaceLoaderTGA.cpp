@@ -4,6 +4,7 @@
 #include "engine/style/MapSymbolReadFile.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace SurfaceLoader {
@@ -17,12 +18,12 @@ const std::uint64_t kMaxPixelsPerByte = 64;
 
 } // namespace
 
-bool CSurfaceLoaderTGA::acceptsFileName(const tme::tml::path& name) const
+bool CSurfaceLoaderTGA::canLoad(const tme::tml::path& name)
 {
     return tme::extensionMatch(name, "tga", "", "") != 0;
 }
 
-tme::TInterface<tme::tmrender::ISurface> CSurfaceLoaderTGA::loadSurface(tme::tml::IReadFile* file, int format)
+tme::tmrender::ISurface* CSurfaceLoaderTGA::load(tme::tml::IReadFile* file, unsigned format)
 {
     if (file == nullptr)
         return nullptr;
@@ -46,8 +47,9 @@ tme::TInterface<tme::tmrender::ISurface> CSurfaceLoaderTGA::loadSurface(tme::tml
     if (pixels > kMaxPixelsPerByte * available)
         return nullptr;
 
-    tme::TInterface<tme::tmrender::ISurface> surface(new tme::tmrender::CSysMemSurface(format, width, height));
-    auto* out = static_cast<unsigned char*>(surface->mapPixels());
+    std::unique_ptr<tme::tmrender::CSysMemSurface> surface(
+        new tme::tmrender::CSysMemSurface(format, {std::int32_t(width), std::int32_t(height)}, 0u));
+    auto* out = static_cast<unsigned char*>(surface->lock());
     std::uint64_t written = 0;
     std::size_t index = 0;
     while (written < pixels) {
@@ -68,8 +70,8 @@ tme::TInterface<tme::tmrender::ISurface> CSurfaceLoaderTGA::loadSurface(tme::tml
         }
         written += count;
     }
-    surface->unmapPixels();
-    return surface;
+    surface->unlock();
+    return surface.release(); // uncounted: the caller takes the first reference
 }
 
 } // namespace SurfaceLoader

@@ -11,9 +11,9 @@ class CSurfaceLoaderTGA : public tme::tmrender::ISurfaceLoader
 {
 public:
     // Names whose last extension is "tga" in any ASCII case.
-    bool acceptsFileName(const tme::tml::path& name) const override;
+    bool canLoad(const tme::tml::path& name) override;
     // Reads from the file's position on; never throws for a refused file.
-    tme::TInterface<tme::tmrender::ISurface> loadSurface(tme::tml::IReadFile* file, int format) override;
+    tme::tmrender::ISurface* load(tme::tml::IReadFile* file, unsigned format) override;
 };
 
 } // namespace SurfaceLoader

@@ -37,7 +37,8 @@ FontInstance::FontInstance(tmrender::ISurfaceManager& manager, const boost::shar
     if (texture) {
         auto* read = new MapSymbolReadFile(texture);
         ReadFileRelease release{read};
-        texture_ = boost::make_shared<SurfaceProxy>(manager.surfaceFromFile(read, 8), 0.0f, 0.0f);
+        texture_ = boost::make_shared<SurfaceProxy>(
+            TInterface<tmrender::ISurface>(manager.loadSurfaceFromFile(read, tmrender::SF_A8)), 0.0f, 0.0f);
     }
 }
 
@@ -54,7 +55,7 @@ boost::shared_ptr<tmrender::IFont> FontInstance::font()
     auto* read = new MapSymbolReadFile(file_);
     ReadFileRelease release{read};
     read->seek(0);
-    font_ = boost::make_shared<tmrender::CTextureFont>(read, texture_->surface());
+    font_ = boost::make_shared<tmrender::CTextureFont>(read, texture_->surface().get());
     return font_;
 }
 

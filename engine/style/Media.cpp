@@ -14,7 +14,7 @@ namespace {
 
 // The manager's surface of a file, through a style read file.
 TInterface<tmrender::ISurface> decode(tmrender::ISurfaceManager& manager, const boost::shared_ptr<Map::IO::IFile>& file,
-                                      int format)
+                                      unsigned format)
 {
     auto* read = new MapSymbolReadFile(file);
     struct Release
@@ -22,7 +22,7 @@ TInterface<tmrender::ISurface> decode(tmrender::ISurfaceManager& manager, const 
         MapSymbolReadFile* file;
         ~Release() { file->releaseReference(); }
     } release{read};
-    return manager.surfaceFromFile(read, format);
+    return TInterface<tmrender::ISurface>(manager.loadSurfaceFromFile(read, format));
 }
 
 } // namespace
@@ -80,11 +80,13 @@ boost::shared_ptr<SurfaceProxy> RasterAtlas::extract(const std::string& file, do
 {
     const Region& region = regions_.at(file);
     TInterface<tmrender::ISurface> surface(
-        new tmrender::CSysMemSurface(1, std::uint32_t(region.width), std::uint32_t(region.height)));
+        new tmrender::CSysMemSurface(tmrender::SF_ARGB8888, {std::int32_t(region.width), std::int32_t(region.height)}, 0u));
+    surface->fill(0); // the part of a region outside the image stays transparent
     const std::int64_t right = std::int64_t(region.x) + region.width;
     const std::int64_t bottom = std::int64_t(region.y) + region.height;
-    image_->copyRectTo(surface.get(), 0, 0, region.x, region.y, std::int32_t(std::min<std::int64_t>(right, INT32_MAX)),
-                       std::int32_t(std::min<std::int64_t>(bottom, INT32_MAX)));
+    image_->copyTo(surface.get(), {0, 0},
+                   {region.x, region.y, std::int32_t(std::min<std::int64_t>(right, INT32_MAX)),
+                    std::int32_t(std::min<std::int64_t>(bottom, INT32_MAX))});
     return boost::make_shared<SurfaceProxy>(surface, float(x), float(y));
 }
 

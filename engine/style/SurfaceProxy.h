@@ -23,7 +23,7 @@ public:
     TInterface<tmrender::ISurface> surface() const { return surface_; }
     const tmmath::vector2r& hotspot() const { return hotspot_; }
     // Width in pixels; 0 without a surface.
-    std::uint32_t width() const { return surface_ ? surface_->surfaceSize().width : 0; }
+    std::uint32_t width() const { return surface_ ? std::uint32_t(surface_->getSize().x) : 0; }
 
 private:
     TInterface<tmrender::ISurface> surface_;

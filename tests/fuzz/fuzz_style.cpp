@@ -4,6 +4,7 @@
 // meta information. Only the documented exceptions may leave a reader.
 #include "data/unicore/file_vector_shared.h"
 #include "engine/io/CMemoryFile.h"
+#include "engine/scene/CSurfaceManager.h"
 #include "engine/scene/CSysMemSurface.h"
 #include "engine/style/Base64.h"
 #include "engine/style/CSurfaceLoaderTGA.h"
@@ -45,13 +46,15 @@ public:
 class AnyImage : public tme::tmrender::ISurfaceLoader
 {
 public:
-    bool acceptsFileName(const tme::tml::path&) const override { return true; }
-    tme::TInterface<tme::tmrender::ISurface> loadSurface(tme::tml::IReadFile* file, int format) override
+    bool canLoad(const tme::tml::path&) override { return true; }
+    tme::tmrender::ISurface* load(tme::tml::IReadFile* file, unsigned format) override
     {
         const std::int32_t size = file->getSize();
         if (size == 0)
             return nullptr;
-        return new tme::tmrender::CSysMemSurface(format, std::uint32_t(size % 7 + 1), std::uint32_t(size % 5 + 1));
+        auto* surface = new tme::tmrender::CSysMemSurface(format, {size % 7 + 1, size % 5 + 1}, 0u);
+        surface->fill(0);
+        return surface;
     }
 };
 
@@ -117,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tme::tml::CMemoryFile file(text.data(), std::int32_t(text.size()), "f.tga");
         SurfaceLoader::CSurfaceLoaderTGA loader;
         for (int format : {8, 1})
-            loader.loadSurface(&file, format), file.seek(0);
+            tme::TInterface<tme::tmrender::ISurface>(loader.load(&file, unsigned(format))), file.seek(0);
         break;
     }
     default: {

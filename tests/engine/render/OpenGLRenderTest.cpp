@@ -34,7 +34,8 @@ protected:
 
     boost::intrusive_ptr<ITexture2d> raster(int side, float hx, float hy)
     {
-        boost::intrusive_ptr<CSysMemSurface> image(new CSysMemSurface(2, std::uint32_t(side), std::uint32_t(side)));
+        boost::intrusive_ptr<CSysMemSurface> image(new CSysMemSurface(SF_RGBA8888, {side, side}, 0u));
+        image->fill(0);
         const tmmath::vector2r hotspot{hx, hy};
         return render.createRaster(image.get(), &hotspot);
     }

@@ -28,9 +28,10 @@ protected:
     // A surface whose bytes count up from 1.
     boost::intrusive_ptr<CSysMemSurface> surface(int format, std::uint32_t width, std::uint32_t height)
     {
-        boost::intrusive_ptr<CSysMemSurface> s(new CSysMemSurface(format, width, height));
-        const std::size_t bytes = std::size_t(width) * height * bytesPerPixel(format);
-        auto* pixels = static_cast<std::uint8_t*>(s->mapPixels());
+        boost::intrusive_ptr<CSysMemSurface> s(
+            new CSysMemSurface(unsigned(format), {std::int32_t(width), std::int32_t(height)}, 0u));
+        const std::size_t bytes = s->getSizeInBytes();
+        auto* pixels = static_cast<std::uint8_t*>(s->lock());
         for (std::size_t i = 0; i < bytes; ++i)
             pixels[i] = std::uint8_t(1 + i);
         return s;
@@ -54,17 +55,26 @@ protected:
 class HugeSurface : public ISurface
 {
 public:
-    const SSurfaceSize& surfaceSize() const override { return size_; }
-    int pixelFormat() const override { return 2; }
-    void* mapPixels() override { return nullptr; }
-    void unmapPixels() override {}
-    void copyRectTo(ISurface*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                    std::int32_t) override
+    unsigned getFormat() const override { return SF_RGBA8888; }
+    int getKind() const override { return 0; }
+    unsigned getSizeInBytes() const override { return 0; }
+    unsigned getPixelCount() const override { return 0; }
+    unsigned getBytesPerPixel() const override { return 4; }
+    unsigned getPitch() const override { return 0; }
+    unsigned getBitsPerPixel() const override { return 32; }
+    const tmmath::vector2i& getSize() const override { return size_; }
+    void* lock() override { return nullptr; }
+    void unlock() override {}
+    void fill(int) override {}
+    void copyTo(ISurface*, const tmmath::vector2i&, const tmmath::rect2i&) override {}
+    void blendTo(ISurface*, const tmmath::vector2i&, const tmmath::rect2i&, const tmmath::CPremultipliedColor*) override {}
+    void stretchBlendTo(ISurface*, const tmmath::rect2i&, const tmmath::rect2i&,
+                        const tmmath::CPremultipliedColor*) override
     {
     }
 
 private:
-    SSurfaceSize size_{(1u << 30) + 1, 4};
+    tmmath::vector2i size_{(1 << 30) + 1, 4};
 };
 
 } // namespace
@@ -107,13 +117,13 @@ TEST_F(TextureUploadTest, WordsBecomeRgbaBytesAndBindingIsRestored)
 {
     const auto words = surface(1, 2, 1), opaque = surface(0, 1, 1);
     std::uint32_t word = 0x80112233;
-    std::memcpy(words->mapPixels(), &word, 4);
+    std::memcpy(words->lock(), &word, 4);
     COpenGLTexture rgba(&cache, words.get(), 0, 0);
     EXPECT_EQ(std::vector<std::uint8_t>(gl.lastImage.begin(), gl.lastImage.begin() + 4),
               (std::vector<std::uint8_t>{0x11, 0x22, 0x33, 0x80}));
     cache.bindTexture(&rgba, 0);
     gl.take();
-    std::memcpy(opaque->mapPixels(), &word, 4);
+    std::memcpy(opaque->lock(), &word, 4);
     const float hotspot[2] = {0.5f, 1.0f};
     boost::intrusive_ptr<COpenGLRaster> raster(new COpenGLRaster(&cache, opaque.get(), hotspot));
     EXPECT_EQ(gl.lastImage[3], 0xFF) << "format 0 ignores alpha";

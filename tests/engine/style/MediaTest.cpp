@@ -123,9 +123,9 @@ TEST(RasterAtlasTest, RegistersWholeEntriesOfTheIndex)
 
     // A region leaving the image keeps its size; what lies outside is zero.
     const auto wide = atlas.extract("wide.png", 0, 0)->surface();
-    ASSERT_EQ(wide->surfaceSize().width, 4u);
-    ASSERT_EQ(wide->surfaceSize().height, 4u);
-    const auto* pixels = static_cast<const unsigned char*>(wide->mapPixels());
+    ASSERT_EQ(wide->getSize().x, 4);
+    ASSERT_EQ(wide->getSize().y, 4);
+    const auto* pixels = static_cast<const unsigned char*>(wide->lock());
     EXPECT_EQ(pixels[0], 9);
     EXPECT_EQ(pixels[4], 0);
     EXPECT_EQ(pixels[4 * 4 * 4 - 1], 0);
@@ -235,7 +235,7 @@ TEST(RasterWrapperTest, SelectionByWidth)
     FakeImages images;
     auto proxy = [&](unsigned width) {
         return boost::make_shared<tme::SurfaceProxy>(
-            tme::TInterface<tme::tmrender::ISurface>(new tme::tmrender::CSysMemSurface(1, width, 1)), 0.0f, 0.0f);
+            tme::TInterface<tme::tmrender::ISurface>(new tme::tmrender::CSysMemSurface(1, {int(width), 1}, 0u)), 0.0f, 0.0f);
     };
     const auto w16 = proxy(16), w24 = proxy(24), w24b = proxy(24), w32 = proxy(32);
     const auto set = wrap_rasters({w16, w24, w32, w24b});
@@ -298,7 +298,7 @@ TEST(FontsTest, GlfFontsMissingFilesAndLazyFont)
 {
     DiskStyle style;
     FakeImages images;
-    style.write("f.GLF", "glf").write("g.xml", "<descriptor/>").write("g.tga", image_text(2, 2));
+    style.write("f.GLF", "glf").write("g.xml", "<font/>").write("g.tga", image_text(2, 2));
     const tme::FontCreator creator(*images.manager, style.folder());
     for (const char* glf : {"f.GLF"}) {
         const auto font = creator.create(element_of(std::string("<font file=\"") + glf + "\"/>"));
@@ -323,8 +323,7 @@ TEST(FontsTest, GlfFontsMissingFilesAndLazyFont)
         EXPECT_EQ(f, got[0]);
     const auto* texture = dynamic_cast<tme::tmrender::CTextureFont*>(got[0].get());
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->descriptor(), "<descriptor/>");
-    EXPECT_EQ(texture->texture()->pixelFormat(), 8);
+    EXPECT_EQ(texture->getImage()->getFormat(), 8u);
 }
 
 } // namespace

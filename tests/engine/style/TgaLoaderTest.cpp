@@ -13,12 +13,12 @@ std::string decode(const std::string& bytes, int format = 8)
 {
     tme::tml::CMemoryFile file(bytes.data(), std::int32_t(bytes.size()), "font.tga");
     SurfaceLoader::CSurfaceLoaderTGA loader;
-    const auto surface = loader.loadSurface(&file, format);
+    const tme::TInterface<tme::tmrender::ISurface> surface(loader.load(&file, unsigned(format)));
     if (!surface)
         return "null";
-    const auto& size = surface->surfaceSize();
-    const auto* pixels = static_cast<const char*>(surface->mapPixels());
-    return pixels == nullptr ? "" : std::string(pixels, size.width * size.height);
+    const auto& size = surface->getSize();
+    const auto* pixels = static_cast<const char*>(surface->lock());
+    return pixels == nullptr ? "" : std::string(pixels, std::size_t(size.x) * std::size_t(size.y));
 }
 
 TEST(TgaLoaderTest, DecodesRunAndRawPacketsAcrossRows)
@@ -80,9 +80,9 @@ TEST(TgaLoaderTest, AcceptsTgaNamesOnly)
 {
     SurfaceLoader::CSurfaceLoaderTGA loader;
     for (const char* name : {"a.tga", "A.TGA", "x."})
-        EXPECT_TRUE(loader.acceptsFileName(name)) << name;
+        EXPECT_TRUE(loader.canLoad(name)) << name;
     for (const char* name : {"a.tga.png", "GlobalStyle_3", "tga"})
-        EXPECT_FALSE(loader.acceptsFileName(name)) << name;
+        EXPECT_FALSE(loader.canLoad(name)) << name;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/scene/CSysMemSurface.h"
-#include "engine/scene/ISurfaceManager.h"
+#include "engine/scene/CSurfaceCache.h"
+#include "engine/scene/CSurfaceManager.h"
 
 #include <sstream>
 #include <string>
@@ -20,8 +21,8 @@ inline std::string image_text(unsigned width, unsigned height, unsigned fill = 7
 class FakeImageLoader : public tme::tmrender::ISurfaceLoader
 {
 public:
-    bool acceptsFileName(const tme::tml::path&) const override { return true; }
-    tme::TInterface<tme::tmrender::ISurface> loadSurface(tme::tml::IReadFile* file, int format) override
+    bool canLoad(const tme::tml::path&) override { return true; }
+    tme::tmrender::ISurface* load(tme::tml::IReadFile* file, unsigned format) override
     {
         ++loads;
         names.emplace_back(file->getFileName().c_str());
@@ -32,11 +33,8 @@ public:
         unsigned width = 0, height = 0, fill = 0;
         if (!(stream >> magic >> width >> height >> fill) || magic != "IMG")
             return nullptr;
-        auto* surface = new tme::tmrender::CSysMemSurface(format, width, height);
-        const std::size_t bytes = std::size_t(width) * height * tme::tmrender::bytesPerPixel(format);
-        auto* pixels = static_cast<unsigned char*>(surface->mapPixels());
-        for (std::size_t i = 0; i < bytes; ++i)
-            pixels[i] = static_cast<unsigned char>(fill);
+        auto* surface = new tme::tmrender::CSysMemSurface(format, {int(width), int(height)}, 0u);
+        surface->fill(int(fill));
         return surface;
     }
 
@@ -51,7 +49,8 @@ struct FakeImages
     {
         manager = new tme::tmrender::CSurfaceManager;
         loader = new FakeImageLoader;
-        manager->addLoader(loader);
+        manager->addLoader(loader.get());
+        manager->setCache(new tme::tmrender::CSurfaceCache);
     }
     tme::TInterface<tme::tmrender::CSurfaceManager> manager;
     tme::TInterface<FakeImageLoader> loader;
