@@ -3,7 +3,7 @@
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CRenderNode.h"
 #include "engine/render/IVertexAttribArray.h"
-#include "engine/render/SharedStream.h"
+#include "engine/data/SharedStream.h"
 
 #include <boost/intrusive_ptr.hpp>
 #include <boost/shared_ptr.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/io/tmMath.h"
-#include "engine/render/SharedStream.h"
+#include "engine/scene/SColorStream.h"
 #include "engine/render/software/CBRVertexShader.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CShaderProgram.h"
 #include "engine/render/CVertexRenderNode.h"
-#include "engine/render/SharedStream.h"
+#include "engine/scene/SColorStream.h"
 #include "engine/render/CStateCache.h"
 #include "engine/render/ShaderProgramCatalogue.h"
 

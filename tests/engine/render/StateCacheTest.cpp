@@ -2,7 +2,7 @@
 #include "engine/render/COpenGLTexture.h"
 #include "engine/render/CShaderProgram.h"
 #include "engine/render/CStateCache.h"
-#include "engine/render/SharedStream.h"
+#include "engine/scene/SColorStream.h"
 #include "engine/render/ShaderProgramCatalogue.h"
 #include "tests/engine/render/RecordingGL.h"
 
