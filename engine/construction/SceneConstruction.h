@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/ISceneNode.h"
 #include "engine/data/SharedStream.h"
+#include "engine/scene/ISceneNode.h"
 
 #include <boost/intrusive_ptr.hpp>
 

@@ -59,8 +59,8 @@ void RenderObjectArena::destroy(RenderObjectArena*& holder)
 
 void* RenderObjectArena::allocateRecord(RecordKind kind, std::uint64_t objectBytes, const char* operation)
 {
-    const std::uint64_t length =
-        ArenaHeaderBytes + (objectBytes + ArenaRecordAlignment - 1) / ArenaRecordAlignment * ArenaRecordAlignment;
+    const std::uint64_t length = ArenaHeaderBytes +
+                                 (objectBytes + ArenaRecordAlignment - 1) / ArenaRecordAlignment * ArenaRecordAlignment;
     const std::uint64_t needed = length + ArenaEndWordBytes;
     if (objectBytes > std::numeric_limits<std::uint32_t>::max() ||
         needed > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
@@ -139,8 +139,7 @@ CPrimitiveRenderNode* RenderObjectArena::newIndexedPrimitiveNode(PrimitiveType t
     return node;
 }
 
-CPrimitiveRenderNode* RenderObjectArena::newPrimitiveNode(PrimitiveType type, std::uint32_t first,
-                                                          std::uint32_t count)
+CPrimitiveRenderNode* RenderObjectArena::newPrimitiveNode(PrimitiveType type, std::uint32_t first, std::uint32_t count)
 {
     void* place = allocateRecord(PlainData, sizeof(CPrimitiveRenderNode), "RenderObjectArena::newPrimitiveNode");
     auto* node = new (place) CPrimitiveRenderNode(type, first, count);
@@ -149,8 +148,7 @@ CPrimitiveRenderNode* RenderObjectArena::newPrimitiveNode(PrimitiveType type, st
     return node;
 }
 
-CVertexRenderNode* RenderObjectArena::newVertexRenderNode(std::uint8_t* data, std::uint32_t count,
-                                                          std::uint32_t format)
+CVertexRenderNode* RenderObjectArena::newVertexRenderNode(std::uint8_t* data, std::uint32_t count, std::uint32_t format)
 {
     SVertexStream* stream = newVertexStream(data, count, format);
     void* place = allocateRecord(PlainData, sizeof(CVertexRenderNode), "RenderObjectArena::newVertexRenderNode");

@@ -74,7 +74,7 @@ private:
     std::uint32_t used_ = InitialChunkSize; // so the first request opens a chunk
     std::vector<std::uint8_t*> chunks_;
     std::vector<const std::uint8_t*> chunkEnds_; // one past each chunk, for holds
-    std::vector<SVertexStream*> streams_; // the kind-0 records that hold streams, to destroy them
+    std::vector<SVertexStream*> streams_;        // the kind-0 records that hold streams, to destroy them
 };
 
 } // namespace tmrender

@@ -44,7 +44,6 @@ T* stream_copy_of(const T* source, std::size_t n)
     return copy;
 }
 
-
 // Stores one word of a vector stream; integer codes keep the bit pattern of a 32-bit integer.
 void stream_store(float* to, float value, bool integers)
 {

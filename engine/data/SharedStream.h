@@ -55,12 +55,12 @@ using StreamRef = boost::intrusive_ptr<T>;
 
 // Vertex format flags; each adds its part to every vertex, in this order after x, y.
 enum VertexFormat : std::uint32_t {
-    VertexHasZ = 0x01,          // z, float
-    VertexHasAttribute4 = 0x02, // 4 bytes the streams do not interpret
-    VertexHasTexCoords = 0x04,  // s, t, floats
-    VertexHasNormal = 0x08,     // x, y, z, floats
+    VertexHasZ = 0x01,           // z, float
+    VertexHasAttribute4 = 0x02,  // 4 bytes the streams do not interpret
+    VertexHasTexCoords = 0x04,   // s, t, floats
+    VertexHasNormal = 0x08,      // x, y, z, floats
     VertexHasAttribute12 = 0x10, // 12 bytes the streams do not interpret
-    VertexHasByte = 0x20,       // one unsigned byte
+    VertexHasByte = 0x20,        // one unsigned byte
 };
 
 // Interleaved vertices, packed without padding (a vertex of format 0x20 is 9 bytes, so vertices

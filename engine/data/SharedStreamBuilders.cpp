@@ -36,8 +36,8 @@ void builder_draw_points(CVertexSceneNode& vertices, CPrimitiveSetSceneNode* set
 } // namespace
 
 boost::intrusive_ptr<CLabelSceneNode> buildLabelNode(const std::vector<tmmath::vector3r>& points,
-                                                     const std::wstring& text, std::int32_t styleA,
-                                                     std::int32_t styleB, std::uint16_t priority)
+                                                     const std::wstring& text, std::int32_t styleA, std::int32_t styleB,
+                                                     std::uint16_t priority)
 {
     const std::uint32_t count = builder_point_count(points.size(), "buildLabelNode");
     StreamRef<SVectorStream> anchors(new SVectorStream);
@@ -55,8 +55,7 @@ boost::intrusive_ptr<CLabelSceneNode> buildLabelNode(const std::vector<tmmath::v
     return label;
 }
 
-boost::intrusive_ptr<CDirectionalObjectSceneNode> buildDirectionalObjectNode(bool followViewScale,
-                                                                             bool useGlobalScale,
+boost::intrusive_ptr<CDirectionalObjectSceneNode> buildDirectionalObjectNode(bool followViewScale, bool useGlobalScale,
                                                                              const tmmath::vector2r& position,
                                                                              const boost::optional<float>& angle)
 {

@@ -23,13 +23,12 @@ class CVertexSceneNode;
 // A label with `text` at `points` (copied into a vector stream of type 7; written along them
 // unless there is exactly one), then the vertical and horizontal alignment and the priority.
 boost::intrusive_ptr<CLabelSceneNode> buildLabelNode(const std::vector<tmmath::vector3r>& points,
-                                                     const std::wstring& text, std::int32_t styleA,
-                                                     std::int32_t styleB, std::uint16_t priority);
+                                                     const std::wstring& text, std::int32_t styleA, std::int32_t styleB,
+                                                     std::uint16_t priority);
 
 // A directional object at `position`, turned by `angle` when one is given, drawing one point
 // (0, 0) through a vertex node and a directional primitive set below it.
-boost::intrusive_ptr<CDirectionalObjectSceneNode> buildDirectionalObjectNode(bool followViewScale,
-                                                                             bool useGlobalScale,
+boost::intrusive_ptr<CDirectionalObjectSceneNode> buildDirectionalObjectNode(bool followViewScale, bool useGlobalScale,
                                                                              const tmmath::vector2r& position,
                                                                              const boost::optional<float>& angle);
 

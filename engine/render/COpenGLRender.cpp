@@ -1,5 +1,6 @@
 #include "engine/render/COpenGLRender.h"
 
+#include "engine/data/SharedStream.h"
 #include "engine/render/CBufferCache.h"
 #include "engine/render/CGraphicsPrimitive.h"
 #include "engine/render/CMatrixStack.h"
@@ -8,9 +9,8 @@
 #include "engine/render/CStateCache.h"
 #include "engine/render/GLFunctions.h"
 #include "engine/render/IVertexAttribArray.h"
-#include "engine/data/SharedStream.h"
-#include "engine/scene/SColorStream.h"
 #include "engine/render/ShaderProgramCatalogue.h"
+#include "engine/scene/SColorStream.h"
 
 #include <cmath>
 #include <array>

@@ -5,8 +5,8 @@
 #include "engine/render/DeviceHacks.h"
 #include "engine/render/GLFunctions.h"
 #include "engine/render/IVertexAttribArray.h"
-#include "engine/scene/SColorStream.h"
 #include "engine/render/ShaderProgramCatalogue.h"
+#include "engine/scene/SColorStream.h"
 
 namespace tme {
 namespace tmrender {

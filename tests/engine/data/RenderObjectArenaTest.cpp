@@ -52,7 +52,8 @@ TEST(RenderObjectArenaTest, FirstRequestOpensAChunkAndRecordsFollowEachOther)
     EXPECT_EQ(static_cast<std::uint8_t*>(tiny), arena.chunks()[0] + 8) << "the object follows its header";
     EXPECT_EQ(arena.used(), 16u);
 
-    const struct {
+    const struct
+    {
         std::uint32_t count, size;
         std::int32_t length;
     } arrays[] = {{5, 1, 16}, {4, 2, 16}, {3, 2, 16}, {0, 9, 8}, {1, 9, 24}};

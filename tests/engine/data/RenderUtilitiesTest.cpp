@@ -20,8 +20,7 @@ public:
     ISceneViewPort* getViewPort() const override { return const_cast<FixedView*>(this); }
     const tmmath::trapezium<tmmath::hardfloat::real32_t>& getVisibleArea() const override { return area; }
 
-    tmmath::trapezium<tmmath::hardfloat::real32_t> area =
-        tmmath::make_trapezium({0, 0}, {10, 0}, {-5, 20}, {15, 20});
+    tmmath::trapezium<tmmath::hardfloat::real32_t> area = tmmath::make_trapezium({0, 0}, {10, 0}, {-5, 20}, {15, 20});
 };
 
 TEST(ScreenTransformCacheTest, OnlyAMoveOfTheCornersCountsAsAChange)
@@ -62,15 +61,13 @@ std::uint32_t pixel_at(CSysMemSurface& surface, std::size_t index)
 
 TEST(PremultiplyAlphaTest, ColourChannelsAreScaledByAlpha)
 {
-    const struct {
+    const struct
+    {
         std::uint32_t before, after;
     } cases[] = {
         {0xFFFFFFFF, 0xFFFEFEFE}, // opaque: c × 255 >> 8
         {0x00FFFFFF, 0x00000000}, // transparent
-        {0x80FF8040, 0x807F4020},
-        {0xFF000000, 0xFF000000},
-        {0x01FFFFFF, 0x01000000},
-        {0xFE102030, 0xFE0F1F2F},
+        {0x80FF8040, 0x807F4020}, {0xFF000000, 0xFF000000}, {0x01FFFFFF, 0x01000000}, {0xFE102030, 0xFE0F1F2F},
     };
     const std::uint32_t count = sizeof cases / sizeof cases[0];
     CSysMemSurface surface(1, 2, count / 2); // two pixels per row

@@ -34,7 +34,8 @@ void expect_points_primitive(const CPrimitiveSetSceneNode& set, std::uint32_t co
 
 TEST(SharedStreamBuildersTest, LabelNodesCopyTheirPointsAsThreeFloatVectors)
 {
-    const struct {
+    const struct
+    {
         std::vector<tmmath::vector3r> points;
         std::int32_t multiPoint;
     } cases[] = {{{{1, 2, 3}}, 0}, {{{1, 2, 3}, {4, 5, 6}}, 1}, {{}, 1}};

@@ -16,10 +16,11 @@ using namespace tme::tmrender;
 
 TEST(SharedStreamTest, StrideAddsEachPartOfTheFormat)
 {
-    const struct {
+    const struct
+    {
         std::uint32_t format, stride;
-    } cases[] = {{0x00, 8},  {0x01, 12}, {0x02, 12}, {0x04, 16}, {0x08, 20}, {0x10, 20},
-                 {0x20, 9},  {0x21, 13}, {0x05, 20}, {0x3F, 49}, {0xFF, 49}, {0xC0, 8}};
+    } cases[] = {{0x00, 8}, {0x01, 12}, {0x02, 12}, {0x04, 16}, {0x08, 20}, {0x10, 20},
+                 {0x20, 9}, {0x21, 13}, {0x05, 20}, {0x3F, 49}, {0xFF, 49}, {0xC0, 8}};
     for (const auto& c : cases) {
         EXPECT_EQ(SVertexStream::strideForFormat(c.format), c.stride) << "format " << c.format;
         SVertexStream stream;
@@ -52,18 +53,16 @@ TEST(SharedStreamTest, OddStrideVerticesArePackedBackToBack)
 
 TEST(SharedStreamTest, AssignGivesNoCountWithoutData)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         bool copy, withData;
         std::uint32_t count, expectedCount;
         bool dataKept;
     } cases[] = {
-        {"copy of null data", true, false, 5, 0, false},
-        {"adopted null data", false, false, 5, 0, false},
-        {"copy of no vertices", true, true, 0, 0, false},
-        {"copy", true, true, 2, 2, false},
-        {"adopted array", false, true, 2, 2, true},
-        {"adopted array without vertices", false, true, 0, 0, true},
+        {"copy of null data", true, false, 5, 0, false},  {"adopted null data", false, false, 5, 0, false},
+        {"copy of no vertices", true, true, 0, 0, false}, {"copy", true, true, 2, 2, false},
+        {"adopted array", false, true, 2, 2, true},       {"adopted array without vertices", false, true, 0, 0, true},
     };
     for (const auto& c : cases) {
         SVertexStream stream;
@@ -143,11 +142,12 @@ TEST(SharedStreamTest, OversizedContentsAreRefusedAndTheStreamIsKept)
 
 TEST(SharedStreamTest, TypeCodeGivesComponentsAndWordKind)
 {
-    const struct {
+    const struct
+    {
         std::uint32_t type, components;
         bool integers;
-    } cases[] = {{0, 1, true},  {1, 1, false}, {2, 1, false}, {3, 2, true},   {4, 2, false},
-                 {5, 2, false}, {6, 3, false}, {7, 3, false}, {8, 4, false},  {9, 4, false},
+    } cases[] = {{0, 1, true},  {1, 1, false}, {2, 1, false},        {3, 2, true},  {4, 2, false},
+                 {5, 2, false}, {6, 3, false}, {7, 3, false},        {8, 4, false}, {9, 4, false},
                  {10, 1, true}, {77, 1, true}, {0xFFFFFFFF, 1, true}};
     for (const auto& c : cases) {
         SVectorStream stream;
@@ -183,8 +183,8 @@ TEST(SharedStreamTest, FloatsBecomeIntegersTruncatedAndSaturated)
 {
     const float inf = std::numeric_limits<float>::infinity();
     const float values[] = {-1.7f, 2.9f, 3e9f, -3e9f, std::nanf(""), inf, -inf, 2147483520.0f, -2147483648.0f, -0.9f};
-    const std::int32_t expected[] = {-1, 2, 2147483647, -2147483647 - 1, 0, 2147483647, -2147483647 - 1,
-                                     2147483520, -2147483647 - 1, 0};
+    const std::int32_t expected[] = {
+        -1, 2, 2147483647, -2147483647 - 1, 0, 2147483647, -2147483647 - 1, 2147483520, -2147483647 - 1, 0};
     for (std::uint32_t type : {0u, 3u, 10u}) {
         SVectorStream stream;
         stream.convertFrom(values, 10, type);

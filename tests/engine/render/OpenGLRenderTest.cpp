@@ -1,9 +1,9 @@
+#include "engine/data/SharedStream.h"
 #include "engine/render/CGraphicsPrimitive.h"
 #include "engine/render/COpenGLRender.h"
 #include "engine/render/COpenGLTexture.h"
 #include "engine/render/CStateCache.h"
 #include "engine/render/IVertexAttribArray.h"
-#include "engine/data/SharedStream.h"
 #include "engine/scene/CSysMemSurface.h"
 #include "tests/engine/render/RecordingGL.h"
 
