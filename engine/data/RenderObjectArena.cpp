@@ -37,6 +37,14 @@ std::int32_t arena_read_word(const std::uint8_t* at)
     return value;
 }
 
+// Room for one more element, growing geometrically, so that the push_back after it cannot throw.
+template <typename T>
+void arena_make_room(std::vector<T>& list)
+{
+    if (list.size() == list.capacity())
+        list.reserve(2 * list.size() + 4);
+}
+
 // Sets the kind of the record whose object starts at `object`.
 void arena_mark_record(void* object, RenderObjectArena::RecordKind kind)
 {
@@ -68,8 +76,8 @@ void* RenderObjectArena::allocateRecord(RecordKind kind, std::uint64_t objectByt
     if (chunkSize_ < needed)
         chunkSize_ = std::uint32_t(needed);
     if (std::uint64_t(chunkSize_) < std::uint64_t(used_) + needed) {
-        chunks_.reserve(chunks_.size() + 1);
-        chunkEnds_.reserve(chunks_.size() + 1);
+        arena_make_room(chunks_);
+        arena_make_room(chunkEnds_);
         auto* chunk = new std::uint8_t[chunkSize_];
         chunks_.push_back(chunk);
         chunkEnds_.push_back(chunk + chunkSize_);
@@ -107,7 +115,7 @@ void RenderObjectArena::forEachRecord(Visit&& visit) const
 
 SVertexStream* RenderObjectArena::newVertexStream(std::uint8_t* data, std::uint32_t count, std::uint32_t format)
 {
-    streams_.reserve(streams_.size() + 1);
+    arena_make_room(streams_);
     auto* stream = new (allocateRecord(PlainData, sizeof(SVertexStream), "RenderObjectArena::newVertexStream"))
         SVertexStream;
     try {

@@ -9,9 +9,9 @@ namespace tme {
 namespace tmrender {
 
 // Base of the streams that map data, animators, scene nodes and render nodes share without
-// copying. A new stream has the count 0: whoever keeps it calls grab, and the drop of the last
-// reference deletes it. Only the count is atomic; the contents are guarded by nothing, so a stream
-// is filled before it is handed to other threads.
+// copying. A new stream has no reference: whoever keeps it calls grab, and the drop of the last
+// reference deletes it. Only the reference count is atomic; the contents are guarded by
+// nothing, so a stream is filled before it is handed to other threads.
 class SharedStream
 {
 public:

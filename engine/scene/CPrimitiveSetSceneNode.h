@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tme {
@@ -37,11 +38,10 @@ public:
     // Appends a non-indexed primitive of `count` vertices from `first` and widens the range.
     void addPrimitive(std::int32_t mode, std::uint32_t first, std::uint32_t count, std::uint32_t flags)
     {
-        primitives.reserve(primitives.size() + 1);
-        auto* node = new CPrimitiveRenderNode(PrimitiveType(mode), first, count);
+        std::unique_ptr<CPrimitiveRenderNode> node(new CPrimitiveRenderNode(PrimitiveType(mode), first, count));
         node->flags = flags;
-        ++node->refCount;
-        primitives.push_back(node);
+        primitives.push_back(node.get());
+        ++node.release()->refCount;
         firstVertex = std::min(firstVertex, first);
         endVertex = std::max(endVertex, first + count);
     }
