@@ -113,7 +113,7 @@ std::size_t ours_records()
 {
     Opened& o = opened();
     const auto data = o.provider->getGeometrySection()->read_geometry(o.file, 0, o.start, o.length, 0, 0, 1, nullptr);
-    return static_cast<tme::tmrender::PrimitiveSetConstructionData&>(*data).vertexStream()->vertexCount;
+    return static_cast<tme::tmrender::PrimitiveSetConstructionData&>(*data).vertexStream()->count;
 }
 
 // The protobuf reading of the same points: first points as 4-byte values, then the varints.

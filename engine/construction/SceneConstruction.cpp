@@ -30,7 +30,7 @@ void PrimitiveSetConstructionData::computeBounds()
 {
     if (!stream_ || !stream_->data)
         return;
-    const std::uint32_t count = stream_->vertexCount;
+    const std::uint32_t count = stream_->count;
     // The stream's bytes hold the vertices as floats, the position first in every vertex.
     const float* base = reinterpret_cast<const float*>(stream_->data);
     const std::size_t step = stream_->stride / sizeof(float);

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/data/SharedStream.h"
 #include "engine/scene/ISceneNode.h"
-#include "engine/render/SharedStream.h"
-#include "engine/scene/SVectorStream.h"
 
 #include <boost/intrusive_ptr.hpp>
 

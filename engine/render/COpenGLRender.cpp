@@ -1,5 +1,6 @@
 #include "engine/render/COpenGLRender.h"
 
+#include "engine/data/SharedStream.h"
 #include "engine/render/CBufferCache.h"
 #include "engine/render/CGraphicsPrimitive.h"
 #include "engine/render/CMatrixStack.h"
@@ -8,9 +9,8 @@
 #include "engine/render/CStateCache.h"
 #include "engine/render/GLFunctions.h"
 #include "engine/render/IVertexAttribArray.h"
-#include "engine/render/SharedStream.h"
 #include "engine/render/ShaderProgramCatalogue.h"
-#include "engine/scene/SVectorStream.h"
+#include "engine/scene/SColorStream.h"
 
 #include <cmath>
 #include <array>
@@ -334,7 +334,7 @@ void COpenGLRender::setTextureStream(STextureStream* stream)
     textureStream_ = stream;
     // Units 0 and 1 only: the state cache tracks no others.
     for (int unit = 0; unit < 2; ++unit) {
-        ITexture2d* texture = stream && std::uint32_t(unit) < stream->count ? stream->textures[unit] : nullptr;
+        ITexture2d* texture = stream && std::uint32_t(unit) < stream->count ? stream->data[unit] : nullptr;
         bindTexture(texture, unit);
     }
 }
@@ -347,37 +347,21 @@ void COpenGLRender::setTextureScale(const tmmath::vector2r* scale)
 
 glesv2::IVertexAttribArray* COpenGLRender::createVertexArray(const SVertexStream* stream, int usage)
 {
-    return new glesv2::CVertexAttribArray(stream->data, stream->vertexCount * stream->stride,
+    return new glesv2::CVertexAttribArray(stream->data, stream->count * stream->stride,
                                           (stream->format & VertexHasZ) ? 3 : 2, int(stream->stride),
                                           glesv2::g_vertex_data_type, usage, arrayCache_.get());
 }
 
-namespace {
-
-// Floats per element of a vector stream's element type.
-int componentsOf(std::uint32_t elementType)
-{
-    if (elementType >= 3 && elementType <= 5)
-        return 2;
-    if (elementType == 6 || elementType == 7)
-        return 3;
-    if (elementType == 8 || elementType == 9)
-        return 4;
-    return 1;
-}
-
-} // namespace
-
 glesv2::IVertexAttribArray* COpenGLRender::createVectorArray(const SVectorStream* stream, int usage)
 {
-    const int components = componentsOf(stream->elementType);
-    return new glesv2::CVertexAttribArray(stream->data, stream->elementCount * unsigned(components) * 4, components,
+    const int components = int(stream->components);
+    return new glesv2::CVertexAttribArray(stream->data, stream->count * unsigned(components) * 4, components,
                                           4 * components, glesv2::g_vertex_data_type, usage, arrayCache_.get());
 }
 
 glesv2::IVertexAttribArray* COpenGLRender::createColorArray(const SColorStream* stream, int usage)
 {
-    return new glesv2::CColorVertexAttribArray(stream->colors, stream->count, usage, arrayCache_.get());
+    return new glesv2::CColorVertexAttribArray(stream->data, stream->count, usage, arrayCache_.get());
 }
 
 glesv2::IVertexAttribArray* COpenGLRender::createAttribArray(const void* data, unsigned count, int components,

@@ -5,8 +5,8 @@
 #include "engine/render/DeviceHacks.h"
 #include "engine/render/GLFunctions.h"
 #include "engine/render/IVertexAttribArray.h"
-#include "engine/render/SharedStream.h"
 #include "engine/render/ShaderProgramCatalogue.h"
+#include "engine/scene/SColorStream.h"
 
 namespace tme {
 namespace tmrender {
@@ -99,7 +99,7 @@ void CStateCache::sendStreamColours() const
     float colours[MaxStreamColours][4];
     const std::uint32_t count = std::min(stream_->count, MaxStreamColours);
     for (std::uint32_t i = 0; i < count; ++i)
-        colourToFloats(stream_->colors[i], colours[i]);
+        colourToFloats(stream_->data[i], colours[i]);
     if (count)
         p->setUniform4fv(1, colours[0], int(count));
 }
@@ -268,10 +268,10 @@ void CStateCache::selectStreamColor(std::int32_t index)
         return;
     if (index < 0 || std::uint32_t(index) >= stream_->count)
         return;
-    packedColour_ = stream_->colors[index];
+    packedColour_ = stream_->data[index];
     colourToFloats(packedColour_, colour_);
     if (isTwoTexture(current_) && std::uint32_t(index) + 1 < stream_->count)
-        setEffectColor(stream_->colors[index + 1]);
+        setEffectColor(stream_->data[index + 1]);
     streamIndex_ = index;
     if (CShaderProgram* p = program(current_))
         p->setUniform4fv(1, colour_, 1);

@@ -71,7 +71,7 @@ void CVertexRenderNode::setLineAttributes(const boost::shared_ptr<std::vector<st
 void CVertexRenderNode::uploadVertices()
 {
     if (vertexBuffer && stream)
-        vertexBuffer->setData(stream->data, stream->vertexCount * stream->stride, 2);
+        vertexBuffer->setData(stream->data, stream->count * stream->stride, 2);
 }
 
 void CVertexRenderNode::uploadLineAttributes()
@@ -105,7 +105,7 @@ void CVertexRenderNode::render(IRender& r)
             return;
         if (node.primitiveType == Points) {
             auto place = [&](std::uint32_t v) {
-                if (!stream || v >= stream->vertexCount)
+                if (!stream || v >= stream->count)
                     return;
                 const std::uint8_t* position = stream->data + std::size_t(v) * stream->stride;
                 if (hasZ) {
@@ -163,7 +163,7 @@ void CVertexRenderNode::render(IRender& r)
 
 CVertexRenderNode* CVertexRenderNode::clone() const
 {
-    CVertexRenderNode* copy = stream ? new CVertexRenderNode(stream->data, stream->vertexCount, stream->format, true)
+    CVertexRenderNode* copy = stream ? new CVertexRenderNode(stream->data, stream->count, stream->format, true)
                                      : new CVertexRenderNode(vertexBuffer.get());
     try {
         forEach([copy](const CPrimitiveRenderNode& node) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/data/SharedStream.h"
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CRenderNode.h"
 #include "engine/render/IVertexAttribArray.h"
-#include "engine/render/SharedStream.h"
 
 #include <boost/intrusive_ptr.hpp>
 #include <boost/shared_ptr.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/io/tmMath.h"
-#include "engine/render/SharedStream.h"
 #include "engine/render/software/CBRVertexShader.h"
+#include "engine/scene/SColorStream.h"
 
 #include <cstdint>
 

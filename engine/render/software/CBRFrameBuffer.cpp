@@ -64,7 +64,7 @@ void CBRPSP::setUp(const CBRFrameBuffer& frameBuffer, SColorStream* colours)
     colourIndex = -1;
     if (colours && colours->count > 0) {
         colourIndex = 0;
-        colour = colours->colors[0];
+        colour = colours->data[0];
     }
 }
 
@@ -75,7 +75,7 @@ bool CBRPSP::selectColour(std::int32_t index)
     if (!colourTable || index < 0 || std::uint32_t(index) >= colourTable->count)
         return false;
     colourIndex = index;
-    colour = colourTable->colors[index];
+    colour = colourTable->data[index];
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/SharedStream.h"
+#include "engine/scene/SColorStream.h"
 
 #include <cstdint>
 

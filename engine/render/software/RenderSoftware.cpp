@@ -139,14 +139,14 @@ void drawPrimitive(const CPrimitiveRenderNode& node, CBRContext& context, const 
 
 void CVertexRenderNode::renderSoftware(CBRContext* context)
 {
-    if (!context || !stream || !stream->data || stream->vertexCount == 0)
+    if (!context || !stream || !stream->data || stream->count == 0)
         return;
     CBRFrameBuffer* frameBuffer = context->pixelShader ? context->pixelShader->frameBuffer : nullptr;
     if (!frameBuffer)
         return;
     CBRVertexShader& stage = context->vertexStage;
     const bool hasZ = (stream->format & VertexHasZ) != 0;
-    const std::uint32_t n = stream->vertexCount;
+    const std::uint32_t n = stream->count;
     stage.cullMode = hasZ ? cullMode : 0;
     stage.reserveRecords(n);
     const bool affine = context->affine != 0;
@@ -199,7 +199,7 @@ void CVertexRenderNode::drawRastersAtVertices(CBRRasterDrawer& drawer) const
         drawer.drawAt(screen);
     };
     forEach([&](const CPrimitiveRenderNode& node) {
-        if (node.hidden || node.primitiveType != Points || !addressesRecords(node, stream->vertexCount))
+        if (node.hidden || node.primitiveType != Points || !addressesRecords(node, stream->count))
             return;
         node.forEachVertex(place);
     });

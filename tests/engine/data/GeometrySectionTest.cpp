@@ -108,7 +108,7 @@ struct NodeBuilderFake
 std::vector<float> vertices_of(const PrimitiveSetConstructionData& data)
 {
     const SVertexStream* stream = data.vertexStream();
-    std::vector<float> vertices(2 * std::size_t(stream->vertexCount));
+    std::vector<float> vertices(2 * std::size_t(stream->count));
     if (!vertices.empty())
         std::memcpy(vertices.data(), stream->data, vertices.size() * sizeof(float));
     return vertices;
@@ -263,12 +263,12 @@ TEST(GeometrySection, TextRecords)
     EXPECT_EQ(first.styleB, 2u);
     EXPECT_EQ(first.priority, 9u);
     EXPECT_EQ(first.identifier, 4u);
-    ASSERT_EQ(first.path->elementCount, 2u);
+    ASSERT_EQ(first.path->count, 2u);
     EXPECT_EQ(first.path->data[4], 2.0f);
     EXPECT_EQ(texts->items[1]->text, L"Park");
     EXPECT_EQ(texts->items[1]->styleA, 1u);
     EXPECT_EQ(texts->items[1]->styleB, 0u);
-    EXPECT_EQ(texts->items[2]->path->elementCount, 0u); // no points: an empty path
+    EXPECT_EQ(texts->items[2]->path->count, 0u); // no points: an empty path
     EXPECT_EQ(texts->items[2]->styleA, 2u);
 
     const auto filtered = block.read<TextConstructionData>(&keep);

@@ -3,10 +3,10 @@
 #include "engine/render/COpenGLRender.h"
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CShaderProgram.h"
-#include "engine/render/CVertexRenderNode.h"
-#include "engine/render/SharedStream.h"
 #include "engine/render/CStateCache.h"
+#include "engine/render/CVertexRenderNode.h"
 #include "engine/render/ShaderProgramCatalogue.h"
+#include "engine/scene/SColorStream.h"
 
 #include <QImage>
 #include <QOffscreenSurface>

@@ -1,9 +1,9 @@
+#include "engine/data/SharedStream.h"
 #include "engine/render/CGraphicsPrimitive.h"
 #include "engine/render/COpenGLRender.h"
 #include "engine/render/COpenGLTexture.h"
 #include "engine/render/CStateCache.h"
 #include "engine/render/IVertexAttribArray.h"
-#include "engine/render/SharedStream.h"
 #include "engine/scene/CSysMemSurface.h"
 #include "tests/engine/render/RecordingGL.h"
 
@@ -113,7 +113,8 @@ TEST_F(OpenGLRenderTest, ThirtyTwoBitIndicesAreNarrowedAndTextureStreamsBindTwoU
 
     auto texture = raster(4, 0.5f, 0.5f);
     STextureStream stream;
-    stream.setTextures({texture.get()});
+    ITexture2d* textures[] = {texture.get()};
+    stream.assign(textures, 1);
     render.bindTexture(texture.get(), 1);
     gl.take();
     render.setTextureStream(&stream);

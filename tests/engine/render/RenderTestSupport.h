@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/data/SharedStream.h"
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CVertexRenderNode.h"
-#include "engine/render/SharedStream.h"
 #include "engine/render/software/CBRContext.h"
 #include "engine/render/software/CBRFrameBuffer.h"
 #include "engine/render/software/CBRPSP.h"

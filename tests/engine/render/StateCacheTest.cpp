@@ -2,8 +2,8 @@
 #include "engine/render/COpenGLTexture.h"
 #include "engine/render/CShaderProgram.h"
 #include "engine/render/CStateCache.h"
-#include "engine/render/SharedStream.h"
 #include "engine/render/ShaderProgramCatalogue.h"
+#include "engine/scene/SColorStream.h"
 #include "tests/engine/render/RecordingGL.h"
 
 #include <boost/intrusive_ptr.hpp>

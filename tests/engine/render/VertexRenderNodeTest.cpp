@@ -21,7 +21,7 @@ TEST(VertexRenderNode, StreamsFromRawData)
     CVertexRenderNode adopted(positions({1, 2, 3, 4, 5, 6}), 2, VertexHasZ, false);
     ASSERT_NE(adopted.stream, nullptr);
     EXPECT_EQ(adopted.stream->stride, 12u);
-    EXPECT_EQ(adopted.stream->vertexCount, 2u);
+    EXPECT_EQ(adopted.stream->count, 2u);
     EXPECT_EQ(adopted.stream->referenceCount(), 1);
 }
 
@@ -53,7 +53,7 @@ TEST(VertexRenderNode, CloneCopiesDeeplyAndShowsEveryPrimitive)
     second.hidden = 1;
     std::unique_ptr<CVertexRenderNode> copy(node->clone());
     ASSERT_NE(copy->stream, node->stream);
-    EXPECT_EQ(copy->stream->vertexCount, 4u);
+    EXPECT_EQ(copy->stream->count, 4u);
     EXPECT_EQ(copy->cullMode, 1);
     EXPECT_EQ(copy->scale, 2.5f);
     EXPECT_EQ(copy->associated, &tag);
