@@ -4,6 +4,7 @@
 #include "engine/scene/SurfaceWorkers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -268,6 +269,25 @@ void CSysMemSurface::stretchBlendTo(ISurface* target, const tmmath::rect2i& targ
     }
     unlock();
     target->unlock();
+}
+
+void CSysMemSurface::premultiplyAlpha()
+{
+    if (bytesPerPixel_ != 4 || pixels_ == nullptr)
+        return;
+    unsigned char* row = pixels_;
+    const std::size_t rowBytes = std::size_t(size_.x) * 4;
+    for (int y = 0; y < size_.y; ++y, row += pitch_)
+        for (std::size_t x = 0; x < rowBytes; x += 4) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, row + x, 4);
+            const std::uint32_t alpha = pixel >> 24;
+            const std::uint32_t r = ((pixel >> 16) & 0xFF) * alpha >> 8;
+            const std::uint32_t g = ((pixel >> 8) & 0xFF) * alpha >> 8;
+            const std::uint32_t b = (pixel & 0xFF) * alpha >> 8;
+            pixel = (alpha << 24) | (r << 16) | (g << 8) | b;
+            std::memcpy(row + x, &pixel, 4);
+        }
 }
 
 } // namespace tmrender

@@ -45,27 +45,7 @@ public:
     // Multiplies the three colour channels of every pixel by its alpha (bits 24-31), in place:
     // channel × alpha >> 8, so 255 becomes 254 at full alpha; alpha is kept. Only formats of four
     // bytes per pixel hold such words; others are left as they are.
-    void premultiplyAlpha()
-    {
-        if (bytesPerPixel(format_) != 4)
-            return;
-        auto* row = static_cast<unsigned char*>(mapPixels());
-        if (!row)
-            return;
-        const std::size_t pitch = std::size_t(size_.width) * 4;
-        for (std::uint32_t y = 0; y < size_.height; ++y, row += pitch)
-            for (std::size_t x = 0; x < pitch; x += 4) {
-                std::uint32_t pixel;
-                std::memcpy(&pixel, row + x, 4);
-                const std::uint32_t alpha = pixel >> 24;
-                const std::uint32_t r = ((pixel >> 16) & 0xFF) * alpha >> 8;
-                const std::uint32_t g = ((pixel >> 8) & 0xFF) * alpha >> 8;
-                const std::uint32_t b = (pixel & 0xFF) * alpha >> 8;
-                pixel = (alpha << 24) | (r << 16) | (g << 8) | b;
-                std::memcpy(row + x, &pixel, 4);
-            }
-        unmapPixels();
-    }
+    void premultiplyAlpha();
 
 private:
     void setLayout(unsigned format, const tmmath::vector2i& size);

@@ -55,7 +55,7 @@ TEST(ScreenTransformCacheTest, AContextWithoutViewportIsAnError)
 std::uint32_t pixel_at(CSysMemSurface& surface, std::size_t index)
 {
     std::uint32_t pixel;
-    std::memcpy(&pixel, static_cast<std::uint8_t*>(surface.mapPixels()) + 4 * index, 4);
+    std::memcpy(&pixel, static_cast<std::uint8_t*>(surface.lock()) + 4 * index, 4);
     return pixel;
 }
 
@@ -70,9 +70,9 @@ TEST(PremultiplyAlphaTest, ColourChannelsAreScaledByAlpha)
         {0x80FF8040, 0x807F4020}, {0xFF000000, 0xFF000000}, {0x01FFFFFF, 0x01000000}, {0xFE102030, 0xFE0F1F2F},
     };
     const std::uint32_t count = sizeof cases / sizeof cases[0];
-    CSysMemSurface surface(1, 2, count / 2); // two pixels per row
+    CSysMemSurface surface(SF_ARGB8888, {2, int(count / 2)}, 0u); // two pixels per row
     for (std::uint32_t i = 0; i < count; ++i)
-        std::memcpy(static_cast<std::uint8_t*>(surface.mapPixels()) + 4 * i, &cases[i].before, 4);
+        std::memcpy(static_cast<std::uint8_t*>(surface.lock()) + 4 * i, &cases[i].before, 4);
     surface.premultiplyAlpha();
     for (std::uint32_t i = 0; i < count; ++i)
         EXPECT_EQ(pixel_at(surface, i), cases[i].after) << std::hex << cases[i].before;
@@ -80,14 +80,14 @@ TEST(PremultiplyAlphaTest, ColourChannelsAreScaledByAlpha)
 
 TEST(PremultiplyAlphaTest, SurfacesWithoutThirtyTwoBitPixelsAreLeftAlone)
 {
-    CSysMemSurface narrow(4, 3, 2); // two bytes per pixel
-    std::memset(narrow.mapPixels(), 0x7F, 12);
+    CSysMemSurface narrow(SF_16BIT_4, {3, 2}, 0u); // two bytes per pixel
+    std::memset(narrow.lock(), 0x7F, 12);
     narrow.premultiplyAlpha();
     const std::vector<std::uint8_t> expected(12, 0x7F);
-    EXPECT_EQ(std::vector<std::uint8_t>(static_cast<std::uint8_t*>(narrow.mapPixels()),
-                                        static_cast<std::uint8_t*>(narrow.mapPixels()) + 12),
+    EXPECT_EQ(std::vector<std::uint8_t>(static_cast<std::uint8_t*>(narrow.lock()),
+                                        static_cast<std::uint8_t*>(narrow.lock()) + 12),
               expected);
-    CSysMemSurface empty(1, 0, 0);
+    CSysMemSurface empty(SF_ARGB8888, {0, 0}, 0u);
     empty.premultiplyAlpha();
 }
 

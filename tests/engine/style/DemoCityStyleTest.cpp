@@ -1,5 +1,7 @@
 #include "data/container/vort_data_file.h"
 #include "engine/io/CMemoryFile.h"
+#include "engine/scene/CSurfaceCache.h"
+#include "engine/scene/CSurfaceManager.h"
 #include "engine/style/CSurfaceLoaderTGA.h"
 #include "engine/style/CSymbolContainer.h"
 #include "engine/symbols/SymbolKinds.h"
@@ -80,6 +82,7 @@ void check_style(const boost::shared_ptr<Map::IO::IFolder>& folder, const wchar_
     SCOPED_TRACE(std::string(style, style + std::wcslen(style)));
     tme::TInterface<tme::tmrender::CSurfaceManager> images = new tme::tmrender::CSurfaceManager;
     images->addLoader(new SurfaceLoader::CSurfaceLoaderTGA);
+    images->setCache(new tme::tmrender::CSurfaceCache);
     const tme::CSymbolContainer container(nullptr, images.get(), folder, {}, style);
 
     const std::vector<std::string> styles = drawing_styles(demo_city_file().view);
@@ -130,9 +133,9 @@ TEST(DemoCityStyle, MediaDecode)
     // for every letter of the street names.
     const std::string texture = StyleTest::content_of(*folder->open_file("main.tga"));
     tme::tml::CMemoryFile file(texture.data(), std::int32_t(texture.size()), "main.tga");
-    const auto surface = SurfaceLoader::CSurfaceLoaderTGA().loadSurface(&file, 8);
+    const tme::TInterface<tme::tmrender::ISurface> surface(SurfaceLoader::CSurfaceLoaderTGA().load(&file, 8));
     ASSERT_TRUE(surface);
-    EXPECT_GT(surface->surfaceSize().width * surface->surfaceSize().height, 0u);
+    EXPECT_GT(surface->getSize().x * surface->getSize().y, 0);
     const std::string descriptor = StyleTest::content_of(*folder->open_file("main.fnt"));
     std::set<wchar_t> letters;
     for (const std::wstring& street : demo_city_file().streets)
