@@ -11,6 +11,7 @@
 // Loading pass: for 4 scenes and 2 cities of 60 sublayers, every item's view and keep rectangles
 // from the scene's trapezium, put into a new table; against inserting the finished items into a
 // std::map table of the same shape. Goal: ours/map <= 3.
+#include "bench/bench_timing.h"
 #include "engine/construction/RTreeNode.h"
 #include "engine/data/LoadingPass.h"
 #include "engine/data/LoadingTypes.h"
@@ -22,7 +23,6 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +34,6 @@ namespace {
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
 using namespace tme::tmrender;
-using Clock = std::chrono::steady_clock;
 using BoostPoint = bg::model::point<std::int32_t, 2, bg::cs::cartesian>;
 using BoostBox = bg::model::box<BoostPoint>;
 using BoostValue = std::pair<BoostBox, RTreeNode*>;
@@ -251,19 +250,7 @@ void BM_MapTable(benchmark::State& state)
 }
 BENCHMARK(BM_MapTable);
 
-// Best of several timed runs of `work`, in seconds per call.
-template <typename Work>
-double best(Work work)
-{
-    double bestTime = 1e9;
-    for (int run = 0; run < 15; ++run) {
-        const auto start = Clock::now();
-        for (int i = 0; i < 10; ++i)
-            benchmark::DoNotOptimize(work());
-        bestTime = std::min(bestTime, std::chrono::duration<double>(Clock::now() - start).count() / 10);
-    }
-    return bestTime;
-}
+using bench_timing::best;
 
 } // namespace
 

@@ -122,16 +122,17 @@ void InplaceGeometryObjectLoader::buildConstructions(std::uint32_t sublayer, con
         const NodePartGroups::Group& group = entry.second;
         const RTreeNode& leaf = *group.where.leaf;
         const RTreeLeafData& data = *leaf.leafData();
+        // Parts in leaf order, whether the leaf is found loaded or is read.
+        std::vector<std::uint32_t> filter = group.indexes;
+        std::sort(filter.begin(), filter.end());
         if (const auto loaded = leaf_geometry(&leaf)) {
-            out.push_back(loaded->createFiltered(group.indexes));
+            out.push_back(loaded->createFiltered(filter));
             continue;
         }
         if (leaf.geometryEnd() < data.geometry_start) {
             out.push_back({}); // a block ending before it starts is not read
             continue;
         }
-        std::vector<std::uint32_t> filter = group.indexes;
-        std::sort(filter.begin(), filter.end());
         out.push_back(geometry_->read_geometry(reader_, sublayer, data.geometry_start,
                                                leaf.geometryEnd() - data.geometry_start, data.first_object,
                                                data.capacity_hint, type, &filter));

@@ -111,6 +111,19 @@ TEST(InplaceGeometryObjectLoader, LoadedLeavesAreCopiedNotRead)
     EXPECT_TRUE(bound.planId() == plan);
     EXPECT_EQ(ids_of({bound.getConstruction()}), (std::vector<std::vector<std::uint32_t>>{{101, 102}}));
     EXPECT_EQ(held->items.size(), 3u); // the loader's geometry is left as it was
+
+    // Leaf C holds object 4 first, then a part of object 3: loaded or read, parts come in leaf order.
+    const Constructions read = f.loader.load_objects_geometry(1, {3, 4});
+    auto heldC = boost::make_shared<RasterConstructionData>();
+    for (std::uint32_t id : {200u, 201u}) {
+        RasterConstructionData::DataItem item;
+        item.identifier = id;
+        heldC->items.push_back(item);
+    }
+    set_leaf_loaded(leaves[2], true, heldC);
+    const Constructions copied = f.loader.load_objects_geometry(1, {3, 4});
+    EXPECT_EQ(ids_of(read), (std::vector<std::vector<std::uint32_t>>{{3}, {4, 3}}));
+    EXPECT_EQ(ids_of(copied), (std::vector<std::vector<std::uint32_t>>{{3}, {200, 201}}));
 }
 
 TEST(InplaceGeometryObjectLoader, ALeafEndingBeforeItStartsIsNotRead)
