@@ -3,6 +3,7 @@
 // deltas, written as protobuf zig-zag varints, are read by CodedInputStream::ReadVarint32 and
 // ZigZagDecode32 and summed the same way. Prints ours/protobuf for whole records and for the
 // point decoding alone (goals: at most 1.5 and 1.25).
+#include "bench/bench_timing.h"
 #include "engine/construction/SceneConstruction.h"
 #include "engine/data/GeometryCodec.h"
 #include "engine/data/GeometrySection.h"
@@ -18,7 +19,6 @@
 #include <google/protobuf/wire_format_lite.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -27,7 +27,6 @@ namespace {
 
 namespace md = datafile_builder::map_data;
 using datafile_builder::bytes;
-using Clock = std::chrono::steady_clock;
 
 class Version : public MapDataVersion::IMapVersion
 {
@@ -193,19 +192,7 @@ void BM_ProtobufLines(benchmark::State& state)
 }
 BENCHMARK(BM_ProtobufLines);
 
-// Best of several timed runs of `work`, in seconds per call.
-template <typename Work>
-double best(Work work)
-{
-    double bestTime = 1e9;
-    for (int run = 0; run < 15; ++run) {
-        const auto start = Clock::now();
-        for (int i = 0; i < 10; ++i)
-            benchmark::DoNotOptimize(work());
-        bestTime = std::min(bestTime, std::chrono::duration<double>(Clock::now() - start).count() / 10);
-    }
-    return bestTime;
-}
+using bench_timing::best;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 # Shared build helpers: one shared library per top-level folder, tests and precompiled headers.
 
+include(QzThreadSanitizer)
+
 # qz_library(<name> [PARTS <subfolder>...] [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # Builds a shared library so that static registrations (modules, factories) always run. Each
 # part is a subfolder whose own CMakeLists.txt declares it with qz_part: the folder's library is

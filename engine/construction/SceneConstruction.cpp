@@ -1,5 +1,7 @@
 #include "engine/construction/SceneConstruction.h"
 
+#include <boost/make_shared.hpp>
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -11,6 +13,96 @@ SceneNodeBuilder& scene_node_builder()
 {
     static SceneNodeBuilder builder;
     return builder;
+}
+
+namespace {
+
+// Calls keep(i) for every listed index below `count`, in the order listed.
+template <typename Keep>
+void for_kept_parts(const std::vector<std::uint32_t>& parts, std::size_t count, Keep keep)
+{
+    for (std::uint32_t i : parts)
+        if (i < count)
+            keep(i);
+}
+
+// A copy of the data's flags with the listed items, for the kinds whose items copy by value.
+template <typename Data>
+boost::shared_ptr<ISceneConstruction> filtered_by_value(const Data& data, const std::vector<std::uint32_t>& parts)
+{
+    auto copy = boost::make_shared<Data>();
+    copy->identifiable = data.identifiable;
+    copy->sublayer = data.sublayer;
+    for_kept_parts(parts, data.items.size(), [&](std::uint32_t i) { copy->items.push_back(data.items[i]); });
+    return copy;
+}
+
+} // namespace
+
+boost::shared_ptr<ISceneConstruction> ISceneConstruction::createFiltered(const std::vector<std::uint32_t>&) const
+{
+    return {};
+}
+
+boost::shared_ptr<ISceneConstruction> RasterConstructionData::createFiltered(const std::vector<std::uint32_t>& parts) const
+{
+    return filtered_by_value(*this, parts);
+}
+
+boost::shared_ptr<ISceneConstruction>
+LabelableRasterConstructionData::createFiltered(const std::vector<std::uint32_t>& parts) const
+{
+    return filtered_by_value(*this, parts);
+}
+
+boost::shared_ptr<ISceneConstruction> TextConstructionData::createFiltered(const std::vector<std::uint32_t>& parts) const
+{
+    auto copy = boost::make_shared<TextConstructionData>();
+    copy->sublayer = sublayer;
+    for_kept_parts(parts, items.size(),
+                   [&](std::uint32_t i) { copy->items.emplace_back(new DataItem(*items[i])); });
+    return copy;
+}
+
+boost::shared_ptr<ISceneConstruction>
+PoiWithTextConstructionData::createFiltered(const std::vector<std::uint32_t>& parts) const
+{
+    std::vector<DataItem> kept;
+    for_kept_parts(parts, items.size(), [&](std::uint32_t i) { kept.push_back(items[i]); });
+    auto copy = boost::make_shared<PoiWithTextConstructionData>(0);
+    copy->identifiable = identifiable;
+    copy->sublayer = sublayer;
+    copy->items.swap(kept);
+    return copy;
+}
+
+boost::shared_ptr<ISceneConstruction>
+PrimitiveSetConstructionData::createFiltered(const std::vector<std::uint32_t>& parts) const
+{
+    auto copy = boost::make_shared<PrimitiveSetConstructionData>();
+    copy->geometryType = geometryType;
+    copy->identifiable = identifiable;
+    copy->sublayer = sublayer;
+    copy->identifyKind = identifyKind;
+    copy->setVertexStream(stream_.get());
+    for_kept_parts(parts, items.size(), [&](std::uint32_t i) {
+        const DataItem& item = *items[i];
+        std::unique_ptr<DataItem> kept(new DataItem);
+        kept->identifier = item.identifier;
+        for (const auto& primitive : item.primitives)
+            kept->primitives.emplace_back(new SPrimitive(*primitive));
+        kept->bounds = item.bounds;
+        kept->height = item.height;
+        kept->level = item.level;
+        kept->lineFlags[0] = item.lineFlags[0];
+        kept->lineFlags[1] = item.lineFlags[1];
+        if (item.bounds.v[0] <= item.bounds.v[2] && item.bounds.v[1] <= item.bounds.v[3]) {
+            copy->bounds.add(item.bounds.v[0], item.bounds.v[1]);
+            copy->bounds.add(item.bounds.v[2], item.bounds.v[3]);
+        }
+        copy->items.push_back(std::move(kept));
+    });
+    return copy;
 }
 
 SceneNodePtr ISceneConstruction::constructSceneNode()

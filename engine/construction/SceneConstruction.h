@@ -4,6 +4,7 @@
 #include "engine/scene/ISceneNode.h"
 
 #include <boost/intrusive_ptr.hpp>
+#include <boost/shared_ptr.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -23,11 +24,28 @@ class ISceneConstruction;
 using SceneNodeBuilder = std::function<SceneNodePtr(ISceneConstruction&)>;
 SceneNodeBuilder& scene_node_builder();
 
-// Data from which one scene branch is built; `node` holds the branch once built.
+// Data from which one scene branch is built; `node` holds the branch once built. The kinds
+// that hold map objects keep one part per object record (an item, or a primitive set's item).
 class ISceneConstruction
 {
 public:
+    // getType codes of the kinds; -1 for a construction of no listed kind.
+    enum Kind
+    {
+        primitive_set_kind = 0,
+        raster_kind = 1,
+        text_kind = 2,
+        labelable_raster_kind = 3,
+        poi_with_text_kind = 4,
+        plan_binding_kind = 5,
+    };
+
     virtual ~ISceneConstruction() = default;
+    virtual int getType() const { return -1; }
+    // A new construction of the same kind holding only the listed parts, in the order listed;
+    // indexes past the parts are left out. Its scene branch is not built. Empty for a kind
+    // without parts.
+    virtual boost::shared_ptr<ISceneConstruction> createFiltered(const std::vector<std::uint32_t>& parts) const;
     virtual SceneNodePtr constructSceneNode();
 
     SceneNodePtr node;
@@ -37,6 +55,8 @@ public:
 class RasterConstructionData : public ISceneConstruction
 {
 public:
+    int getType() const override { return raster_kind; }
+    boost::shared_ptr<ISceneConstruction> createFiltered(const std::vector<std::uint32_t>& parts) const override;
     struct DataItem
     {
         std::uint32_t identifier = 0;
@@ -51,6 +71,8 @@ public:
 class LabelableRasterConstructionData : public ISceneConstruction
 {
 public:
+    int getType() const override { return labelable_raster_kind; }
+    boost::shared_ptr<ISceneConstruction> createFiltered(const std::vector<std::uint32_t>& parts) const override;
     struct DataItem
     {
         std::uint32_t identifier = 0;
@@ -67,6 +89,8 @@ public:
 class TextConstructionData : public ISceneConstruction
 {
 public:
+    int getType() const override { return text_kind; }
+    boost::shared_ptr<ISceneConstruction> createFiltered(const std::vector<std::uint32_t>& parts) const override;
     struct DataItem
     {
         std::uint32_t identifier = 0;
@@ -93,6 +117,8 @@ public:
         std::uint16_t icon1 = 0, icon2 = 0, captionPriority = 0;
     };
     explicit PoiWithTextConstructionData(std::size_t count) : items(count) {}
+    int getType() const override { return poi_with_text_kind; }
+    boost::shared_ptr<ISceneConstruction> createFiltered(const std::vector<std::uint32_t>& parts) const override;
     bool identifiable = false;
     std::uint32_t sublayer = 0;
     std::vector<DataItem> items;
@@ -138,6 +164,9 @@ public:
         std::uint32_t lineFlags[2] = {0, 0};
     };
 
+    int getType() const override { return primitive_set_kind; }
+    // The copy shares the vertex stream; its bounds are those of the kept items.
+    boost::shared_ptr<ISceneConstruction> createFiltered(const std::vector<std::uint32_t>& parts) const override;
     // Throws std::runtime_error for a geometry type outside 1 to 5.
     SceneNodePtr constructSceneNode() override;
     // Takes a reference on the stream and gives back the one on the previous stream.

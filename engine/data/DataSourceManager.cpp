@@ -42,22 +42,11 @@ struct DataProviderInfo
 
 DataSourceBounds bounds_of(const SectionProvider& provider)
 {
-    const std::int32_t lo = std::numeric_limits<std::int32_t>::min(), hi = std::numeric_limits<std::int32_t>::max();
-    DataSourceBounds b{hi, hi, hi, lo, lo, lo};
+    DataSourceBounds b;
     const auto trees = provider.getTreeSection();
-    for (std::uint32_t i = 0; i < trees->sublayer_count(); ++i) {
-        const auto root = trees->get_root(i);
-        if (!root)
-            continue;
-        if (root->minX() <= root->maxX() && root->minY() <= root->maxY()) {
-            b.min_x = std::min(b.min_x, root->minX());
-            b.min_y = std::min(b.min_y, root->minY());
-            b.max_x = std::max(b.max_x, root->maxX());
-            b.max_y = std::max(b.max_y, root->maxY());
-        }
-        b.min_level = std::min(b.min_level, root->height());
-        b.max_level = std::max(b.max_level, root->height());
-    }
+    for (std::uint32_t i = 0; i < trees->sublayer_count(); ++i)
+        if (const auto root = trees->get_root(i))
+            b.add_root(*root);
     return b;
 }
 
@@ -228,8 +217,7 @@ std::uint32_t DataSourceManager::main_scene() const
 
 DataSourceBounds DataSourceManager::get_bounds() const
 {
-    const std::int32_t lo = std::numeric_limits<std::int32_t>::min(), hi = std::numeric_limits<std::int32_t>::max();
-    DataSourceBounds all{hi, hi, hi, lo, lo, lo};
+    DataSourceBounds all;
     for (const auto& entry : impl_->bounds) {
         const DataSourceBounds& b = entry.second;
         if (b.max_x < b.min_x || b.max_y < b.min_y || b.max_level < b.min_level)
@@ -273,6 +261,12 @@ boost::shared_ptr<SectionProvider> DataSourceManager::get_section_provider(std::
 {
     const auto it = impl_->cities.find(city);
     return it == impl_->cities.end() ? boost::shared_ptr<SectionProvider>() : it->second->section_provider;
+}
+
+tml::IReadFile* DataSourceManager::own_read_file(std::uint32_t city) const
+{
+    const auto it = impl_->cities.find(city);
+    return it == impl_->cities.end() ? nullptr : it->second->own_read_file.get();
 }
 
 } // namespace tmrender

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/DataSourceBounds.h"
 #include "engine/data/GeometryLoader.h"
 #include "engine/data/LoadingTypes.h"
 #include "engine/data/MapDataFwd.h"
@@ -12,20 +13,17 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace tme {
 namespace tmrender {
 
+class InplaceGeometryObjectLoader;
 class IPlanManager;
 class ISymbolContainer;
 class SublayerSharedRTree;
-
-// The extent of the cities' map data: minimum x, y and level, then the maxima.
-struct DataSourceBounds
-{
-    std::int32_t min_x, min_y, min_level, max_x, max_y, max_level;
-};
 
 using IndoorPlans = std::unordered_map<BasePlanID, std::set<std::int32_t>, BasePlanIDHash>;
 
@@ -71,7 +69,29 @@ public:
     boost::shared_ptr<SublayerSharedRTree> get_loading_tree(const SublayerId& id) const;
     boost::shared_ptr<SectionProvider> get_section_provider(std::uint32_t city) const;
 
+    // Layer queries. Each throws std::runtime_error with its own name followed by ": data source
+    // is not found" for an unknown city; those taking a layer id (counted from 1) throw
+    // "Invalid layer ID" for 0 before anything else, and for an id beyond the city's layers.
+    std::uint32_t layer_count(std::uint32_t city) const;
+    std::wstring layer_name(std::uint32_t city, std::uint32_t layerId) const;
+    // The id of the first layer named exactly so; 0 when none is.
+    std::uint32_t layer_id_by_name(std::uint32_t city, const std::wstring& name) const;
+    std::uint32_t sublayer_count(std::uint32_t city) const;
+    // The id of the sublayer's layer; throws "Invalid sublayer index" beyond the sublayers.
+    std::uint32_t get_sublayer_layer(std::uint32_t city, std::uint32_t sublayer) const;
+    // The layer's sublayer indexes in the order of its entries.
+    std::vector<std::uint32_t> get_layer_sublayers(std::uint32_t city, std::uint32_t layerId) const;
+    // The layer's objects; an object stored split into parts counts once.
+    std::uint32_t layer_object_count(std::uint32_t city, std::uint32_t layerId) const;
+    // A new loader over a new duplicate of the city's file, for the map view's thread.
+    boost::shared_ptr<InplaceGeometryObjectLoader> get_inplace_geometry_loader(std::uint32_t city) const;
+
 private:
+    // The city's sections; throws "<query>: data source is not found" for an unknown city.
+    boost::shared_ptr<SectionProvider> city_sections(std::uint32_t city, const char* query) const;
+    // The manager's own duplicate of the city's file; null for an unknown city.
+    tml::IReadFile* own_read_file(std::uint32_t city) const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

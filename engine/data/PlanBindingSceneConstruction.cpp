@@ -2,6 +2,8 @@
 
 #include "engine/scene/CPlanSceneNode.h"
 
+#include <boost/make_shared.hpp>
+
 #include <stdexcept>
 
 namespace tme {
@@ -28,6 +30,15 @@ PlanBindingSceneConstruction::PlanBindingSceneConstruction(const PlanID& plan,
         throw std::invalid_argument("PlanBindingSceneConstruction: no construction to bind");
     if (construction_->node)
         node = plan_node_over(plan_, construction_->node);
+}
+
+boost::shared_ptr<ISceneConstruction>
+PlanBindingSceneConstruction::createFiltered(const std::vector<std::uint32_t>& parts) const
+{
+    const auto filtered = construction_->createFiltered(parts);
+    if (!filtered)
+        return {};
+    return boost::make_shared<PlanBindingSceneConstruction>(plan_, filtered);
 }
 
 SceneNodePtr PlanBindingSceneConstruction::constructSceneNode()
