@@ -46,6 +46,22 @@ public:
             last = last->nextSibling_;
         last->nextSibling_ = child;
     }
+    // Takes this node out of its parent's children; the parent's reference on it is released, so
+    // a caller that needs the node afterwards holds its own. Nothing for a node without a parent.
+    void removeFromParent()
+    {
+        ISceneNode* parent = parent_;
+        if (!parent)
+            return;
+        parent->unlinkChild(this);
+        intrusive_ptr_release(this);
+    }
+    // Sets the changed bit on this node and on every ancestor.
+    void markChangedUpwards()
+    {
+        for (ISceneNode* node = this; node; node = node->parent_)
+            node->flags |= changed_bit;
+    }
     // Detaches every child and releases the references on them.
     void removeAllChildren()
     {
@@ -74,6 +90,10 @@ public:
     ISceneNode* getParent() const { return parent_; }
     ISceneNode* getFirstChild() const { return firstChild_; }
     ISceneNode* getNextSibling() const { return nextSibling_; }
+
+    // Flag bits: 0x1 to 0x8 hide the node and its subtree (0x1 the geometry override, 0x2 out of
+    // the view), 0x10 keeps it from being identified, 0x1000000 asks for its render data again.
+    static constexpr std::uint32_t changed_bit = 0x1000000;
 
     std::uint32_t flags = 0;
     void* userTag = nullptr;
