@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/Trapezium.h"
+#include "engine/scene/CView.h"
 
 namespace tme {
 namespace tmrender {
@@ -27,6 +28,22 @@ public:
         scale_ = scale;
         for (int i = 0; i < 6; ++i)
             viewer_[i] = viewer ? viewer[i] : 0.0f;
+    }
+
+    // Takes the camera's view, its footprint carried by `matrix` (4 x 4, column by column; the
+    // identity for a map, the project transform for a project). A camera not yet set up leaves
+    // the viewport as it was.
+    void updateFromCamera(const CView& camera, const float* matrix)
+    {
+        if (!camera.isSetUp())
+            return;
+        const auto& from = camera.footprint();
+        tmmath::vector2r corners[4];
+        for (int i = 0; i < 4; ++i) {
+            const float x = from.corners[i].x, y = from.corners[i].y;
+            corners[i] = {matrix[0] * x + matrix[4] * y + matrix[12], matrix[1] * x + matrix[5] * y + matrix[13]};
+        }
+        setView(tmmath::make_trapezium(corners[0], corners[1], corners[2], corners[3]), camera.scale());
     }
 
     tmmath::trapezium<tmmath::hardfloat::real32_t> viewTrapezium() const { return trapezium_; }

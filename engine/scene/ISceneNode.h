@@ -5,6 +5,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace tme {
 namespace tmrender {
@@ -28,23 +29,28 @@ public:
     virtual const float* getLocalTransform() const { return nullptr; }
 
     // Appends `child` as the last child. A child without a parent gains a reference; one under a
-    // parent (this one included) moves here with the reference its parent held. Linking a node
-    // under itself or its own descendant is not allowed.
-    void addChild(ISceneNode* child)
+    // parent (this one included) moves here with the reference its parent held. Throws
+    // std::runtime_error when `child` is this node or one of its ancestors.
+    void addChild(ISceneNode* child) { insertChild(child, nullptr); }
+    // Links `child` just before `anchor` (a child of this node), or last when `anchor` is null or
+    // not a child of this node; references and errors as addChild.
+    void insertChild(ISceneNode* child, ISceneNode* anchor)
     {
+        for (const ISceneNode* node = this; node; node = node->parent_)
+            if (node == child)
+                throw std::runtime_error("ISceneNode::addChild: a node cannot be linked under itself or its descendant");
+        if (child == anchor)
+            anchor = child->nextSibling_;
         if (child->parent_)
             child->parent_->unlinkChild(child);
         else
             intrusive_ptr_add_ref(child);
         child->parent_ = this;
-        if (!firstChild_) {
-            firstChild_ = child;
-            return;
-        }
-        ISceneNode* last = firstChild_;
-        while (last->nextSibling_)
-            last = last->nextSibling_;
-        last->nextSibling_ = child;
+        ISceneNode** link = &firstChild_;
+        while (*link && *link != anchor)
+            link = &(*link)->nextSibling_;
+        child->nextSibling_ = *link;
+        *link = child;
     }
     // Takes this node out of its parent's children; the parent's reference on it is released, so
     // a caller that needs the node afterwards holds its own. Nothing for a node without a parent.
