@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/DeviceType.h"
+
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -19,12 +21,6 @@ class XMLElement;
 
 namespace tme {
 namespace tmrender {
-
-enum DeviceType : std::int32_t
-{
-    screen = 0,
-    printer = 1,
-};
 
 struct DrawingVersionLod
 {

@@ -5,6 +5,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace tme {
 namespace tmrender {
@@ -28,23 +29,44 @@ public:
     virtual const float* getLocalTransform() const { return nullptr; }
 
     // Appends `child` as the last child. A child without a parent gains a reference; one under a
-    // parent (this one included) moves here with the reference its parent held. Linking a node
-    // under itself or its own descendant is not allowed.
-    void addChild(ISceneNode* child)
+    // parent (this one included) moves here with the reference its parent held. Throws
+    // std::runtime_error when `child` is this node or one of its ancestors.
+    void addChild(ISceneNode* child) { insertChild(child, nullptr); }
+    // Links `child` just before `anchor` (a child of this node), or last when `anchor` is null or
+    // not a child of this node; references and errors as addChild.
+    void insertChild(ISceneNode* child, ISceneNode* anchor)
     {
+        for (const ISceneNode* node = this; node; node = node->parent_)
+            if (node == child)
+                throw std::runtime_error("ISceneNode::addChild: a node cannot be linked under itself or its descendant");
+        if (child == anchor)
+            anchor = child->nextSibling_;
         if (child->parent_)
             child->parent_->unlinkChild(child);
         else
             intrusive_ptr_add_ref(child);
         child->parent_ = this;
-        if (!firstChild_) {
-            firstChild_ = child;
+        ISceneNode** link = &firstChild_;
+        while (*link && *link != anchor)
+            link = &(*link)->nextSibling_;
+        child->nextSibling_ = *link;
+        *link = child;
+    }
+    // Takes this node out of its parent's children; the parent's reference on it is released, so
+    // a caller that needs the node afterwards holds its own. Nothing for a node without a parent.
+    void removeFromParent()
+    {
+        ISceneNode* parent = parent_;
+        if (!parent)
             return;
-        }
-        ISceneNode* last = firstChild_;
-        while (last->nextSibling_)
-            last = last->nextSibling_;
-        last->nextSibling_ = child;
+        parent->unlinkChild(this);
+        intrusive_ptr_release(this);
+    }
+    // Sets the changed bit on this node and on every ancestor.
+    void markChangedUpwards()
+    {
+        for (ISceneNode* node = this; node; node = node->parent_)
+            node->flags |= changed_bit;
     }
     // Detaches every child and releases the references on them.
     void removeAllChildren()
@@ -74,6 +96,10 @@ public:
     ISceneNode* getParent() const { return parent_; }
     ISceneNode* getFirstChild() const { return firstChild_; }
     ISceneNode* getNextSibling() const { return nextSibling_; }
+
+    // Flag bits: 0x1 to 0x8 hide the node and its subtree (0x1 the geometry override, 0x2 out of
+    // the view), 0x10 keeps it from being identified, 0x1000000 asks for its render data again.
+    static constexpr std::uint32_t changed_bit = 0x1000000;
 
     std::uint32_t flags = 0;
     void* userTag = nullptr;

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/data/DeviceType.h"
 #include "engine/style/StyleLibraryElements.h"
 
 namespace tme {
 namespace tmrender {
 
 class ICoordSystem;
-
-enum DeviceType { DeviceTypeDefault = 0 };
 
 // A map symbol built from one style element; immutable once built.
 class ISymbol
