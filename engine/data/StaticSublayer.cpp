@@ -1,5 +1,6 @@
 #include "engine/data/StaticSublayer.h"
 
+#include "engine/data/SceneHelpers.h"
 #include "engine/data/StaticSublayerImpl.h"
 #include "engine/data/SublayerGroupSwitcher.h"
 #include "engine/scene/CSceneViewPort.h"
