@@ -6,6 +6,7 @@
 #include "engine/render/CVertexRenderNode.h"
 #include "engine/render/software/CBRContext.h"
 #include "engine/render/software/CBRFrameBuffer.h"
+#include "tests/fuzz/FuzzInput.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,26 +17,7 @@ using namespace tme::tmrender;
 
 namespace {
 
-class Input
-{
-public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    template <typename T>
-    T take()
-    {
-        T value{};
-        const std::size_t n = std::min(sizeof(T), size_ - pos_);
-        std::memcpy(&value, data_ + pos_, n);
-        pos_ += n;
-        return value;
-    }
-    bool empty() const { return pos_ >= size_; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
+using Input = FuzzInput;
 
 } // namespace
 

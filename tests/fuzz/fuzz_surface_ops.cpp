@@ -3,6 +3,7 @@
 // positions, rectangles (extreme values included) and tints. Every read and write must stay
 // inside the two buffers, which are allocated to their exact size (AddressSanitizer watches).
 #include "engine/scene/CSysMemSurface.h"
+#include "tests/fuzz/FuzzInput.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,20 +13,11 @@ using namespace tme::tmrender;
 
 namespace {
 
-class SurfaceInput
+class SurfaceInput : public FuzzInput
 {
 public:
-    SurfaceInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    template <typename T>
-    T take()
-    {
-        T value{};
-        const std::size_t n = std::min(sizeof(T), size_ - pos_);
-        std::memcpy(&value, data_ + pos_, n);
-        pos_ += n;
-        return value;
-    }
-    bool done() const { return pos_ >= size_; }
+    using FuzzInput::FuzzInput;
+    bool done() const { return empty(); }
 
     // Small values most of the time, any 32-bit value now and then.
     std::int32_t coordinate()
@@ -35,11 +27,6 @@ public:
             return std::int32_t(take<std::int8_t>() % 12);
         return take<std::int32_t>();
     }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
 };
 
 // Mostly the ten codes and a few beyond, now and then a code far past them.
