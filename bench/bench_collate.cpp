@@ -2,6 +2,7 @@
 // language's Compare against ICU's Russian collator (ucol_strcoll) sorting the same names in the
 // same process. Prints both times, the speed ratio (ICU time / ours; the goal is at least 1) and
 // how far ICU's order agrees with ours (which must be the language's own order).
+#include "bench/bench_timing.h"
 #include "data/langservice/LangServiceOp.h"
 #include "data/langservice/LangServiceOpFactory.h"
 
@@ -107,18 +108,6 @@ void BM_SortIcuCollator(benchmark::State& state)
 BENCHMARK(BM_SortLanguageCompare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortIcuCollator)->Unit(benchmark::kMillisecond);
 
-template <class Sort>
-double BestSeconds(Sort sort)
-{
-    double best = 1e30;
-    for (int run = 0; run < 5; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(sort(Names()));
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
 // The reference run: both sorts in this process, then the order checks.
 void Compare()
 {
@@ -126,8 +115,8 @@ void Compare()
         std::printf("collate: no ICU collator for ru\n");
         return;
     }
-    const double ours = BestSeconds(SortOurs);
-    const double icu = BestSeconds(SortIcu);
+    const double ours = bench_timing::fastest(5, [] { benchmark::DoNotOptimize(SortOurs(Names())); });
+    const double icu = bench_timing::fastest(5, [] { benchmark::DoNotOptimize(SortIcu(Names())); });
     std::printf("collate: 100000 names, ours %.1f ms, ICU %.1f ms, speed ours/ICU %.2fx (goal >= 1)\n", ours * 1e3,
                 icu * 1e3, icu / ours);
 

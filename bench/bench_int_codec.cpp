@@ -1,6 +1,7 @@
 // The integer stream codec against zlib (deflate/inflate level 6 of the same integers as
 // little-endian 32-bit words) over 10 million integers drawn like the edge identifiers of road
 // tracks. Prints the decode throughput and the stream size as ratios to zlib's.
+#include "bench/bench_timing.h"
 #include "location/util/NumlenCoder.h"
 
 #include <benchmark/benchmark.h>
@@ -148,19 +149,6 @@ BENCHMARK(BM_CodecDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibDeflate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond);
 
-// Best of several runs, in seconds.
-template <class F>
-double Best(F run)
-{
-    double best = 1e300;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
 // The goals as ratios against zlib in this process: decode throughput >= 1x inflate's, and a
 // stream no larger than deflate's.
 void PrintRatios()
@@ -171,8 +159,8 @@ void PrintRatios()
     const auto packed = Deflate(words);
     std::vector<std::int32_t> decoded(kCount);
     std::vector<std::uint8_t> inflated(words.size());
-    const double decode = Best([&] { Decode(stream, decoded); });
-    const double inflate = Best([&] { Inflate(packed, inflated); });
+    const double decode = bench_timing::fastest(5, [&] { Decode(stream, decoded); });
+    const double inflate = bench_timing::fastest(5, [&] { Inflate(packed, inflated); });
     std::printf("int codec: %zu integers, stream %zu bytes, zlib %zu bytes: size ratio %.3f (goal <= 1)\n", kCount,
                 stream.size(), packed.size(), double(stream.size()) / double(packed.size()));
     std::printf("int codec: decode %.1f ms, inflate %.1f ms: throughput ratio %.2f (goal >= 1)\n", decode * 1000,

@@ -1,6 +1,7 @@
 // Loading a whole map style into a symbol container against a plain tinyxml2 parse of the same
 // bytes, the reference: the load should cost at most three parses. The style is made here:
 // attribute sets, constants, dynamics, rasters and a few thousand symbols in two libraries.
+#include "bench/bench_timing.h"
 #include "data/unicore/file_vector_shared.h"
 #include "engine/scene/CSurfaceManager.h"
 #include "engine/scene/CSysMemSurface.h"
@@ -127,19 +128,6 @@ void BM_LoadContainer(benchmark::State& state)
 }
 BENCHMARK(BM_LoadContainer)->Unit(benchmark::kMillisecond);
 
-// The fastest of several runs of `work`, in seconds.
-template <class Work>
-double fastest(Work work)
-{
-    double best = 1e9;
-    for (int run = 0; run < 7; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -147,8 +135,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const Style style;
-    const double reference = fastest([&] { parse_reference(style); });
-    const double load = fastest([&] { load_container(style); });
+    const double reference = bench_timing::fastest(7, [&] { parse_reference(style); });
+    const double load = bench_timing::fastest(7, [&] { load_container(style); });
     std::printf("bench_style: container load / tinyxml2 parse = %.2f (goal <= 3.00)\n", load / reference);
     return 0;
 }

@@ -23,4 +23,17 @@ double best(Work work)
     return bestTime;
 }
 
+// The fastest of `runs` timed calls of `work`, in seconds.
+template <typename Work>
+double fastest(int runs, Work work)
+{
+    double bestTime = 1e30;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        bestTime = std::min(bestTime, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return bestTime;
+}
+
 } // namespace bench_timing
