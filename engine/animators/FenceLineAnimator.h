@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/animators/PrimitivePoints.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tme {
+
+// Cuts one line primitive's segments into dashes and gaps stretched so that a whole number of
+// periods fits its length, starting and ending in the middle of a dash, and appends the dashes
+// to `vertices`: a vertex pair per dash piece when `width` ≤ 0, else a rectangle of four
+// vertices of that width. Stops before `vertices` would pass `vertexLimit` entries (16-bit
+// budgets), so patterns of very many or vanishing dashes end early instead of stalling.
+void appendFenceDashes(const std::vector<PointSegment>& segments, float width, float dashLength,
+                       float spaceLength, std::vector<tmmath::vector2r>& vertices, std::size_t vertexLimit);
+
+} // namespace tme
