@@ -1,8 +1,117 @@
 #include "engine/animators/LineGeneralizationAnimator.h"
 
+#include "engine/animators/PrimitivePoints.h"
+#include "engine/data/RenderObjectArena.h"
+#include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/scene/IAnimatedSceneNode.h"
+
+#include <algorithm>
+
 namespace tme {
 
 using tmmath::vector2r;
+using namespace tmrender;
+
+// Generalizes the primitives of one node during one attach.
+class LineGeneralizationPrimitiveEnumerator : public LastFirstPrimitiveProvider
+{
+public:
+    LineGeneralizationPrimitiveEnumerator(const SVertexStream* source, RenderObjectArena* allocator,
+                                          LineGeneralizationAnimator& animator)
+        : LastFirstPrimitiveProvider(allocator == nullptr), source_(source), allocator_(allocator),
+          animator_(animator)
+    {
+    }
+
+    bool visitPrimitive(const CGraphicsPrimitive& primitive, std::int32_t& colorIndex) override
+    {
+        if (primitive.indexKind == Indices16) {
+            // Indexed lines are kept as they are rather than dropped.
+            std::vector<std::uint16_t> indices(primitive.indices16(), primitive.indices16() + primitive.count);
+            add(indexedNode(primitive.primitiveType, indices), colorIndex, primitive.flags);
+            return true;
+        }
+        if (primitive.indexKind != NoIndices)
+            return true;
+        const std::uint32_t first = static_cast<std::uint32_t>(primitive.firstOrIndices);
+        const std::uint32_t n = primitive.count;
+        std::vector<vector2r>& points = animator_.pointScratch_;
+        std::vector<std::uint32_t>& kept = animator_.indexScratch_;
+        // Lines whose vertices the source stream lacks or 16-bit numbers cannot name stay whole.
+        const bool readable = n > 2 && source_ && std::uint64_t(first) + n <= 65536 &&
+                              readPrimitivePoints(*source_, primitive, points);
+        if (!readable) {
+            add(rangeNode(primitive.primitiveType, first, n), colorIndex, 0);
+            return true;
+        }
+        generalizeLine(points.data(), n, animator_.maxDeviationSquared, animator_.minLongSectionSquared, kept);
+        std::vector<std::uint16_t> indices(kept.size());
+        std::transform(kept.begin(), kept.end(), indices.begin(),
+                       [first](std::uint32_t k) { return static_cast<std::uint16_t>(first + k); });
+        add(indexedNode(primitive.primitiveType, indices), colorIndex, 0);
+        return true;
+    }
+
+private:
+    void add(CPrimitiveRenderNode* node, std::int32_t colorIndex, std::uint32_t flags)
+    {
+        node->colorIndex = colorIndex;
+        node->flags = flags;
+        renderNodes.push_back(node);
+    }
+
+    CPrimitiveRenderNode* rangeNode(std::int32_t type, std::uint32_t first, std::uint32_t count)
+    {
+        if (allocator_)
+            return allocator_->newPrimitiveNode(PrimitiveType(type), first, count);
+        return newRangeNode(type, first, count);
+    }
+
+    CPrimitiveRenderNode* indexedNode(std::int32_t type, const std::vector<std::uint16_t>& indices)
+    {
+        if (!allocator_)
+            return newIndexedNode(type, indices);
+        auto* array = static_cast<std::uint16_t*>(
+            allocator_->newArray(static_cast<std::uint32_t>(indices.size()), sizeof(std::uint16_t)));
+        std::copy(indices.begin(), indices.end(), array);
+        return allocator_->newIndexedPrimitiveNode(PrimitiveType(type), array,
+                                                   static_cast<std::uint32_t>(indices.size()));
+    }
+
+    const SVertexStream* source_;
+    RenderObjectArena* allocator_;
+    LineGeneralizationAnimator& animator_;
+};
+
+LineGeneralizationAnimator::LineGeneralizationAnimator(float maxDeviation, float minLongSection)
+    : maxDeviationSquared(maxDeviation * maxDeviation), minLongSectionSquared(minLongSection * minLongSection)
+{
+}
+
+void LineGeneralizationAnimator::attach(IAnimatedSceneNode* node)
+{
+    attachWithAllocator(node, nullptr);
+}
+
+void LineGeneralizationAnimator::detach(IAnimatedSceneNode* node)
+{
+    if (node)
+        node->endAnimation();
+}
+
+void LineGeneralizationAnimator::attachWithAllocator(IAnimatedSceneNode* node, RenderObjectArena* allocator)
+{
+    IMorphAnimatedSceneNode* morph = morphNodeOf(node);
+    if (!morph)
+        return;
+    morph->beginAnimation(2);
+    morph->saveAnimationState();
+    LineGeneralizationPrimitiveEnumerator enumerator(morph->getOriginalVertexStream(), allocator, *this);
+    morph->visitPrimitives(&enumerator);
+    morph->setMorphPrimitives(&enumerator);
+    morph->invalidateMorphBounds();
+    morph->restoreAnimationState(0);
+}
 
 void generalizeLine(const vector2r* p, std::uint32_t n, float maxDeviationSquared,
                     float minLongSectionSquared, std::vector<std::uint32_t>& kept)

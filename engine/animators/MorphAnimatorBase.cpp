@@ -1,0 +1,80 @@
+#include "engine/animators/MorphAnimatorBase.h"
+
+#include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/scene/IAnimatedSceneNode.h"
+
+#include <cstring>
+#include <memory>
+
+namespace tme {
+
+using namespace tmrender;
+
+LastFirstPrimitiveProvider::~LastFirstPrimitiveProvider()
+{
+    if (ownsNodes_)
+        for (CPrimitiveRenderNode* node : renderNodes)
+            delete node;
+}
+
+bool LastFirstPrimitiveProvider::nextPrimitive(CPrimitiveRenderNode*& node)
+{
+    if (renderNodes.empty())
+        return false;
+    node = renderNodes.back();
+    renderNodes.pop_back();
+    return true;
+}
+
+IMorphAnimatedSceneNode* morphNodeOf(IAnimatedSceneNode* node)
+{
+    return dynamic_cast<IMorphAnimatedSceneNode*>(node);
+}
+
+SVertexStream* newPointStream(const std::vector<tmmath::vector2r>& points)
+{
+    std::unique_ptr<SVertexStream> stream(new SVertexStream);
+    stream->allocate(static_cast<std::uint32_t>(points.size()), 0);
+    if (!points.empty())
+        std::memcpy(stream->data, points.data(), points.size() * sizeof(tmmath::vector2r));
+    return stream.release();
+}
+
+CPrimitiveRenderNode* newIndexedNode(std::int32_t type, const std::vector<std::uint16_t>& indices,
+                                     std::int32_t colorIndex, std::uint32_t flags)
+{
+    auto* node = new CPrimitiveRenderNode(PrimitiveType(type), indices);
+    node->colorIndex = colorIndex;
+    node->flags = flags;
+    return node;
+}
+
+CPrimitiveRenderNode* newRangeNode(std::int32_t type, std::uint32_t first, std::uint32_t count,
+                                   std::int32_t colorIndex, std::uint32_t flags)
+{
+    auto* node = new CPrimitiveRenderNode(PrimitiveType(type), first, count);
+    node->colorIndex = colorIndex;
+    node->flags = flags;
+    return node;
+}
+
+CPrimitiveRenderNode* copyPrimitiveNode(const CGraphicsPrimitive& primitive, std::int32_t colorIndex)
+{
+    CPrimitiveRenderNode* node = nullptr;
+    if (primitive.indexKind == Indices16)
+        node = new CPrimitiveRenderNode(PrimitiveType(primitive.primitiveType),
+                                        std::vector<std::uint16_t>(primitive.indices16(),
+                                                                   primitive.indices16() + primitive.count));
+    else if (primitive.indexKind == Indices32)
+        node = new CPrimitiveRenderNode(PrimitiveType(primitive.primitiveType),
+                                        std::vector<std::uint32_t>(primitive.indices32(),
+                                                                   primitive.indices32() + primitive.count));
+    else
+        node = new CPrimitiveRenderNode(PrimitiveType(primitive.primitiveType),
+                                        static_cast<std::uint32_t>(primitive.firstOrIndices), primitive.count);
+    node->flags = primitive.flags;
+    node->colorIndex = colorIndex;
+    return node;
+}
+
+} // namespace tme
