@@ -18,7 +18,7 @@ class LineGeneralizationPrimitiveEnumerator : public LastFirstPrimitiveProvider
 public:
     LineGeneralizationPrimitiveEnumerator(const SVertexStream* source, RenderObjectArena* allocator,
                                           LineGeneralizationAnimator& animator)
-        : LastFirstPrimitiveProvider(allocator == nullptr), source_(source), allocator_(allocator),
+        : source_(source), allocator_(allocator),
           animator_(animator)
     {
     }

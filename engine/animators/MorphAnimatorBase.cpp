@@ -10,11 +10,18 @@ namespace tme {
 
 using namespace tmrender;
 
+void releaseRenderNode(CPrimitiveRenderNode* node)
+{
+    if (node && --node->refCount <= 0)
+        delete node;
+}
+
 LastFirstPrimitiveProvider::~LastFirstPrimitiveProvider()
 {
-    if (ownsNodes_)
-        for (CPrimitiveRenderNode* node : renderNodes)
-            delete node;
+    for (CPrimitiveRenderNode* node : renderNodes) {
+        ++node->refCount;
+        releaseRenderNode(node);
+    }
 }
 
 bool LastFirstPrimitiveProvider::nextPrimitive(CPrimitiveRenderNode*& node)

@@ -31,13 +31,13 @@ public:
 };
 
 // A primitive enumerator that collects render nodes and hands them out last-created first, so
-// a node draws them in the reverse order of generation. Deletes the nodes it still holds unless
-// they live in an arena.
+// a node draws them in the reverse order of generation. Nodes not handed out are released (nodes
+// made in an arena keep the arena's reference).
 class LastFirstPrimitiveProvider : public tmrender::IMorphSourcePrimitiveEnumerator,
                                    public tmrender::IMorphPrimitiveProvider
 {
 public:
-    explicit LastFirstPrimitiveProvider(bool ownsNodes = true) : ownsNodes_(ownsNodes) {}
+    LastFirstPrimitiveProvider() = default;
     LastFirstPrimitiveProvider(const LastFirstPrimitiveProvider&) = delete;
     LastFirstPrimitiveProvider& operator=(const LastFirstPrimitiveProvider&) = delete;
     ~LastFirstPrimitiveProvider() override;
@@ -46,10 +46,10 @@ public:
 
 protected:
     std::vector<tmrender::CPrimitiveRenderNode*> renderNodes;
-
-private:
-    bool ownsNodes_;
 };
+
+// Drops one reference of a render node, deleting it with the last.
+void releaseRenderNode(tmrender::CPrimitiveRenderNode* node);
 
 // The morph node behind an animated node; null for nodes whose geometry cannot be replaced.
 tmrender::IMorphAnimatedSceneNode* morphNodeOf(tmrender::IAnimatedSceneNode* node);

@@ -98,8 +98,10 @@ public:
         std::uint32_t hint = 0;
         sizeHinted = provider->sizeHint(hint, 1, 0);
         CPrimitiveRenderNode* node = nullptr;
-        while (provider->nextPrimitive(node))
+        while (provider->nextPrimitive(node)) {
+            ++node->refCount;
             pulled.push_back(node);
+        }
         ++primitiveSets;
     }
     std::vector<float> getMorphParameters() override { return {}; }
@@ -118,15 +120,14 @@ public:
     int ended = 0, saves = 0, restores = 0, streamsSet = 0, dataChanges = 0, boundsInvalidations = 0;
     int primitiveSets = 0;
     bool sizeHinted = false;
-    bool pulledInArena = false; // pulled nodes live in an arena: not deleted here
     tme::tmrender::StreamRef<SVertexStream> morph;
     std::vector<CPrimitiveRenderNode*> pulled;
 
 private:
     void clearPulled()
     {
-        if (!pulledInArena)
-            for (CPrimitiveRenderNode* p : pulled)
+        for (CPrimitiveRenderNode* p : pulled)
+            if (--p->refCount <= 0)
                 delete p;
         pulled.clear();
     }

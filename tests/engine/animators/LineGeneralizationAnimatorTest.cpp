@@ -84,7 +84,6 @@ TEST(LineGeneralizationAnimator, BuildsInTheArenaWhenGivenOne)
     tme::tmrender::RenderObjectArena::create(arena);
     {
         FakeMorphNode node;
-        node.pulledInArena = true;
         fillGeneralizationNode(node);
         tme::LineGeneralizationAnimator animator(0.5f, 0.0f);
         animator.attachWithAllocator(&node, arena);
