@@ -1,5 +1,8 @@
 #include "engine/animators/FenceLineAnimator.h"
 
+#include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/scene/IAnimatedSceneNode.h"
+
 #include <cmath>
 
 namespace tme {
@@ -107,6 +110,84 @@ void appendFenceDashes(const std::vector<PointSegment>& segments, float width, f
     for (const PointSegment& s : segments)
         if (!walkFenceSegment(walker, s, vertices, vertexLimit))
             return;
+}
+
+namespace {
+
+using namespace tmrender;
+
+// Builds the dashes of one node during one attach.
+class FencePrimitiveEnumerator : public LastFirstPrimitiveProvider
+{
+public:
+    FencePrimitiveEnumerator(const SVertexStream* source, const FenceLineAnimator& values)
+        : source_(source), values_(values)
+    {
+    }
+
+    bool visitPrimitive(const CGraphicsPrimitive& primitive, std::int32_t&) override
+    {
+        const int type = primitive.primitiveType;
+        if ((type != Lines && type != LineLoop && type != LineStrip) || !source_ ||
+            !readPrimitivePoints(*source_, primitive, points_))
+            return true;
+        segments_.clear();
+        lineSegments(type, points_, segments_);
+        const std::size_t first = dashVertices.size();
+        appendFenceDashes(segments_, values_.width, values_.dashLength, values_.spaceLength, dashVertices, 65536);
+        const auto added = static_cast<std::uint32_t>(dashVertices.size() - first);
+        if (values_.width <= 0.0f) {
+            renderNodes.push_back(newRangeNode(Lines, static_cast<std::uint32_t>(first), added));
+            return true;
+        }
+        std::vector<std::uint16_t> triangles, outlines;
+        for (std::uint32_t r = 0; r < added / 4; ++r) {
+            const auto v = static_cast<std::uint16_t>(first + 4 * r);
+            triangles.insert(triangles.end(), {v, std::uint16_t(v + 1), std::uint16_t(v + 2), v,
+                                               std::uint16_t(v + 2), std::uint16_t(v + 3)});
+            outlines.insert(outlines.end(), {v, std::uint16_t(v + 1), std::uint16_t(v + 1), std::uint16_t(v + 2),
+                                             std::uint16_t(v + 2), std::uint16_t(v + 3), std::uint16_t(v + 3), v});
+        }
+        renderNodes.push_back(newIndexedNode(Triangles, triangles));
+        renderNodes.push_back(newIndexedNode(Lines, outlines));
+        return true;
+    }
+
+    std::vector<vector2r> dashVertices;
+
+private:
+    const SVertexStream* source_;
+    const FenceLineAnimator& values_;
+    std::vector<vector2r> points_;
+    std::vector<PointSegment> segments_;
+};
+
+} // namespace
+
+FenceLineAnimator::FenceLineAnimator(float width, float dashLength, float spaceLength)
+    : width(width), dashLength(dashLength), spaceLength(spaceLength)
+{
+}
+
+void FenceLineAnimator::attach(IAnimatedSceneNode* node)
+{
+    IMorphAnimatedSceneNode* morph = morphNodeOf(node);
+    if (!morph)
+        return;
+    morph->beginAnimation(2);
+    morph->saveAnimationState();
+    FencePrimitiveEnumerator enumerator(morph->getOriginalVertexStream(), *this);
+    morph->visitPrimitives(&enumerator);
+    morph->setMorphPrimitives(&enumerator);
+    morph->setMorphVertexStream(newPointStream(enumerator.dashVertices));
+    morph->invalidateMorphBounds();
+    morph->restoreAnimationState(0);
+}
+
+void FenceLineAnimator::detach(IAnimatedSceneNode* node)
+{
+    if (node)
+        node->endAnimation();
 }
 
 } // namespace tme

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animators/MorphAnimatorBase.h"
 #include "engine/animators/PrimitivePoints.h"
 
 #include <cstddef>
@@ -15,5 +16,23 @@ namespace tme {
 // budgets), so patterns of very many or vanishing dashes end early instead of stalling.
 void appendFenceDashes(const std::vector<PointSegment>& segments, float width, float dashLength,
                        float spaceLength, std::vector<tmmath::vector2r>& vertices, std::size_t vertexLimit);
+
+// Draws a node's lines as rows of dashes (rectangles of `width` with their outlines, or plain
+// line pieces when the width is 0 or less). Lengths are map lengths, so the dashes are built
+// once per attach and never change. Keeps nothing per node.
+class FenceLineAnimator : public UntimedMorphAnimator<tmrender::IMorphAnimator>
+{
+public:
+    // Scene units.
+    FenceLineAnimator(float width, float dashLength, float spaceLength);
+
+    void attach(tmrender::IAnimatedSceneNode* node) override;
+    void forget(tmrender::IAnimatedSceneNode*) override {}
+    void detach(tmrender::IAnimatedSceneNode* node) override;
+
+    float width;
+    float dashLength;
+    float spaceLength;
+};
 
 } // namespace tme
