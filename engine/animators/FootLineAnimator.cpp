@@ -1,4 +1,7 @@
-#include "engine/animators/FootArrows.h"
+#include "engine/animators/FootLineAnimator.h"
+
+#include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/scene/IAnimatedSceneNode.h"
 
 #include <cmath>
 
@@ -99,6 +102,128 @@ bool FootArrowBuilder::addSegment(const vector2r& a, const vector2r& b)
                -w / 2.0f, 0.0f, 8);
     anyArrow = true;
     return true;
+}
+
+namespace {
+
+using namespace tmrender;
+
+// Builds the arrows of one node during one build.
+class FootPrimitiveEnumerator : public LastFirstPrimitiveProvider
+{
+public:
+    FootPrimitiveEnumerator(const SVertexStream* source, const FootArrowValues& values)
+        : source_(source), builder(values)
+    {
+    }
+
+    bool visitPrimitive(const CGraphicsPrimitive& primitive, std::int32_t&) override
+    {
+        const int type = primitive.primitiveType;
+        if (full_ || (type != Lines && type != LineLoop && type != LineStrip) || !source_ ||
+            !readPrimitivePoints(*source_, primitive, points_))
+            return true;
+        segments_.clear();
+        lineSegments(type, points_, segments_);
+        for (const PointSegment& s : segments_)
+            if (!builder.addSegment(s.first, s.second)) {
+                full_ = true;
+                break;
+            }
+        for (; made_ < builder.strips.size(); ++made_) {
+            renderNodes.push_back(newIndexedNode(LineStrip, builder.outlines[made_]));
+            renderNodes.push_back(newIndexedNode(TriangleStrip, builder.strips[made_]));
+        }
+        return true;
+    }
+
+private:
+    const SVertexStream* source_;
+    std::vector<vector2r> points_;
+    std::vector<PointSegment> segments_;
+    std::size_t made_ = 0;
+    bool full_ = false;
+
+public:
+    FootArrowBuilder builder;
+};
+
+// Hidden copies of a node's own primitives.
+class InvisibleFootPrimitiveEnumerator : public LastFirstPrimitiveProvider
+{
+public:
+    bool visitPrimitive(const CGraphicsPrimitive& primitive, std::int32_t&) override
+    {
+        CPrimitiveRenderNode* copy = copyPrimitiveNode(primitive, 0);
+        copy->flags |= 2;
+        renderNodes.push_back(copy);
+        return true;
+    }
+};
+
+} // namespace
+
+FootLineAnimator::FootLineAnimator(float peakOffset, float width, float arrowWidth, float arrowLength,
+                                   float startGap, float endGap, float minLength)
+    : values{peakOffset, width, arrowWidth, arrowLength, startGap, endGap, minLength}
+{
+}
+
+void FootLineAnimator::attach(IAnimatedSceneNode* node)
+{
+    if (!morphNodeOf(node))
+        return;
+    node->beginAnimation(2);
+    attachedNodes.insert(node);
+    build(node);
+}
+
+void FootLineAnimator::forget(IAnimatedSceneNode* node)
+{
+    attachedNodes.erase(node);
+}
+
+void FootLineAnimator::detach(IAnimatedSceneNode* node)
+{
+    if (node)
+        node->endAnimation();
+    attachedNodes.erase(node);
+}
+
+void FootLineAnimator::setScale(const tmmath::vector3r&, float newScale)
+{
+    if (newScale == scale)
+        return;
+    scale = newScale;
+    for (IAnimatedSceneNode* node : attachedNodes)
+        build(node);
+}
+
+void FootLineAnimator::build(IAnimatedSceneNode* node)
+{
+    IMorphAnimatedSceneNode* morph = morphNodeOf(node);
+    morph->saveAnimationState();
+    const float r = std::sqrt(scale);
+    const FootArrowValues effective{values.peakOffset,      values.width * r,    values.arrowWidth * r,
+                                    values.arrowLength * r, values.startGap * scale, values.endGap * scale,
+                                    values.minLength * scale};
+    SVertexStream* source = morph->getOriginalVertexStream();
+    FootPrimitiveEnumerator enumerator(source, effective);
+    morph->visitPrimitives(&enumerator);
+    if (enumerator.builder.anyArrow) {
+        morph->setMorphPrimitives(&enumerator);
+        morph->setMorphVertexStream(newPointStream(enumerator.builder.vertices));
+    } else {
+        InvisibleFootPrimitiveEnumerator hidden;
+        morph->visitPrimitives(&hidden);
+        morph->setMorphPrimitives(&hidden);
+        auto* copy = new SVertexStream;
+        if (source)
+            copy->copyFrom(*source);
+        morph->setMorphVertexStream(copy);
+    }
+    morph->invalidateMorphBounds();
+    morph->restoreAnimationState(0);
 }
 
 } // namespace tme

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/animators/MorphAnimatorBase.h"
 #include "engine/animators/PrimitivePoints.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace tme {
@@ -28,7 +30,7 @@ class FootArrowBuilder
 {
 public:
     // Every arrow costs this many vertices.
-    static const std::size_t arrowVertices = 2 * (16 + 8 + 8);
+    static constexpr std::size_t arrowVertices = 2 * (16 + 8 + 8);
 
     explicit FootArrowBuilder(const FootArrowValues& values) : values_(values) {}
 
@@ -42,6 +44,29 @@ public:
 
 private:
     FootArrowValues values_;
+};
+
+// Draws each long enough segment of a node's lines as a curved arrow whose widths grow with the
+// square root of the map scale and whose gaps and minimum length follow the scale. Every scale
+// change rebuilds every attached node; a node without any arrow gets hidden copies of its own
+// primitives. Generation stops at the 16-bit vertex budget.
+class FootLineAnimator : public UntimedMorphAnimator<tmrender::IMorphAnimator>
+{
+public:
+    FootLineAnimator(float peakOffset, float width, float arrowWidth, float arrowLength, float startGap,
+                     float endGap, float minLength);
+
+    void attach(tmrender::IAnimatedSceneNode* node) override;
+    void forget(tmrender::IAnimatedSceneNode* node) override;
+    void detach(tmrender::IAnimatedSceneNode* node) override;
+    void setScale(const tmmath::vector3r& eyePosition, float scale) override;
+
+    FootArrowValues values; // at scale 1
+    float scale = 0.0f;
+    std::set<tmrender::IAnimatedSceneNode*> attachedNodes;
+
+private:
+    void build(tmrender::IAnimatedSceneNode* node);
 };
 
 } // namespace tme
