@@ -1,12 +1,17 @@
 // Line generalization against Boost.Geometry's simplify (Douglas-Peucker) at the same tolerance.
 //
 // 500 lines of 200 points each (a random walk whose heading turns by up to ±30° per step of 1 to
-// 5 units), generalized with a maximum deviation of 0.5 and no long sections; Boost simplifies the
-// same lines with a distance of 0.5. Goal: ours/Boost <= 1.
+// 5 units), each a line-strip node of its own, generalized by attaching a LineGeneralizationAnimator
+// (maximum deviation 0.5, no long sections; the node pulls the replacement primitive, which holds
+// its own index array); Boost simplifies the same lines into a linestring with a distance of 0.5.
+// Goal: ours/Boost <= 1.
 // Also reported: one near-straight line of 5000 points (noise well inside the corridor), which
 // the corridor test handles in time quadratic in the run length by design.
 #include "bench/bench_timing.h"
 #include "engine/animators/LineGeneralizationAnimator.h"
+#include "engine/data/SharedStream.h"
+#include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/scene/IAnimatedSceneNode.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/geometry.hpp>
@@ -15,6 +20,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -55,6 +62,63 @@ std::vector<vector2r> nearStraightLine()
     return line;
 }
 
+// A line-strip node over its own vertex stream that keeps the replacement primitives it pulls.
+class BenchLineNode : public tme::tmrender::IMorphAnimatedSceneNode
+{
+public:
+    explicit BenchLineNode(const std::vector<vector2r>& points)
+        : stream_(new tme::tmrender::SVertexStream),
+          own_(tme::tmrender::LineStrip, 0, static_cast<std::uint32_t>(points.size()))
+    {
+        std::vector<vector2r> copy(points);
+        stream_->assign(reinterpret_cast<std::uint8_t*>(copy.data()), static_cast<std::uint32_t>(copy.size()), 0, true);
+    }
+    ~BenchLineNode() override { release(); }
+
+    std::size_t kept() const { return pulled_.empty() ? 0 : pulled_.front()->count; }
+
+    bool beginAnimation(int) override { return true; }
+    tme::tmrender::SVertexStream* getOriginalVertexStream() override { return stream_.get(); }
+    std::uint32_t getVertexRange() override { return 0; }
+    bool visitPrimitives(tme::tmrender::IMorphSourcePrimitiveEnumerator* e) override
+    {
+        return e->visitPrimitive(own_, own_.colorIndex);
+    }
+    bool visitMorphPrimitives(tme::tmrender::IMorphSourcePrimitiveEnumerator*) override { return true; }
+    void setMorphVertexStream(tme::tmrender::SVertexStream* const&) override {}
+    tme::tmrender::SVertexStream* getMorphVertexStream() override { return nullptr; }
+    void setMorphVertexRenderNode(tme::tmrender::CVertexRenderNode*) override {}
+    void setMorphVertexParameter(int) override {}
+    void setMorphOption(int) override {}
+    int getMorphOption() override { return 0; }
+    void setMorphOptionB(int) override {}
+    void morphDataChanged(const void*) override {}
+    void invalidateMorphBounds() override {}
+    void setMorphPrimitives(tme::tmrender::IMorphPrimitiveProvider* provider) override
+    {
+        release();
+        tme::tmrender::CPrimitiveRenderNode* node = nullptr;
+        while (provider->nextPrimitive(node)) {
+            ++node->refCount;
+            pulled_.push_back(node);
+        }
+    }
+    std::vector<float> getMorphParameters() override { return {}; }
+
+private:
+    void release()
+    {
+        for (tme::tmrender::CPrimitiveRenderNode* node : pulled_)
+            if (--node->refCount <= 0)
+                delete node;
+        pulled_.clear();
+    }
+
+    tme::tmrender::StreamRef<tme::tmrender::SVertexStream> stream_;
+    tme::tmrender::CPrimitiveRenderNode own_;
+    std::vector<tme::tmrender::CPrimitiveRenderNode*> pulled_;
+};
+
 std::vector<BoostLine> toBoost(const std::vector<std::vector<vector2r>>& lines)
 {
     std::vector<BoostLine> out;
@@ -67,27 +131,37 @@ std::vector<BoostLine> toBoost(const std::vector<std::vector<vector2r>>& lines)
     return out;
 }
 
+std::vector<std::unique_ptr<BenchLineNode>> toNodes(const std::vector<std::vector<vector2r>>& lines)
+{
+    std::vector<std::unique_ptr<BenchLineNode>> nodes;
+    for (const auto& line : lines)
+        nodes.emplace_back(new BenchLineNode(line));
+    return nodes;
+}
+
 struct Fixture
 {
     std::vector<std::vector<vector2r>> lines = wigglyLines();
+    std::vector<std::unique_ptr<BenchLineNode>> nodes = toNodes(lines);
     std::vector<BoostLine> boostLines = toBoost(lines);
     std::vector<std::vector<vector2r>> straight{nearStraightLine()};
+    std::vector<std::unique_ptr<BenchLineNode>> straightNodes = toNodes(straight);
     std::vector<BoostLine> boostStraight = toBoost(straight);
 };
 
-const Fixture& fixture()
+Fixture& fixture()
 {
-    static const Fixture f;
+    static Fixture f;
     return f;
 }
 
-std::size_t oursGeneralize(const std::vector<std::vector<vector2r>>& lines)
+std::size_t oursGeneralize(std::vector<std::unique_ptr<BenchLineNode>>& nodes)
 {
-    static std::vector<std::uint32_t> kept;
+    static tme::LineGeneralizationAnimator animator(tolerance, 0.0f);
     std::size_t total = 0;
-    for (const auto& line : lines) {
-        tme::generalizeLine(line.data(), static_cast<std::uint32_t>(line.size()), tolerance * tolerance, 0.0f, kept);
-        total += kept.size();
+    for (auto& node : nodes) {
+        animator.attach(node.get());
+        total += node->kept();
     }
     return total;
 }
@@ -107,7 +181,7 @@ std::size_t boostSimplify(const std::vector<BoostLine>& lines)
 void BM_OursGeneralize200(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(oursGeneralize(fixture().lines));
+        benchmark::DoNotOptimize(oursGeneralize(fixture().nodes));
 }
 BENCHMARK(BM_OursGeneralize200);
 
@@ -127,18 +201,18 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    const Fixture& f = fixture();
-    const double ours = best([&] { return oursGeneralize(f.lines); });
+    Fixture& f = fixture();
+    const double ours = best([&] { return oursGeneralize(f.nodes); });
     const double boost = best([&] { return boostSimplify(f.boostLines); });
     std::printf("line generalization: %zu lines of 200 points, tolerance %.1f: ours keeps %zu points in %.3f ms, "
                 "Boost simplify keeps %zu in %.3f ms: ours/Boost %.2f (goal <= 1)\n",
-                f.lines.size(), tolerance, oursGeneralize(f.lines), ours * 1e3, boostSimplify(f.boostLines),
+                f.lines.size(), tolerance, oursGeneralize(f.nodes), ours * 1e3, boostSimplify(f.boostLines),
                 boost * 1e3, ours / boost);
-    const double oursStraight = best([&] { return oursGeneralize(f.straight); });
+    const double oursStraight = best([&] { return oursGeneralize(f.straightNodes); });
     const double boostStraight = best([&] { return boostSimplify(f.boostStraight); });
     std::printf("line generalization: one near-straight line of 5000 points: ours keeps %zu in %.3f ms, Boost "
                 "simplify keeps %zu in %.3f ms: ours/Boost %.1f (quadratic by design)\n",
-                oursGeneralize(f.straight), oursStraight * 1e3, boostSimplify(f.boostStraight), boostStraight * 1e3,
+                oursGeneralize(f.straightNodes), oursStraight * 1e3, boostSimplify(f.boostStraight), boostStraight * 1e3,
                 oursStraight / boostStraight);
     return 0;
 }
