@@ -103,6 +103,21 @@ TEST(AreaWithBorderAnimator, AreaWithoutLinesKeepsItsFills)
     EXPECT_TRUE(animator.records[&node]->offsets.empty());
 }
 
+// Ribbons that would pass the 16-bit vertex numbers are left out; later, smaller ones still fit.
+TEST(AreaWithBorderAnimator, RibbonsStopAtTheVertexBudget)
+{
+    FakeMorphNode node;
+    node.setPoints(animator_test::zigzagPoints(20000, 1));
+    node.addRange(3, 0, 20000); // about 4 vertices per segment: too many
+    node.addRange(3, 0, 3);
+    auto animator = borderAnimator();
+    animator.attach(&node);
+    ASSERT_EQ(node.pulled.size(), 2u);
+    EXPECT_EQ(node.pulled[0]->firstOrIndices, 20000u);
+    EXPECT_LE(node.morph->count, 65536u);
+    EXPECT_TRUE(animator_test::pulledWithinMorphVertices(node));
+}
+
 // Attaching a node again rebuilds its record instead of keeping the stale one.
 TEST(AreaWithBorderAnimator, ReattachReplacesTheRecord)
 {

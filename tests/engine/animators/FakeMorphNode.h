@@ -141,4 +141,23 @@ inline std::vector<std::uint32_t> drawnVertices(const tme::tmrender::CGraphicsPr
     return v;
 }
 
+// A zigzag of n points, `step` apart along x and alternating between 0 and `step` in y.
+inline std::vector<tmmath::vector2r> zigzagPoints(int n, float step)
+{
+    std::vector<tmmath::vector2r> points;
+    for (int i = 0; i < n; ++i)
+        points.push_back({i * step, (i % 2) * step});
+    return points;
+}
+
+// Whether every vertex number of every pulled primitive names a replacement vertex.
+inline bool pulledWithinMorphVertices(const FakeMorphNode& node)
+{
+    for (const CPrimitiveRenderNode* p : node.pulled)
+        for (std::uint32_t v : drawnVertices(*p))
+            if (!node.morph || v >= node.morph->count)
+                return false;
+    return true;
+}
+
 } // namespace animator_test

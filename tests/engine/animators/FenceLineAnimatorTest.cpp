@@ -62,9 +62,7 @@ TEST(FenceLineAnimator, TinyDashesStopAtTheBudget)
     tme::FenceLineAnimator animator(0.5f, 1e-4f, 1e-4f);
     animator.attach(&node);
     EXPECT_LE(node.morph->count, 65536u);
-    for (auto* p : node.pulled)
-        for (std::uint32_t v : drawnVertices(*p))
-            EXPECT_LT(v, node.morph->count);
+    EXPECT_TRUE(animator_test::pulledWithinMorphVertices(node));
 }
 
 } // namespace

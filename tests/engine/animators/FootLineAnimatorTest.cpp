@@ -77,19 +77,14 @@ TEST(FootLineAnimator, RebuildsOnScaleChangesOnly)
 TEST(FootLineAnimator, StopsAtTheVertexBudget)
 {
     FakeMorphNode node;
-    std::vector<tmmath::vector2r> points;
-    for (int i = 0; i < 1100; ++i)
-        points.push_back({i * 10.0f, (i % 2) * 10.0f});
-    node.setPoints(points);
+    node.setPoints(animator_test::zigzagPoints(1100, 10));
     node.addRange(3, 0, 1100);
     auto animator = footAnimator(0);
     animator.setScale({0, 0, 0}, 1);
     animator.attach(&node);
     EXPECT_LE(node.morph->count, 65536u);
     EXPECT_EQ(node.morph->count, 65536u / tme::FootArrowBuilder::arrowVertices * tme::FootArrowBuilder::arrowVertices);
-    for (auto* p : node.pulled)
-        for (std::uint32_t v : drawnVertices(*p))
-            ASSERT_LT(v, node.morph->count);
+    EXPECT_TRUE(animator_test::pulledWithinMorphVertices(node));
 }
 
 } // namespace
