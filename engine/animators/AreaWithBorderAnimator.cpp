@@ -37,7 +37,8 @@ public:
         if (type >= Lines && type <= LineStrip) {
             if (linePass)
                 addBorder(primitive);
-        } else if (type >= Triangles && type <= TriangleFan && !linePass) {
+        } else if (type >= Triangles && type <= TriangleFan && !linePass &&
+                   primitiveWithin(primitive, static_cast<std::uint32_t>(positions_.size()))) {
             renderNodes.push_back(copyPrimitiveNode(primitive, fillColour));
         }
         return true;

@@ -152,13 +152,20 @@ public:
 class InvisibleFootPrimitiveEnumerator : public LastFirstPrimitiveProvider
 {
 public:
+    explicit InvisibleFootPrimitiveEnumerator(std::uint32_t vertexCount) : vertexCount_(vertexCount) {}
+
     bool visitPrimitive(const CGraphicsPrimitive& primitive, std::int32_t&) override
     {
+        if (!primitiveWithin(primitive, vertexCount_))
+            return true;
         CPrimitiveRenderNode* copy = copyPrimitiveNode(primitive, 0);
         copy->flags |= 2;
         renderNodes.push_back(copy);
         return true;
     }
+
+private:
+    std::uint32_t vertexCount_;
 };
 
 } // namespace
@@ -214,7 +221,7 @@ void FootLineAnimator::build(IAnimatedSceneNode* node)
         morph->setMorphPrimitives(&enumerator);
         morph->setMorphVertexStream(newPointStream(enumerator.builder.vertices));
     } else {
-        InvisibleFootPrimitiveEnumerator hidden;
+        InvisibleFootPrimitiveEnumerator hidden(source ? source->count : 0);
         morph->visitPrimitives(&hidden);
         morph->setMorphPrimitives(&hidden);
         auto* copy = new SVertexStream;

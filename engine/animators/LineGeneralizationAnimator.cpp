@@ -25,22 +25,23 @@ public:
 
     bool visitPrimitive(const CGraphicsPrimitive& primitive, std::int32_t& colorIndex) override
     {
+        std::vector<vector2r>& points = animator_.pointScratch_;
+        std::vector<std::uint32_t>& kept = animator_.indexScratch_;
+        // Primitives naming vertices the node does not have are left out.
+        if (primitive.indexKind != NoIndices && primitive.indexKind != Indices16)
+            return true;
+        if (!source_ || !readPrimitivePoints(*source_, primitive, points))
+            return true;
         if (primitive.indexKind == Indices16) {
             // Indexed lines are kept as they are rather than dropped.
             std::vector<std::uint16_t> indices(primitive.indices16(), primitive.indices16() + primitive.count);
             add(indexedNode(primitive.primitiveType, indices), colorIndex, primitive.flags);
             return true;
         }
-        if (primitive.indexKind != NoIndices)
-            return true;
         const std::uint32_t first = static_cast<std::uint32_t>(primitive.firstOrIndices);
         const std::uint32_t n = primitive.count;
-        std::vector<vector2r>& points = animator_.pointScratch_;
-        std::vector<std::uint32_t>& kept = animator_.indexScratch_;
-        // Lines whose vertices the source stream lacks or 16-bit numbers cannot name stay whole.
-        const bool readable = n > 2 && source_ && std::uint64_t(first) + n <= 65536 &&
-                              readPrimitivePoints(*source_, primitive, points);
-        if (!readable) {
+        // Short lines, and lines that 16-bit vertex numbers cannot name, stay whole.
+        if (n <= 2 || std::uint64_t(first) + n > 65536) {
             add(rangeNode(primitive.primitiveType, first, n), colorIndex, 0);
             return true;
         }

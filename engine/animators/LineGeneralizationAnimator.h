@@ -17,7 +17,8 @@ void generalizeLine(const tmmath::vector2r* points, std::uint32_t n, float maxDe
 
 // Thins out the points of a node's line primitives once per attach (generalizeLine); the
 // replacement primitives use the node's own vertices. Range primitives of up to two points and
-// 16-bit indexed primitives pass through unchanged; 32-bit indexed primitives are left out.
+// 16-bit indexed primitives pass through unchanged; 32-bit indexed primitives and primitives that
+// name vertices the node does not have are left out.
 // Flags 0x11: it asks for the material node's arena, where its index arrays and render nodes then
 // live. Keeps no per-node state; its scratch arrays make two attaches on one animator exclusive.
 class LineGeneralizationAnimator : public UntimedMorphAnimator<tmrender::IMorphAnimatorWithAllocator>

@@ -47,6 +47,15 @@ bool readPrimitivePoints(const tmrender::SVertexStream& stream, const tmrender::
     return inside;
 }
 
+bool primitiveWithin(const tmrender::CGraphicsPrimitive& primitive, std::uint32_t vertexCount)
+{
+    if (primitive.indexKind == tmrender::NoIndices)
+        return std::uint64_t(primitive.firstOrIndices) + primitive.count <= vertexCount;
+    bool inside = true;
+    primitive.forEachVertex([&](std::uint32_t vertex) { inside = inside && vertex < vertexCount; });
+    return inside;
+}
+
 void lineSegments(int type, const std::vector<vector2r>& points, std::vector<PointSegment>& segments)
 {
     const std::size_t n = points.size();

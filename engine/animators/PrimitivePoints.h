@@ -22,6 +22,10 @@ bool readPrimitivePoints(const tmrender::SVertexStream& stream, const tmrender::
                          std::vector<tmmath::vector2r>& points,
                          std::vector<std::uint32_t>* vertexNumbers = nullptr);
 
+// Whether every vertex the primitive names lies within `vertexCount` (an unknown index kind names
+// none).
+bool primitiveWithin(const tmrender::CGraphicsPrimitive& primitive, std::uint32_t vertexCount);
+
 // The position of vertex `index` of a stream; the caller checks the index against the count.
 tmmath::vector2r streamPoint(const tmrender::SVertexStream& stream, std::uint32_t index);
 

@@ -66,16 +66,17 @@ TEST(LineGeneralizationAnimator, IndexedLinesPassThroughUnchanged)
     EXPECT_EQ(node.pulled[1]->colorIndex, 2);
 }
 
-TEST(LineGeneralizationAnimator, RangesPastTheStreamPassThroughWhole)
+TEST(LineGeneralizationAnimator, PrimitivesPastTheStreamAreLeftOut)
 {
     FakeMorphNode node;
     node.setPoints({{0, 0}, {1, 0}, {2, 0}});
     node.addRange(3, 1, 5);
+    node.addIndexed(3, {0, 3});
+    node.addRange(3, 0, 3);
     tme::LineGeneralizationAnimator animator(0.5f, 0.0f);
     animator.attach(&node);
     ASSERT_EQ(node.pulled.size(), 1u);
-    EXPECT_EQ(node.pulled[0]->indexKind, 0);
-    EXPECT_EQ(drawnVertices(*node.pulled[0]), (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(drawnVertices(*node.pulled[0]), (std::vector<std::uint32_t>{0, 2}));
 }
 
 TEST(LineGeneralizationAnimator, BuildsInTheArenaWhenGivenOne)
