@@ -33,7 +33,7 @@ public:
 
     bool visitPrimitive(const CGraphicsPrimitive& primitive, std::int32_t&) override
     {
-        const int type = primitive.primitiveType;
+        const int type = primitive.mode;
         if (type >= Lines && type <= LineStrip) {
             if (linePass)
                 addBorder(primitive);
@@ -59,11 +59,11 @@ private:
         if (primitive.indexKind == NoIndices || primitive.indexKind == Indices16) {
             if (!source_ || !readPrimitivePoints(*source_, primitive, points_, &numbers_))
                 return; // names vertices the node does not have
-            const bool loop = primitive.primitiveType == LineLoop && !points_.empty();
+            const bool loop = primitive.mode == LineLoop && !points_.empty();
             if (primitive.indexKind == NoIndices) {
                 if (loop)
                     points_.push_back(points_.front());
-                base = static_cast<std::uint32_t>(primitive.firstOrIndices);
+                base = static_cast<std::uint32_t>(primitive.data);
                 strip = strokeBand(points_.data(), 1.0f, 0, static_cast<std::uint32_t>(points_.size()), 0.5f,
                                    lineStyle_, lineStyle_, static_cast<std::uint16_t>(nextVertex), true);
                 for (std::uint32_t i = 0; i < strip.count; ++i)

@@ -38,7 +38,7 @@ public:
             return true;
         WideArrowGeometry g;
         if (primitive.indexKind == NoIndices)
-            buildArrowFromRange(g, *source_, static_cast<std::uint32_t>(primitive.firstOrIndices), primitive.count,
+            buildArrowFromRange(g, *source_, static_cast<std::uint32_t>(primitive.data), primitive.count,
                                 parameters_, borderPass);
         else
             buildArrowFromIndices(g, *source_, primitive.indices16(), primitive.count, parameters_, borderPass);

@@ -119,7 +119,7 @@ public:
 
     bool visitPrimitive(const CGraphicsPrimitive& primitive, std::int32_t&) override
     {
-        const int type = primitive.primitiveType;
+        const int type = primitive.mode;
         if (full_ || (type != Lines && type != LineLoop && type != LineStrip) || !source_ ||
             !readPrimitivePoints(*source_, primitive, points_))
             return true;

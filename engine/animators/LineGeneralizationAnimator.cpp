@@ -35,21 +35,21 @@ public:
         if (primitive.indexKind == Indices16) {
             // Indexed lines are kept as they are rather than dropped.
             std::vector<std::uint16_t> indices(primitive.indices16(), primitive.indices16() + primitive.count);
-            add(indexedNode(primitive.primitiveType, indices), colorIndex, primitive.flags);
+            add(indexedNode(primitive.mode, indices), colorIndex, primitive.flags);
             return true;
         }
-        const std::uint32_t first = static_cast<std::uint32_t>(primitive.firstOrIndices);
+        const std::uint32_t first = static_cast<std::uint32_t>(primitive.data);
         const std::uint32_t n = primitive.count;
         // Short lines, and lines that 16-bit vertex numbers cannot name, stay whole.
         if (n <= 2 || std::uint64_t(first) + n > 65536) {
-            add(rangeNode(primitive.primitiveType, first, n), colorIndex, 0);
+            add(rangeNode(primitive.mode, first, n), colorIndex, 0);
             return true;
         }
         generalizeLine(points.data(), n, animator_.maxDeviationSquared, animator_.minLongSectionSquared, kept);
         std::vector<std::uint16_t> indices(kept.size());
         std::transform(kept.begin(), kept.end(), indices.begin(),
                        [first](std::uint32_t k) { return static_cast<std::uint16_t>(first + k); });
-        add(indexedNode(primitive.primitiveType, indices), colorIndex, 0);
+        add(indexedNode(primitive.mode, indices), colorIndex, 0);
         return true;
     }
 

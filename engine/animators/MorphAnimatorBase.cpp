@@ -67,19 +67,7 @@ CPrimitiveRenderNode* newRangeNode(std::int32_t type, std::uint32_t first, std::
 
 CPrimitiveRenderNode* copyPrimitiveNode(const CGraphicsPrimitive& primitive, std::int32_t colorIndex)
 {
-    CPrimitiveRenderNode* node = nullptr;
-    if (primitive.indexKind == Indices16)
-        node = new CPrimitiveRenderNode(PrimitiveType(primitive.primitiveType),
-                                        std::vector<std::uint16_t>(primitive.indices16(),
-                                                                   primitive.indices16() + primitive.count));
-    else if (primitive.indexKind == Indices32)
-        node = new CPrimitiveRenderNode(PrimitiveType(primitive.primitiveType),
-                                        std::vector<std::uint32_t>(primitive.indices32(),
-                                                                   primitive.indices32() + primitive.count));
-    else
-        node = new CPrimitiveRenderNode(PrimitiveType(primitive.primitiveType),
-                                        static_cast<std::uint32_t>(primitive.firstOrIndices), primitive.count);
-    node->flags = primitive.flags;
+    auto* node = new CPrimitiveRenderNode(primitive);
     node->colorIndex = colorIndex;
     return node;
 }

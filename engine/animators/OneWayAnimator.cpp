@@ -34,7 +34,7 @@ void OneWayLinePrimitiveEnumerator::releaseOutputs()
 
 bool OneWayLinePrimitiveEnumerator::visitPrimitive(const CGraphicsPrimitive& primitive, std::int32_t&)
 {
-    if (primitive.primitiveType != LineStrip || primitive.count < 2 || !sourceStream)
+    if (primitive.mode != LineStrip || primitive.count < 2 || !sourceStream)
         return true;
     if (primitive.indexKind != NoIndices && primitive.indexKind != Indices16) {
         polylines.emplace_back();

@@ -37,7 +37,7 @@ bool readPrimitivePoints(const tmrender::SVertexStream& stream, const tmrender::
             vertexNumbers->push_back(vertex);
     });
     if (primitive.indexKind == tmrender::NoIndices &&
-        std::uint64_t(primitive.firstOrIndices) + primitive.count > stream.count)
+        std::uint64_t(primitive.data) + primitive.count > stream.count)
         inside = false;
     if (!inside) {
         points.clear();
@@ -50,7 +50,7 @@ bool readPrimitivePoints(const tmrender::SVertexStream& stream, const tmrender::
 bool primitiveWithin(const tmrender::CGraphicsPrimitive& primitive, std::uint32_t vertexCount)
 {
     if (primitive.indexKind == tmrender::NoIndices)
-        return std::uint64_t(primitive.firstOrIndices) + primitive.count <= vertexCount;
+        return std::uint64_t(primitive.data) + primitive.count <= vertexCount;
     bool inside = true;
     primitive.forEachVertex([&](std::uint32_t vertex) { inside = inside && vertex < vertexCount; });
     return inside;

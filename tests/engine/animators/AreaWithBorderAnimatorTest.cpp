@@ -34,14 +34,14 @@ TEST(AreaWithBorderAnimator, FillsFirstThenRibbonAndOutline)
     animator.attach(&node);
     EXPECT_EQ(node.modes, std::vector<int>{2});
     ASSERT_EQ(node.pulled.size(), 4u);
-    EXPECT_EQ(node.pulled[0]->primitiveType, 4);
-    EXPECT_EQ(node.pulled[0]->firstOrIndices, 1u); // fills in reverse order of visiting
+    EXPECT_EQ(node.pulled[0]->mode, 4);
+    EXPECT_EQ(node.pulled[0]->data, 1u); // fills in reverse order of visiting
     EXPECT_EQ(node.pulled[0]->colorIndex, 0);
-    EXPECT_EQ(node.pulled[2]->primitiveType, 5);
+    EXPECT_EQ(node.pulled[2]->mode, 5);
     EXPECT_EQ(node.pulled[2]->colorIndex, 1);
     EXPECT_EQ(node.pulled[2]->flags, 1u);
-    EXPECT_EQ(node.pulled[2]->firstOrIndices, 4u); // after the source vertices
-    EXPECT_EQ(node.pulled[3]->primitiveType, 3);
+    EXPECT_EQ(node.pulled[2]->data, 4u); // after the source vertices
+    EXPECT_EQ(node.pulled[3]->mode, 3);
     const std::vector<std::uint32_t> outline = drawnVertices(*node.pulled[3]);
     EXPECT_EQ(outline.front(), outline.back());
 
@@ -84,7 +84,7 @@ TEST(AreaWithBorderAnimator, OddLinePrimitives)
     animator.attach(&node);
     ASSERT_EQ(node.pulled.size(), 4u);
     EXPECT_EQ(node.pulled[2]->count, 0u); // the 32-bit one: empty ribbon
-    EXPECT_EQ(node.pulled[0]->firstOrIndices, 3u);
+    EXPECT_EQ(node.pulled[0]->data, 3u);
     EXPECT_GT(node.pulled[0]->count, 0u);
     for (std::uint16_t s : animator.records[&node]->sourceIndices)
         EXPECT_LT(s, 3);
@@ -113,7 +113,7 @@ TEST(AreaWithBorderAnimator, RibbonsStopAtTheVertexBudget)
     auto animator = borderAnimator();
     animator.attach(&node);
     ASSERT_EQ(node.pulled.size(), 2u);
-    EXPECT_EQ(node.pulled[0]->firstOrIndices, 20000u);
+    EXPECT_EQ(node.pulled[0]->data, 20000u);
     EXPECT_LE(node.morph->count, 65536u);
     EXPECT_TRUE(animator_test::pulledWithinMorphVertices(node));
 }

@@ -40,7 +40,7 @@ TEST(EntranceArrowAnimator, RenderNodesPerPrimitiveBorderBeforeFill)
         animator.attach(&node);
         ASSERT_EQ(node.pulled.size(), c.typeAndColour.size()) << c.border;
         for (std::size_t i = 0; i < node.pulled.size(); ++i) {
-            EXPECT_EQ(node.pulled[i]->primitiveType, c.typeAndColour[i].first) << c.border << " " << i;
+            EXPECT_EQ(node.pulled[i]->mode, c.typeAndColour[i].first) << c.border << " " << i;
             EXPECT_EQ(node.pulled[i]->colorIndex, c.typeAndColour[i].second) << c.border << " " << i;
         }
         EXPECT_EQ(node.pulled[0]->flags, c.border != 0 ? 1u : 0u);

@@ -25,13 +25,13 @@ TEST(FenceLineAnimator, RectanglesWithOutlinesHandedOutLastFirst)
     EXPECT_NEAR(node.morphPoint(16).y, 4.9f, 1e-6f); // the second line's dashes
     ASSERT_EQ(node.pulled.size(), 4u);
     // last created first: the second line's outline, its triangles, then the first line's
-    EXPECT_EQ(node.pulled[0]->primitiveType, 1);
+    EXPECT_EQ(node.pulled[0]->mode, 1);
     EXPECT_EQ(drawnVertices(*node.pulled[0]).front(), 16u);
-    EXPECT_EQ(node.pulled[1]->primitiveType, 4);
+    EXPECT_EQ(node.pulled[1]->mode, 4);
     EXPECT_EQ(drawnVertices(*node.pulled[1]),
               (std::vector<std::uint32_t>{16, 17, 18, 16, 18, 19, 20, 21, 22, 20, 22, 23, 24, 25, 26, 24, 26, 27,
                                           28, 29, 30, 28, 30, 31}));
-    EXPECT_EQ(node.pulled[3]->primitiveType, 4);
+    EXPECT_EQ(node.pulled[3]->mode, 4);
     EXPECT_EQ(drawnVertices(*node.pulled[3]).front(), 0u);
     animator.detach(&node);
     EXPECT_EQ(node.ended, 1);
@@ -46,7 +46,7 @@ TEST(FenceLineAnimator, ZeroWidthGivesLinePieces)
     tme::FenceLineAnimator animator(0, 2, 1);
     animator.attach(&node);
     ASSERT_EQ(node.pulled.size(), 1u);
-    EXPECT_EQ(node.pulled[0]->primitiveType, 1);
+    EXPECT_EQ(node.pulled[0]->mode, 1);
     EXPECT_EQ(node.pulled[0]->indexKind, 0);
     EXPECT_EQ(node.pulled[0]->count, 8u);
     EXPECT_EQ(node.morph->count, 8u);

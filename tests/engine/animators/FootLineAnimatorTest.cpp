@@ -29,8 +29,8 @@ TEST(FootLineAnimator, OneArrowPerLongSegment)
     EXPECT_EQ(node.morph->count, 2 * tme::FootArrowBuilder::arrowVertices);
     ASSERT_EQ(node.pulled.size(), 12u);
     // last created first: the second arrow's second wing strip, then its outline ...
-    EXPECT_EQ(node.pulled[0]->primitiveType, 5);
-    EXPECT_EQ(node.pulled[1]->primitiveType, 3);
+    EXPECT_EQ(node.pulled[0]->mode, 5);
+    EXPECT_EQ(node.pulled[1]->mode, 3);
     EXPECT_EQ(node.pulled[1]->count, 2u * 8u + 1u);
     EXPECT_EQ(drawnVertices(*node.pulled[11]).front(), 0u); // the first body's outline
     EXPECT_EQ(node.pulled[10]->count, 32u);                  // the first body's strip

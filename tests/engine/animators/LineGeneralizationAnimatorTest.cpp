@@ -38,7 +38,7 @@ TEST(LineGeneralizationAnimator, ReplacesLinesInReverseOrderWithTheirColours)
     EXPECT_EQ(drawnVertices(*node.pulled[1]), (std::vector<std::uint32_t>{5, 9}));
     EXPECT_EQ(node.pulled[1]->colorIndex, 5);
     EXPECT_EQ(drawnVertices(*node.pulled[2]), (std::vector<std::uint32_t>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(node.pulled[2]->primitiveType, 3);
+    EXPECT_EQ(node.pulled[2]->mode, 3);
 
     animator.detach(&node);
     EXPECT_EQ(node.ended, 1);

@@ -49,9 +49,9 @@ TEST(OneWayAnimator, BuildsOnceTheLinesAreInViewAndRebuildsOnScaleSteps)
     animator->updateView(viewOver(-10, -10, 50, 50));
     ASSERT_EQ(node.primitiveSets, 1);
     ASSERT_EQ(node.pulled.size(), 2u);
-    EXPECT_EQ(node.pulled[0]->primitiveType, 4);
+    EXPECT_EQ(node.pulled[0]->mode, 4);
     EXPECT_EQ(node.pulled[0]->colorIndex, 0);
-    EXPECT_EQ(node.pulled[1]->primitiveType, 1);
+    EXPECT_EQ(node.pulled[1]->mode, 1);
     EXPECT_EQ(node.pulled[1]->colorIndex, 1);
     ASSERT_NE(node.morph, nullptr);
     EXPECT_EQ(node.morph->count, 5u * 7u); // arrows at 5, 25, 45, 65, 85
