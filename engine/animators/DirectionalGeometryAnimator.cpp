@@ -1,6 +1,11 @@
 #include "engine/animators/DirectionalGeometryAnimator.h"
 
+#include "engine/animators/SimpleMorphPrimitiveEnumerator.h"
+#include "engine/scene/CPrimitiveSetSceneNode.h"
+#include "engine/scene/IAnimatedSceneNode.h"
+
 #include <cmath>
+#include <cstring>
 
 namespace tme {
 
@@ -57,6 +62,69 @@ DirectionalShape directionalMarkerShape(std::uint32_t stopRadius, std::uint32_t 
         shape.primitives.push_back({lists[i].first, lists[i].second, 0,
                                     static_cast<std::uint32_t>(lists[i].second.size()), colours[i]});
     return shape;
+}
+
+namespace {
+
+// Whether the node is a directional primitive set whose directional object has a direction: its
+// morph parameter carries that flag as a raw 32-bit pattern.
+bool nodeHasDirection(tmrender::IMorphAnimatedSceneNode* node)
+{
+    if (!dynamic_cast<tmrender::CDirectionalPrimitiveSetSceneNode*>(node))
+        return false;
+    const std::vector<float> parameters = node->getMorphParameters();
+    if (parameters.empty())
+        return false;
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, parameters.data(), sizeof bits);
+    return bits != 0;
+}
+
+} // namespace
+
+DirectionalGeometryAnimator::DirectionalGeometryAnimator(std::uint32_t moveRadius, std::uint32_t stopRadius,
+                                                         std::uint32_t stopLevel1Percent,
+                                                         std::uint32_t stopLevel2Percent)
+    : moveRadius(moveRadius), stopRadius(stopRadius), stopLevel1Percent(stopLevel1Percent),
+      stopLevel2Percent(stopLevel2Percent)
+{
+}
+
+void DirectionalGeometryAnimator::attach(tmrender::IAnimatedSceneNode* node)
+{
+    tmrender::IMorphAnimatedSceneNode* morph = morphNodeOf(node);
+    if (!morph)
+        return;
+    const bool directed = nodeHasDirection(morph);
+    morph->beginAnimation(2);
+    morph->saveAnimationState();
+    const DirectionalShape shape = directed ? directionalArrowShape(moveRadius)
+                                            : directionalMarkerShape(stopRadius, stopLevel1Percent, stopLevel2Percent);
+    morph->setMorphVertexStream(newPointStream(shape.vertices));
+    SimpleMorphPrimitiveEnumerator enumerator;
+    for (const DirectionalPrimitive& p : shape.primitives) {
+        tmrender::CGraphicsPrimitive description;
+        description.mode = p.type;
+        description.count = p.count;
+        if (p.indices.empty()) {
+            description.indexKind = tmrender::NoIndices;
+            description.data = p.first;
+        } else {
+            description.indexKind = tmrender::Indices16;
+            description.data = reinterpret_cast<std::uintptr_t>(p.indices.data());
+        }
+        enumerator.addPrimitive(description);
+        enumerator.addColorIndex(p.colorIndex);
+    }
+    morph->setMorphPrimitives(&enumerator);
+    morph->invalidateMorphBounds();
+    morph->restoreAnimationState(0);
+}
+
+void DirectionalGeometryAnimator::detach(tmrender::IAnimatedSceneNode* node)
+{
+    if (node)
+        node->endAnimation();
 }
 
 } // namespace tme

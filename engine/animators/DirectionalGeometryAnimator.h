@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animators/MorphAnimatorBase.h"
 #include "engine/io/tmMath.h"
 
 #include <cstdint>
@@ -32,5 +33,24 @@ DirectionalShape directionalArrowShape(std::uint32_t moveRadius);
 // stop radius (lmu) and the two inner radii in percent of it.
 DirectionalShape directionalMarkerShape(std::uint32_t stopRadius, std::uint32_t level1Percent,
                                         std::uint32_t level2Percent);
+
+// Draws a directional point's marker: an arrow head when the node is a directional primitive set
+// whose directional object has a direction at attach time, else the round marker. The shape
+// depends on nothing else; the animator keeps nothing per node.
+class DirectionalGeometryAnimator : public UntimedMorphAnimator<tmrender::IMorphAnimator>
+{
+public:
+    DirectionalGeometryAnimator(std::uint32_t moveRadius, std::uint32_t stopRadius, std::uint32_t stopLevel1Percent,
+                                std::uint32_t stopLevel2Percent);
+
+    void attach(tmrender::IAnimatedSceneNode* node) override;
+    void forget(tmrender::IAnimatedSceneNode*) override {}
+    void detach(tmrender::IAnimatedSceneNode* node) override;
+
+    std::uint32_t moveRadius;
+    std::uint32_t stopRadius;
+    std::uint32_t stopLevel1Percent;
+    std::uint32_t stopLevel2Percent;
+};
 
 } // namespace tme
