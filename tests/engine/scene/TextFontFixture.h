@@ -57,7 +57,7 @@ inline std::unique_ptr<CTextureFont> makeFont(const std::vector<GlyphBox>& glyph
     return std::unique_ptr<CTextureFont>(new CTextureFont(&file, sheet.get()));
 }
 
-// The label font of the text tests: A, V, B and C with a space, the pairs (A, V) −2 and
+// The label font of the text tests: A, V, B, C, W, I and Q (57 × 14) with a space, the pairs (A, V) −2 and
 // (space, V) −1, line height 14.
 inline std::unique_ptr<CTextureFont> labelFont()
 {
@@ -67,6 +67,7 @@ inline std::unique_ptr<CTextureFont> labelFont()
                      {'C', 24, 0, 5, 8, 2, 5, 7},
                      {'W', 0, 20, 40, 10, 0, 3, 40},
                      {'I', 0, 32, 20, 10, 3, 3, 24},
+                     {'Q', 0, 44, 57, 14, 0, 0, 57},
                      {' ', 40, 40, 0, 0, 0, 0, 4}},
                     {{'A', 'V', -2}, {' ', 'V', -1}});
 }

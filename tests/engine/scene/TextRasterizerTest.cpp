@@ -86,7 +86,7 @@ TEST(TextRasterizerTest, VerticalOriginComesFromTheFirstLineWithAGlyph)
     const auto font = texttest::labelFont();
     // An empty first line, one of spaces only, and one of a character the font lacks: the text
     // still lands with its highest glyph on the halo margin.
-    for (const std::wstring text : {L"\nA", L" \nA", L"Q\nA", L"\n \nA"}) {
+    for (const std::wstring text : {L"\nA", L" \nA", L"Z\nA", L"\n \nA"}) {
         const auto s = rasterize(*font, text);
         const InkBox ink = inkBox(*s);
         EXPECT_EQ(ink.top, 2) << "text of " << text.size() << " characters";
