@@ -51,7 +51,8 @@ CTextureFontRenderNode::CTextureFontRenderNode(const CTextureFont* font, VAlignm
 CTextureFontRenderNode::~CTextureFontRenderNode()
 {
     for (const CTextRenderNode* node : registered_) {
-        auto& links = const_cast<CTextureTextRenderNode*>(static_cast<const CTextureTextRenderNode*>(node))->registrations_;
+        auto& links =
+            const_cast<CTextureTextRenderNode*>(static_cast<const CTextureTextRenderNode*>(node))->registrations_;
         links.erase(std::remove(links.begin(), links.end(), this), links.end());
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/data/SharedStream.h"
-#include "engine/render/ITexture2d.h"
 #include "engine/render/IRenderBufferObject.h"
+#include "engine/render/ITexture2d.h"
 #include "engine/scene/CFontRenderNode.h"
 #include "engine/scene/ISurface.h"
 #include "engine/scene/TextAlignment.h"

@@ -103,12 +103,12 @@ void CTextureFontRenderNode::draw(IRender* render)
             continue;
         const auto& node = *static_cast<const CTextureTextRenderNode*>(listed);
         const tmmath::vector2r ndc = node.project(m->m);
-        const float x = float(toIntHalfAway(
-            ((s[1] + s[0] * ndc.x) + float(dots.x)) + float(toIntHalfAway(node.screenOffset.x)) -
-            float(toIntHalfAway(float(node.width) * alignmentFactor(HAlignmentType(node.hAlign))))));
-        const float y = float(toIntHalfAway(
-            ((s[3] + s[2] * ndc.y) - float(dots.y)) - float(toIntHalfAway(node.screenOffset.y)) +
-            float(toIntHalfAway(float(node.height) * alignmentFactor(VAlignmentType(node.vAlign))))));
+        const float x = float(
+            toIntHalfAway(((s[1] + s[0] * ndc.x) + float(dots.x)) + float(toIntHalfAway(node.screenOffset.x)) -
+                          float(toIntHalfAway(float(node.width) * alignmentFactor(HAlignmentType(node.hAlign))))));
+        const float y = float(
+            toIntHalfAway(((s[3] + s[2] * ndc.y) - float(dots.y)) - float(toIntHalfAway(node.screenOffset.y)) +
+                          float(toIntHalfAway(float(node.height) * alignmentFactor(VAlignmentType(node.vAlign))))));
         writeQuad(reinterpret_cast<float*>(positions_->data) + 12 * std::size_t(k),
                   texCoords_->data + 12 * std::size_t(k), x, y, float(node.width), float(node.height), node.texRect);
         ++k;

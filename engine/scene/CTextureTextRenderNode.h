@@ -34,8 +34,8 @@ struct SoftwareTextContext
 class CTextureTextRenderNode : public CTextRenderNode
 {
 public:
-    CTextureTextRenderNode(const std::wstring& text, std::int32_t providerId, std::int32_t hAlign,
-                           std::int32_t vAlign, ISurface* surface, const tmmath::vector3r& anchor,
+    CTextureTextRenderNode(const std::wstring& text, std::int32_t providerId, std::int32_t hAlign, std::int32_t vAlign,
+                           ISurface* surface, const tmmath::vector3r& anchor,
                            const boost::shared_ptr<ParameterScaleFactor>& scaleFactor);
     ~CTextureTextRenderNode() override;
 

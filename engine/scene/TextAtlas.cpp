@@ -38,8 +38,7 @@ TextAtlasLayout packTextAtlas(const std::vector<tmmath::vector2i>& sizes)
         width = std::max(width, powerOfTwoAtLeast(s.x));
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return sizes[a].y > sizes[b].y; });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a].y > sizes[b].y; });
     TextAtlasLayout layout;
     std::vector<std::size_t> shelfOf(sizes.size());
     std::vector<std::int64_t> xOf(sizes.size());

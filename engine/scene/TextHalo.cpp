@@ -79,8 +79,8 @@ void spreadPass(const std::uint32_t* source, std::uint32_t* target, const HaloPl
         std::uint32_t current = up[1] + mid[1] + down[1];
         for (std::size_t w = 1; w + 1 < k; ++w) {
             const std::uint32_t next = up[w + 1] + mid[w + 1] + down[w + 1];
-            const std::uint32_t sum =
-                current + (current << 8) + (current >> 8) + (previous << 24) + (next >> 24) - mid[w];
+            const std::uint32_t sum = current + (current << 8) + (current >> 8) + (previous << 24) + (next >> 24) -
+                                      mid[w];
             const std::uint32_t half = sum >> 1;
             const std::uint32_t high = half & 0x60606060u;
             const std::uint32_t saturated = ((high >> 5) | (high >> 6)) & 0x01010101u;

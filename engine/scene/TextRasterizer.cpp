@@ -113,8 +113,8 @@ TInterface<CSysMemSurface> rasterizeText(const TextRasterInput& input)
     for (const std::wstring& line : lines) {
         if (!line.empty()) {
             const float lineWidth = font.measure(line, input.lineSpacing, 0.0f).x;
-            const std::int64_t shift =
-                toIntHalfAway((block.x - float(toIntHalfAway(lineWidth))) * alignmentFactor(align));
+            const std::int64_t shift = toIntHalfAway((block.x - float(toIntHalfAway(lineWidth))) *
+                                                     alignmentFactor(align));
             const std::int64_t x = margin + shift - font.getGlyph(unsigned(line[0])).xoffset;
             drawLine(font, line, x, y, spaceStep, colour, *surface);
         }

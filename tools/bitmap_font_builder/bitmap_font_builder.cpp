@@ -139,8 +139,15 @@ bitmap_font build(const options& what, const std::string& imageFile)
             continue;
         const FT_GlyphSlot slot = face->glyph;
         const FT_Bitmap& bitmap = slot->bitmap;
-        glyph_record g{c, index, 0, 0, int(bitmap.width), int(bitmap.rows), slot->bitmap_left,
-                       base - slot->bitmap_top, pixels26_6(slot->advance.x)};
+        glyph_record g{c,
+                       index,
+                       0,
+                       0,
+                       int(bitmap.width),
+                       int(bitmap.rows),
+                       slot->bitmap_left,
+                       base - slot->bitmap_top,
+                       pixels26_6(slot->advance.x)};
         if (c == U' ')
             g.width = g.height = g.xoffset = g.yoffset = 0;
         std::vector<std::uint8_t> pixels(std::size_t(g.width) * std::size_t(g.height));
@@ -169,13 +176,14 @@ bitmap_font build(const options& what, const std::string& imageFile)
                  attribute("yoffset", g.yoffset) + attribute("xadvance", g.xadvance) + attribute("page", 0) +
                  attribute("chnl", 15) + "/>\n";
     }
-    font.descriptor = "<?xml version=\"1.0\"?>\n<font>\n<info face=\"" + escaped(face->family_name ? face->family_name : "") +
-                      "\"" + attribute("size", what.pixelSize) + " padding=\"0,0,0,0\" spacing=\"" +
-                      std::to_string(Gap) + "," + std::to_string(Gap) + "\"/>\n<common" +
-                      attribute("lineHeight", lineHeight) + attribute("base", base) + attribute("scaleW", font.width) +
-                      attribute("scaleH", font.height) + attribute("pages", 1) + "/>\n<pages><page id=\"0\" file=\"" +
-                      escaped(imageFile) + "\"/></pages>\n<chars" + attribute("count", long(glyphs.size())) + ">\n" +
-                      chars + "</chars>\n<kernings>" + kerningsXml(face.get(), glyphs) + "</kernings>\n</font>\n";
+    font.descriptor = "<?xml version=\"1.0\"?>\n<font>\n<info face=\"" +
+                      escaped(face->family_name ? face->family_name : "") + "\"" + attribute("size", what.pixelSize) +
+                      " padding=\"0,0,0,0\" spacing=\"" + std::to_string(Gap) + "," + std::to_string(Gap) +
+                      "\"/>\n<common" + attribute("lineHeight", lineHeight) + attribute("base", base) +
+                      attribute("scaleW", font.width) + attribute("scaleH", font.height) + attribute("pages", 1) +
+                      "/>\n<pages><page id=\"0\" file=\"" + escaped(imageFile) + "\"/></pages>\n<chars" +
+                      attribute("count", long(glyphs.size())) + ">\n" + chars + "</chars>\n<kernings>" +
+                      kerningsXml(face.get(), glyphs) + "</kernings>\n</font>\n";
     return font;
 }
 
@@ -184,9 +192,24 @@ std::vector<std::uint8_t> encodeTga(const std::vector<std::uint8_t>& sheet, int 
     if (width < 1 || height < 1 || width > 0xFFFF || height > 0xFFFF ||
         sheet.size() != std::size_t(width) * std::size_t(height))
         throw std::runtime_error("the sheet does not fit a TGA image");
-    std::vector<std::uint8_t> out = {0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                     std::uint8_t(width), std::uint8_t(width >> 8),
-                                     std::uint8_t(height), std::uint8_t(height >> 8), 8, 0x20};
+    std::vector<std::uint8_t> out = {0,
+                                     0,
+                                     11,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     std::uint8_t(width),
+                                     std::uint8_t(width >> 8),
+                                     std::uint8_t(height),
+                                     std::uint8_t(height >> 8),
+                                     8,
+                                     0x20};
     // Packets stay inside their row: runs of equal bytes of two or more, literal stretches between.
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* line = sheet.data() + std::size_t(row) * std::size_t(width);

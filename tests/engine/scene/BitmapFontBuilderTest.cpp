@@ -26,7 +26,8 @@ TEST(BitmapFontBuilderTest, TheEngineReadsTheFontItWrites)
     bitmap_font_builder::options what;
     what.pixelSize = 14;
     const auto built = bitmap_font_builder::build(what, "labels.tga");
-    const TInterface<ISurface> sheet = decodeTga(bitmap_font_builder::encodeTga(built.sheet, built.width, built.height));
+    const TInterface<ISurface> sheet = decodeTga(
+        bitmap_font_builder::encodeTga(built.sheet, built.width, built.height));
     ASSERT_TRUE(sheet);
     ASSERT_EQ(sheet->getSize(), (tmmath::vector2i{built.width, built.height}));
     EXPECT_EQ(0, std::memcmp(sheet->lock(), built.sheet.data(), built.sheet.size())) << "the runs decode losslessly";

@@ -9,9 +9,9 @@
 #include <vector>
 
 using namespace tme::tmrender;
-using tme::TInterface;
 using texttest::InkBox;
 using texttest::inkBox;
+using tme::TInterface;
 
 namespace {
 
@@ -293,8 +293,8 @@ TEST(TextAlignmentTest, RoundingSaturates)
     {
         float x;
         std::int32_t rounded;
-    } cases[] = {{7.5f, 8},       {-2.5f, -3},     {2.49f, 2},          {-0.4f, 0},
-                 {3e9f, INT32_MAX}, {-3e9f, INT32_MIN}, {NAN, 0}, {INFINITY, INT32_MAX}};
+    } cases[] = {{7.5f, 8},         {-2.5f, -3},        {2.49f, 2}, {-0.4f, 0},
+                 {3e9f, INT32_MAX}, {-3e9f, INT32_MIN}, {NAN, 0},   {INFINITY, INT32_MAX}};
     for (const Case& c : cases)
         EXPECT_EQ(toIntHalfAway(c.x), c.rounded) << c.x;
 }

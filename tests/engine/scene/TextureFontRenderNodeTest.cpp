@@ -1,11 +1,4 @@
-#include "engine/render/CGraphicsPrimitive.h"
-#include "engine/scene/CBRRenderContext.h"
-#include "engine/scene/CBRTexture.h"
-#include "engine/scene/CTextureFontRenderNode.h"
-#include "engine/scene/CTextureTextRenderNode.h"
-#include "engine/scene/ISceneViewPort.h"
-#include "tests/engine/render/RecordingRender.h"
-#include "tests/engine/scene/TextFontFixture.h"
+#include "tests/engine/scene/TextRenderNodeFixture.h"
 
 #include <boost/function.hpp>
 #include <boost/make_shared.hpp>
@@ -18,99 +11,9 @@
 
 using namespace tme::tmrender;
 using tme::TInterface;
+using namespace texttest;
 
 namespace {
-
-// A viewport whose visible area and unit conversions are given: `metresPerDot` map metres per
-// screen dot and `spacePerMetre` scene units per metre.
-class FixedViewPort : public ISceneViewPort
-{
-public:
-    FixedViewPort(float metresPerDot = 1.0f, float spacePerMetre = 1.0f,
-                  tmmath::rect2r area = {0.0f, 0.0f, 100.0f, 50.0f})
-        : metresPerDot_(metresPerDot), spacePerMetre_(spacePerMetre),
-          area_(tmmath::make_trapezium({area.minX, area.maxY}, {area.maxX, area.maxY}, {area.minX, area.minY},
-                                       {area.maxX, area.minY}))
-    {
-    }
-    const tmmath::trapezium<tmmath::hardfloat::real32_t>& getVisibleArea() const override { return area_; }
-    float screenToMap(float v) const override { return v * metresPerDot_; }
-    float metresToSpace(float v) const override { return v * spacePerMetre_; }
-
-private:
-    float metresPerDot_, spacePerMetre_;
-    tmmath::trapezium<tmmath::hardfloat::real32_t> area_;
-};
-
-// A renderer that answers the transform queries and makes textures and arrays the provider keeps.
-class TextRender : public rendertest::RecordingRender
-{
-public:
-    const tmmath::matrix4r* combinedMatrix() override
-    {
-        RecordingRender::combinedMatrix();
-        return &matrix;
-    }
-    const float* viewportTransform() override
-    {
-        RecordingRender::viewportTransform();
-        return screen;
-    }
-    ITexture2d* createTexture(ISurface* surface, int unused, int flags) override
-    {
-        RecordingRender::createTexture(surface, unused, flags);
-        atlas = new CBRTexture(surface, flags);
-        return atlas.get();
-    }
-    glesv2::IVertexAttribArray* createVectorArray(const SVectorStream* stream, int usage) override
-    {
-        RecordingRender::createVectorArray(stream, usage);
-        return new rendertest::RecordedArray(&arrays, &calls);
-    }
-    void drawPrimitive(const CGraphicsPrimitive* primitive) override
-    {
-        RecordingRender::drawPrimitive(primitive);
-        drawn = *primitive;
-    }
-
-    tmmath::matrix4r matrix = tmmath::IdentityMatrix;
-    float screen[4] = {50, 50, 40, 40};
-    TInterface<CBRTexture> atlas;
-    CGraphicsPrimitive drawn;
-};
-
-struct Fixture
-{
-    std::unique_ptr<CTextureFont> font = texttest::labelFont();
-    TInterface<SColorStream> colours{new SColorStream({0xFFFFFFFFu, 0xFF000000u, 0xFFFFFFFFu})};
-    boost::shared_ptr<ParameterScaleFactor> scale = boost::make_shared<ParameterScaleFactor>();
-
-    std::unique_ptr<CTextureFontRenderNode> provider(int vAlign = 0, int hAlign = 0, SLabelOffset offset = {},
-                                                     SLabelingMarginsLMU margins = {})
-    {
-        std::unique_ptr<CTextureFontRenderNode> p(static_cast<CTextureFontRenderNode*>(createTextureFontRenderNode(
-            nullptr, font.get(), colours, VAlignmentType(vAlign), HAlignmentType(hAlign), scale, 1.0f, offset,
-            margins)));
-        p->setSizeConverter([](float millimetres) { return millimetres * 10.0f; });
-        return p;
-    }
-};
-
-LabelTextRequest request(const std::wstring& text, tmmath::vector3r anchor = {0, 0, 0}, int hAlign = 0,
-                         int vAlign = 0)
-{
-    LabelTextRequest r;
-    r.text = text;
-    r.anchor = anchor;
-    r.hAlign = hAlign;
-    r.vAlign = vAlign;
-    return r;
-}
-
-CTextureTextRenderNode* textNode(CTextRenderNode* node)
-{
-    return static_cast<CTextureTextRenderNode*>(node);
-}
 
 TEST(TextureFontRenderNodeTest, ProvidersAndClonesGetNewIds)
 {
@@ -141,9 +44,9 @@ TEST(TextureFontRenderNodeTest, AlignmentsResolveAgainstTheLabel)
     {
         int providerV, providerH, labelV, labelH, v, h;
     } cases[] = {
-        {3, 3, 2, 1, 2, 1}, // the label's own
-        {0, 2, 2, 1, 0, 2}, // the provider's
-        {3, 3, 3, 3, 0, 0}, // nobody chose: the first code
+        {3, 3, 2, 1, 2, 1},  // the label's own
+        {0, 2, 2, 1, 0, 2},  // the provider's
+        {3, 3, 3, 3, 0, 0},  // nobody chose: the first code
         {3, 3, 7, -1, 0, 0}, // unknown codes are drawn as 0 instead of failing every frame
         {5, 9, 1, 1, 0, 0},
     };
@@ -168,7 +71,7 @@ TEST(TextureFontRenderNodeTest, OffsetsFollowTheViewScale)
         float viewScale;
         float x, y;
     } cases[] = {
-        {{0, 15, -5}, 4000.0f, 15, -5}, // 1.5 mm and −0.5 mm at 10 dots per millimetre
+        {{0, 15, -5}, 4000.0f, 15, -5},   // 1.5 mm and −0.5 mm at 10 dots per millimetre
         {{2000, 15, -5}, 4000.0f, 8, -3}, // 7.5 and −2.5 dots, rounded half away from zero
         {{2000, 15, -5}, 0.0f, 0, 0},     // no view scale yet: no offset
     };
