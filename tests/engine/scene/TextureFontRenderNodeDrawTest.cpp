@@ -145,20 +145,24 @@ TEST(TextureFontRenderNodeDrawTest, RegistrationsEndWithTheNodeOrTheProvider)
 {
     Fixture f;
     auto p = f.provider();
-    CTextRenderNode* gone = nullptr;
+    std::unique_ptr<CTextureFontRenderNode> copy;
+    const CTextRenderNode* gone = nullptr;
     {
         Held node(p->createTextRenderNode(request(L"A")));
         gone = node.node;
-        std::unique_ptr<CTextureFontRenderNode> copy(p->clone());
+        copy.reset(p->clone());
         EXPECT_TRUE(copy->isRegistered(gone));
     }
-    EXPECT_FALSE(p->isRegistered(gone)) << "a destroyed text leaves the provider";
+    EXPECT_FALSE(p->isRegistered(gone)) << "a destroyed text leaves its provider";
+    EXPECT_FALSE(copy->isRegistered(gone)) << "and the clone that shares it";
     TextRender render;
     Held kept(p->createTextRenderNode(request(L"B")));
     p->draw(&render);
     EXPECT_EQ(render.atlas->getLevel(0)->getSize(), (tmmath::vector2i{16, 16})) << "only B is packed";
+    // `kept` outlives both providers; its destruction must not reach back into them.
     p.reset();
-    kept.node->hidden = 0; // the text outlives its provider without reaching back into it
+    copy.reset();
+    EXPECT_TRUE(textNode(kept.node)->surface);
 }
 
 TEST(TextureFontRenderNodeDrawTest, FarAnchorsSaturateInsteadOfWrapping)
