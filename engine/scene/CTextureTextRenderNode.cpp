@@ -3,19 +3,10 @@
 #include "engine/scene/CTextureFontRenderNode.h"
 #include "engine/scene/TextAlignment.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace tme {
 namespace tmrender {
 
 namespace {
-
-std::int32_t clampDots(std::int64_t value)
-{
-    return std::int32_t(std::min<std::int64_t>(std::max<std::int64_t>(value, std::numeric_limits<std::int32_t>::min()),
-                                               std::numeric_limits<std::int32_t>::max()));
-}
 
 // The whole-dot shift of a side for an alignment code: half (rounded up) for 1, all for 2,
 // none for any other code.
@@ -71,7 +62,7 @@ void CTextureTextRenderNode::drawSoftwareText(const SoftwareTextContext& context
     const std::int64_t y = std::int64_t(toIntHalfAway(screenOffset.y)) + toIntHalfAway(y0) -
                            alignmentShift(vAlign, height) + context.py;
     const tmmath::CPremultipliedColor tint{context.tint ? *context.tint : 0xFFFFFFFFu};
-    surface->blendTo(context.target, {clampDots(x), clampDots(y)}, {0, 0, width, height}, &tint);
+    surface->blendTo(context.target, {saturateToInt(x), saturateToInt(y)}, {0, 0, width, height}, &tint);
 }
 
 } // namespace tmrender

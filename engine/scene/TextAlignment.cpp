@@ -1,5 +1,6 @@
 #include "engine/scene/TextAlignment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -52,6 +53,12 @@ std::int32_t truncateToInt(double x)
     if (x >= highest)
         return std::numeric_limits<std::int32_t>::max();
     return std::int32_t(x);
+}
+
+std::int32_t saturateToInt(std::int64_t x)
+{
+    return std::int32_t(std::min<std::int64_t>(std::max<std::int64_t>(x, std::numeric_limits<std::int32_t>::min()),
+                                               std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t toIntHalfAway(float x)

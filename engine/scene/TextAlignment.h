@@ -36,6 +36,8 @@ std::int32_t resolveAlignment(std::int32_t own, std::int32_t fromLabel);
 std::int32_t toIntHalfAway(float x);
 // x truncated toward zero, saturating as toIntHalfAway.
 std::int32_t truncateToInt(double x);
+// x limited to the 32-bit range.
+std::int32_t saturateToInt(std::int64_t x);
 
 } // namespace tmrender
 } // namespace tme

@@ -4,7 +4,6 @@
 #include "engine/scene/TextAlignment.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -16,12 +15,6 @@ namespace {
 constexpr std::uint32_t DefaultTextColour = 0xFF000000u;
 constexpr std::uint32_t DefaultHaloColour = 0xFFFFFFFFu;
 constexpr unsigned Space = 32;
-
-std::int32_t clampToInt(std::int64_t value)
-{
-    return std::int32_t(std::min<std::int64_t>(std::max<std::int64_t>(value, std::numeric_limits<std::int32_t>::min()),
-                                               std::numeric_limits<std::int32_t>::max()));
-}
 
 // One line's step down: the font's line height × the spacing, rounded as the font measures.
 std::int64_t lineStepOf(CTextureFont& font, float lineSpacing)
@@ -65,7 +58,7 @@ void drawLine(const CTextureFont& font, const std::wstring& line, std::int64_t x
             x += spaceStep;
         } else {
             const std::int64_t k = font.getKerning(previous, c);
-            drawable->setPosition({clampToInt(x + k), clampToInt(y)});
+            drawable->setPosition({saturateToInt(x + k), saturateToInt(y)});
             drawable->drawTo(&surface);
             x += k + truncateToInt(double(drawable->advance()) + 0.5);
         }
@@ -97,8 +90,8 @@ TInterface<CSysMemSurface> rasterizeText(const TextRasterInput& input)
     const std::int32_t margin = std::max(input.haloWidth, 0);
 
     const tmmath::vector2r block = font.measure(input.text, input.lineSpacing, 0.0f);
-    const tmmath::vector2i size{clampToInt(std::int64_t(truncateToInt(block.x)) + 2 * margin),
-                                clampToInt(std::int64_t(truncateToInt(block.y)) + 2 * margin)};
+    const tmmath::vector2i size{saturateToInt(std::int64_t(truncateToInt(block.x)) + 2 * margin),
+                                saturateToInt(std::int64_t(truncateToInt(block.y)) + 2 * margin)};
     TInterface<CSysMemSurface> surface(new CSysMemSurface(SF_ARGB8888, size, 0u));
     surface->lock();
     surface->fill(0);
