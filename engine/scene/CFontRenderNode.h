@@ -25,10 +25,9 @@ public:
 
     std::int32_t getId() const override { return id_; }
 
-    CFontRenderNode* clone() override = 0;
+    CFontRenderNode* clone() const override = 0;
     // Empties the list of text render nodes.
-    void clear();
-    void clearChildren() override { clear(); }
+    void clear() override;
     // The converter from millimetres on the screen to dots; the owner binds the viewport's before
     // measuring or drawing. Calls through an empty converter throw boost::bad_function_call.
     virtual void setSizeConverter(const boost::function<float(float)>& converter);

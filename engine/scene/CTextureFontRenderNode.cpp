@@ -158,7 +158,7 @@ void CTextureFontRenderNode::setSizeConverter(const boost::function<float(float)
     }
 }
 
-CTextureFontRenderNode* CTextureFontRenderNode::clone()
+CTextureFontRenderNode* CTextureFontRenderNode::clone() const
 {
     std::unique_ptr<CTextureFontRenderNode> copy(new CTextureFontRenderNode(
         font_, vAlign_, hAlign_, scaleFactor_, lineSpacing_, textColors_.get(), offset_, margins_));

@@ -44,7 +44,7 @@ public:
 
     // A provider of the same font and settings with a new id, sharing the atlas, the registered
     // texts and the state key; its margins resolve at its next setSizeConverter.
-    CTextureFontRenderNode* clone() override;
+    CTextureFontRenderNode* clone() const override;
     void setSizeConverter(const boost::function<float(float)>& converter) override;
     void applyHint(int) override {}
 

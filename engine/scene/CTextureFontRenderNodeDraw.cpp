@@ -4,6 +4,7 @@
 #include "engine/render/IRender.h"
 #include "engine/render/IVertexAttribArray.h"
 #include "engine/render/ShaderProgramCatalogue.h"
+#include "engine/render/software/CBRFrameBuffer.h"
 #include "engine/scene/CBRRenderContext.h"
 #include "engine/scene/CTextureTextRenderNode.h"
 #include "engine/scene/TextAtlas.h"
@@ -129,8 +130,8 @@ void CTextureFontRenderNode::draw(IRender* render)
     render->pushMatrixStack(WindowDotsMode, true);
     CGraphicsPrimitive quads;
     quads.indexKind = NoIndices;
-    quads.primitiveType = Triangles;
-    quads.firstOrIndices = 0;
+    quads.mode = Triangles;
+    quads.data = 0;
     quads.count = 6 * k;
     render->drawPrimitive(&quads);
     render->popMatrixStack();
@@ -140,16 +141,13 @@ void CTextureFontRenderNode::drawSoftware(CBRRenderContext& context)
 {
     const std::uint32_t colour = tint();
     const tmmath::vector2i dots = dotOffset();
-    CBRFrameBuffer* target = context.frameBuffer;
-    if (target == nullptr)
+    const CBRFrameBuffer* target = context.frameBuffer;
+    if (target == nullptr || !target->lockedSurface)
         return;
-    // The frame buffer's colour plane as a surface, borrowed for this drawing.
-    const TInterface<CSysMemSurface> plane(
-        new CSysMemSurface(SF_ARGB8888, {target->planeWidth, target->planeHeight}, target->colourPlane, true, false));
     const float screenTransform[4] = {target->scaleX, target->offsetX, target->scaleY, target->offsetY};
     SoftwareTextContext text;
     text.modelViewProjection = context.modelViewProjection;
-    text.target = plane.get();
+    text.target = target->lockedSurface.get();
     text.screenTransform = screenTransform;
     text.tint = &colour;
     text.renderContext = &context;

@@ -5,7 +5,7 @@
 #include "engine/scene/CTextureFontRenderNode.h"
 #include "engine/scene/CTextureTextRenderNode.h"
 #include "engine/scene/ISceneViewPort.h"
-#include "tests/engine/render/RecordingRender.h"
+#include "tests/engine/support/RecordingRender.h"
 #include "tests/engine/scene/TextFontFixture.h"
 
 #include <boost/make_shared.hpp>

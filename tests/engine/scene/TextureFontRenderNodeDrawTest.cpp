@@ -61,8 +61,8 @@ TEST(TextureFontRenderNodeDrawTest, OneDrawCallForAllListedTexts)
     const auto p = f.provider(3, 3);
     CTextRenderNode* a = p->createTextRenderNode(request(L"A", {0, 0, 0}));
     CTextRenderNode* b = p->createTextRenderNode(request(L"B", {0.5f, -0.5f, 0}, 1, 2));
-    p->append(a);
-    p->append(b);
+    p->pushBack(a);
+    p->pushBack(b);
     TextRender render;
     render.hash = 7;
     p->draw(&render);
@@ -72,7 +72,7 @@ TEST(TextureFontRenderNodeDrawTest, OneDrawCallForAllListedTexts)
               "createTexture 1; combinedMatrix; viewportTransform; createVertexArray 0; createVectorArray 0; "
               "useProgramWithArrays 1; bindTexture 0; pushMatrixStack 2 1; drawPrimitive; popMatrixStack");
     EXPECT_EQ(render.drawn.count, 12u);
-    EXPECT_EQ(render.drawn.primitiveType, Triangles);
+    EXPECT_EQ(render.drawn.mode, Triangles);
     EXPECT_EQ(render.drawn.indexKind, NoIndices);
 
     // "A" is 10 × 14 dots with its halo, "B" 9 × 14; both fit one shelf of a 32 × 16 canvas.
@@ -118,7 +118,7 @@ TEST(TextureFontRenderNodeDrawTest, OnlyRegisteredVisibleTextsGetQuads)
 
     p->releaseTextRenderNode(released.node);
     for (CTextRenderNode* node : {hidden.node, shown.node, released.node, foreign.node})
-        p->append(node);
+        p->pushBack(node);
     hidden.node->hidden = 1;
     p->draw(&render);
     EXPECT_EQ(render.drawn.count, 6u) << "the hidden, released and foreign texts are left out";
@@ -170,7 +170,7 @@ TEST(TextureFontRenderNodeDrawTest, FarAnchorsSaturateInsteadOfWrapping)
     Fixture f;
     const auto p = f.provider();
     Held far(p->createTextRenderNode(request(L"A", {1e30f, -1e30f, 0})));
-    p->append(far.node);
+    p->pushBack(far.node);
     TextRender render;
     p->draw(&render);
     const float top = float(std::numeric_limits<std::int32_t>::max());
@@ -221,7 +221,7 @@ TEST(TextureFontRenderNodeDrawTest, SoftwareDrawingBlendsTheTextAtItsAnchor)
     for (const Case& c : cases) {
         const auto p = f.provider(0, c.hAlign, c.offset);
         Held node(p->createTextRenderNode(request(L"B")));
-        p->append(node.node);
+        p->pushBack(node.node);
         node.node->hidden = c.hidden ? 1 : 0;
         TextRender render;
         p->draw(&render); // the GPU atlas does not take the image away
