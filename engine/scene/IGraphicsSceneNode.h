@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/IIdentifyProcessor.h"
 #include "engine/scene/ISceneNode.h"
 
 #include <cstdint>
@@ -7,19 +8,12 @@
 namespace tme {
 namespace tmrender {
 
-// How an identified object was drawn: by its map geometry or as a building model (2).
-enum IdentifiedObjectType : std::uint32_t
-{
-    identified_geometry = 0,
-    identified_model = 2,
-};
-
 // A scene node that draws geometry of identified map objects and may carry the identifier of
 // the object it draws: the object id and the id of the sublayer that made the node.
 class IGraphicsSceneNode : public ISceneNode
 {
 public:
-    void setIdentifier(std::uint32_t objectId, std::uint32_t sublayer, IdentifiedObjectType type)
+    void setIdentifier(std::uint32_t objectId, std::uint32_t sublayer, IIdentifyProcessor::IdentifyiedObjectType type)
     {
         objectId_ = objectId;
         sublayer_ = sublayer;
@@ -29,13 +23,13 @@ public:
     bool isIdentifiable() const { return identifiable_; }
     std::uint32_t identifiedObjectId() const { return objectId_; }
     std::uint32_t identifiedSublayer() const { return sublayer_; }
-    IdentifiedObjectType identifiedObjectType() const { return type_; }
+    IIdentifyProcessor::IdentifyiedObjectType identifiedObjectType() const { return type_; }
 
 private:
     bool identifiable_ = false;
     std::uint32_t objectId_ = 0;
     std::uint32_t sublayer_ = 0;
-    IdentifiedObjectType type_ = identified_geometry;
+    IIdentifyProcessor::IdentifyiedObjectType type_ = IIdentifyProcessor::identified_geometry;
 };
 
 // The graphics node behind `node` when it carries an identifier; null otherwise.
@@ -47,7 +41,7 @@ inline const IGraphicsSceneNode* identified_node(const ISceneNode* node)
 
 // Stores the identifier on a graphics node; other nodes are left alone. Always true, so that a
 // subtree walk goes on.
-inline bool set_identifier(ISceneNode* node, std::uint32_t objectId, std::uint32_t sublayer, IdentifiedObjectType type)
+inline bool set_identifier(ISceneNode* node, std::uint32_t objectId, std::uint32_t sublayer, IIdentifyProcessor::IdentifyiedObjectType type)
 {
     if (auto* graphics = dynamic_cast<IGraphicsSceneNode*>(node))
         graphics->setIdentifier(objectId, sublayer, type);

@@ -25,7 +25,7 @@ inline ViewTrapezium box(float x0, float y0, float x1, float y1)
 inline SceneNodePtr objectNode(std::uint32_t objectId, std::uint32_t sublayer = 0)
 {
     auto* node = new IGraphicsSceneNode;
-    node->setIdentifier(objectId, sublayer, identified_geometry);
+    node->setIdentifier(objectId, sublayer, IIdentifyProcessor::identified_geometry);
     return SceneNodePtr(node);
 }
 
