@@ -26,12 +26,13 @@ tmmath::rect2r childrenUnion(ISceneNode* node);
 // its own transform; an empty union stays empty instead of covering the whole plane.
 tmmath::rect2r childRect(ISceneNode* child)
 {
-    if (child->getCapabilityMask() & LocalBoundRectSceneNode::kBoundRectCapability)
+    if (child->typeCode() & LocalBoundRectSceneNode::kBoundRectCapability)
         return static_cast<LocalBoundRectSceneNode*>(child)->updateBoundRect();
     const tmmath::rect2r u = childrenUnion(child);
-    const float* m = child->getLocalTransform();
-    if (!m || !valid(u))
+    const tmmath::matrix4r* t = child->getTransform();
+    if (!t || !valid(u))
         return u;
+    const float* m = t->m;
     tmmath::rect2r mapped = LocalBoundRectSceneNode::emptyRect();
     const float xs[] = {u.minX, u.minX, u.maxX, u.maxX};
     const float ys[] = {u.minY, u.maxY, u.minY, u.maxY};
@@ -62,9 +63,15 @@ tmmath::rect2r LocalBoundRectSceneNode::emptyRect()
     return tmmath::rect2r{max, max, -max, -max};
 }
 
-tmmath::rect2r LocalBoundRectSceneNode::getContentBoundRect() const
+tmmath::rect2r LocalBoundRectSceneNode::computeLocalBoundRect()
 {
     return emptyRect();
+}
+
+void LocalBoundRectSceneNode::releaseRenderResources()
+{
+    localBoundRect_ = boost::none;
+    ISceneNode::releaseRenderResources();
 }
 
 void LocalBoundRectSceneNode::setLocalBoundRect(const tmmath::rect2r& rect)
@@ -80,13 +87,13 @@ const tmmath::rect2r& LocalBoundRectSceneNode::updateBoundRect()
     if (localBoundRect_)
         return *localBoundRect_;
     localBoundRect_ = childrenUnion(this);
-    const tmmath::rect2r content = getContentBoundRect();
+    const tmmath::rect2r content = computeLocalBoundRect();
     if (valid(content))
         extend(*localBoundRect_, content);
     return *localBoundRect_;
 }
 
-void LocalBoundRectSceneNode::getBoundingBox(float box[6])
+void LocalBoundRectSceneNode::getBoundBox(float box[6])
 {
     const tmmath::rect2r& r = updateBoundRect();
     box[0] = r.minX;
@@ -100,7 +107,7 @@ void LocalBoundRectSceneNode::getBoundingBox(float box[6])
 void invalidateBoundRectsUpwards(ISceneNode* node)
 {
     for (; node; node = node->getParent())
-        if (node->getCapabilityMask() & LocalBoundRectSceneNode::kBoundRectCapability)
+        if (node->typeCode() & LocalBoundRectSceneNode::kBoundRectCapability)
             static_cast<LocalBoundRectSceneNode*>(node)->clearLocalBoundRect();
 }
 

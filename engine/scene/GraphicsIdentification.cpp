@@ -332,5 +332,19 @@ bool identifyByShape(IIdentifyProcessor& processor, std::uint32_t objectId, std:
     return processor.reportObject(objectId, objectSubId, type, test.hitPoint, distance, eyeDistance);
 }
 
+bool identifyPoint(IIdentifyProcessor& processor, std::uint32_t objectId, std::uint32_t objectSubId,
+                   IIdentifyProcessor::IdentifyiedObjectType type, const tmmath::vector3r& point)
+{
+    const SIdentifyShape* shape = processor.currentShape(type);
+    if (!shape)
+        return false;
+    CConeIntersection cone(nullptr, *shape);
+    cone.point(point);
+    if (!cone.found)
+        return false;
+    const float distance = length(sub(shape->apex, cone.hitPoint));
+    return processor.reportObject(objectId, objectSubId, type, cone.hitPoint, distance, distance);
+}
+
 } // namespace tmrender
 } // namespace tme

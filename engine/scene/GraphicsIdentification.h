@@ -28,5 +28,10 @@ bool identifyByShape(IIdentifyProcessor& processor, std::uint32_t objectId, std:
                      IIdentifyProcessor::IdentifyiedObjectType type, SVertexStream* stream,
                      const PrimitiveEnumeration& enumeration, bool is2D, const float* box);
 
+// Tests one point against the cone of the current shape of `type` and reports a hit (distance and
+// eye distance both the distance from the apex); false without a hit or a shape.
+bool identifyPoint(IIdentifyProcessor& processor, std::uint32_t objectId, std::uint32_t objectSubId,
+                   IIdentifyProcessor::IdentifyiedObjectType type, const tmmath::vector3r& point);
+
 } // namespace tmrender
 } // namespace tme
