@@ -14,41 +14,41 @@ namespace {
 using tmmath::vector3r;
 using Real = tmmath::hardfloat::real32_t;
 
-vector3r sub(const vector3r& a, const vector3r& b)
+vector3r ident_sub(const vector3r& a, const vector3r& b)
 {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
-vector3r add(const vector3r& a, const vector3r& b)
+vector3r ident_add(const vector3r& a, const vector3r& b)
 {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
 }
-vector3r scaled(const vector3r& a, float s)
+vector3r ident_scaled(const vector3r& a, float s)
 {
     return {a.x * s, a.y * s, a.z * s};
 }
-float dot(const vector3r& a, const vector3r& b)
+float ident_dot(const vector3r& a, const vector3r& b)
 {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
-vector3r cross(const vector3r& a, const vector3r& b)
+vector3r ident_cross(const vector3r& a, const vector3r& b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 // The point of segment AB nearest to `p` (projection clamped to the segment); `flat` measures in
 // x and y only.
-vector3r nearestOnSegment(const vector3r& a, const vector3r& b, const vector3r& p, bool flat)
+vector3r ident_nearestOnSegment(const vector3r& a, const vector3r& b, const vector3r& p, bool flat)
 {
-    vector3r e = sub(b, a), w = sub(p, a);
+    vector3r e = ident_sub(b, a), w = ident_sub(p, a);
     if (flat)
         e.z = w.z = 0.0f;
-    const float s = dot(w, e);
-    const float len2 = dot(e, e);
+    const float s = ident_dot(w, e);
+    const float len2 = ident_dot(e, e);
     if (s <= 0.0f)
         return a;
     if (s >= len2)
         return b;
-    return add(a, scaled(sub(b, a), s / len2));
+    return ident_add(a, ident_scaled(ident_sub(b, a), s / len2));
 }
 
 // Keeps the extent of the vertices it is shown.
@@ -117,7 +117,7 @@ public:
     bool point(const vector3r& x) { return near(x); }
     bool segment(const vector3r& a, const vector3r& b)
     {
-        return near(nearestOnSegment(a, b, {centreX, centreY, 0.0f}, true));
+        return near(ident_nearestOnSegment(a, b, {centreX, centreY, 0.0f}, true));
     }
     bool triangle(const vector3r& a, const vector3r& b, const vector3r& c)
     {
@@ -185,39 +185,39 @@ public:
     bool point(const vector3r& x)
     {
         if (inside(x)) {
-            const vector3r v = sub(x, apex);
-            take(dot(v, v), x);
+            const vector3r v = ident_sub(x, apex);
+            take(ident_dot(v, v), x);
         }
         return true;
     }
     bool segment(const vector3r& a, const vector3r& b)
     {
         if (segmentHits(a, b)) {
-            const vector3r q = nearestOnSegment(a, b, apex, false);
-            const vector3r v = sub(q, apex);
-            take(dot(v, v), q);
+            const vector3r q = ident_nearestOnSegment(a, b, apex, false);
+            const vector3r v = ident_sub(q, apex);
+            take(ident_dot(v, v), q);
         }
         return true;
     }
     bool triangle(const vector3r& a, const vector3r& b, const vector3r& c)
     {
-        const vector3r e1 = sub(b, a), e2 = sub(c, a);
-        const vector3r n = cross(e1, e2);
-        const float na = dot(n, axis);
+        const vector3r e1 = ident_sub(b, a), e2 = ident_sub(c, a);
+        const vector3r n = ident_cross(e1, e2);
+        const float na = ident_dot(n, axis);
         if (na == 0.0f)
             return true;
-        const float t = (dot(n, a) - dot(n, apex)) / na;
+        const float t = (ident_dot(n, a) - ident_dot(n, apex)) / na;
         if (t < 0.0f)
             return true;
-        const vector3r q = add(apex, scaled(axis, t));
-        const vector3r w = sub(q, a);
-        const float e11 = dot(e1, e1), e22 = dot(e2, e2), e12 = dot(e1, e2);
-        const float u = e11 * dot(e2, w) - e12 * dot(e1, w);
-        const float v = e22 * dot(e1, w) - e12 * dot(e2, w);
+        const vector3r q = ident_add(apex, ident_scaled(axis, t));
+        const vector3r w = ident_sub(q, a);
+        const float e11 = ident_dot(e1, e1), e22 = ident_dot(e2, e2), e12 = ident_dot(e1, e2);
+        const float u = e11 * ident_dot(e2, w) - e12 * ident_dot(e1, w);
+        const float v = e22 * ident_dot(e1, w) - e12 * ident_dot(e2, w);
         const float den = e11 * e22 - e12 * e12;
         if (u >= 0.0f && v >= 0.0f && u + v < den) {
-            const vector3r d = sub(q, apex);
-            take(-dot(d, d), q);
+            const vector3r d = ident_sub(q, apex);
+            take(-ident_dot(d, d), q);
         }
         return true;
     }
@@ -228,23 +228,23 @@ public:
 private:
     bool inside(const vector3r& x) const
     {
-        const vector3r v = sub(x, apex);
-        const float s = dot(axis, v);
-        return s > 0.0f && s * s - cosSquared * dot(v, v) > 0.0f;
+        const vector3r v = ident_sub(x, apex);
+        const float s = ident_dot(axis, v);
+        return s > 0.0f && s * s - cosSquared * ident_dot(v, v) > 0.0f;
     }
     bool segmentHits(const vector3r& a, const vector3r& b) const
     {
         if (inside(b) || inside(a))
             return true;
-        const vector3r e = sub(b, a), vA = sub(a, apex), vB = sub(b, apex);
-        const float sA = dot(axis, vA), sB = dot(axis, vB);
-        const float ee = dot(e, e);
+        const vector3r e = ident_sub(b, a), vA = ident_sub(a, apex), vB = ident_sub(b, apex);
+        const float sA = ident_dot(axis, vA), sB = ident_dot(axis, vB);
+        const float ee = ident_dot(e, e);
         if ((sA <= 0.0f && sB <= 0.0f) || ee == 0.0f)
             return false;
-        const float de = dot(axis, e);
+        const float de = ident_dot(axis, e);
         const float c2 = de * de - cosSquared * ee;
-        const float c1 = sA * de - cosSquared * dot(vA, e);
-        const float qA = sA * sA - cosSquared * dot(vA, vA);
+        const float c1 = sA * de - cosSquared * ident_dot(vA, e);
+        const float qA = sA * sA - cosSquared * ident_dot(vA, vA);
         if (!(c1 * c1 - qA * c2 > 0.0f && c2 < 0.0f))
             return false;
         if (sA > 0.0f && sB > 0.0f)
@@ -265,9 +265,9 @@ private:
     }
 };
 
-float length(const vector3r& v)
+float ident_length(const vector3r& v)
 {
-    return std::sqrt(dot(v, v));
+    return std::sqrt(ident_dot(v, v));
 }
 
 } // namespace
@@ -294,14 +294,14 @@ bool identifyByShape(IIdentifyProcessor& processor, std::uint32_t objectId, std:
 
     // The cone's footprint on the map plane: centre and radius.
     const vector3r normal = tmmath::MapPlane.normal;
-    const float q = dot(normal, shape.axis);
+    const float q = ident_dot(normal, shape.axis);
     vector3r centre = shape.apex;
     float radius = 0.0f;
     if (q != 0.0f) {
-        const float t = -(dot(normal, shape.apex) + tmmath::MapPlane.d) / q;
-        centre = add(shape.apex, scaled(shape.axis, t));
+        const float t = -(ident_dot(normal, shape.apex) + tmmath::MapPlane.d) / q;
+        centre = ident_add(shape.apex, ident_scaled(shape.axis, t));
         const float inverseCos = shape.cosSquared == 0.0f ? Real::Max : 1.0f / shape.cosSquared;
-        radius = length(sub(shape.apex, centre)) * std::sqrt(inverseCos - 1.0f);
+        radius = ident_length(ident_sub(shape.apex, centre)) * std::sqrt(inverseCos - 1.0f);
     }
 
     if (box) {
@@ -328,7 +328,7 @@ bool identifyByShape(IIdentifyProcessor& processor, std::uint32_t objectId, std:
     if (!test.found)
         return false;
     const float distance = test.best > 0.0f ? std::sqrt(test.best) : 0.0f;
-    const float eyeDistance = length(sub(shape.apex, test.hitPoint));
+    const float eyeDistance = ident_length(ident_sub(shape.apex, test.hitPoint));
     return processor.reportObject(objectId, objectSubId, type, test.hitPoint, distance, eyeDistance);
 }
 
@@ -342,7 +342,7 @@ bool identifyPoint(IIdentifyProcessor& processor, std::uint32_t objectId, std::u
     cone.point(point);
     if (!cone.found)
         return false;
-    const float distance = length(sub(shape->apex, cone.hitPoint));
+    const float distance = ident_length(ident_sub(shape->apex, cone.hitPoint));
     return processor.reportObject(objectId, objectSubId, type, cone.hitPoint, distance, distance);
 }
 
