@@ -425,3 +425,16 @@ TEST(PrimitiveSetVariants, DirectionalSetIsIdentifiedPointByPoint)
     EXPECT_EQ(processor.reports[0].hitPoint, (tmmath::vector3r{0.5f, 0, 1}));
     EXPECT_EQ(processor.reports[0].objectId, 3u);
 }
+
+TEST(PrimitiveSetSceneNode, ReleasingRenderResourcesForgetsFlagsAndBounds)
+{
+    Scene scene({0, 0, 1, 1});
+    scene.set->addPrimitive(Lines, 0, 2, 0);
+    EXPECT_EQ(scene.vertices->updateBoundRect(), (tmmath::rect2r{0, 0, 1, 1}));
+    scene.set->flags = 0x8 | ISceneNode::changed_bit;
+    scene.vertices->releaseRenderResources();
+    EXPECT_EQ(scene.set->flags, 0u);
+    EXPECT_FALSE(scene.set->hasLocalBoundRect());
+    EXPECT_FALSE(scene.vertices->hasLocalBoundRect());
+    EXPECT_EQ(scene.vertices->updateBoundRect(), (tmmath::rect2r{0, 0, 1, 1}));
+}
