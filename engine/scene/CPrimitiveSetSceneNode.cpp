@@ -28,19 +28,14 @@ bool is_area_mode(std::int32_t mode)
     return mode >= Triangles && mode <= TriangleFan;
 }
 
-// A counted render node made from a primitive description, its index list copied.
-CPrimitiveRenderNode* primitive_from_description(const CGraphicsPrimitive& d)
+// A counted render node made from a primitive description, its index list copied; an index list
+// that is not there gives an empty primitive.
+CPrimitiveRenderNode* primitive_from_description(const CGraphicsPrimitive& description)
 {
-    std::unique_ptr<CPrimitiveRenderNode> node;
-    const PrimitiveType mode = PrimitiveType(d.primitiveType);
-    const std::uint32_t count = d.firstOrIndices ? d.count : 0;
-    if (d.indexKind == Indices16)
-        node.reset(new CPrimitiveRenderNode(mode, std::vector<std::uint16_t>(d.indices16(), d.indices16() + count)));
-    else if (d.indexKind == Indices32)
-        node.reset(new CPrimitiveRenderNode(mode, std::vector<std::uint32_t>(d.indices32(), d.indices32() + count)));
-    else
-        node.reset(new CPrimitiveRenderNode(mode, std::uint32_t(d.firstOrIndices), d.count));
-    node->flags = d.flags;
+    CGraphicsPrimitive d = description;
+    if ((d.indexKind == Indices16 || d.indexKind == Indices32) && !d.data)
+        d.count = 0;
+    std::unique_ptr<CPrimitiveRenderNode> node(new CPrimitiveRenderNode(d));
     ++node->refCount;
     return node.release();
 }
@@ -53,7 +48,7 @@ public:
 
     bool processPrimitive(const CGraphicsPrimitive* primitive) override
     {
-        if (is_line_mode(primitive->primitiveType))
+        if (is_line_mode(primitive->mode))
             return true;
         const PrimitiveVertices vertices(vertexStream, *primitive);
         tmmath::vector3r v;
@@ -173,8 +168,8 @@ void CPrimitiveSetSceneNode::appendPrimitive(CPrimitiveRenderNode* node)
 {
     // `node` carries its count already
     if (node->indexKind == NoIndices) {
-        firstVertex = std::min(firstVertex, std::uint32_t(node->firstOrIndices));
-        endVertex = std::max(endVertex, std::uint32_t(node->firstOrIndices + node->count));
+        firstVertex = std::min(firstVertex, std::uint32_t(node->data));
+        endVertex = std::max(endVertex, std::uint32_t(node->data + node->count));
     } else if (node->indexKind == Indices16 && node->count > 0) {
         const std::uint16_t* begin = node->indices16();
         const auto range = std::minmax_element(begin, begin + node->count);
@@ -206,12 +201,7 @@ void CPrimitiveSetSceneNode::addPrimitive(std::int32_t mode, std::uint32_t first
 void CPrimitiveSetSceneNode::addIndexedPrimitive(std::int32_t mode, const std::uint16_t* indices,
                                                  std::uint32_t count, std::uint32_t flags, bool copy)
 {
-    std::vector<std::uint16_t> list;
-    if (indices)
-        list.assign(indices, indices + count);
-    if (!copy)
-        delete[] indices;
-    std::unique_ptr<CPrimitiveRenderNode> node(new CPrimitiveRenderNode(PrimitiveType(mode), list));
+    std::unique_ptr<CPrimitiveRenderNode> node(new CPrimitiveRenderNode(mode, indices, indices ? count : 0, copy));
     node->flags = flags;
     ++node->refCount;
     appendPrimitive(node.release());
@@ -243,7 +233,7 @@ void CPrimitiveSetSceneNode::setLineColorIndex(int index)
     if (animationMode != 1 && animationMode != 2)
         return;
     for (CPrimitiveRenderNode* node : effectivePrimitives())
-        if (is_line_mode(node->primitiveType))
+        if (is_line_mode(node->mode))
             node->colorIndex = index;
 }
 
@@ -252,7 +242,7 @@ void CPrimitiveSetSceneNode::setPrimitivesVisible(bool lines, bool areas)
     if (animationMode != 1 && animationMode != 2)
         return;
     for (CPrimitiveRenderNode* node : effectivePrimitives()) {
-        const std::int32_t mode = node->primitiveType;
+        const std::int32_t mode = node->mode;
         const bool visible = is_line_mode(mode) ? lines : is_area_mode(mode) ? areas : true;
         if (visible)
             node->flags &= ~hidden_flag;
@@ -300,21 +290,21 @@ void CPrimitiveSetSceneNode::constructOwnRenderNodes(SRenderTreeContext& context
 {
     if (!overlaps_visible(updateBoundRect(), context.visibleRect))
         return;
-    CRenderNodeList<CPrimitiveRenderNode>* target = context.primitiveList;
+    CPrimitiveRenderNodeList* target = context.primitiveList;
     const SDataCopy* copy = activeCopy();
     if (copy && copy->vertexRenderNode && context.vertexList) {
         CVertexRenderNode* own = copy->vertexRenderNode;
         if (!own->stream || own->stream->count == 0)
             return;
         static_cast<CPrimitiveRenderNodeList*>(own)->clear();
-        push_back_visible(*context.vertexList, own);
+        context.vertexList->pushBack(own);
         target = own;
     }
     if (!target)
         return;
     for (CPrimitiveRenderNode* node : effectivePrimitives())
         if (!(node->flags & hidden_flag))
-            push_back_visible(*target, node);
+            target->pushBack(node);
 }
 
 bool CPrimitiveSetSceneNode::beginAnimation(int mode)
@@ -435,7 +425,7 @@ void CPrimitiveSetSceneNode::setMorphPrimitives(IMorphPrimitiveProvider* provide
         ++node->refCount;
         copy->primitives.push_back(node);
         if (copy->vertexRenderNode)
-            push_back_visible(*static_cast<CPrimitiveRenderNodeList*>(copy->vertexRenderNode), node);
+            copy->vertexRenderNode->pushBack(node);
         node = nullptr;
     }
     markMorphChanged();

@@ -80,7 +80,7 @@ void CVertexSceneNode::constructOwnRenderNodes(SRenderTreeContext& context)
     if (!overlaps_visible(updateBoundRect(), context.visibleRect))
         return;
     static_cast<CPrimitiveRenderNodeList*>(renderNode)->clear();
-    push_back_visible(*context.vertexList, renderNode);
+    context.vertexList->pushBack(renderNode);
     context.primitiveList = renderNode;
 }
 

@@ -22,11 +22,11 @@ public:
     {
         const bool indexed = primitive.indexKind == Indices32 || primitive.indexKind == Indices16;
         const bool known = indexed || primitive.indexKind == NoIndices;
-        count_ = known && !(indexed && primitive.firstOrIndices == 0) ? primitive.count : 0;
+        count_ = known && !(indexed && primitive.data == 0) ? primitive.count : 0;
     }
 
     std::uint32_t size() const { return count_; }
-    std::int32_t mode() const { return primitive_.primitiveType; }
+    std::int32_t mode() const { return primitive_.mode; }
 
     // The vertex number at position `i` (< size()).
     std::uint32_t indexAt(std::uint32_t i) const
@@ -37,7 +37,7 @@ public:
         case Indices16:
             return primitive_.indices16()[i];
         default:
-            return std::uint32_t(primitive_.firstOrIndices + i);
+            return std::uint32_t(primitive_.data + i);
         }
     }
 
@@ -65,7 +65,7 @@ public:
         if (i >= count_)
             return false;
         if (primitive_.indexKind == NoIndices)
-            return read(stream_, std::uint64_t(primitive_.firstOrIndices) + i, out);
+            return read(stream_, std::uint64_t(primitive_.data) + i, out);
         return read(stream_, indexAt(i), out);
     }
 

@@ -13,14 +13,6 @@ inline void release_render_node(CRenderNode* node)
         delete node;
 }
 
-// Appends `node` to `list` (one count) and makes it visible.
-template <typename Node>
-void push_back_visible(CRenderNodeList<Node>& list, Node* node)
-{
-    list.append(node);
-    node->hidden = 0;
-}
-
 // Whether a rectangle overlaps a visible area (min x, min y, max x, max y); touching edges count.
 inline bool overlaps_visible(const tmmath::rect2r& a, const float visible[4])
 {

@@ -127,7 +127,7 @@ TEST(CircleIdentification, VerticesOutsideTheStreamAreNeverRead)
         {"index list missing", [] {
              CGraphicsPrimitive p = range_primitive(Points, 0, 3);
              p.indexKind = Indices32;
-             p.firstOrIndices = 0;
+             p.data = 0;
              return p;
          }(), false},
         {"unknown index kind", [] {

@@ -44,7 +44,7 @@ std::vector<std::string> linked(ISceneNode& node)
 // A render pass's output: the vertex render nodes and, per node, its primitive counts.
 struct Pass
 {
-    CRenderNodeList<CVertexRenderNode> vertices;
+    CVertexRenderNodeList vertices;
     SRenderTreeContext context;
 
     explicit Pass(const tmmath::rect2r& visible = {-100, -100, 100, 100})
@@ -191,7 +191,7 @@ TEST(PrimitiveSetSceneNode, VertexRangeWidening)
     std::uint32_t indices32[] = {100, 200};
     CGraphicsPrimitive wide32 = range_primitive(Triangles, 0, 2);
     wide32.indexKind = Indices32;
-    wide32.firstOrIndices = reinterpret_cast<std::uintptr_t>(indices32);
+    wide32.data = reinterpret_cast<std::uintptr_t>(indices32);
 
     CPrimitiveSetSceneNode empty;
     EXPECT_EQ(empty.getVertexRange(), 0x0001ffffu); // first 0xffff, count 1

@@ -65,7 +65,7 @@ TEST(RasterSceneNode, PositionPointAndLinking)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->textureIndex, 3);
     EXPECT_EQ(first->scale, 1.0f);
-    EXPECT_EQ(icon->pointPrimitive->primitiveType, Points);
+    EXPECT_EQ(icon->pointPrimitive->mode, Points);
     EXPECT_EQ(icon->pointPrimitive->count, 1u);
     EXPECT_EQ(icon->getPosition(), (tmmath::vector2r{10, 20}));
     EXPECT_EQ(icon->updateBoundRect(), (tmmath::rect2r{10, 20, 10, 20}));

@@ -66,9 +66,9 @@ inline StreamRef<SVertexStream> make_stream(std::vector<float> coords, bool with
 inline CGraphicsPrimitive range_primitive(PrimitiveType mode, std::uint32_t first, std::uint32_t count)
 {
     CGraphicsPrimitive p;
-    p.primitiveType = mode;
+    p.mode = mode;
     p.indexKind = NoIndices;
-    p.firstOrIndices = first;
+    p.data = first;
     p.count = count;
     return p;
 }
@@ -77,9 +77,9 @@ inline CGraphicsPrimitive range_primitive(PrimitiveType mode, std::uint32_t firs
 inline CGraphicsPrimitive indexed_primitive(PrimitiveType mode, const std::vector<std::uint16_t>& indices)
 {
     CGraphicsPrimitive p;
-    p.primitiveType = mode;
+    p.mode = mode;
     p.indexKind = Indices16;
-    p.firstOrIndices = reinterpret_cast<std::uintptr_t>(indices.data());
+    p.data = reinterpret_cast<std::uintptr_t>(indices.data());
     p.count = std::uint32_t(indices.size());
     return p;
 }
