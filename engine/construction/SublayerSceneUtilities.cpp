@@ -13,7 +13,7 @@ constexpr std::uint32_t not_identifiable_bit = 0x10;
 bool carriesIdIn(const ISceneNode* node, const ObjectIdSet& ids)
 {
     const IGraphicsSceneNode* identified = identified_node(node);
-    return identified && ids.count(identified->identifiedObjectId()) != 0;
+    return identified && ids.count(identified->getObjectId()) != 0;
 }
 } // namespace
 

@@ -63,9 +63,15 @@ tmmath::rect2r LocalBoundRectSceneNode::emptyRect()
     return tmmath::rect2r{max, max, -max, -max};
 }
 
-tmmath::rect2r LocalBoundRectSceneNode::getContentBoundRect() const
+tmmath::rect2r LocalBoundRectSceneNode::computeLocalBoundRect()
 {
     return emptyRect();
+}
+
+void LocalBoundRectSceneNode::releaseRenderResources()
+{
+    localBoundRect_ = boost::none;
+    ISceneNode::releaseRenderResources();
 }
 
 void LocalBoundRectSceneNode::setLocalBoundRect(const tmmath::rect2r& rect)
@@ -81,13 +87,13 @@ const tmmath::rect2r& LocalBoundRectSceneNode::updateBoundRect()
     if (localBoundRect_)
         return *localBoundRect_;
     localBoundRect_ = childrenUnion(this);
-    const tmmath::rect2r content = getContentBoundRect();
+    const tmmath::rect2r content = computeLocalBoundRect();
     if (valid(content))
         extend(*localBoundRect_, content);
     return *localBoundRect_;
 }
 
-void LocalBoundRectSceneNode::getBoundingBox(float box[6])
+void LocalBoundRectSceneNode::getBoundBox(float box[6])
 {
     const tmmath::rect2r& r = updateBoundRect();
     box[0] = r.minX;

@@ -28,9 +28,11 @@ public:
     const tmmath::rect2r& updateBoundRect();
     // The cached rectangle as a box (min x, min y, min z, max x, max y, max z), z 0; computes it
     // first when there is none.
-    void getBoundingBox(float box[6]);
+    virtual void getBoundBox(float box[6]);
     // The rectangle of the node's own content, children excluded: empty here.
-    virtual tmmath::rect2r getContentBoundRect() const;
+    virtual tmmath::rect2r computeLocalBoundRect();
+    // Forgets the cached rectangle, then clears the flags of the subtree as every node does.
+    void releaseRenderResources() override;
 
     bool hasLocalBoundRect() const { return localBoundRect_.is_initialized(); }
     void clearLocalBoundRect() { localBoundRect_ = boost::none; }

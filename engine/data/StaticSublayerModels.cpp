@@ -31,7 +31,7 @@ SceneNodePtr Sublayer::Impl::makeModelNode(std::uint32_t objectId) const
         return SceneNodePtr();
     const SceneNodePtr node = objectModelTable_->modelNode(layerIndex_, objectId);
     if (node)
-        visitSceneNodes(node.get(), boost::bind(&set_identifier, _1, objectId, layerId_, identified_model));
+        visitSceneNodes(node.get(), boost::bind(&set_identifier, _1, objectId, layerId_, IIdentifyProcessor::identified_model));
     return node;
 }
 

@@ -17,7 +17,7 @@ class ContentNode : public LocalBoundRectSceneNode
 {
 public:
     explicit ContentNode(rect2r content) : content_(content) {}
-    rect2r getContentBoundRect() const override { return content_; }
+    rect2r computeLocalBoundRect() override { return content_; }
 
 private:
     rect2r content_;
@@ -50,7 +50,7 @@ TEST(LocalBoundRect, EmptyNodeCachesTheEmptyRectangle)
     EXPECT_EQ(node->updateBoundRect(), LocalBoundRectSceneNode::emptyRect());
     EXPECT_TRUE(node->hasLocalBoundRect());
     float box[6];
-    node->getBoundingBox(box);
+    node->getBoundBox(box);
     EXPECT_GT(box[0], box[3]);
     EXPECT_EQ(box[2], 0.0f);
 }

@@ -1,6 +1,8 @@
 #include "engine/data/SharedStreamBuilders.h"
 #include "engine/labels/CDirectionalObjectSceneNode.h"
 #include "engine/scene/CLabelSceneNode.h"
+#include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/render/CVertexRenderNode.h"
 #include "engine/scene/CPrimitiveSetSceneNode.h"
 #include "engine/scene/CVertexSceneNode.h"
 

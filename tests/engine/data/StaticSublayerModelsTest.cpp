@@ -20,7 +20,7 @@ ModelCount modelsOf(Sublayer& sublayer, std::uint32_t objectId)
     ModelCount count;
     sublayer.impl().visitNodes([&](ISceneNode* node) {
         const IGraphicsSceneNode* id = identified_node(node);
-        if (id && id->identifiedObjectId() == objectId && id->identifiedObjectType() == identified_model) {
+        if (id && id->getObjectId() == objectId && id->getObjectType() == IIdentifyProcessor::identified_model) {
             ++count.nodes;
             count.hidden += (node->flags & 0x1) ? 1 : 0;
         }

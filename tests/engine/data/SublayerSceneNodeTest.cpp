@@ -13,12 +13,17 @@ struct Processor : IIdentifyProcessor
 {
     float scale = 0;
     std::vector<std::uint32_t> hits;
+    ShapeMap shapes;
     float currentScale() const override { return scale; }
-    bool reportHit(std::uint32_t object, std::uint32_t) override
+    bool reportObject(std::uint32_t object, std::uint32_t, IdentifyiedObjectType, const tmmath::vector3r&, float,
+                      float) override
     {
         hits.push_back(object);
         return false; // collect every hit
     }
+    tmmath::vector2i getTapPoint() const override { return {0, 0}; }
+    float getOnScreenTolerance(int) const override { return 0; }
+    const ShapeMap& defaultShapes() const override { return shapes; }
 };
 
 // A node that reports itself as object `id` when hit.
@@ -26,7 +31,10 @@ struct Target : ISceneNode
 {
     explicit Target(std::uint32_t objectId) : id(objectId) {}
     bool isIdentifiable() const override { return true; }
-    bool identifySelf(IIdentifyProcessor& processor) override { return processor.reportHit(id, 0); }
+    bool identifySelf(IIdentifyProcessor& processor) override
+    {
+        return processor.reportObject(id, 0, IIdentifyProcessor::identified_geometry, {0, 0, 0}, 0, 0);
+    }
     std::uint32_t id;
 };
 

@@ -7,7 +7,7 @@
 #include "engine/data/StaticSublayerImpl.h"
 #include "engine/data/SublayerGroupSwitcher.h"
 #include "engine/scene/CSceneViewPort.h"
-#include "engine/scene/IGraphicsSceneNode.h"
+#include "engine/scene/CVertexSceneNode.h"
 
 #include <map>
 #include <vector>
@@ -24,8 +24,8 @@ inline ViewTrapezium box(float x0, float y0, float x1, float y1)
 // A drawn node of one map object.
 inline SceneNodePtr objectNode(std::uint32_t objectId, std::uint32_t sublayer = 0)
 {
-    auto* node = new IGraphicsSceneNode;
-    node->setIdentifier(objectId, sublayer, identified_geometry);
+    auto* node = new CVertexSceneNode;
+    node->setIdentifier(objectId, sublayer, IIdentifyProcessor::identified_geometry);
     return SceneNodePtr(node);
 }
 
@@ -53,7 +53,7 @@ struct FakeModelTable : ObjectModelTable
         const auto found = objects.find(layer);
         return found == objects.end() ? none : found->second;
     }
-    SceneNodePtr modelNode(std::uint32_t, std::uint32_t) const override { return SceneNodePtr(new IGraphicsSceneNode); }
+    SceneNodePtr modelNode(std::uint32_t, std::uint32_t) const override { return SceneNodePtr(new CVertexSceneNode); }
 };
 
 inline DrawingVersion version(const std::wstring& phase, float minScale, float maxScale = 0)
