@@ -53,8 +53,9 @@ inline bytes city_block()
     return md::map_block(layers, 2, {{"indoor", indoor}});
 }
 
-// Every sublayer drawn in the "ground" phase on screens at every scale.
-inline std::string view_settings_document()
+// Every sublayer drawn in the "ground" phase on screens at every scale; `heavyRoads` marks the
+// roads as heavy to load.
+inline std::string view_settings_document(bool heavyRoads = false)
 {
     const char* names[][2] = {{"houses", "h"}, {"roads", "r"}, {"indoor", "master"}, {"indoor", "floor"}};
     std::ostringstream versions, groups, sublayers;
@@ -64,7 +65,8 @@ inline std::string view_settings_document()
         groups << "<drawing_version_group name=\"g" << i << "\"><entry device_type=\"screen\" drawing_version=\"v"
                << i << "\" identifiable=\"1\"/></drawing_version_group>";
         sublayers << "<sublayer drawing_version_group=\"g" << i << "\" layer_name=\"" << names[i][0]
-                  << "\" sublayer_name=\"" << names[i][1] << "\"/>";
+                  << "\" sublayer_name=\"" << names[i][1] << "\"" << (heavyRoads && i == 1 ? " heavy_loading=\"true\"" : "")
+                  << "/>";
     }
     return "<view_settings><drawing_phases><phase_group_2d><phase name=\"ground\"/></phase_group_2d>"
            "<phase_group_3d><phase name=\"3d\"/></phase_group_3d><phase_group_screen/></drawing_phases>"
