@@ -37,7 +37,7 @@ public:
         if (found->second.second.empty())
             projects_.erase(found);
         if (node->getParent() == this)
-            node->removeFromParent();
+            node->setParent(nullptr);
     }
 
 private:

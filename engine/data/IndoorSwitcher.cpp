@@ -287,7 +287,7 @@ void IndoorSwitcher::apply_visibility(ISceneNode* node, bool visible)
 
 bool IndoorSwitcher::show_current_detail_plan(ISceneNode* node)
 {
-    if (node->getCapabilityMask() != CPlanSceneNode::capability_mask)
+    if (node->typeCode() != CPlanSceneNode::type_code)
         return true;
     const auto& current = scene_info_->current_plan;
     apply_visibility(node, current && *current == static_cast<CPlanSceneNode*>(node)->planKey());
@@ -296,7 +296,7 @@ bool IndoorSwitcher::show_current_detail_plan(ISceneNode* node)
 
 bool IndoorSwitcher::show_current_master_plans(std::uint32_t source, ISceneNode* node)
 {
-    if (node->getCapabilityMask() != CPlanSceneNode::capability_mask)
+    if (node->typeCode() != CPlanSceneNode::type_code)
         return true;
     const BasePlanID& building = static_cast<CPlanSceneNode*>(node)->planKey().get_base();
     const auto& current = scene_info_->current_plan;

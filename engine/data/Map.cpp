@@ -153,7 +153,7 @@ public:
             if (node->getParent() == phase3D.get())
                 phase3D->unregister_project_node(record.project, node);
             else
-                node->removeFromParent();
+                node->setParent(nullptr);
         }
         projectsById.erase(project->getId());
         projects.erase(found);

@@ -135,7 +135,7 @@ std::vector<std::int32_t> shown_plans(DataSourceManager& manager, std::uint32_t 
 {
     std::vector<std::int32_t> ordinals;
     part(manager, city, scene, sublayer)->visitNodes([&](ISceneNode* node) {
-        if (node->getCapabilityMask() != CPlanSceneNode::capability_mask)
+        if (node->typeCode() != CPlanSceneNode::type_code)
             return true;
         if (!(node->flags & IndoorSwitcher::hidden_bit))
             ordinals.push_back(static_cast<CPlanSceneNode*>(node)->planKey().get_ordinal());

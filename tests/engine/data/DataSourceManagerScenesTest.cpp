@@ -70,7 +70,7 @@ struct ManagerFixture : ::testing::Test
 {
     ManagerFixture(bool heavyRoads = false)
         : camera(nullptr), block(city_block()), settingsFile(text_bytes(view_settings_document(heavyRoads))),
-          version(2)
+          version(2), manager()
     {
         city = manager.load_city(block.file, nullptr, version);
         scene = manager.create_scene(&camera, screen, true, style, nullptr, [] {});
@@ -86,11 +86,12 @@ struct ManagerFixture : ::testing::Test
         return manager.loading_params()->at(SublayerId(city, sublayer)).at(scene);
     }
 
+    // The camera and the block's bytes outlive the manager and its loader thread.
     CView camera;
     boost::shared_ptr<ISymbolContainer> style;
-    DataSourceManager manager;
     MemoryFile block, settingsFile;
     Version version;
+    DataSourceManager manager;
     std::uint32_t city = 0, scene = 0;
 };
 
