@@ -1,44 +1,42 @@
-#include "engine/data/DataSourceManager.h"
+#include "engine/data/DataSourceManagerImpl.h"
 
+#include "engine/construction/CSceneRoot.h"
 #include "engine/construction/RTreeNode.h"
+#include "engine/data/CityProject.h"
 #include "engine/data/IndoorMappingSection.h"
+#include "engine/data/Map.h"
 #include "engine/data/PlanManager.h"
 #include "engine/data/ReferencesSection.h"
 #include "engine/data/SectionProvider.h"
+#include "engine/data/StaticSublayer.h"
+#include "engine/data/StaticSublayerImpl.h"
 #include "engine/data/SublayerRTree.h"
 #include "engine/data/SublayerRTreeWithPlans.h"
 #include "engine/data/TreeSection.h"
+#include "engine/data/ViewSettings.h"
 #include "engine/io/IReadFile.h"
 
+#include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace tme {
 namespace tmrender {
 
+using boost::placeholders::_1;
+
 namespace {
 
-using ReadFileRef = std::shared_ptr<tml::IReadFile>;
-
-ReadFileRef hold(tml::IReadFile* file)
+ReadFileRef holdFile(tml::IReadFile* file)
 {
     return ReadFileRef(file, [](tml::IReadFile* f) {
         if (f)
             f->releaseReference();
     });
 }
-
-// One opened city.
-struct DataProviderInfo
-{
-    ReadFileRef read_file;
-    ReadFileRef own_read_file;
-    boost::shared_ptr<void> scene_root_handle;
-    boost::shared_ptr<SectionProvider> section_provider;
-};
 
 DataSourceBounds bounds_of(const SectionProvider& provider)
 {
@@ -49,15 +47,6 @@ DataSourceBounds bounds_of(const SectionProvider& provider)
             b.add_root(*root);
     return b;
 }
-
-// One registered scene.
-struct DataConsumerInfo
-{
-    const void* camera = nullptr;
-    boost::shared_ptr<ISymbolContainer> style;
-    DeviceType device_type = screen;
-    bool is_main = false;
-};
 
 // The smallest number above `last` that is not 0 and not a key of `used`.
 template <typename Map>
@@ -71,23 +60,21 @@ std::uint32_t next_id(std::uint32_t& last, const Map& used)
 
 } // namespace
 
-struct DataSourceManager::Impl
+DataConsumerInfo& DataSourceManager::Impl::scene(std::uint32_t id, const char* operation) const
 {
-    std::map<std::uint32_t, boost::shared_ptr<DataProviderInfo>> cities;
-    std::map<tml::IReadFile*, std::uint32_t> city_ids; // read file → its city id, while registered
-    std::uint32_t last_city_id = 0;
-    std::map<std::uint32_t, DataSourceBounds> bounds;
-    std::map<SublayerId, boost::shared_ptr<SublayerSharedRTree>> trees;
-    LoadingParamsPtr loading_params = boost::make_shared<LoadingParams>();
-    boost::shared_ptr<GeometryLoader> loader;
-    boost::shared_ptr<PlanManager> plan_manager;
+    const auto found = scenes.find(id);
+    if (found == scenes.end())
+        throw std::runtime_error(std::string(operation) + ": scene is not registered");
+    return *found->second;
+}
 
-    std::map<std::uint32_t, boost::shared_ptr<DataConsumerInfo>> scenes;
-    std::map<const void*, std::uint32_t> scene_ids; // camera → its scene id, while registered
-    std::uint32_t last_scene_id = 0;
-    std::uint32_t main_scene = 0;
-    void make_trees(std::uint32_t id, const SectionProvider& provider);
-};
+DataProviderInfo& DataSourceManager::Impl::city(std::uint32_t id, const char* operation) const
+{
+    const auto found = cities.find(id);
+    if (found == cities.end())
+        throw std::runtime_error(std::string(operation) + ": data source is not found");
+    return *found->second;
+}
 
 void DataSourceManager::Impl::make_trees(std::uint32_t id, const SectionProvider& provider)
 {
@@ -95,7 +82,7 @@ void DataSourceManager::Impl::make_trees(std::uint32_t id, const SectionProvider
     const auto indoor = provider.getIndoorSection();
     PlanFunction planOf;
     if (indoor)
-        planOf = [indoor](RTreeNode* node) { return indoor->get_plan_id(node); };
+        planOf = boost::bind(&IndoorMappingSection::get_plan_id, indoor.get(), _1);
     for (std::uint32_t i = 0; i < trees_section->sublayer_count(); ++i) {
         const SublayerId key(id, i);
         std::int32_t kind = 0;
@@ -114,22 +101,67 @@ void DataSourceManager::Impl::make_trees(std::uint32_t id, const SectionProvider
     }
 }
 
-DataSourceManager::DataSourceManager(GeometryLoader::Clock clock) : impl_(new Impl)
+// Removes the sublayer parts, then the city projects, of one scene (byCity false) or of one city
+// in every scene (byCity true).
+void DataSourceManager::Impl::remove_registrations(std::uint32_t cityId, std::uint32_t sceneId, bool byCity)
 {
-    impl_->loader = boost::make_shared<GeometryLoader>(std::move(clock));
-    impl_->plan_manager = boost::make_shared<PlanManager>([](std::uint32_t) {});
+    const auto matches = [&](std::uint32_t c, std::uint32_t s) { return byCity ? c == cityId : s == sceneId; };
+    for (auto it = parts.begin(); it != parts.end();) {
+        if (!matches(it->city, it->scene)) {
+            ++it;
+            continue;
+        }
+        owner.get_city(it->city, it->scene)->removeProjectPart(it->part);
+        it = parts.erase(it);
+    }
+    if (byCity)
+        trees.erase(trees.lower_bound(SublayerId(cityId, 0)), trees.upper_bound(SublayerId(cityId, ~0u)));
+    for (auto it = city_projects.begin(); it != city_projects.end();) {
+        if (!matches(it->city, it->scene)) {
+            ++it;
+            continue;
+        }
+        const auto record = scenes.find(it->scene);
+        if (record == scenes.end())
+            throw std::runtime_error("erase_registered_cities: scene is not registered for a city");
+        if (record->second->map)
+            record->second->map->removeProject(it->project);
+        it = city_projects.erase(it);
+    }
+}
+
+void DataSourceManager::Impl::choose_main_scene()
+{
+    main_scene = 0;
+    for (const auto& entry : scenes)
+        if (entry.second->is_main) {
+            main_scene = entry.first;
+            break;
+        }
+    for (const PartRegistration& part : parts)
+        if (part.scene == main_scene && main_scene != 0)
+            part.part->impl().setReuseConstructionNodes();
+}
+
+DataSourceManager::DataSourceManager(GeometryLoader::Clock clock, GeometryLoader::NodeReader reader)
+    : impl_(new Impl(*this))
+{
+    impl_->loading_params = boost::make_shared<LoadingParams>();
+    impl_->loader = boost::make_shared<GeometryLoader>(std::move(clock), std::move(reader));
+    impl_->plan_manager =
+        boost::make_shared<PlanManager>(boost::bind(&DataSourceManager::on_plan_changed, this, _1));
 }
 
 DataSourceManager::~DataSourceManager()
 {
     while (!impl_->cities.empty())
-        unload_city(impl_->cities.begin()->first);
+        impl_->unload_city(impl_->cities.begin()->first);
     while (!impl_->scenes.empty())
-        remove_scene(impl_->scenes.begin()->first);
+        impl_->remove_scene(impl_->scenes.begin()->first);
     impl_->loader.reset();
 }
 
-std::uint32_t DataSourceManager::add_city(tml::IReadFile* file, const boost::shared_ptr<void>& sceneRootHandle,
+std::uint32_t DataSourceManager::add_city(tml::IReadFile* file, const boost::shared_ptr<ISceneRootHandle>& handle,
                                           const MapDataVersion::IMapVersion& version)
 {
     if (!file)
@@ -140,9 +172,9 @@ std::uint32_t DataSourceManager::add_city(tml::IReadFile* file, const boost::sha
 
     auto info = boost::make_shared<DataProviderInfo>();
     file->addReference();
-    info->read_file = hold(file);
-    info->own_read_file = hold(file->duplicate());
-    info->scene_root_handle = sceneRootHandle;
+    info->read_file = holdFile(file);
+    info->own_read_file = holdFile(file->duplicate());
+    info->scene_root_handle = handle;
     info->section_provider = boost::make_shared<SectionProvider>(file, &version);
 
     const std::uint32_t id = next_id(impl_->last_city_id, impl_->cities);
@@ -153,21 +185,50 @@ std::uint32_t DataSourceManager::add_city(tml::IReadFile* file, const boost::sha
     return id;
 }
 
-void DataSourceManager::unload_city(std::uint32_t city)
+std::uint32_t DataSourceManager::load_city(tml::IReadFile* file, const boost::shared_ptr<ISceneRootHandle>& handle,
+                                           const MapDataVersion::IMapVersion& version)
 {
-    const auto it = impl_->cities.find(city);
-    if (it == impl_->cities.end())
-        throw std::runtime_error("unload_city: data source is not found");
-    impl_->trees.erase(impl_->trees.lower_bound(SublayerId(city, 0)), impl_->trees.upper_bound(SublayerId(city, ~0u)));
-    impl_->loader->remove_data_source(city, impl_->loading_params);
-    impl_->city_ids.erase(it->second->read_file.get());
-    impl_->bounds.erase(city);
-    impl_->cities.erase(it);
+    const std::uint32_t id = add_city(file, handle, version);
+    const SectionProvider& sections = *impl_->cities.at(id)->section_provider;
+    for (const auto& scene : impl_->scenes)
+        scene.second->indoor_switcher.add_data_source(id, sections);
+    // A built scene takes the new city in by being built again.
+    for (const auto& scene : impl_->scenes)
+        if (scene.second->view_settings_section)
+            impl_->build_scene(scene.first, UnknownSymbolHandler());
+    return id;
 }
 
-std::uint32_t DataSourceManager::create_scene(const void* camera, DeviceType device, bool isMain,
+void DataSourceManager::unload_city(std::uint32_t city)
+{
+    impl_->unload_city(city);
+}
+
+void DataSourceManager::Impl::unload_city(std::uint32_t id)
+{
+    const auto it = cities.find(id);
+    if (it == cities.end())
+        throw std::runtime_error("unload_city: data source is not found");
+    remove_registrations(id, 0, true);
+    for (const auto& entry : scenes) {
+        DataConsumerInfo& record = *entry.second;
+        record.indoor_switcher.remove_data_source(id);
+        record.sublayer_trees.erase(id);
+        record.view_settings.erase(id);
+    }
+    const SublayerId from(id, 0), to(id, ~0u);
+    for (auto& entry : scene_states)
+        for (auto* flags : {&entry.second.group_enabled, &entry.second.drawable, &entry.second.invisible})
+            flags->erase(flags->lower_bound(from), flags->upper_bound(to));
+    loader->remove_data_source(id, loading_pass());
+    city_ids.erase(it->second->read_file.get());
+    bounds.erase(id);
+    cities.erase(it);
+}
+
+std::uint32_t DataSourceManager::create_scene(CView* camera, DeviceType device, bool isMain,
                                               const boost::shared_ptr<ISymbolContainer>& style,
-                                              const GeometryLoader::Handler& loaded)
+                                              const ObjectModelTable* models, const GeometryLoader::Handler& loaded)
 {
     if (impl_->cities.empty())
         throw std::runtime_error("At least one city should be loaded prior scene creation");
@@ -179,8 +240,11 @@ std::uint32_t DataSourceManager::create_scene(const void* camera, DeviceType dev
     auto info = boost::make_shared<DataConsumerInfo>();
     info->camera = camera;
     info->style = style;
+    info->object_model_table = models;
     info->device_type = device;
     info->is_main = isMain;
+    for (const auto& city : impl_->cities)
+        info->indoor_switcher.add_data_source(city.first, *city.second->section_provider);
     const std::uint32_t id = next_id(impl_->last_scene_id, impl_->scenes);
     impl_->loader->add_loading_finished_handler(id, loaded);
     impl_->scenes.emplace(id, info);
@@ -192,27 +256,104 @@ std::uint32_t DataSourceManager::create_scene(const void* camera, DeviceType dev
 
 void DataSourceManager::remove_scene(std::uint32_t scene)
 {
-    const auto it = impl_->scenes.find(scene);
-    if (it == impl_->scenes.end())
+    impl_->remove_scene(scene);
+}
+
+void DataSourceManager::Impl::remove_scene(std::uint32_t id)
+{
+    const auto it = scenes.find(id);
+    if (it == scenes.end())
         throw std::runtime_error("remove_scene: scene is not registered");
-    impl_->plan_manager->forget_scene(scene);
-    impl_->loader->remove_loading_finished_handler(scene);
-    impl_->loader->set_loading_params(impl_->loading_params);
-    impl_->scene_ids.erase(it->second->camera);
-    impl_->scenes.erase(it);
-    if (impl_->main_scene != scene)
-        return;
-    impl_->main_scene = 0;
-    for (const auto& entry : impl_->scenes)
-        if (entry.second->is_main) {
-            impl_->main_scene = entry.first;
-            break;
-        }
+    plan_manager->forget_scene(id);
+    scene_states.erase(id);
+    const LoadingParamsPtr params = loading_pass();
+    loader->remove_loading_finished_handler(id);
+    loader->set_loading_params(params);
+    remove_registrations(0, id, false);
+    const boost::shared_ptr<DataConsumerInfo> record = it->second; // the map goes before its switcher
+    maps.erase(id);
+    record->map.reset();
+    scene_ids.erase(record->camera);
+    scenes.erase(it);
+    if (main_scene == id)
+        choose_main_scene();
 }
 
 std::uint32_t DataSourceManager::main_scene() const
 {
     return impl_->main_scene;
+}
+
+boost::shared_ptr<Map> DataSourceManager::get_map(std::uint32_t scene) const
+{
+    const auto found = impl_->maps.find(scene);
+    if (found == impl_->maps.end())
+        throw std::runtime_error("get_map: map is not registered");
+    return found->second;
+}
+
+boost::shared_ptr<City> DataSourceManager::get_city(std::uint32_t city, std::uint32_t scene) const
+{
+    for (const CityRegistration& entry : impl_->city_projects)
+        if (entry.city == city && entry.scene == scene)
+            return entry.project;
+    throw std::runtime_error("get_city: city is not found");
+}
+
+boost::shared_ptr<ISymbolContainer> DataSourceManager::get_style(std::uint32_t scene) const
+{
+    return impl_->scene(scene, "get_style").style;
+}
+
+boost::shared_ptr<ViewSettings> DataSourceManager::get_view_settings(std::uint32_t scene, std::uint32_t city) const
+{
+    const DataConsumerInfo& record = impl_->scene(scene, "get_view_settings");
+    impl_->city(city, "get_view_settings");
+    const auto found = record.view_settings.find(city);
+    return found == record.view_settings.end() ? boost::shared_ptr<ViewSettings>() : found->second;
+}
+
+std::list<boost::shared_ptr<City>> DataSourceManager::get_scene_cities(std::uint32_t scene) const
+{
+    std::list<boost::shared_ptr<City>> out;
+    for (const CityRegistration& entry : impl_->city_projects)
+        if (entry.scene == scene)
+            out.push_back(entry.project);
+    return out;
+}
+
+std::list<boost::shared_ptr<City>> DataSourceManager::get_city_projects(std::uint32_t city) const
+{
+    std::list<boost::shared_ptr<City>> out;
+    for (const CityRegistration& entry : impl_->city_projects)
+        if (entry.city == city)
+            out.push_back(entry.project);
+    return out;
+}
+
+std::vector<boost::shared_ptr<SublayerSharedRTree>> DataSourceManager::get_loading_trees() const
+{
+    std::vector<boost::shared_ptr<SublayerSharedRTree>> out;
+    for (const auto& scene : impl_->scenes)
+        for (const auto& city : scene.second->sublayer_trees)
+            out.insert(out.end(), city.second.loading_trees.begin(), city.second.loading_trees.end());
+    return out;
+}
+
+void DataSourceManager::set_object_model_table(std::uint32_t scene, const ObjectModelTable* models)
+{
+    impl_->scene(scene, "set_object_model_table").object_model_table = models;
+    for (const PartRegistration& part : impl_->parts)
+        if (part.scene == scene)
+            part.part->impl().setObjectModelTable(models);
+}
+
+void DataSourceManager::set_model_styling_mode(std::uint32_t scene, bool enabled)
+{
+    impl_->scene(scene, "set_model_styling_mode");
+    for (const PartRegistration& part : impl_->parts)
+        if (part.scene == scene)
+            part.part->impl().setModelStylingMode(enabled);
 }
 
 DataSourceBounds DataSourceManager::get_bounds() const

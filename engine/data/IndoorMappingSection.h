@@ -38,6 +38,8 @@ public:
     bool is_plan_sublayer(std::uint32_t sublayer) const { return plan_sublayers_.count(sublayer) != 0; }
     bool is_ordinal_sublayer(std::uint32_t sublayer) const { return ordinal_sublayers_.count(sublayer) != 0; }
     boost::optional<std::uint32_t> get_sublayer_kind(std::uint32_t sublayer) const;
+    // How many kinds get_sublayer_kind answers with (each below this count).
+    std::uint32_t kind_count() const { return kind_count_; }
     // The linked plans; empty for a plan the section does not have.
     const std::vector<BasePlanID>& get_plan_links(const BasePlanID& plan) const;
     const std::vector<PlanExtent>& get_plan_extents() const { return plan_extents_; }

@@ -230,6 +230,9 @@ void Sublayer::Impl::visitNodes(const NodePredicate& predicate)
 }
 
 Sublayer::Sublayer(const Inputs& inputs) : impl_(new Impl(inputs)) {}
+void Sublayer::setNodePredicate(const NodePredicate& predicate) { impl_->setNodePredicate(predicate); }
+void Sublayer::setIndoorPlanFlag(bool flag) { impl_->setIndoorPlanFlag(flag); }
+void Sublayer::visitNodes(const NodePredicate& predicate) { impl_->visitNodes(predicate); }
 Sublayer::~Sublayer() = default;
 
 void Sublayer::setLiteRenderingMode(bool lite) { impl_->setLiteRenderingMode(lite); }

@@ -2,6 +2,7 @@
 
 #include "engine/data/IProjectPart.h"
 #include "engine/data/IdRangeTree.h"
+#include "engine/data/IndoorSwitcher.h"
 #include "engine/data/SublayerSceneNode.h"
 #include "engine/data/ViewSettingsSection.h"
 
@@ -26,7 +27,7 @@ class SublayerGroupSwitcher;
 // its selection and its building models. Everything goes through up to four stylers (drawing,
 // selection drawing, model drawing, selection model drawing), made from the drawing versions of
 // the scene's device type. The map view's thread only; leaves are read under their guards.
-class Sublayer : public IProjectPart
+class Sublayer : public IProjectPart, public IIndoorSublayer
 {
 public:
     // What the data source manager builds a sublayer from.
@@ -79,7 +80,12 @@ public:
                       const boost::optional<std::int32_t>& parameter) override;
     void removeSelection(std::uint32_t objectId) override;
 
-    // The data source manager's and indoor switcher's direct calls.
+    // The indoor switcher's calls.
+    void setNodePredicate(const NodePredicate& predicate) override;
+    void setIndoorPlanFlag(bool flag) override;
+    void visitNodes(const NodePredicate& predicate) override;
+
+    // The data source manager's direct calls.
     Impl& impl() { return *impl_; }
 
 private:

@@ -4,10 +4,12 @@
 #include "engine/data/PlanManager.h"
 #include "engine/data/SectionProvider.h"
 #include "engine/data/SublayerRTreeWithPlans.h"
+#include "engine/scene/CView.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 using namespace map_data_test;
 using namespace tme::tmrender;
@@ -73,20 +75,20 @@ TEST(DataSourceManager, ScenesAndTheMainRole)
     MemoryFile city(md::sample_block(2));
     Version version(2);
     DataSourceManager manager;
-    int cameras[4];
+    std::vector<CView> cameras(4, CView(nullptr));
     const auto handler = [] {};
-    EXPECT_THROW(manager.create_scene(&cameras[0], screen, true, nullptr, handler), std::runtime_error);
+    EXPECT_THROW(manager.create_scene(&cameras[0], screen, true, nullptr, nullptr, handler), std::runtime_error);
     manager.add_city(city.file, nullptr, version);
-    EXPECT_THROW(manager.create_scene(nullptr, screen, true, nullptr, handler), std::invalid_argument);
-    EXPECT_THROW(manager.create_scene(&cameras[0], screen, true, nullptr, GeometryLoader::Handler()),
+    EXPECT_THROW(manager.create_scene(nullptr, screen, true, nullptr, nullptr, handler), std::invalid_argument);
+    EXPECT_THROW(manager.create_scene(&cameras[0], screen, true, nullptr, nullptr, GeometryLoader::Handler()),
                  std::invalid_argument);
     EXPECT_EQ(manager.main_scene(), 0u);
 
-    const std::uint32_t plain = manager.create_scene(&cameras[0], screen, false, nullptr, handler);
-    const std::uint32_t main = manager.create_scene(&cameras[1], screen, true, nullptr, handler);
-    const std::uint32_t second = manager.create_scene(&cameras[2], screen, true, nullptr, handler);
-    const std::uint32_t third = manager.create_scene(&cameras[3], screen, true, nullptr, handler);
-    EXPECT_EQ(manager.create_scene(&cameras[1], screen, false, nullptr, handler), main);
+    const std::uint32_t plain = manager.create_scene(&cameras[0], screen, false, nullptr, nullptr, handler);
+    const std::uint32_t main = manager.create_scene(&cameras[1], screen, true, nullptr, nullptr, handler);
+    const std::uint32_t second = manager.create_scene(&cameras[2], screen, true, nullptr, nullptr, handler);
+    const std::uint32_t third = manager.create_scene(&cameras[3], screen, true, nullptr, nullptr, handler);
+    EXPECT_EQ(manager.create_scene(&cameras[1], screen, false, nullptr, nullptr, handler), main);
     EXPECT_NE(plain, 0u);
     EXPECT_EQ(manager.main_scene(), main);
 
@@ -104,5 +106,5 @@ TEST(DataSourceManager, ScenesAndTheMainRole)
         EXPECT_STREQ(error.what(), "remove_scene: scene is not registered");
     }
     // Teardown with a city and a scene still registered.
-    manager.create_scene(&cameras[0], screen, false, nullptr, handler);
+    manager.create_scene(&cameras[0], screen, false, nullptr, nullptr, handler);
 }
