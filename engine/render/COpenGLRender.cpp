@@ -3,7 +3,7 @@
 #include "engine/data/SharedStream.h"
 #include "engine/render/CBufferCache.h"
 #include "engine/render/CGraphicsPrimitive.h"
-#include "engine/render/CMatrixStack.h"
+#include "engine/scene/CTransformState.h"
 #include "engine/render/COpenGLElementArray.h"
 #include "engine/render/COpenGLTexture.h"
 #include "engine/render/CStateCache.h"
@@ -32,7 +32,7 @@ std::uint32_t renderStateHashOf(const SRenderState& s)
 }
 
 COpenGLRender::COpenGLRender()
-    : stateCache_(new glesv2::CStateCache), stack_(new CMatrixStack),
+    : stateCache_(new glesv2::CStateCache), stack_(new CTransformState(0)),
       arrayCache_(new glesv2::CBufferCache(GL_ARRAY_BUFFER)),
       elementCache_(new glesv2::CBufferCache(GL_ELEMENT_ARRAY_BUFFER))
 {
@@ -121,7 +121,7 @@ bool COpenGLRender::resetState()
 
 void COpenGLRender::sendCombined()
 {
-    stateCache_->setMatrix(stack_->combined);
+    stateCache_->setMatrix(stack_->getModelViewProjection());
 }
 
 void COpenGLRender::resetTransforms(int coordinateMode, const float* density, const tmmath::matrix4r* projection,
@@ -130,7 +130,8 @@ void COpenGLRender::resetTransforms(int coordinateMode, const float* density, co
     savedStacks_.clear();
     stack_.reset();
     const float x0 = float(viewport_[0]), y0 = float(viewport_[1]), x1 = float(viewport_[2]), y1 = float(viewport_[3]);
-    stack_.reset(new CMatrixStack(coordinateMode, x0, y0, x1, y1, density, *projection, projectionKind, *view, *model));
+    const float corners[4] = {x0, y0, x1, y1};
+    stack_.reset(new CTransformState(coordinateMode, corners, density, *projection, projectionKind, *view, *model));
     sendCombined();
     auto quotient = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     pixelProjection_ = tmmath::matrix4r{};
@@ -145,7 +146,7 @@ void COpenGLRender::resetTransforms(int coordinateMode, const float* density, co
 
 void COpenGLRender::pushMatrixStack(int coordinateMode, bool save)
 {
-    std::unique_ptr<CMatrixStack> next(new CMatrixStack(coordinateMode, *stack_));
+    std::unique_ptr<CTransformState> next(new CTransformState(coordinateMode, *stack_));
     if (save)
         savedStacks_.push_back(std::move(stack_));
     stack_ = std::move(next);
@@ -210,27 +211,27 @@ void COpenGLRender::setShaderMatrix(const tmmath::matrix4r* matrix)
 
 const tmmath::matrix4r* COpenGLRender::projectionMatrix()
 {
-    return &stack_->projection;
+    return &stack_->getProjection();
 }
 
 const tmmath::matrix4r* COpenGLRender::viewMatrix()
 {
-    return &stack_->view;
+    return &stack_->getView();
 }
 
 const tmmath::matrix4r* COpenGLRender::modelMatrix()
 {
-    return &stack_->model;
+    return &stack_->getModel();
 }
 
 const tmmath::matrix4r* COpenGLRender::combinedMatrix()
 {
-    return &stack_->combined;
+    return &stack_->getModelViewProjection();
 }
 
 const float* COpenGLRender::viewportTransform()
 {
-    return stack_->viewportTransform;
+    return stack_->getScreenTransform();
 }
 
 ITexture2d* COpenGLRender::createRaster(ISurface* surface, const tmmath::vector2r* hotspot)
@@ -482,7 +483,7 @@ void COpenGLRender::drawTransformed(const tmmath::matrix4r* matrix, const glesv2
                                     const CGraphicsPrimitive* primitive, int colorIndex)
 {
     stateCache_->bindAttributeArrays(arrays, nullptr);
-    stateCache_->setMatrix(stack_->combined * *matrix);
+    stateCache_->setMatrix(stack_->getModelViewProjection() * *matrix);
     const int program = stateCache_->currentProgram();
     stateCache_->selectStreamColor(colorIndex);
     if (program == ShaderProgramKind::Texture || program == ShaderProgramKind::AlphaTexture) {
@@ -497,7 +498,7 @@ void COpenGLRender::drawTransformed(const tmmath::matrix4r* matrix, const glesv2
 
 void COpenGLRender::restoreShaderMatrix()
 {
-    stateCache_->setMatrix(stack_->combined);
+    stateCache_->setMatrix(stack_->getModelViewProjection());
 }
 
 void COpenGLRender::bindRaster(ITexture2d* texture, const float* scale)
@@ -548,12 +549,12 @@ bool COpenGLRender::rasterRect(float x, float y, float rect[4]) const
 
 void COpenGLRender::project(float x, float y, float z, float& wx, float& wy) const
 {
-    const float* c = stack_->combined.m;
+    const float* c = stack_->getModelViewProjection().m;
     const float w = c[3] * x + c[7] * y + c[11] * z + c[15];
     const float f = w == 1.0f ? 1.0f : (w == 0.0f ? tmmath::hardfloat::real32_t::Max : 1.0f / w);
     const float nx = (c[0] * x + c[4] * y + c[8] * z + c[12]) * f;
     const float ny = (c[1] * x + c[5] * y + c[9] * z + c[13]) * f;
-    const float* t = stack_->viewportTransform;
+    const float* t = stack_->getScreenTransform();
     wx = t[1] + t[0] * nx + float(screenOffset_[0]) - rasterOffset_[0];
     wy = t[3] + t[2] * ny - float(screenOffset_[1]) + rasterOffset_[1];
 }
@@ -565,7 +566,7 @@ void COpenGLRender::drawRasterAtWindow(float x, float y)
         return;
     stateCache_->setMatrix(pixelProjection_);
     static_cast<COpenGLTexture*>(raster_)->draw(rect);
-    stateCache_->setMatrix(stack_->combined);
+    stateCache_->setMatrix(stack_->getModelViewProjection());
 }
 
 void COpenGLRender::drawRasterAtPixel(const tmmath::vector2i* position)
@@ -611,7 +612,7 @@ void COpenGLRender::drawRasterAtPoints(const float* points, unsigned count)
         return;
     stateCache_->setMatrix(pixelProjection_);
     static_cast<COpenGLTexture*>(raster_)->drawQuads(reinterpret_cast<const float(*)[4]>(rects.data()), drawn);
-    stateCache_->setMatrix(stack_->combined);
+    stateCache_->setMatrix(stack_->getModelViewProjection());
 }
 
 } // namespace tmrender

@@ -9,7 +9,7 @@
 namespace tme {
 namespace tmrender {
 
-class CMatrixStack;
+class CTransformState;
 namespace glesv2 {
 class CBufferCache;
 class CStateCache;
@@ -122,7 +122,7 @@ private:
 
     std::unique_ptr<glesv2::CStateCache> stateCache_;
     STextureStream* textureStream_ = nullptr;
-    std::unique_ptr<CMatrixStack> stack_;
+    std::unique_ptr<CTransformState> stack_;
     ITexture2d* raster_ = nullptr;
     std::vector<std::uint16_t> indexScratch_;
     std::unique_ptr<glesv2::CBufferCache> arrayCache_;
@@ -132,7 +132,7 @@ private:
     float rasterSize_[2] = {0, 0};
     float rasterOffset_[2] = {0, 0};
     std::uint8_t depthBuffer_ = 0;
-    std::vector<std::unique_ptr<CMatrixStack>> savedStacks_;
+    std::vector<std::unique_ptr<CTransformState>> savedStacks_;
     int screenOffset_[2] = {0, 0};
     SRenderState state_{};
 };

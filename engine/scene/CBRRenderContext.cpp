@@ -1,9 +1,31 @@
 #include "engine/scene/CBRRenderContext.h"
 
 #include "engine/render/software/CBRFrameBuffer.h"
+#include "engine/scene/ISurfacePresenter.h"
 
 namespace tme {
 namespace tmrender {
+
+CBRRenderContext::CBRRenderContext(bool withDepth) : hasDepth(withDepth) {}
+
+CBRRenderContext::~CBRRenderContext()
+{
+    resetPixelShader(nullptr);
+}
+
+void CBRRenderContext::bindTarget(ISurfacePresenter* presenter, const tmmath::vector2i& size)
+{
+    if (ownFrameBuffer) {
+        resetPixelShader(frameBuffer);
+        ownFrameBuffer.reset();
+    }
+    if (presenter) {
+        ownFrameBuffer = CBRFrameBuffer::create(size.x, size.y, hasDepth, presenter);
+        resetPixelShader(ownFrameBuffer.get());
+    }
+    if (CBRFrameBuffer* target = currentTarget())
+        vertexStage.copyViewport(*target);
+}
 
 void CBRRenderContext::resetPixelShader(CBRFrameBuffer* target)
 {
@@ -16,6 +38,8 @@ void CBRRenderContext::beginFrame(CBRFrameBuffer* target, const tmmath::matrix4r
 {
     frameBuffer = target;
     resetPixelShader(target);
+    if (target)
+        vertexStage.copyViewport(*target);
     projectionKind = kind;
     projection = projectionMatrix;
     view = viewMatrix;
@@ -39,8 +63,7 @@ void CBRRenderContext::multiplyModelMatrix(const tmmath::matrix4r& m)
 void CBRRenderContext::refresh()
 {
     modelViewProjection = viewProjection * model;
-    if (frameBuffer != nullptr)
-        setUp(*frameBuffer, modelViewProjection, projectionKind != 0 ? 1 : 0);
+    setMatrix(modelViewProjection, projectionKind != 0 ? 1 : 0);
 }
 
 } // namespace tmrender

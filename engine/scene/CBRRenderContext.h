@@ -3,8 +3,12 @@
 #include "engine/io/tmMath.h"
 #include "engine/render/software/CBRContext.h"
 
+#include <memory>
+
 namespace tme {
 namespace tmrender {
+
+class ISurfacePresenter;
 
 // The software render context of a render tree with the frame's matrices: projection, view and
 // model, and their products. Every change of the model matrix refreshes the vertex stage's rows
@@ -12,7 +16,10 @@ namespace tmrender {
 class CBRRenderContext : public CBRContext
 {
 public:
-    explicit CBRRenderContext(bool hasDepth) : hasDepth(hasDepth) {}
+    explicit CBRRenderContext(bool hasDepth);
+    ~CBRRenderContext();
+    CBRRenderContext(const CBRRenderContext&) = delete;
+    CBRRenderContext& operator=(const CBRRenderContext&) = delete;
 
     // Targets `target` for a frame: a fresh pixel stage (no colour stream), the projection kind
     // (0 perspective, else orthographic: positions are then transformed without w), viewProjection
@@ -24,6 +31,12 @@ public:
     void multiplyModelMatrix(const tmmath::matrix4r& m);
     // The pixel stage starts again on `target`, without colour stream.
     void resetPixelShader(CBRFrameBuffer* target);
+    // Redirects drawing into a frame buffer of the context's own, of drawable `size` (with depth
+    // when the context has depth), shown through `presenter`; with a null presenter drawing goes
+    // back to the frame's buffer. Either way the old own buffer goes.
+    void bindTarget(ISurfacePresenter* presenter, const tmmath::vector2i& size);
+    // The buffer drawn into: the own one when bound, else the frame's.
+    CBRFrameBuffer* currentTarget() const { return ownFrameBuffer ? ownFrameBuffer.get() : frameBuffer; }
 
     tmmath::matrix4r projection = tmmath::IdentityMatrix;
     tmmath::matrix4r view = tmmath::IdentityMatrix;
@@ -32,6 +45,7 @@ public:
     tmmath::matrix4r modelViewProjection = tmmath::IdentityMatrix;
     int projectionKind = 0;
     bool hasDepth;
+    std::unique_ptr<CBRFrameBuffer> ownFrameBuffer;
 
 private:
     void refresh();

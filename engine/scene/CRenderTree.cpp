@@ -15,14 +15,6 @@ namespace {
 constexpr int default_tree_side = 128;
 constexpr std::uint32_t opaque_black = 0xFF000000;
 
-std::unique_ptr<CBRFrameBuffer> make_tree_frame_buffer(const tmmath::vector2i& size, bool withDepth,
-                                                       ISurfacePresenter* presenter)
-{
-    if (withDepth)
-        return std::unique_ptr<CBRFrameBuffer>(new CBRFrameBufferARGBD(size.x, size.y, presenter));
-    return std::unique_ptr<CBRFrameBuffer>(new CBRFrameBufferARGB(size.x, size.y, presenter));
-}
-
 } // namespace
 
 CRenderTree::CRenderTree(IRender* render) : renderer_(render), context_(new CBRRenderContext(false)) {}
@@ -30,7 +22,7 @@ CRenderTree::CRenderTree(IRender* render) : renderer_(render), context_(new CBRR
 CRenderTree::CRenderTree(ISurfacePresenter* presenter, bool withDepth)
     : presenter_(presenter),
       hasDepth_(withDepth),
-      frameBuffer_(make_tree_frame_buffer({default_tree_side, default_tree_side}, withDepth, presenter)),
+      frameBuffer_(CBRFrameBuffer::create(default_tree_side, default_tree_side, withDepth, presenter)),
       context_(new CBRRenderContext(withDepth))
 {
 }
@@ -49,7 +41,7 @@ void CRenderTree::resize(const tmmath::vector2i& size)
         return;
     }
     frameBuffer_.reset();
-    frameBuffer_ = make_tree_frame_buffer(size, hasDepth_, presenter_);
+    frameBuffer_ = CBRFrameBuffer::create(size.x, size.y, hasDepth_, presenter_);
 }
 
 void CRenderTree::render(const float* dotsPerInch, const tmmath::matrix4r& projection, int projectionKind,

@@ -43,6 +43,8 @@ public:
     // node's coordinates to clip space (element 4 × column + row); with `affineProjection`
     // nonzero positions are transformed without w.
     void setUp(CBRFrameBuffer& target, const tmmath::matrix4r& combined, std::int32_t affineProjection);
+    // Only the transform and the projection branch, for the current target.
+    void setMatrix(const tmmath::matrix4r& combined, std::int32_t affineProjection);
 
     CBRFrameBuffer* frameBuffer = nullptr;
     CBRVertexShader vertexStage;

@@ -49,6 +49,13 @@ CBRFrameBuffer::CBRFrameBuffer(int w, int h, bool withDepth, ISurfacePresenter* 
     halfPixelY = inverse_side(h);
 }
 
+std::unique_ptr<CBRFrameBuffer> CBRFrameBuffer::create(int w, int h, bool withDepth, ISurfacePresenter* shownBy)
+{
+    if (withDepth)
+        return std::unique_ptr<CBRFrameBuffer>(new CBRFrameBufferARGBD(w, h, shownBy));
+    return std::unique_ptr<CBRFrameBuffer>(new CBRFrameBufferARGB(w, h, shownBy));
+}
+
 // The colour surface stays locked to the end: it is released without an unlock.
 CBRFrameBuffer::~CBRFrameBuffer()
 {

@@ -6,6 +6,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <memory>
 
 namespace tme {
 namespace tmrender {
@@ -26,6 +27,9 @@ public:
     CBRFrameBuffer(const CBRFrameBuffer&) = delete;
     CBRFrameBuffer& operator=(const CBRFrameBuffer&) = delete;
     virtual ~CBRFrameBuffer();
+
+    // A colour-only frame buffer of drawable size (width, height), or one with a depth buffer.
+    static std::unique_ptr<CBRFrameBuffer> create(int width, int height, bool withDepth, ISurfacePresenter* presenter);
 
     virtual bool hasDepthBuffer() const = 0;
 

@@ -2,6 +2,7 @@
 #include "engine/scene/CBRRenderContext.h"
 #include "engine/scene/CBRTexture.h"
 #include "engine/scene/CSysMemSurface.h"
+#include "tests/engine/support/SceneDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -92,3 +93,58 @@ TEST(SoftwareTargetTest, TexturesHoldTheirImage)
 }
 
 } // namespace
+
+TEST(SoftwareTargetTest, FrameBufferGeometryAndColourSurface)
+{
+    const struct
+    {
+        int w, h;
+        tmmath::rect2i drawRect;
+        float inverseWidth;
+        std::uint32_t pixelCount;
+    } cases[] = {
+        {128, 128, {3, 3, 131, 131}, 0.0078125f, 17956},
+        {0, 2, {3, 3, 3, 5}, tmmath::hardfloat::real32_t::Max, 48},
+    };
+    for (const auto& c : cases) {
+        CBRFrameBufferARGBD frame(c.w, c.h);
+        EXPECT_EQ(frame.drawRect, c.drawRect);
+        EXPECT_EQ(frame.halfPixelX, c.inverseWidth);
+        EXPECT_EQ(frame.pixelCount, c.pixelCount);
+        ASSERT_NE(frame.lockedSurface, nullptr);
+        EXPECT_EQ(frame.lockedSurface, frame.surfaces[0]);
+        EXPECT_EQ(frame.lockedSurface->getFormat(), unsigned(SF_ARGB8888));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(frame.colourPlane) % 16, 0u);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(frame.depthPlane) % 16, 0u);
+        EXPECT_EQ(frame.surfaces[1], nullptr);
+    }
+    CBRFrameBufferARGB colourOnly(4, 4);
+    EXPECT_FALSE(colourOnly.hasDepthBuffer());
+    EXPECT_EQ(colourOnly.depthPlane, nullptr);
+    EXPECT_THROW(CBRFrameBufferARGB(-1, 4), std::invalid_argument);
+}
+
+TEST(SoftwareTargetTest, BindingATargetRedirectsDrawingUntilItIsUnbound)
+{
+    scenetest::RecordingPresenter presenter;
+    CBRFrameBufferARGB frame(16, 8);
+    CBRRenderContext context(true);
+    context.beginFrame(&frame, tmmath::IdentityMatrix, tmmath::IdentityMatrix, 0);
+    context.bindTarget(&presenter, {4, 2});
+    ASSERT_NE(context.ownFrameBuffer, nullptr);
+    CBRFrameBuffer* own = context.ownFrameBuffer.get();
+    EXPECT_TRUE(own->hasDepthBuffer()) << "the context's depth setting";
+    EXPECT_EQ(own->presenter, &presenter);
+    EXPECT_EQ(context.currentTarget(), own);
+    EXPECT_EQ(context.pixelShader->frameBuffer, own);
+    EXPECT_EQ(context.vertexStage.scaleX, 2.0f);
+    context.setModelMatrix(scale(2)); // matrix changes keep the bound target
+    EXPECT_EQ(context.pixelShader->frameBuffer, own);
+    EXPECT_EQ(context.frameBuffer, &frame);
+
+    context.bindTarget(nullptr, {0, 0});
+    EXPECT_EQ(context.ownFrameBuffer, nullptr);
+    EXPECT_EQ(context.currentTarget(), &frame);
+    EXPECT_EQ(context.pixelShader->frameBuffer, &frame);
+    EXPECT_EQ(context.vertexStage.scaleX, 8.0f);
+}
