@@ -70,6 +70,9 @@ public:
     boost::intrusive_ptr<glesv2::IVertexAttribArray> lineAttributeBuffer;
     CPrimitiveRenderNodeList secondaryPrimitives;
     void* associated = nullptr; // not owned
+    // Of an icon: its image among the material's textures (added to the material's index base)
+    // and its own magnification.
+    std::int32_t textureIndex = 0;
     float scale = 1.0f;
 };
 
