@@ -13,6 +13,23 @@ public:
     // The view's footprint on the map plane at the last update: four corners, then their
     // bounding box.
     virtual const tmmath::trapezium<tmmath::hardfloat::real32_t>& getVisibleArea() const = 0;
+    // Unit conversions and the view scale; 0 from a viewport that knows none.
+    virtual float millimetresToScreen(float v) const
+    {
+        (void)v;
+        return 0.0f;
+    }
+    virtual float screenToMetres(float v) const
+    {
+        (void)v;
+        return 0.0f;
+    }
+    virtual float metresToSpace(float v) const
+    {
+        (void)v;
+        return 0.0f;
+    }
+    virtual float getScale() const { return 0.0f; }
 };
 
 } // namespace tmrender
