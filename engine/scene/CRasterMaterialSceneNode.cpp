@@ -9,6 +9,8 @@
 #include "engine/scene/ISceneViewPort.h"
 #include "engine/scene/SRenderTreeContext.h"
 
+#include <algorithm>
+
 namespace tme {
 namespace tmrender {
 
@@ -26,12 +28,12 @@ float wantedIconDots(float size, float referenceScale, const ISceneViewPort* vie
 
 std::uint32_t nearestSizeIndex(const std::map<std::uint32_t, std::uint32_t>& sizes, std::int32_t dots)
 {
-    return chooseRasterBySize(sizes, float(dots)).raster;
+    return chooseRasterBySize(sizes, float(std::max(dots, 0))).raster;
 }
 
 float sizeScaleFactor(std::uint32_t largest, std::int32_t dots)
 {
-    const std::uint32_t wanted = std::uint32_t(dots);
+    const std::uint32_t wanted = std::uint32_t(std::max(dots, 0));
     if (largest == 0 || !(largest < wanted))
         return 1.0f;
     return float((std::uint64_t(wanted) + largest / 2) / largest);

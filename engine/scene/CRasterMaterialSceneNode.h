@@ -25,7 +25,7 @@ struct SPendingRaster
 // scale when `referenceScale` is not 0 (0 at a view scale of 0); 0 without a viewport.
 float wantedIconDots(float size, float referenceScale, const ISceneViewPort* viewport);
 // The index of the entry whose key (image width in dots) is nearest `dots`; a tie goes to the
-// smaller width; 0 for an empty map.
+// smaller width; 0 for an empty map. A negative size counts as 0 here and below.
 std::uint32_t nearestSizeIndex(const std::map<std::uint32_t, std::uint32_t>& sizes, std::int32_t dots);
 // The magnification for `dots` when the largest width is `largest`: (dots + largest / 2) /
 // largest in whole numbers when the largest is smaller, else 1.

@@ -71,7 +71,7 @@ TEST(RasterMaterialSceneNode, NearestSizeAndMagnification)
         float factor;
     };
     const Case cases[] = {{20, 0, 1.0f}, {21, 1, 1.0f}, {40, 2, 1.0f}, {48, 2, 2.0f}, {8, 0, 1.0f},
-                          {16, 0, 1.0f}, {-1, 2, 1.0f}, {std::numeric_limits<std::int32_t>::max(), 2, 67108864.0f}};
+                          {16, 0, 1.0f}, {-1, 0, 1.0f}, {std::numeric_limits<std::int32_t>::max(), 2, 67108864.0f}};
     for (const Case& c : cases) {
         EXPECT_EQ(nearestSizeIndex(sizes, c.dots), c.index) << c.dots;
         EXPECT_EQ(sizeScaleFactor(32, c.dots), c.factor) << c.dots;
@@ -113,9 +113,10 @@ TEST(RasterMaterialSceneNode, ImagesBecomeTexturesOnceAndLaterImagesReplaceThem)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->count, 3u);
     EXPECT_TRUE(node->pendingRasters.empty());
-    EXPECT_EQ(node->getTexture(2), first->data[2]);
-    EXPECT_EQ(node->getTexture(3), nullptr) << "an index past the stream gives no texture";
-    EXPECT_EQ(node->getTexture(-1), nullptr);
+    EXPECT_EQ(node->getTexture(0), first->data[2]) << "indices count from the size in force";
+    EXPECT_EQ(node->getTexture(-2), first->data[0]);
+    EXPECT_EQ(node->getTexture(1), nullptr) << "an index past the stream gives no texture";
+    EXPECT_EQ(node->getTexture(-3), nullptr);
     node->constructRenderTree(pass.begin());
     EXPECT_EQ(node->getTextureStream(), first) << "nothing queued: the stream stays";
 
