@@ -50,19 +50,10 @@ void CAlphaColorRenderNode::setDepthWriting(std::uint8_t writing)
     }
 }
 
-void CAlphaColorRenderNode::updateBlendingNeed()
-{
-    const bool need = hasTranslucentColour(colors);
-    if (need != needsBlending) {
-        needsBlending = need;
-        stateKey = 0;
-    }
-}
-
 void CAlphaColorRenderNode::draw(IRender* r)
 {
-    updateBlendingNeed();
-    if (stateKey != r->renderStateHash()) {
+    updateBlendingNeed(needsBlending);
+    setUpState(r, [&] {
         r->setLineWidth(unsigned(lineWidth));
         r->setBlendFunc(8, 3);
         if (depthWriting) {
@@ -74,19 +65,15 @@ void CAlphaColorRenderNode::draw(IRender* r)
             r->setDepthMode(depthTest ? 1 : 0);
             r->setPolygonOffsetEnabled(depthTest != 0);
         }
-        r->renderState();
-        stateKey = r->renderStateHash();
-    }
-    r->setTextureStream(nullptr);
-    r->setColorStream(colors);
-    r->useProgram(0);
+    });
+    bindProgram(r, nullptr, colors, 0);
     drawVertexNodes(r);
     drawSpecialNodes(r);
 }
 
 void CAlphaColorRenderNode::setUpSoftware(CBRRenderContext& context)
 {
-    updateBlendingNeed();
+    updateBlendingNeed(needsBlending);
     context.lineWidth = lineWidth;
     context.blend = needsBlending ? 1 : 0;
     context.depthTest = depthTest;

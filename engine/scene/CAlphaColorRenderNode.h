@@ -31,14 +31,9 @@ public:
     bool needsBlending = true;
     std::uint8_t depthTest = 0;
     std::uint8_t depthWriting = 0;
-    std::uint32_t stateKey = 0; // 0: state not set up yet
 
 protected:
     void setUpSoftware(CBRRenderContext& context) override;
-
-private:
-    // Whether some colour is translucent; a change clears the state key.
-    void updateBlendingNeed();
 };
 
 } // namespace tmrender

@@ -24,36 +24,23 @@ CPolygonalLineMaterialRenderNode* CPolygonalLineMaterialRenderNode::clone() cons
     return copy;
 }
 
-void CPolygonalLineMaterialRenderNode::updateBlendingNeed()
-{
-    const bool need = hasTranslucentColour(colors);
-    if (need != needsBlending) {
-        needsBlending = need;
-        stateKey = 0;
-    }
-}
-
 void CPolygonalLineMaterialRenderNode::draw(IRender* r)
 {
-    updateBlendingNeed();
-    if (stateKey != r->renderStateHash()) {
+    updateBlendingNeed(needsBlending);
+    setUpState(r, [&] {
         r->setBlendFunc(8, 3);
         r->setBlendEnabled(true);
         r->setDepthMode(0);
         r->setPolygonOffsetEnabled(false);
-        r->renderState();
-        stateKey = r->renderStateHash();
-    }
-    r->setTextureStream(nullptr);
-    r->setColorStream(colors);
-    r->useProgram(7);
+    });
+    bindProgram(r, nullptr, colors, 7);
     drawVertexNodes(r);
     drawSpecialNodes(r);
 }
 
 void CPolygonalLineMaterialRenderNode::setUpSoftware(CBRRenderContext& context)
 {
-    updateBlendingNeed();
+    updateBlendingNeed(needsBlending);
     context.lineWidth = 1;
     context.pixelShader->setColorStream(colors);
     context.blend = needsBlending ? 1 : 0;

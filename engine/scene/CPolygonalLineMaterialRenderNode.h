@@ -24,14 +24,9 @@ public:
     void setLineWidth(std::int32_t) override {}
 
     bool needsBlending = true;
-    std::uint32_t stateKey = 0; // 0: state not set up yet
 
 protected:
     void setUpSoftware(CBRRenderContext& context) override;
-
-private:
-    // Whether some colour is translucent; a change clears the state key.
-    void updateBlendingNeed();
 };
 
 } // namespace tmrender

@@ -54,18 +54,14 @@ ITexture2d* CRasterMaterialRenderNode::textureFor(std::int32_t textureIndex) con
 
 void CRasterMaterialRenderNode::draw(IRender* r)
 {
-    if (stateKey != r->renderStateHash()) {
+    setUpState(r, [&] {
         r->setBlendFunc(8, 3);
         r->setBlendEnabled(true);
         r->setDepthMode(0);
         r->setPolygonOffsetEnabled(false);
         r->setCullMode(0);
-        r->renderState();
-        stateKey = r->renderStateHash();
-    }
-    r->setTextureStream(nullptr);
-    r->setColorStream(nullptr);
-    r->useProgram(1);
+    });
+    bindProgram(r, nullptr, nullptr, 1);
 
     const std::uint32_t colour = colors && colors->data && colors->count > 0 ? colors->data[0] : 0xFFFFFFFFu;
     bool bound = false;

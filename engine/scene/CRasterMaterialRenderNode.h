@@ -45,7 +45,6 @@ public:
     STextureStream* textures = nullptr; // counted
     std::int32_t textureIndexBase;
     float scaleFactor = 1.0f;
-    std::uint32_t stateKey = 0; // 0: state not set up yet
 
 private:
     void drawSprites(CBRRenderContext& context, CRenderNode* first);

@@ -8,15 +8,15 @@ namespace tmrender {
 
 ITexture2d* CRenderTree::createRenderDependentTexture(ISurface* image, int conversion, int flags)
 {
-    if (renderer)
-        return renderer->createTexture(image, conversion, flags);
+    if (renderer_)
+        return renderer_->createTexture(image, conversion, flags);
     return new CBRTexture(image, flags);
 }
 
 ITexture2d* CRenderTree::createRenderDependentRaster(ISurface* image, const tmmath::vector2r& anchor)
 {
-    if (renderer)
-        return renderer->createRaster(image, &anchor);
+    if (renderer_)
+        return renderer_->createRaster(image, &anchor);
     return new CBRRaster(image, anchor);
 }
 

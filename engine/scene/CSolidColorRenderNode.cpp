@@ -25,17 +25,13 @@ void CSolidColorRenderNode::setLineWidth(std::int32_t width)
 
 void CSolidColorRenderNode::draw(IRender* r)
 {
-    if (stateKey != r->renderStateHash()) {
+    setUpState(r, [&] {
         r->setLineWidth(unsigned(lineWidth));
         r->setBlendEnabled(false);
         r->setDepthMode(0);
         r->setPolygonOffsetEnabled(false);
-        r->renderState();
-        stateKey = r->renderStateHash();
-    }
-    r->setTextureStream(nullptr);
-    r->setColorStream(colors);
-    r->useProgram(0);
+    });
+    bindProgram(r, nullptr, colors, 0);
     drawVertexNodes(r);
     drawSpecialNodes(r);
 }

@@ -23,7 +23,6 @@ public:
     void setLineWidth(std::int32_t width) override;
 
     std::int32_t lineWidth = 1;
-    std::uint32_t stateKey = 0;     // 0: state not set up yet
 
 protected:
     void setUpSoftware(CBRRenderContext& context) override;

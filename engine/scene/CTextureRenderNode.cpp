@@ -32,19 +32,15 @@ bool CTextureRenderNode::setTextureStream(STextureStream* stream)
 
 void CTextureRenderNode::draw(IRender* r)
 {
-    if (stateKey != r->renderStateHash()) {
+    setUpState(r, [&] {
         r->setBlendFunc(8, 3);
         r->setBlendEnabled(blend);
         r->setDepthMode(0);
         r->setPolygonOffsetEnabled(false);
-        r->renderState();
-        stateKey = r->renderStateHash();
-    }
-    r->setTextureStream(textures);
+    });
     const tmmath::vector2r scale{textureScale[0], textureScale[1]};
     r->setTextureScale(&scale);
-    r->setColorStream(colors);
-    r->useProgram(0);
+    bindProgram(r, textures, colors, 0);
     drawVertexNodes(r);
     drawSpecialNodes(r);
 }

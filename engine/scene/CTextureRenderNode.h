@@ -34,7 +34,6 @@ public:
     bool blend;
     STextureStream* textures = nullptr; // counted
     float textureScale[2] = {1.0f, 1.0f};
-    std::uint32_t stateKey = 0; // 0: state not set up yet
 
 protected:
     void setUpSoftware(CBRRenderContext& context) override;

@@ -46,6 +46,23 @@ void CListMaterialRenderNode::drawSoftwareNodes(CBRRenderContext& context, CRend
     drawSoftwareChain(context, first);
 }
 
+void CListMaterialRenderNode::bindProgram(IRender* renderer, STextureStream* textures, SColorStream* colours,
+                                          int program)
+{
+    renderer->setTextureStream(textures);
+    renderer->setColorStream(colours);
+    renderer->useProgram(program);
+}
+
+void CListMaterialRenderNode::updateBlendingNeed(bool& need)
+{
+    const bool now = hasTranslucentColour(colors);
+    if (now != need) {
+        need = now;
+        stateKey = 0;
+    }
+}
+
 void CListMaterialRenderNode::drawVertexNodes(IRender* renderer)
 {
     for (CVertexRenderNode* node = head; node; node = static_cast<CVertexRenderNode*>(node->next))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/IRender.h"
 #include "engine/scene/ISpecialRenderNode.h"
 
 #include <cstdint>
@@ -67,9 +68,27 @@ public:
     void drawSoftwareNodes(CBRRenderContext& context, CRenderNode* first) override;
 
     SColorStream* colors = nullptr;
+    // The renderer's render-state key right after this node last set up its state; 0 when it has
+    // not yet, or when something the set-up depends on changed since.
+    std::uint32_t stateKey = 0;
     CSpecialRenderNodeList specialNodes;
 
 protected:
+    // Runs `setUp` and commits it when the renderer's key differs from stateKey, then keeps the
+    // renderer's new key.
+    template <typename SetUp>
+    void setUpState(IRender* renderer, SetUp&& setUp)
+    {
+        if (stateKey == renderer->renderStateHash())
+            return;
+        setUp();
+        renderer->renderState();
+        stateKey = renderer->renderStateHash();
+    }
+    // The per-draw bindings: textures (null: none), colour table and shader program.
+    static void bindProgram(IRender* renderer, STextureStream* textures, SColorStream* colours, int program);
+    // `need` = whether some colour is translucent; a change clears stateKey.
+    void updateBlendingNeed(bool& need);
     // Puts the kind's line width, blending, depth test and colour table into the context.
     virtual void setUpSoftware(CBRRenderContext& context) { (void)context; }
     // draw of every visible vertex node, first to last.

@@ -41,7 +41,7 @@ struct IconPass
         return context;
     }
     FixedViewPort viewport;
-    CRenderTree tree{nullptr};
+    CRenderTree tree{static_cast<ISurfacePresenter*>(nullptr), false};
     SRenderTreeContext context;
 };
 
