@@ -27,7 +27,7 @@ void clear_and_release_material(IMaterialRenderNode* node)
 {
     if (!node)
         return;
-    node->clearChildren();
+    node->clear();
     releaseRenderNode(node);
 }
 
@@ -169,7 +169,7 @@ void CMaterialSceneNode::beginCustomOrder(SRenderTreeContext& context, bool reen
     if (!renderNode)
         return;
     renderNode->setLineWidth(lineWidthInDots(lineWidth, context));
-    renderNode->clearChildren();
+    renderNode->clear();
     IMaterialRenderNode* used = renderNode;
     if (reentered) {
         if (!freeRenderNodes.empty()) {
@@ -182,7 +182,7 @@ void CMaterialSceneNode::beginCustomOrder(SRenderTreeContext& context, bool reen
         usedRenderNodes.push_back(used);
     }
     if (context.renderList) {
-        context.renderList->append(used);
+        context.renderList->pushBack(used);
         used->hidden = 0;
     }
     context.currentMaterial = used;
@@ -205,7 +205,7 @@ void CMaterialSceneNode::endCustomOrder(SRenderTreeContext& context)
 void CMaterialSceneNode::resetCustomOrder()
 {
     for (IMaterialRenderNode* node : usedRenderNodes) {
-        node->clearChildren();
+        node->clear();
         freeRenderNodes.push_back(node);
     }
     usedRenderNodes.clear();

@@ -16,9 +16,8 @@ class CRenderNode;
 class IMaterialRenderNode;
 class ISceneContext;
 class RenderObjectArena;
-template <typename Node>
-class CRenderNodeList;
-class CVertexRenderNode;
+class CPrimitiveRenderNodeList;
+class CVertexRenderNodeList;
 
 // The working material node. It caches one material render node (made by createRenderNode from
 // the symbol's flags) and, in a render pass, appends it to the output list and routes the vertex
@@ -109,8 +108,8 @@ public:
     std::unique_ptr<SkinLineWidth> skinLineWidth;
 
     ISceneContext* savedSceneContext = nullptr;
-    CRenderNodeList<CVertexRenderNode>* savedVertexList = nullptr;
-    CRenderNodeList<CPrimitiveRenderNode>* savedPrimitiveList = nullptr;
+    CVertexRenderNodeList* savedVertexList = nullptr;
+    CPrimitiveRenderNodeList* savedPrimitiveList = nullptr;
 
 protected:
     // Resets and re-links the linker when the changed bit is set or it holds nothing; answers

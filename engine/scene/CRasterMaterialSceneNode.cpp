@@ -189,11 +189,11 @@ void CRasterMaterialSceneNode::constructRenderTree(SRenderTreeContext& context)
     const bool linked = context.vertexList && linkIfNeeded(held, context);
     if (!context.renderList || (held && !held->isVisible(context.visibleRect)))
         return;
-    renderNode->clearChildren();
-    context.renderList->append(renderNode);
+    renderNode->clear();
+    context.renderList->pushBack(renderNode);
     renderNode->hidden = 0;
     context.currentMaterial = renderNode;
-    CRenderNodeList<CVertexRenderNode>* const outerRasters = context.rasterList;
+    CVertexRenderNodeList* const outerRasters = context.rasterList;
     context.rasterList = renderNode->getVertexList();
     constructContent(held, linked, context);
     context.rasterList = outerRasters;

@@ -15,7 +15,7 @@ CListMaterialRenderNode::~CListMaterialRenderNode()
     CVertexRenderNodeList::clear();
 }
 
-void CListMaterialRenderNode::clearChildren()
+void CListMaterialRenderNode::clear()
 {
     CVertexRenderNodeList::clear();
     specialNodes.clear();
@@ -23,7 +23,7 @@ void CListMaterialRenderNode::clearChildren()
 
 void CListMaterialRenderNode::appendSpecialNode(ISpecialRenderNode* node)
 {
-    specialNodes.append(node);
+    specialNodes.pushBack(node);
     node->hidden = 0;
 }
 

@@ -56,7 +56,7 @@ public:
     ~CListMaterialRenderNode() override;
 
     // Releases the vertex list, then the special list; each node is unlinked and cleared first.
-    void clearChildren() override;
+    void clear() override;
     void appendSpecialNode(ISpecialRenderNode* node) override;
     CVertexRenderNodeList* getVertexList() override { return this; }
     SColorStream* getColorStream() const override { return colors; }

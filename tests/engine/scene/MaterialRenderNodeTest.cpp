@@ -8,7 +8,7 @@
 #include "engine/scene/CSolidColorRenderNode.h"
 #include "engine/scene/CSysMemSurface.h"
 #include "engine/scene/SColorStream.h"
-#include "tests/engine/render/RecordingRender.h"
+#include "tests/engine/support/RecordingRender.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ public:
         static_cast<rendertest::RecordingRender&>(renderer).calls += "; " + name_;
     }
     void renderSoftware(CBRContext*) override { *log_ += name_ + " "; }
-    void clearChildren() override { *log_ += "clear " + name_ + " "; }
+    void clear() override { *log_ += "clear " + name_ + " "; }
 
 private:
     std::string name_;
@@ -98,9 +98,9 @@ TEST(SolidColorRenderNode, SetsTheStateOnlyWhenTheRendererKeyDiffers)
     auto* node = new CSolidColorRenderNode;
     node->refCount = 1;
     node->setColorStream(colours({0xFF112233}));
-    node->append(new ReportingVertexNode("v1", &log));
+    node->pushBack(new ReportingVertexNode("v1", &log));
     auto* hidden = new ReportingVertexNode("v2", &log);
-    node->append(hidden);
+    node->pushBack(hidden);
     hidden->hidden = 1;
     node->appendSpecialNode(new ReportingSpecialNode("s1", &log));
 
@@ -269,7 +269,7 @@ TEST(RasterMaterialRenderNode, IconsSwitchTextureWhenTheirIndexOrTheirScaleChang
         auto* vertex = new ReportingVertexNode("v" + std::to_string(n++), &log);
         vertex->textureIndex = icon.textureIndex;
         vertex->scale = icon.scale;
-        node.append(vertex);
+        node.pushBack(vertex);
         vertex->hidden = icon.hidden;
     }
     node.draw(&r);
@@ -319,8 +319,8 @@ TEST(MaterialRenderNode, ClearReleasesBothListsAndClonesStartEmpty)
     node.refCount = 1;
     auto* kept = new ReportingVertexNode("kept", &log);
     kept->refCount = 1; // held elsewhere too
-    node.append(kept);
-    node.append(new ReportingVertexNode("v", &log));
+    node.pushBack(kept);
+    node.pushBack(new ReportingVertexNode("v", &log));
     auto* special = new ReportingSpecialNode("s", &log);
     special->hidden = 1;
     node.appendSpecialNode(special);
@@ -328,7 +328,7 @@ TEST(MaterialRenderNode, ClearReleasesBothListsAndClonesStartEmpty)
     std::unique_ptr<CSolidColorRenderNode> copy(node.clone());
     EXPECT_EQ(copy->head, nullptr);
     EXPECT_EQ(copy->specialNodes.head, nullptr);
-    node.clearChildren();
+    node.clear();
     EXPECT_EQ(log, "clear kept clear v ~v ~s ");
     EXPECT_EQ(node.head, nullptr);
     EXPECT_EQ(node.specialNodes.head, nullptr);
@@ -343,14 +343,14 @@ TEST(MaterialRenderNode, SoftwareDrawsSkipHiddenNodesAndLetSpecialNodesBorrowThe
     CSolidColorRenderNode node;
     node.refCount = 1;
     node.setLineWidth(3);
-    node.append(new ReportingVertexNode("a", &log));
+    node.pushBack(new ReportingVertexNode("a", &log));
     auto* hidden = new ReportingVertexNode("b", &log);
-    node.append(hidden);
+    node.pushBack(hidden);
     hidden->hidden = 1;
     auto* special = new ReportingSpecialNode("m", &log);
-    special->child.append(new ReportingVertexNode("c", &log));
+    special->child.pushBack(new ReportingVertexNode("c", &log));
     auto* hiddenChild = new ReportingVertexNode("d", &log);
-    special->child.append(hiddenChild);
+    special->child.pushBack(hiddenChild);
     hiddenChild->hidden = 1;
     node.appendSpecialNode(special);
     CBRFrameBufferARGB frame(4, 4);
@@ -361,7 +361,7 @@ TEST(MaterialRenderNode, SoftwareDrawsSkipHiddenNodesAndLetSpecialNodesBorrowThe
     EXPECT_EQ(log, "a m( c ) ");
     EXPECT_EQ(context.lineWidth, 3);
     EXPECT_EQ(context.blend, 1);
-    node.clearChildren();
+    node.clear();
 }
 
 namespace {
@@ -477,9 +477,9 @@ TEST(RasterMaterialRenderNode, SoftwareIconsBlendTheirImageAndSkipTexturesWithou
             node.setTextureStream(stream);
         }
         auto* vertices = new CVertexRenderNode(reinterpret_cast<std::uint8_t*>(point), 1, 0, true);
-        vertices->append(new CPrimitiveRenderNode(Points, 0, 1));
+        vertices->pushBack(new CPrimitiveRenderNode(Points, 0, 1));
         vertices->textureIndex = c.textureIndex;
-        node.append(vertices);
+        node.pushBack(vertices);
         node.drawSoftware(target.context);
         EXPECT_EQ(target.drawn(), c.expected) << &c - cases;
         target.frame.clearColour(0);

@@ -248,7 +248,7 @@ TEST(MaterialSceneNode, DestructionReleasesTheRenderNodesItHolds)
         auto node = material(0x000);
         node->beginCustomOrder(pass.begin(), true);
         node->endCustomOrder(pass.context);
-        keep.append(node->renderNode);
+        keep.pushBack(node->renderNode);
         node->ensureRenderNodeArena();
         EXPECT_EQ(node->ensureRenderNodeArena(), node->renderNodeArena);
         EXPECT_EQ(keep.head->refCount, 2);

@@ -42,7 +42,7 @@ public:
         *log_ += "build " + name_ + " ";
         CVertexRenderNodeList* list = icon_ ? context.rasterList : context.vertexList;
         if (list)
-            list->append(new CVertexRenderNode);
+            list->pushBack(new CVertexRenderNode);
         seen = context.currentMaterial;
     }
     void linkRenderNodes(boost::shared_ptr<ISceneLinker>& linker) override
@@ -73,9 +73,9 @@ public:
     {
         *log_ += "merge ";
         if (context.vertexList)
-            context.vertexList->append(new CVertexRenderNode);
+            context.vertexList->pushBack(new CVertexRenderNode);
         if (context.rasterList)
-            context.rasterList->append(new CVertexRenderNode);
+            context.rasterList->pushBack(new CVertexRenderNode);
     }
     void refreshData() override { *log_ += "refresh "; }
     void reset() override
