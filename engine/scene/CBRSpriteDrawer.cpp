@@ -13,16 +13,6 @@ namespace tmrender {
 
 namespace {
 
-// The frame buffer's colour plane as a surface; an empty surface without a frame buffer.
-CSysMemSurface sprite_target_of(const CBRContext& context)
-{
-    const CBRFrameBuffer* frame = context.frameBuffer;
-    if (!frame)
-        return CSysMemSurface(SF_ARGB8888, tmmath::vector2i{0, 0}, nullptr, true, false);
-    return CSysMemSurface(SF_ARGB8888, tmmath::vector2i{frame->planeWidth, frame->planeHeight}, frame->colourPlane,
-                          true, false);
-}
-
 // a + b in 32 bits, saturating.
 std::int32_t sprite_add_saturated(std::int32_t a, std::int64_t b)
 {
@@ -44,10 +34,11 @@ std::int64_t sprite_floor(float v)
 } // namespace
 
 CBRSpriteDrawer::CBRSpriteDrawer(CBRRenderContext& context, const std::uint32_t* colours)
-    : colorTable(colours), target_(sprite_target_of(context))
+    : colorTable(colours)
 {
     combined = context.modelViewProjection;
     if (const CBRFrameBuffer* frame = context.frameBuffer) {
+        target = frame->lockedSurface.get();
         xScale = frame->scaleX;
         xOffset = frame->offsetX;
         yScale = frame->scaleY;
@@ -66,7 +57,7 @@ void CBRSpriteDrawer::setImage(ISurface* picture, const tmmath::vector2r& anchor
 
 void CBRSpriteDrawer::drawAt(const float point[2])
 {
-    if (!image || target_.getPixelCount() == 0)
+    if (!image || !target)
         return;
     const std::int32_t x = round_to_int32(point[0] - hotspotX);
     const std::int32_t y = round_to_int32(point[1] - hotspotY);
@@ -75,12 +66,12 @@ void CBRSpriteDrawer::drawAt(const float point[2])
     tmmath::CPremultipliedColor tint{colorTable ? colorTable[0] : 0u};
     const tmmath::CPremultipliedColor* tinting = colorTable ? &tint : nullptr;
     if (spriteScale == 1.0f) {
-        image->blendTo(&target_, tmmath::vector2i{x, y}, whole, tinting);
+        image->blendTo(target, tmmath::vector2i{x, y}, whole, tinting);
         return;
     }
     const tmmath::rect2i placed{x, y, sprite_add_saturated(x, sprite_floor(float(size.x) * spriteScale)),
                                 sprite_add_saturated(y, sprite_floor(float(size.y) * spriteScale))};
-    image->stretchBlendTo(&target_, placed, whole, tinting);
+    image->stretchBlendTo(target, placed, whole, tinting);
 }
 
 } // namespace tmrender

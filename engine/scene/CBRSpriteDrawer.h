@@ -2,7 +2,7 @@
 
 #include "engine/io/tmMath.h"
 #include "engine/render/software/CBRRasterDrawer.h"
-#include "engine/scene/CSysMemSurface.h"
+#include "engine/scene/ISurface.h"
 
 #include <cstdint>
 
@@ -33,9 +33,8 @@ public:
     float hotspotY = 0.0f;
     float spriteScale = 1.0f;
     const std::uint32_t* colorTable;
-
-private:
-    CSysMemSurface target_; // the frame buffer's colour plane, borrowed
+    // The frame buffer's colour surface; null without a frame buffer (nothing is drawn).
+    ISurface* target = nullptr;
 };
 
 } // namespace tmrender
