@@ -177,6 +177,7 @@ CVertexRenderNode* CVertexRenderNode::clone() const
     }
     copy->cullMode = cullMode;
     copy->associated = associated;
+    copy->textureIndex = textureIndex;
     copy->scale = scale;
     return copy;
 }
