@@ -1,5 +1,8 @@
 #include "engine/scene/CView.h"
 
+#include "engine/data/SceneHelpers.h"
+#include "engine/scene/ISceneNode.h"
+
 #include <cmath>
 #include <vector>
 
@@ -308,6 +311,32 @@ void CView::setLabelingMode(int mode)
 void CView::setLabelingObject(const boost::shared_ptr<void>& object)
 {
     broadcast([&object](IViewComponent* c) { c->setLabelingObject(object); });
+}
+
+bool CView::hitTest(IIdentifyProcessor& query)
+{
+    const std::vector<IViewComponent*> components(components_.begin(), components_.end());
+    for (IViewComponent* component : components)
+        if (auto* scene = dynamic_cast<ISceneNode*>(component))
+            if (scene->hitTest(query))
+                return true;
+    return false;
+}
+
+void CView::visitComponentScenes(const boost::function<bool(ISceneNode*)>& predicate)
+{
+    broadcast([&predicate](IViewComponent* c) {
+        if (auto* scene = dynamic_cast<ISceneNode*>(c))
+            visitSceneNodes(scene, predicate);
+    });
+}
+
+void CView::visitComponentScenes(const boost::function<bool(const ISceneNode*)>& predicate)
+{
+    broadcast([&predicate](IViewComponent* c) {
+        if (const auto* scene = dynamic_cast<const ISceneNode*>(c))
+            visitSceneNodes(scene, predicate);
+    });
 }
 
 } // namespace tmrender

@@ -121,6 +121,14 @@ public:
     void setLabelingMode(int mode);
     void setLabelingObject(const boost::shared_ptr<void>& object);
 
+    // Asks the components that are scene nodes, in list order, for their hit test; true at the
+    // first that answers true. Works before `initialise` too.
+    bool hitTest(IIdentifyProcessor& query);
+    // Once initialised, walks the scene of every component that is a scene node (the predicate
+    // decides whether a node's children are visited).
+    void visitComponentScenes(const boost::function<bool(ISceneNode*)>& predicate);
+    void visitComponentScenes(const boost::function<bool(const ISceneNode*)>& predicate);
+
     // Recomputes near and far, the projection, the frustum and the visible area, then tells the
     // components (unless suspended) with the change kind.
     void update(int kind);
