@@ -3,6 +3,9 @@
 #include "engine/data/LocalBoundRectSceneNode.h"
 #include "engine/scene/CSpecialMatrixRenderNode.h"
 #include "engine/scene/CSpecialMatrixSceneNode.h"
+#include "engine/scene/CBRRenderContext.h"
+
+#include <memory>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -162,6 +165,57 @@ TEST_F(SpecialMatrixFixture, AnimationWritesTheMatrixInPlace)
     node->restoreAnimationState(1);
     EXPECT_FALSE(parent->hasLocalBoundRect());
     node->endAnimation();
+}
+
+// A special render node that records the software model matrix it is drawn under.
+struct ModelRecorder : ISpecialRenderNode
+{
+    void draw(IRender*) override {}
+    void drawSoftware(CBRRenderContext& context) override { seen.push_back(context.model); }
+    std::vector<tmmath::matrix4r> seen;
+};
+
+TEST(SpecialMatrixRenderNode, SoftwareDrawingAppliesTheMatrixToTheChildrenOnly)
+{
+    const tmmath::matrix4r base = translation(1, 2, 3), m = scaling(2, 2, 2);
+    struct Case
+    {
+        int mode;
+        tmmath::matrix4r seen;
+    } cases[] = {{1, base * m}, {0, m}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        CSpecialMatrixRenderNode node(m, c.mode);
+        ModelRecorder* child = new ModelRecorder;
+        ModelRecorder* hidden = new ModelRecorder;
+        hidden->hidden = 1;
+        node.append(child);
+        node.append(hidden);
+        CBRRenderContext context(false);
+        context.setModelMatrix(base);
+        node.drawSoftware(context);
+        ASSERT_EQ(1u, child->seen.size());
+        expectMatrixNear(c.seen, child->seen[0]);
+        EXPECT_TRUE(hidden->seen.empty());
+        EXPECT_EQ(base, context.model);
+        std::unique_ptr<CSpecialMatrixRenderNode> copy(node.clone());
+        EXPECT_EQ(m, copy->matrix);
+        EXPECT_EQ(c.mode, copy->mode);
+        EXPECT_EQ(nullptr, copy->head);
+    }
+}
+
+TEST(TransformRenderNode, SoftwareDrawingRestoresTheModelWhenAsked)
+{
+    const tmmath::matrix4r base = translation(1, 0, 0), m = translation(0, 5, 0);
+    for (bool restore : {true, false}) {
+        SCOPED_TRACE(restore);
+        CTransformRenderNode node(m, true, restore);
+        CBRRenderContext context(false);
+        context.setModelMatrix(base);
+        node.drawSoftware(context);
+        EXPECT_EQ(restore ? base : base * m, context.model);
+    }
 }
 
 } // namespace

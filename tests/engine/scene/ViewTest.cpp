@@ -1,5 +1,7 @@
 #include "engine/scene/CView.h"
 #include "engine/scene/ICoordSystem.h"
+#include "engine/scene/IIdentifyProcessor.h"
+#include "engine/scene/ISceneNode.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +262,61 @@ TEST_F(ViewFixture, SettersRecomputeNearFarAndTheFrustum)
     const auto& b = view.getVisibleArea().bounds;
     EXPECT_NEAR(0.0f, b.minX + b.maxX, 1e-2f);
     EXPECT_NEAR(0.0f, b.minY + b.maxY, 1e-2f);
+}
+
+// A scene that is also a view component, answering hit tests as told.
+struct SceneComponent : ISceneNode, IViewComponent
+{
+    explicit SceneComponent(bool answer) : answer(answer) {}
+    bool hitTest(IIdentifyProcessor&) override
+    {
+        ++asked;
+        return answer;
+    }
+    bool answer;
+    int asked = 0;
+};
+
+struct SilentProcessor : IIdentifyProcessor
+{
+    float currentScale() const override { return 1.0f; }
+    bool reportHit(std::uint32_t, std::uint32_t) override { return false; }
+};
+
+TEST_F(ViewFixture, HitTestAsksTheSceneComponentsUntilOneAnswers)
+{
+    SilentProcessor processor;
+    RecordingComponent plain;
+    view.addComponent(&plain);
+    EXPECT_FALSE(view.hitTest(processor)) << "no scene among the components";
+
+    SceneComponent missing(false), hit(true), behind(true);
+    view.addComponent(&missing);
+    view.addComponent(&hit);
+    view.addComponent(&behind);
+    EXPECT_TRUE(view.hitTest(processor)) << "before initialise too";
+    EXPECT_EQ(1, missing.asked);
+    EXPECT_EQ(1, hit.asked);
+    EXPECT_EQ(0, behind.asked);
+    view.clearComponents();
+}
+
+TEST_F(ViewFixture, SceneWalksReachComponentScenesOnceInitialised)
+{
+    SceneComponent scene(false);
+    scene.addChild(new ISceneNode);
+    view.addComponent(&scene);
+    int visited = 0;
+    const boost::function<bool(ISceneNode*)> count = [&visited](ISceneNode*) { return ++visited, true; };
+    view.visitComponentScenes(count);
+    EXPECT_EQ(0, visited);
+    initialise({0, 0, 500}, {0, 0, 0}, kYUp);
+    view.visitComponentScenes(count);
+    EXPECT_EQ(2, visited);
+    const boost::function<bool(const ISceneNode*)> stop = [&visited](const ISceneNode*) { return ++visited, false; };
+    view.visitComponentScenes(stop);
+    EXPECT_EQ(3, visited) << "children are skipped when the predicate says no";
+    view.clearComponents();
 }
 
 } // namespace
