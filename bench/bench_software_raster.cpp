@@ -166,8 +166,8 @@ void BM_WideStripsVersusQPainter(benchmark::State& state)
     program.colour = Colour;
     std::vector<CGraphicsPrimitive> strips(Strips);
     for (int i = 0; i < Strips; ++i) {
-        strips[i].primitiveType = LineStrip;
-        strips[i].firstOrIndices = std::uint32_t(i * Points);
+        strips[i].mode = LineStrip;
+        strips[i].data = std::uint32_t(i * Points);
         strips[i].count = Points;
     }
     QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
@@ -211,9 +211,9 @@ void BM_RenderSoftwareNode(benchmark::State& state)
             xy.insert(xy.end(), {x + offset(random), y + offset(random)});
     }
     CVertexRenderNode node(reinterpret_cast<std::uint8_t*>(xy.data()), std::uint32_t(xy.size() / 2), 0, true);
-    node.append(new CPrimitiveRenderNode(Triangles, 0, 6000));
+    node.pushBack(new CPrimitiveRenderNode(Triangles, 0, 6000));
     for (std::uint32_t i = 0; i < 2000; ++i)
-        node.append(new CPrimitiveRenderNode(LineStrip, 6000 + 4 * i, 4));
+        node.pushBack(new CPrimitiveRenderNode(LineStrip, 6000 + 4 * i, 4));
     CBRFrameBufferARGBD frame(Width, Height);
     CBRContext context;
     context.setUp(frame, tmmath::matrix4r{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}}, 0);

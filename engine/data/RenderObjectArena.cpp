@@ -140,7 +140,7 @@ CPrimitiveRenderNode* RenderObjectArena::newIndexedPrimitiveNode(PrimitiveType t
     void* place = allocateRecord(PlainData, sizeof(CPrimitiveRenderNode), "RenderObjectArena::newIndexedPrimitiveNode");
     auto* node = new (place) CPrimitiveRenderNode(type, 0, 0);
     node->indexKind = Indices16;
-    node->firstOrIndices = reinterpret_cast<std::uintptr_t>(indices);
+    node->data = reinterpret_cast<std::uintptr_t>(indices);
     node->count = indices ? count : 0;
     ++node->refCount;
     arena_mark_record(place, PrimitiveNode);
@@ -186,7 +186,7 @@ RenderObjectArena::~RenderObjectArena()
             return;
         auto* node = static_cast<CPrimitiveRenderNode*>(object);
         if ((node->indexKind == Indices16 || node->indexKind == Indices32) &&
-            holds(reinterpret_cast<const void*>(node->firstOrIndices)))
+            holds(reinterpret_cast<const void*>(node->data)))
             node->indexKind = NoIndices;
         node->~CPrimitiveRenderNode();
     });

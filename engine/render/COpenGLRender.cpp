@@ -437,17 +437,17 @@ void COpenGLRender::drawPrimitive(const CGraphicsPrimitive* p)
 {
     switch (p->indexKind) {
     case NoIndices:
-        gl().drawArrays(GLenum(p->primitiveType), GLint(p->firstOrIndices), GLsizei(p->count));
+        gl().drawArrays(GLenum(p->mode), GLint(p->data), GLsizei(p->count));
         break;
     case Indices16:
-        gl().drawElements(GLenum(p->primitiveType), GLsizei(p->count), GL_UNSIGNED_SHORT, p->indices16());
+        gl().drawElements(GLenum(p->mode), GLsizei(p->count), GL_UNSIGNED_SHORT, p->indices16());
         break;
     case Indices32:
         if (indexScratch_.size() < p->count)
             indexScratch_.assign(p->count, 0);
         for (std::uint32_t i = 0; i < p->count; ++i)
             indexScratch_[i] = std::uint16_t(p->indices32()[i]);
-        gl().drawElements(GLenum(p->primitiveType), GLsizei(p->count), GL_UNSIGNED_SHORT, indexScratch_.data());
+        gl().drawElements(GLenum(p->mode), GLsizei(p->count), GL_UNSIGNED_SHORT, indexScratch_.data());
         break;
     default:
         break;
@@ -462,8 +462,8 @@ void COpenGLRender::drawPrimitiveWithStreamColor(const CGraphicsPrimitive* primi
 
 void COpenGLRender::drawElements(const CGraphicsPrimitive* p, COpenGLElementArray* elements)
 {
-    const std::uintptr_t offset = p->indexKind == NoIndices ? p->firstOrIndices : 0;
-    elements->draw(GLenum(p->primitiveType), offset, GLsizei(p->count));
+    const std::uintptr_t offset = p->indexKind == NoIndices ? p->data : 0;
+    elements->draw(GLenum(p->mode), offset, GLsizei(p->count));
 }
 
 void COpenGLRender::drawElementsWithStreamColor(const CGraphicsPrimitive* primitive, COpenGLElementArray* elements,

@@ -9,75 +9,94 @@ namespace tmrender {
 
 namespace {
 
+// A new[] copy of `count` indices; null when there is nothing to copy.
 template <typename Index>
-std::uintptr_t copyIndices(const Index* source, std::uint32_t count)
+std::uintptr_t copy_primitive_indices(const Index* source, std::uint32_t count)
 {
-    Index* copy = new Index[count ? count : 1];
+    if (!source || !count)
+        return 0;
+    Index* copy = new Index[count];
     std::copy(source, source + count, copy);
     return reinterpret_cast<std::uintptr_t>(copy);
 }
 
+template <typename Index>
+std::uintptr_t take_primitive_indices(const Index* indices, std::uint32_t count, bool copy)
+{
+    return copy ? copy_primitive_indices(indices, count) : reinterpret_cast<std::uintptr_t>(indices);
+}
+
 } // namespace
 
-CPrimitiveRenderNode::CPrimitiveRenderNode(PrimitiveType type, std::uint32_t first, std::uint32_t vertexCount)
+CPrimitiveRenderNode::CPrimitiveRenderNode(std::int32_t primitiveMode, std::uint32_t first, std::uint32_t vertexCount)
 {
     indexKind = NoIndices;
-    primitiveType = type;
-    firstOrIndices = first;
+    mode = primitiveMode;
+    data = first;
     count = vertexCount;
 }
 
-CPrimitiveRenderNode::CPrimitiveRenderNode(PrimitiveType type, const std::vector<std::uint32_t>& indices)
+CPrimitiveRenderNode::CPrimitiveRenderNode(std::int32_t primitiveMode, const std::uint16_t* indices,
+                                           std::uint32_t indexCount, bool copy)
 {
-    primitiveType = type;
-    count = static_cast<std::uint32_t>(indices.size());
-    firstOrIndices = copyIndices(indices.data(), count);
-    indexKind = Indices32;
-}
-
-CPrimitiveRenderNode::CPrimitiveRenderNode(PrimitiveType type, const std::vector<std::uint16_t>& indices)
-{
-    primitiveType = type;
-    count = static_cast<std::uint32_t>(indices.size());
-    firstOrIndices = copyIndices(indices.data(), count);
     indexKind = Indices16;
+    mode = primitiveMode;
+    count = indexCount;
+    data = take_primitive_indices(indices, indexCount, copy);
 }
 
-CPrimitiveRenderNode::CPrimitiveRenderNode(const CPrimitiveRenderNode& other)
-    : CRenderNode(), CGraphicsPrimitive(other), colorIndex(other.colorIndex >= 0 ? other.colorIndex : 0)
+CPrimitiveRenderNode::CPrimitiveRenderNode(std::int32_t primitiveMode, const std::uint32_t* indices,
+                                           std::uint32_t indexCount, bool copy)
 {
-    if (other.indexKind == Indices32)
-        firstOrIndices = copyIndices(other.indices32(), other.count);
-    else if (other.indexKind == Indices16)
-        firstOrIndices = copyIndices(other.indices16(), other.count);
+    indexKind = Indices32;
+    mode = primitiveMode;
+    count = indexCount;
+    data = take_primitive_indices(indices, indexCount, copy);
+}
+
+CPrimitiveRenderNode::CPrimitiveRenderNode(const CGraphicsPrimitive& primitive) : CGraphicsPrimitive(primitive)
+{
+    if (indexKind == Indices32)
+        data = copy_primitive_indices(primitive.indices32(), count);
+    else if (indexKind == Indices16)
+        data = copy_primitive_indices(primitive.indices16(), count);
 }
 
 CPrimitiveRenderNode::~CPrimitiveRenderNode()
 {
+    elementBuffer.reset();
     if (indexKind == Indices32)
         delete[] indices32();
     else if (indexKind == Indices16)
         delete[] indices16();
 }
 
-void CPrimitiveRenderNode::draw(IRender& renderer)
+CPrimitiveRenderNode* CPrimitiveRenderNode::copyOf(const CPrimitiveRenderNode& source)
+{
+    auto* copy = new CPrimitiveRenderNode(static_cast<const CGraphicsPrimitive&>(source));
+    if (source.colorIndex >= 0)
+        copy->colorIndex = source.colorIndex;
+    return copy;
+}
+
+void CPrimitiveRenderNode::draw(IRender* renderer)
 {
     if (indexKind != Indices32 && indexKind != Indices16) {
-        renderer.drawPrimitiveWithStreamColor(this, colorIndex);
+        renderer->drawPrimitiveWithStreamColor(this, colorIndex);
         return;
     }
-    if (!elementArray)
-        elementArray = indexKind == Indices32 ? renderer.createElementArray32(indices32(), count, 1)
-                                              : renderer.createElementArray16(indices16(), count, 1);
-    if (elementArray)
-        renderer.drawElementsWithStreamColor(this, elementArray.get(), colorIndex);
+    if (!elementBuffer)
+        elementBuffer = indexKind == Indices16 ? renderer->createElementArray16(indices16(), count, 1)
+                                               : renderer->createElementArray32(indices32(), count, 1);
+    if (elementBuffer)
+        renderer->drawElementsWithStreamColor(this, elementBuffer.get(), colorIndex);
     else
-        renderer.drawPrimitiveWithStreamColor(this, colorIndex);
+        renderer->drawPrimitiveWithStreamColor(this, colorIndex);
 }
 
 void CPrimitiveRenderNode::releaseElementBuffer()
 {
-    elementArray.reset();
+    elementBuffer.reset();
 }
 
 } // namespace tmrender

@@ -43,7 +43,7 @@ CVertexRenderNode::~CVertexRenderNode()
     CPrimitiveRenderNodeList::clear();
 }
 
-void CVertexRenderNode::clearChildren()
+void CVertexRenderNode::clear()
 {
     CPrimitiveRenderNodeList::clear();
 }
@@ -103,7 +103,7 @@ void CVertexRenderNode::render(IRender& r)
     forEach([&](CPrimitiveRenderNode& node) {
         if (node.hidden)
             return;
-        if (node.primitiveType == Points) {
+        if (node.mode == Points) {
             auto place = [&](std::uint32_t v) {
                 if (!stream || v >= stream->count)
                     return;
@@ -137,7 +137,7 @@ void CVertexRenderNode::render(IRender& r)
                 r.bindAttributeArrays(arrays, offsets);
                 bound = 1;
             }
-            node.draw(r);
+            node.draw(&r);
             return;
         }
         if (bound != 2) {
@@ -157,7 +157,7 @@ void CVertexRenderNode::render(IRender& r)
             const float index = float(node.colorIndex);
             r.setConstantAttribute1f(&index, 4);
         }
-        node.draw(r);
+        node.draw(&r);
     });
 }
 
@@ -167,9 +167,9 @@ CVertexRenderNode* CVertexRenderNode::clone() const
                                      : new CVertexRenderNode(vertexBuffer.get());
     try {
         forEach([copy](const CPrimitiveRenderNode& node) {
-            auto* primitive = new CPrimitiveRenderNode(node);
+            auto* primitive = CPrimitiveRenderNode::copyOf(node);
             primitive->hidden = 0;
-            copy->append(primitive);
+            copy->pushBack(primitive);
         });
     } catch (...) {
         delete copy;

@@ -37,7 +37,7 @@ public:
     ~CVertexRenderNode() override;
 
     // Empties the list of primitive nodes.
-    void clearChildren() override;
+    void clear() override;
     // Drops the GPU arrays and the primitives' element arrays; the next GL draw makes them again.
     virtual void releaseDeviceObjects();
     // Draws the visible primitives through `renderer`, making the GPU arrays first when needed.
@@ -71,6 +71,10 @@ public:
     CPrimitiveRenderNodeList secondaryPrimitives;
     void* associated = nullptr; // not owned
     float scale = 1.0f;
+};
+
+class CVertexRenderNodeList : public CRenderNodeList<CVertexRenderNode>
+{
 };
 
 } // namespace tmrender

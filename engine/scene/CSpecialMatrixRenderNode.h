@@ -13,7 +13,8 @@ class CSpecialMatrixRenderNode : public ISpecialRenderNode, public CSpecialRende
 public:
     CSpecialMatrixRenderNode(const tmmath::matrix4r& m, int mode) : matrix(m), mode(std::uint8_t(mode)) {}
 
-    void clearChildren() override { CSpecialRenderNodeList::clear(); }
+    // Empties the child list (each child cleared and released).
+    void clear() override { CSpecialRenderNodeList::clear(); }
     // Same matrix and mode, no children.
     CSpecialMatrixRenderNode* clone() const override { return new CSpecialMatrixRenderNode(matrix, mode); }
     void draw(IRender* renderer) override;

@@ -62,9 +62,8 @@ void CSpecialMatrixSceneNode::beginCustomOrder(SRenderTreeContext& context, bool
     if (reentered)
         node = matrixNode_->clone();
     else
-        matrixNode_->clearChildren();
-    context.renderList->append(node);
-    node->hidden = 0;
+        matrixNode_->clear();
+    context.renderList->pushBack(node);
     std::copy(context.visibleRect, context.visibleRect + 4, savedVisibleRect_);
     savedTransform_ = context.transform;
     customOrderActive_ = true;
@@ -115,7 +114,7 @@ void CSpecialMatrixSceneNode::endAnimation()
     if (!animationState_)
         return;
     if (CSpecialMatrixRenderNode* saved = animationState_->savedNode) {
-        saved->clearChildren();
+        saved->clear();
         dropRenderNodeCount(saved);
     }
     animationState_.reset();

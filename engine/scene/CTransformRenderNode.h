@@ -15,7 +15,7 @@ inline void dropRenderNodeCount(CRenderNode* node)
 
 // Draws the vertex render nodes routed into it under a matrix: multiplied into the model
 // matrix or replacing it, and restored afterwards when asked.
-class CTransformRenderNode : public ISpecialRenderNode, public CVertexRenderNodeList
+class CTransformRenderNode : public CMatrixRenderNode
 {
 public:
     CTransformRenderNode(const tmmath::matrix4r& m, bool multiply, bool restore)
@@ -23,7 +23,6 @@ public:
     {
     }
 
-    void clearChildren() override { CVertexRenderNodeList::clear(); }
     // Same matrix and flags, no children.
     CTransformRenderNode* clone() const override { return new CTransformRenderNode(matrix, multiply, restore); }
     void draw(IRender* renderer) override;

@@ -101,7 +101,7 @@ void CTransformSceneNode::endAnimation()
     if (!animationState_)
         return;
     if (CTransformRenderNode* held = animationState_->heldRenderNode) {
-        held->clearChildren();
+        held->clear();
         dropRenderNodeCount(held);
     }
     animationState_.reset();

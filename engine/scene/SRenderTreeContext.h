@@ -1,14 +1,16 @@
 #pragma once
 
 #include "engine/io/tmMath.h"
-#include "engine/scene/ISpecialRenderNode.h"
 
 #include <cstdint>
 
 namespace tme {
 namespace tmrender {
 
+class CPrimitiveRenderNodeList;
 class CRenderTree;
+class CSpecialRenderNodeList;
+class CVertexRenderNodeList;
 class IMaterialRenderNode;
 class ISceneViewPort;
 class STextureStream;
@@ -22,32 +24,37 @@ public:
     virtual ISceneViewPort* getViewPort() const = 0;
 };
 
-// What a render pass hands to the nodes it walks. Nodes that change a field put the old value
-// back when their subtree is done.
+// The record the render and label passes carry down the tree. The scene root makes a fresh one
+// for each pass; a node that changes a field puts the old value back when its subtree is done.
+// Pointers are not owned.
 struct SRenderTreeContext
 {
+    // The scene being built; project nodes set it.
     ISceneContext* sceneContext = nullptr;
     // The current transformation, column-major.
     tmmath::matrix4r transform = tmmath::IdentityMatrix;
-    // The visible area in the coordinates of the visited node (min x, min y, max x, max y);
-    // empty at the start.
+    // The visible area (min x, min y, max x, max y) in the coordinates of the node being
+    // visited; empty until a node below sets it from its viewport.
     float visibleRect[4] = {tmmath::hardfloat::real32_t::Max, tmmath::hardfloat::real32_t::Max,
                             -tmmath::hardfloat::real32_t::Max, -tmmath::hardfloat::real32_t::Max};
     // Makes render-dependent textures and rasters.
     CRenderTree* renderTree = nullptr;
-    // The output list: material render nodes are appended here.
+    // Where material render nodes are appended; the render tree's own list in a render pass.
     CSpecialRenderNodeList* renderList = nullptr;
     // The material render node the nodes below are drawn with.
     IMaterialRenderNode* currentMaterial = nullptr;
-    // Where geometry below appends its vertex render nodes.
+    // Where geometry children append their vertex render nodes.
     CVertexRenderNodeList* vertexList = nullptr;
     // The primitive list of the last appended vertex render node.
     CPrimitiveRenderNodeList* primitiveList = nullptr;
-    // Where icons below append their vertex render nodes.
+    // Where raster children append their vertex render nodes.
     CVertexRenderNodeList* rasterList = nullptr;
-    // Depth-test request for alpha-colour materials.
+    // The 3-D model nodes' render list for model meshes and their pass number.
+    CSpecialRenderNodeList* modelRenderList = nullptr;
+    std::int32_t modelPass = 0;
+    // Depth-test request handed to alpha-colour render nodes.
     std::uint8_t depthTest = 0;
-    // The texture set of the directional icon size in force for the children.
+    // The directional icon textures in force for the children.
     STextureStream* directionalTextures = nullptr;
 };
 

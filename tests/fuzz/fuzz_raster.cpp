@@ -72,8 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 primitive->indexKind = 3;
         }
         primitive->colorIndex = in.take<std::int8_t>() % 5;
-        primitive->hidden = in.take<std::uint8_t>() == 7;
-        node.append(primitive);
+        const bool hidden = in.take<std::uint8_t>() == 7;
+        node.pushBack(primitive);
+        primitive->hidden = hidden;
     }
     node.renderSoftware(&context);
     context.pixelShader->setColorStream(nullptr);

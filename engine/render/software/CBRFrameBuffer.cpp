@@ -1,6 +1,8 @@
 #include "engine/render/software/CBRFrameBuffer.h"
 
+#include "engine/render/software/AlignedAlloc.h"
 #include "engine/render/software/CBRPSP.h"
+#include "engine/scene/CSysMemSurface.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,43 +11,60 @@ namespace tme {
 namespace tmrender {
 
 namespace {
+
 constexpr int MaxSide = 16384;
+
+// 1 / side, or the largest float for an empty side.
+float inverse_side(int side)
+{
+    return side ? 1.0f / float(side) : tmmath::hardfloat::real32_t::Max;
 }
 
-CBRFrameBuffer::CBRFrameBuffer(int w, int h, bool withDepth)
+} // namespace
+
+CBRFrameBuffer::CBRFrameBuffer(int w, int h, bool withDepth, ISurfacePresenter* shownBy) : presenter(shownBy)
 {
-    if (w < 1 || h < 1 || w > MaxSide || h > MaxSide)
+    if (w < 0 || h < 0 || w > MaxSide || h > MaxSide)
         throw std::invalid_argument("Frame buffer size out of range");
     width = w;
     height = h;
     planeWidth = w + 2 * Margin;
     planeHeight = h + 2 * Margin;
-    rowPitch = planeWidth * 4;
-    const std::size_t words = std::size_t(planeWidth) * std::size_t(planeHeight);
-    colourStore_.reset(new std::uint32_t[words]());
-    colourPlane = colourStore_.get();
+    surfaces[0] = new CSysMemSurface(SF_ARGB8888, tmmath::vector2i{planeWidth, planeHeight}, 16);
+    rowPitch = std::int32_t(surfaces[0]->getPitch());
+    pixelCount = surfaces[0]->getPixelCount();
+    lockedSurface = surfaces[0];
+    colourPlane = static_cast<std::uint32_t*>(lockedSurface->lock());
+    clearColour(0);
     if (withDepth) {
-        depthStore_.reset(new std::int32_t[words]);
-        depthPlane = depthStore_.get();
+        depthPlane = static_cast<std::int32_t*>(aligned_alloc(4 * std::size_t(pixelCount), 16));
         clearDepth();
     }
-    scaleX = float(w) / 2.0f;
-    offsetX = float(w + 2 * Margin) / 2.0f;
-    scaleY = float(h) / 2.0f;
-    offsetY = float(h + 2 * Margin) / 2.0f;
-    halfPixelX = 1.0f / float(w);
-    halfPixelY = 1.0f / float(h);
+    drawRect = tmmath::rect2i{Margin, Margin, w + Margin, h + Margin};
+    scaleX = float(w) * 0.5f;
+    offsetX = float(w + 2 * Margin) * 0.5f;
+    scaleY = float(h) * 0.5f;
+    offsetY = float(h + 2 * Margin) * 0.5f;
+    halfPixelX = inverse_side(w);
+    halfPixelY = inverse_side(h);
+}
+
+// The colour surface stays locked to the end: it is released without an unlock.
+CBRFrameBuffer::~CBRFrameBuffer()
+{
+    aligned_free(depthPlane);
 }
 
 void CBRFrameBuffer::clearColour(std::uint32_t argb)
 {
-    std::fill(colourPlane, colourPlane + std::size_t(planeWidth) * std::size_t(planeHeight), argb);
+    if (colourPlane)
+        std::fill(colourPlane, colourPlane + pixelCount, argb);
 }
 
 void CBRFrameBuffer::clearDepth()
 {
     if (depthPlane)
-        std::fill(depthPlane, depthPlane + std::size_t(planeWidth) * std::size_t(planeHeight), 0x7FFFFFFF);
+        std::fill(depthPlane, depthPlane + pixelCount, 0x7FFFFFFF);
 }
 
 void CBRPSP::setUp(const CBRFrameBuffer& frameBuffer, SColorStream* colours)

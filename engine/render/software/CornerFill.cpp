@@ -58,7 +58,7 @@ void SBRCornerFill::run(const CGraphicsPrimitive& primitive, const SBRDrawContex
     SBRCornerFill fill;
     fill.context = context;
     primitive.forEachVertex([&fill](std::uint32_t v) { fill.addVertex<DepthTest>(v); });
-    if (primitive.primitiveType == LineLoop && fill.fed > 1) {
+    if (primitive.mode == LineLoop && fill.fed > 1) {
         const std::uint32_t first = fill.first, second = fill.second;
         fill.addVertex<DepthTest>(first);
         fill.addVertex<DepthTest>(second);

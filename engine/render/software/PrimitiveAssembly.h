@@ -23,18 +23,18 @@ public:
         const std::uint64_t n = primitive.count;
         switch (primitive.indexKind) {
         case NoIndices: {
-            const auto first = static_cast<std::uint32_t>(primitive.firstOrIndices);
-            walk(primitive.primitiveType, n, context, [first](std::uint64_t i) { return std::uint32_t(first + i); });
+            const auto first = static_cast<std::uint32_t>(primitive.data);
+            walk(primitive.mode, n, context, [first](std::uint64_t i) { return std::uint32_t(first + i); });
             break;
         }
         case Indices32: {
             const std::uint32_t* list = primitive.indices32();
-            walk(primitive.primitiveType, n, context, [list](std::uint64_t i) { return list[i]; });
+            walk(primitive.mode, n, context, [list](std::uint64_t i) { return list[i]; });
             break;
         }
         case Indices16: {
             const std::uint16_t* list = primitive.indices16();
-            walk(primitive.primitiveType, n, context, [list](std::uint64_t i) { return std::uint32_t(list[i]); });
+            walk(primitive.mode, n, context, [list](std::uint64_t i) { return std::uint32_t(list[i]); });
             break;
         }
         default:

@@ -64,8 +64,8 @@ bool addressesRecords(const CGraphicsPrimitive& primitive, std::uint32_t vertexC
 {
     switch (primitive.indexKind) {
     case NoIndices:
-        return primitive.firstOrIndices <= vertexCount &&
-               std::uint64_t(primitive.firstOrIndices) + primitive.count <= vertexCount;
+        return primitive.data <= vertexCount &&
+               std::uint64_t(primitive.data) + primitive.count <= vertexCount;
     case Indices32:
         for (std::uint32_t i = 0; i < primitive.count; ++i)
             if (primitive.indices32()[i] >= vertexCount)
@@ -119,7 +119,7 @@ void drawPrimitive(const CPrimitiveRenderNode& node, CBRContext& context, const 
     if (!program.selectColour(node.colorIndex))
         return;
     const Member& member = members[pass.blend][pass.depthTest][pass.affine][pass.hasZ];
-    const std::int32_t type = node.primitiveType;
+    const std::int32_t type = node.mode;
     const bool lines = type == Lines || type == LineLoop || type == LineStrip;
     if (pass.lineWidth > 2 && lines) {
         drawWideLine(node, program, context.vertexStage, pass.lineWidth, !pass.affine, member.twoComponent);
@@ -199,7 +199,7 @@ void CVertexRenderNode::drawRastersAtVertices(CBRRasterDrawer& drawer) const
         drawer.drawAt(screen);
     };
     forEach([&](const CPrimitiveRenderNode& node) {
-        if (node.hidden || node.primitiveType != Points || !addressesRecords(node, stream->count))
+        if (node.hidden || node.mode != Points || !addressesRecords(node, stream->count))
             return;
         node.forEachVertex(place);
     });

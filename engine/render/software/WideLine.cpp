@@ -77,20 +77,20 @@ void SBRLineExpander::setEdge(int edge, std::int32_t type, std::uint32_t count,
                               std::uint32_t (*index)(std::uint32_t, std::uint32_t), std::uint32_t n)
 {
     CGraphicsPrimitive& record = edges[edge];
-    record.primitiveType = type;
+    record.mode = type;
     record.count = count;
     if (n > 65536) {
         indices32_[edge].reset(new std::uint32_t[count]);
         for (std::uint32_t i = 0; i < count; ++i)
             indices32_[edge][i] = index(i, n);
         record.indexKind = Indices32;
-        record.firstOrIndices = reinterpret_cast<std::uintptr_t>(indices32_[edge].get());
+        record.data = reinterpret_cast<std::uintptr_t>(indices32_[edge].get());
     } else {
         indices16_[edge].reset(new std::uint16_t[count]);
         for (std::uint32_t i = 0; i < count; ++i)
             indices16_[edge][i] = std::uint16_t(index(i, n));
         record.indexKind = Indices16;
-        record.firstOrIndices = reinterpret_cast<std::uintptr_t>(indices16_[edge].get());
+        record.data = reinterpret_cast<std::uintptr_t>(indices16_[edge].get());
     }
 }
 
@@ -110,7 +110,7 @@ void SBRLineExpander::setUp(const CGraphicsPrimitive& primitive, const CBRVertex
     // A range whose index kind names no vertices draws nothing.
     const bool namesVertices = primitive.indexKind == NoIndices || primitive.indexKind == Indices32 ||
                                primitive.indexKind == Indices16;
-    const std::uint64_t count = namesVertices ? outputCount(primitive.primitiveType, primitive.count) : 0;
+    const std::uint64_t count = namesVertices ? outputCount(primitive.mode, primitive.count) : 0;
     // Every record must be addressable by a 32-bit index, twice over for the Lines outline.
     if (count == 0 || count > 0x3FFFFFFF)
         return;
@@ -118,24 +118,24 @@ void SBRLineExpander::setUp(const CGraphicsPrimitive& primitive, const CBRVertex
     output = static_cast<SBRVertex*>(aligned_alloc(std::size_t(n) * sizeof(SBRVertex), 16));
     capacity = n;
     band.indexKind = NoIndices;
-    band.firstOrIndices = 0;
+    band.data = 0;
     band.count = n;
     band.flags = 0;
     lastSegment = n >= 4 ? n - 4 : 0;
-    switch (primitive.primitiveType) {
+    switch (primitive.mode) {
     case LineLoop:
-        band.primitiveType = QuadStrip;
+        band.mode = QuadStrip;
         setEdge(0, LineStrip, n / 2, evenThenOdd, n);
         setEdge(1, LineStrip, n / 2, oddSide, n);
         edgeCount = 2;
         break;
     case LineStrip:
-        band.primitiveType = QuadStrip;
+        band.mode = QuadStrip;
         setEdge(0, LineLoop, n, aroundStrip, n);
         edgeCount = 1;
         break;
     default:
-        band.primitiveType = Quads;
+        band.mode = Quads;
         setEdge(0, Lines, 2 * n, aroundQuads, n);
         edgeCount = 1;
         break;
@@ -147,7 +147,7 @@ void expandLines(const CGraphicsPrimitive& primitive, SBRLineExpander& expander)
 {
     if (!expander.output)
         return;
-    switch (primitive.primitiveType) {
+    switch (primitive.mode) {
     case Lines:
         CBRWideSegmentBuilder<Homogeneous>::assemblePrimitives(primitive, expander);
         break;

@@ -132,7 +132,7 @@ TEST(RenderObjectArenaTest, ObjectsAreRecordedByKindAndHeldByTheArena)
 
     CPrimitiveRenderNode* range = arena.newPrimitiveNode(LineStrip, 1, 5);
     EXPECT_EQ(range->indexKind, NoIndices);
-    EXPECT_EQ(range->firstOrIndices, 1u);
+    EXPECT_EQ(range->data, 1u);
     EXPECT_EQ(range->count, 5u);
 
     auto* xyz = new std::uint8_t[24]();
@@ -191,9 +191,9 @@ TEST(RenderObjectArenaTest, TeardownReleasesDeviceBuffersAndEveryObject)
     CVertexRenderNode* first = arena->newVertexRenderNode(new std::uint8_t[16](), 2, 0);
     first->vertexBuffer = new CountedArray(&cache, &deleted);
     auto* indices = static_cast<std::uint16_t*>(arena->newArray(2, 2));
-    first->append(arena->newIndexedPrimitiveNode(Lines, indices, 2));
-    first->append(arena->newPrimitiveNode(Points, 0, 2));
-    first->append(new CPrimitiveRenderNode(Points, 1, 1)); // held by the node's list alone
+    first->pushBack(arena->newIndexedPrimitiveNode(Lines, indices, 2));
+    first->pushBack(arena->newPrimitiveNode(Points, 0, 2));
+    first->pushBack(new CPrimitiveRenderNode(Points, 1, 1)); // held by the node's list alone
     CVertexRenderNode* second = arena->newVertexRenderNode(nullptr, 0, 0);
     second->setVertexStream(outside.get());
     second->lineAttributeBuffer = new CountedArray(&cache, &deleted);

@@ -26,9 +26,9 @@ void expect_points_primitive(const CPrimitiveSetSceneNode& set, std::uint32_t co
 {
     ASSERT_EQ(set.primitives.size(), 1u);
     const CPrimitiveRenderNode& primitive = *set.primitives[0];
-    EXPECT_EQ(primitive.primitiveType, Points);
+    EXPECT_EQ(primitive.mode, Points);
     EXPECT_EQ(primitive.indexKind, NoIndices);
-    EXPECT_EQ(primitive.firstOrIndices, 0u);
+    EXPECT_EQ(primitive.data, 0u);
     EXPECT_EQ(primitive.count, count);
 }
 

@@ -2,7 +2,7 @@
 #include "engine/render/COpenGLElementArray.h"
 #include "engine/render/DeviceHacks.h"
 #include "engine/render/IVertexAttribArray.h"
-#include "tests/engine/render/RecordingGL.h"
+#include "tests/engine/support/RecordingGL.h"
 
 #include <boost/intrusive_ptr.hpp>
 #include <gtest/gtest.h>

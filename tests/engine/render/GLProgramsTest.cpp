@@ -115,14 +115,14 @@ TEST_F(GLProgramsTest, TheRendererDrawsAVertexRenderNode)
         CVertexRenderNode node(reinterpret_cast<std::uint8_t*>(const_cast<float*>(positions)), 4, 0, true);
         SColorStream colours(std::vector<std::uint32_t>{0xFFFF0000, 0xFF00FF00});
         auto* strip = new CPrimitiveRenderNode(TriangleStrip, 0, 4);
-        node.append(strip);
+        node.pushBack(strip);
         render.setColorStream(&colours);
         render.useProgram(ShaderProgramKind::SolidColor);
         node.render(render);
         CVertexRenderNode lower(reinterpret_cast<std::uint8_t*>(const_cast<float*>(positions)), 4, 0, true);
         auto* indexed = new CPrimitiveRenderNode(Triangles, std::vector<std::uint16_t>{0, 1, 3, 0, 3, 2});
         indexed->colorIndex = 1;
-        lower.append(indexed);
+        lower.pushBack(indexed);
         render.renderState();
         lower.render(render);
         render.resetState();

@@ -5,7 +5,7 @@
 #include "engine/render/CStateCache.h"
 #include "engine/render/IVertexAttribArray.h"
 #include "engine/scene/CSysMemSurface.h"
-#include "tests/engine/render/RecordingGL.h"
+#include "tests/engine/support/RecordingGL.h"
 
 #include <boost/intrusive_ptr.hpp>
 #include <gtest/gtest.h>
@@ -101,8 +101,8 @@ TEST_F(OpenGLRenderTest, ThirtyTwoBitIndicesAreNarrowedAndTextureStreamsBindTwoU
     CGraphicsPrimitive range;
     const std::uint32_t indices[3] = {0, 65537, 2};
     range.indexKind = Indices32;
-    range.primitiveType = Triangles;
-    range.firstOrIndices = reinterpret_cast<std::uintptr_t>(indices);
+    range.mode = Triangles;
+    range.data = reinterpret_cast<std::uintptr_t>(indices);
     range.count = 3;
     render.drawPrimitive(&range);
     EXPECT_EQ(gl.take(), "draw 4 3 5123");

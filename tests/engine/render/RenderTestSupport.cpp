@@ -46,7 +46,7 @@ CPrimitiveRenderNode& addPrimitive(CVertexRenderNode& node, PrimitiveType type, 
 {
     auto* primitive = new CPrimitiveRenderNode(type, first, count);
     primitive->colorIndex = colorIndex;
-    node.append(primitive);
+    node.pushBack(primitive);
     return *primitive;
 }
 
@@ -55,7 +55,7 @@ CPrimitiveRenderNode& addIndexed(CVertexRenderNode& node, PrimitiveType type, co
 {
     auto* primitive = new CPrimitiveRenderNode(type, indices);
     primitive->colorIndex = colorIndex;
-    node.append(primitive);
+    node.pushBack(primitive);
     return *primitive;
 }
 

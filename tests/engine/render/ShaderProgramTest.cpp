@@ -3,7 +3,7 @@
 #include "engine/render/CStateCache.h"
 #include "engine/render/IVertexAttribArray.h"
 #include "engine/render/ShaderProgramCatalogue.h"
-#include "tests/engine/render/RecordingGL.h"
+#include "tests/engine/support/RecordingGL.h"
 
 #include <gtest/gtest.h>
 

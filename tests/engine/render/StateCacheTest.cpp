@@ -4,7 +4,7 @@
 #include "engine/render/CStateCache.h"
 #include "engine/render/ShaderProgramCatalogue.h"
 #include "engine/scene/SColorStream.h"
-#include "tests/engine/render/RecordingGL.h"
+#include "tests/engine/support/RecordingGL.h"
 
 #include <boost/intrusive_ptr.hpp>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "engine/render/CStateCache.h"
 #include "engine/render/IVertexAttribArray.h"
 #include "engine/scene/CSysMemSurface.h"
-#include "tests/engine/render/RecordingGL.h"
+#include "tests/engine/support/RecordingGL.h"
 
 #include <boost/intrusive_ptr.hpp>
 #include <gtest/gtest.h>

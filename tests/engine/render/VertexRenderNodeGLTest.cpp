@@ -1,4 +1,4 @@
-#include "tests/engine/render/RecordingRender.h"
+#include "tests/engine/support/RecordingRender.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -66,12 +66,12 @@ TEST(VertexRenderNodeGL, ElementArraysAndDeviceObjects)
     node->render(r);
     EXPECT_EQ(r.take(), "createVertexArray 2; setCullMode 1; renderState; bind a; createElementArray32 3; "
                         "drawElementsWithStreamColor 0");
-    ASSERT_TRUE(indexed.elementArray);
+    ASSERT_TRUE(indexed.elementBuffer);
     node->render(r);
     EXPECT_EQ(r.take(), "setCullMode 1; renderState; bind a; drawElementsWithStreamColor 0");
     node->releaseDeviceObjects();
     EXPECT_FALSE(node->vertexBuffer);
-    EXPECT_FALSE(indexed.elementArray);
+    EXPECT_FALSE(indexed.elementBuffer);
     r.failElements = true;
     node->render(r);
     EXPECT_EQ(r.take(), "createVertexArray 2; setCullMode 1; renderState; bind a; createElementArray32 3; "

@@ -65,7 +65,7 @@ TEST(VertexRenderNode, CloneCopiesDeeplyAndShowsEveryPrimitive)
     EXPECT_EQ(b->hidden, 0);
     EXPECT_EQ(a->colorIndex, 3);
     EXPECT_EQ(b->colorIndex, 0);
-    EXPECT_NE(a->firstOrIndices, first.firstOrIndices) << "own index list";
+    EXPECT_NE(a->data, first.data) << "own index list";
     EXPECT_EQ(a->indices32()[2], 2u);
     EXPECT_EQ(a->refCount, 1);
     node.reset(); // the copy stands alone
@@ -76,11 +76,11 @@ TEST(VertexRenderNode, ClearChildrenDeletesWhatNoListHolds)
 {
     auto node = nodeOf({0, 0}, false);
     auto* shared = new CPrimitiveRenderNode(Points, 0, 1);
-    node->append(shared);
+    node->pushBack(shared);
     CPrimitiveRenderNodeList other;
-    other.append(shared);
+    other.pushBack(shared);
     EXPECT_EQ(shared->refCount, 2);
-    node->clearChildren();
+    node->clear();
     EXPECT_EQ(node->head, nullptr);
     EXPECT_EQ(node->tail, nullptr);
     EXPECT_EQ(shared->refCount, 1) << "still held by the other list";

@@ -49,11 +49,11 @@ TEST(WideLine, BandAndOutlineOfEachType)
         expander.setUp(primitive, f.stage, f.program, 6);
         EXPECT_EQ(expander.capacity, c.n);
         EXPECT_EQ(expander.band.count, c.n);
-        EXPECT_EQ(expander.band.primitiveType, c.bandType);
+        EXPECT_EQ(expander.band.mode, c.bandType);
         EXPECT_EQ(expander.band.indexKind, NoIndices);
         ASSERT_EQ(expander.edgeCount, int(c.edges.size()));
         for (std::size_t e = 0; e < c.edges.size(); ++e) {
-            EXPECT_EQ(expander.edges[e].primitiveType, c.edgeType);
+            EXPECT_EQ(expander.edges[e].mode, c.edgeType);
             EXPECT_EQ(expander.edges[e].indexKind, Indices16);
             EXPECT_EQ(indicesOf(expander.edges[e]), c.edges[e]) << "type " << c.type;
         }

@@ -23,7 +23,7 @@ struct MarkerRenderNode : ISpecialRenderNode
 // A leaf that hands one special render node to the output list.
 struct SpecialLeaf : ISceneNode
 {
-    void constructRenderTree(SRenderTreeContext& context) override { context.renderList->append(new MarkerRenderNode); }
+    void constructRenderTree(SRenderTreeContext& context) override { context.renderList->pushBack(new MarkerRenderNode); }
 };
 
 struct SpecialMatrixFixture : ::testing::Test
@@ -189,8 +189,9 @@ TEST(SpecialMatrixRenderNode, SoftwareDrawingAppliesTheMatrixToTheChildrenOnly)
         ModelRecorder* child = new ModelRecorder;
         ModelRecorder* hidden = new ModelRecorder;
         hidden->hidden = 1;
-        node.append(child);
-        node.append(hidden);
+        node.pushBack(child);
+        node.pushBack(hidden);
+        hidden->hidden = 1;
         CBRRenderContext context(false);
         context.setModelMatrix(base);
         node.drawSoftware(context);

@@ -2,7 +2,7 @@
 #include "engine/scene/CBRTexture.h"
 #include "engine/scene/CSysMemSurface.h"
 #include "engine/scene/CTextureFont.h"
-#include "tests/engine/render/RecordingRender.h"
+#include "tests/engine/support/RecordingRender.h"
 
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/render/COpenGLElementArray.h"
 #include "engine/render/IRender.h"
 #include "engine/render/IVertexAttribArray.h"
-#include "tests/engine/render/RecordingGL.h"
+#include "tests/engine/support/RecordingGL.h"
 
 #include <string>
 
