@@ -1,6 +1,7 @@
 #include "engine/scene/CView.h"
 
 #include "engine/data/SceneHelpers.h"
+#include "engine/scene/CRenderTree.h"
 #include "engine/scene/ISceneNode.h"
 
 #include <cmath>
@@ -144,8 +145,14 @@ void CViewProjection::recompute()
     }
 }
 
-CView::CView(ISurfaceManager* surfaceManager, const boost::shared_ptr<void>& ownerHandle)
-    : surfaceManager_(surfaceManager), ownerHandle_(ownerHandle)
+CView::CView(ISurfaceManager* surfaceManager, const boost::shared_ptr<void>& ownerHandle, IRender* render)
+    : surfaceManager_(surfaceManager), ownerHandle_(ownerHandle), renderTree_(new CRenderTree(render))
+{
+}
+
+CView::CView(ISurfaceManager* surfaceManager, const boost::shared_ptr<void>& ownerHandle,
+             ISurfacePresenter* presenter, bool withDepth)
+    : surfaceManager_(surfaceManager), ownerHandle_(ownerHandle), renderTree_(new CRenderTree(presenter, withDepth))
 {
 }
 
@@ -162,6 +169,8 @@ void CView::initialise(const tmmath::vector2i& size, float dotsPerInch, float fi
     float nearPlane = 0.0f, farPlane = 0.0f;
     computeNearFar(fieldOfView, camera_, tmmath::MapPlane, nearPlane, farPlane);
     projection_.set(size, dotsPerInch, fieldOfView, nearPlane, farPlane, kind, tmmath::length(eye - target), flipY);
+    if (renderEnabled_)
+        renderTree_->resize(size);
     notificationsSuspended_ = false;
     initialised_ = true;
     update(0);
@@ -202,6 +211,8 @@ void CView::setDotsPerInch(float dpi)
 void CView::setViewportSize(const tmmath::vector2i& size)
 {
     projection_.setViewportSize(size);
+    if (renderEnabled_)
+        renderTree_->resize(size);
     update(0);
 }
 
@@ -296,6 +307,23 @@ void CView::setOption2(bool value)
 void CView::prepareFrame(int a)
 {
     broadcast([a](IViewComponent* c) { c->onViewEventD(a); });
+}
+
+void CView::rebuildRenderTree(int a)
+{
+    if (!initialised_ || !renderEnabled_)
+        return;
+    renderTree_->clear();
+    CRenderTree* tree = renderTree_.get();
+    broadcast([tree, a](IViewComponent* c) { c->constructViewRenderTree(tree, a); });
+}
+
+void CView::render(const std::uint32_t* clearColor, bool clearDepth)
+{
+    if (!initialised_ || !renderEnabled_)
+        return;
+    renderTree_->render(&projection_.dotsPerInch, projection_.renderMatrix, projection_.kind, camera_.viewMatrix,
+                        clearColor, clearDepth);
 }
 
 void CView::collectLabels()

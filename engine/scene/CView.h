@@ -8,14 +8,19 @@
 #include <boost/intrusive_ptr.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <cstdint>
 #include <list>
+#include <memory>
 
 namespace tme {
 namespace tmrender {
 
+class CRenderTree;
 class ICoordSystem;
 class IIdentifyProcessor;
+class IRender;
 class ISceneNode;
+class ISurfacePresenter;
 
 // Eye, target and up of a camera: nine consecutive floats.
 struct CameraPose
@@ -86,7 +91,12 @@ private:
 class CView
 {
 public:
-    CView(ISurfaceManager* surfaceManager, const boost::shared_ptr<void>& ownerHandle);
+    // Takes a reference on the surface manager and keeps the owner handle for its life; draws
+    // through `render` (not owned).
+    CView(ISurfaceManager* surfaceManager, const boost::shared_ptr<void>& ownerHandle, IRender* render);
+    // The same drawing into a software frame buffer shown through `presenter` (not owned).
+    CView(ISurfaceManager* surfaceManager, const boost::shared_ptr<void>& ownerHandle, ISurfacePresenter* presenter,
+          bool withDepth);
     ~CView();
     CView(const CView&) = delete;
     CView& operator=(const CView&) = delete;
@@ -117,6 +127,12 @@ public:
     void setOption1(bool value);
     void setOption2(bool value);
     void prepareFrame(int a);
+    // Once initialised and while rendering is enabled: the render tree drops last frame's nodes
+    // and every component adds its own.
+    void rebuildRenderTree(int a);
+    // Once initialised and while rendering is enabled: the render tree draws its nodes with the
+    // view's projection and camera, clearing to `*clearColor` when given.
+    void render(const std::uint32_t* clearColor, bool clearDepth);
     void collectLabels();
     void setLabelingMode(int mode);
     void setLabelingObject(const boost::shared_ptr<void>& object);
@@ -142,6 +158,7 @@ public:
 
     ICoordSystem* getCoordSystem() const { return coordSystem_; }
     ISurfaceManager* getSurfaceManager() const { return surfaceManager_.get(); }
+    CRenderTree& getRenderTree() const { return *renderTree_; }
     const CViewProjection& getProjection() const { return projection_; }
     const CViewCamera& getCamera() const { return camera_; }
     const tmmath::matrix4r& getViewProjection() const { return viewProjection_; }
@@ -156,6 +173,7 @@ private:
     ICoordSystem* coordSystem_ = nullptr;
     boost::intrusive_ptr<ISurfaceManager> surfaceManager_;
     boost::shared_ptr<void> ownerHandle_;
+    std::unique_ptr<CRenderTree> renderTree_;
     CViewProjection projection_;
     CViewCamera camera_;
     tmmath::matrix4r viewProjection_ = tmmath::IdentityMatrix;

@@ -70,7 +70,7 @@ struct CityFixture : ::testing::Test
     }
 
     MapCoordSystem coordSystem;
-    CView camera{nullptr, nullptr};
+    CView camera{nullptr, nullptr, static_cast<ISurfacePresenter*>(nullptr), false};
     float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     float sceneToData[16];
     std::vector<std::string> reports;

@@ -36,7 +36,7 @@ struct ViewPortFixture : ::testing::Test
     }
 
     FixedCoordSystem millimetres{0.001f};
-    CView view{nullptr, nullptr};
+    CView view{nullptr, nullptr, static_cast<ISurfacePresenter*>(nullptr), false};
     CSceneViewPort viewport{1.0f, 96.0f};
 };
 

@@ -1,3 +1,4 @@
+#include "engine/scene/CRenderTree.h"
 #include "engine/scene/CView.h"
 #include "engine/scene/ICoordSystem.h"
 #include "engine/scene/IIdentifyProcessor.h"
@@ -31,7 +32,7 @@ struct ViewFixture : ::testing::Test
         view.initialise({480, 854}, 240.0f, fov, kind, eye, target, up, nullptr, flipY);
     }
 
-    CView view{nullptr, nullptr};
+    CView view{nullptr, nullptr, static_cast<ISurfacePresenter*>(nullptr), false};
 };
 
 TEST(ViewNearFar, FollowTheTopEdgeRayOverTheMap)
@@ -113,7 +114,7 @@ TEST_F(ViewFixture, PerspectiveSetUpGivesCameraProjectionAndVisibleArea)
 TEST_F(ViewFixture, FlippingYChangesOnlyTheDrawingMatrix)
 {
     initialise({0, -100, 100}, {0, 0, 0}, kZUp, 30, 0, true);
-    CView plain{nullptr, nullptr};
+    CView plain{nullptr, nullptr, static_cast<ISurfacePresenter*>(nullptr), false};
     plain.initialise({480, 854}, 240.0f, 30.0f, 0, {0, -100, 100}, {0, 0, 0}, kZUp, nullptr, false);
 
     expectClose(3.73205f, view.getProjection().renderMatrix[5], "render P5");
@@ -282,6 +283,44 @@ struct SilentProcessor : IIdentifyProcessor
     float currentScale() const override { return 1.0f; }
     bool reportHit(std::uint32_t, std::uint32_t) override { return false; }
 };
+
+// A component that adds one render node per frame, which counts its software draws.
+struct DrawingComponent : IViewComponent
+{
+    struct Counted : ISpecialRenderNode
+    {
+        explicit Counted(int* drawn) : drawn(drawn) {}
+        void draw(IRender*) override {}
+        void drawSoftware(CBRRenderContext&) override { ++*drawn; }
+        int* drawn;
+    };
+    void constructViewRenderTree(CRenderTree* tree, int) override { tree->pushBack(new Counted(&drawn)); }
+    int drawn = 0;
+};
+
+TEST_F(ViewFixture, FramesAreBuiltAndDrawnOnlyOnceInitialisedAndEnabled)
+{
+    DrawingComponent component;
+    view.addComponent(&component);
+    const auto frame = [this] {
+        view.prepareFrame(1);
+        view.rebuildRenderTree(1);
+        view.render(nullptr, true);
+    };
+    frame();
+    EXPECT_EQ(0, component.drawn);
+    initialise({0, 0, 500}, {0, 0, 0}, kYUp);
+    frame();
+    frame();
+    EXPECT_EQ(2, component.drawn);
+    int nodes = 0;
+    view.getRenderTree().forEach([&nodes](ISpecialRenderNode&) { ++nodes; });
+    EXPECT_EQ(1, nodes) << "last frame's nodes are dropped";
+    view.setRenderEnabled(false);
+    frame();
+    EXPECT_EQ(2, component.drawn);
+    view.clearComponents();
+}
 
 TEST_F(ViewFixture, HitTestAsksTheSceneComponentsUntilOneAnswers)
 {
