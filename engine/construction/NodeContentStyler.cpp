@@ -187,7 +187,7 @@ void NodeContentStyler::setLiteRenderingMode(bool lite, const PhaseAdder& addToP
 
 void NodeContentStyler::updateViewport(const CSceneViewPort& viewport)
 {
-    const auto& view = viewport.storedTrapezium();
+    const auto& view = viewport.getVisibleArea();
     for (int i = 0; i < 4; ++i) {
         visibleArea_[2 * i] = view.corners[i].x;
         visibleArea_[2 * i + 1] = view.corners[i].y;

@@ -9,11 +9,11 @@ namespace tmrender {
 class ProjectCoordSystem : public ICoordSystem
 {
 public:
-    explicit ProjectCoordSystem(std::int32_t spaceUnit) : spaceUnit_(spaceUnit) {}
-    std::int32_t spaceUnit() const override { return spaceUnit_; }
+    explicit ProjectCoordSystem(const tmmath::SpaceUnit& unit) : unit_(unit) {}
+    const tmmath::SpaceUnit& getUnit() const override { return unit_; }
 
 private:
-    std::int32_t spaceUnit_;
+    tmmath::SpaceUnit unit_;
 };
 
 } // namespace tmrender

@@ -3,6 +3,7 @@
 #include "engine/construction/ProjectSceneNode.h"
 #include "engine/data/ProjectViewComponent.h"
 #include "engine/scene/CSceneViewPort.h"
+#include "engine/scene/CView.h"
 #include "engine/scene/ICoordSystem.h"
 
 #include <boost/bind/bind.hpp>
@@ -44,8 +45,9 @@ public:
           setPartViewport(boost::bind(&IProjectPartCollection::setViewportForProjectPart, &city, _1, _2)),
           partGeometryChanged(boost::bind(&IProjectPartCollection::getGeometryChangedFlagForProjectPart, &city, _1))
     {
-        std::copy(sceneToData, sceneToData + 16, projectTransform);
-        const std::int32_t spaceUnit = camera && camera->coordSystem() ? camera->coordSystem()->spaceUnit() : 0;
+        std::copy(sceneToData, sceneToData + 16, projectTransform.m);
+        const tmmath::SpaceUnit spaceUnit =
+            camera && camera->getCoordSystem() ? camera->getCoordSystem()->getUnit() : tmmath::SpaceUnit();
         viewComponent.reset(new ProjectViewComponent(&city, spaceUnit, boost::bind(&Impl::onCameraChange, this, _1)));
         if (camera)
             viewport.updateFromCamera(*camera, projectTransform);
@@ -73,7 +75,7 @@ public:
             viewport.updateFromCamera(*camera, projectTransform);
         for (const auto& part : partNodes)
             part.first->onCameraChange();
-        cameraChangeHandler(viewport.viewTrapezium(), viewport.currentScale());
+        cameraChangeHandler(viewport.getVisibleAreaInCentimetres(), viewport.getScale());
         if (synchronous)
             synchronousLoadingRequest();
     }
@@ -118,7 +120,7 @@ public:
     boost::function<void(IProjectPart*, CSceneViewPort*)> setPartViewport;
     boost::function<bool(IProjectPart*)> partGeometryChanged;
     bool geometryChanged = true;
-    float projectTransform[16];
+    tmmath::matrix4r projectTransform;
     bool frozen = true;
 
 private:
@@ -150,7 +152,7 @@ void City::setLiteRenderingMode(bool lite)
 {
     for (const auto& part : impl_->partNodes)
         part.first->setLiteRenderingMode(lite);
-    impl_->viewport.setLiteRenderingFlag(lite);
+    impl_->viewport.setUserFlag(lite);
     impl_->geometryChanged = true;
 }
 

@@ -5,13 +5,13 @@
 namespace tme {
 namespace tmrender {
 
-ProjectViewComponent::ProjectViewComponent(IProject* project, int coordinateParameter,
+ProjectViewComponent::ProjectViewComponent(IProject* project, const tmmath::SpaceUnit& unit,
                                            const boost::function<void(bool)>& cameraChanged)
-    : project_(project), coordSystem_(coordinateParameter), cameraChanged_(cameraChanged)
+    : project_(project), coordSystem_(unit), cameraChanged_(cameraChanged)
 {
 }
 
-void ProjectViewComponent::onLiteRenderingModeChange(bool lite)
+void ProjectViewComponent::onViewEventB(bool lite)
 {
     project_->setLiteRenderingMode(lite);
 }

@@ -16,13 +16,16 @@ class IProject;
 class ProjectViewComponent : public IViewComponent
 {
 public:
-    ProjectViewComponent(IProject* project, int coordinateParameter, const boost::function<void(bool)>& cameraChanged);
+    ProjectViewComponent(IProject* project, const tmmath::SpaceUnit& unit,
+                         const boost::function<void(bool)>& cameraChanged);
 
     // The same address for the component's whole life.
-    ICoordSystem* coordSystem() override { return &coordSystem_; }
-    void onLiteRenderingModeChange(bool lite) override;
-    // Throws boost::bad_function_call when the handler is empty.
-    void onCameraChange(bool synchronous) override { cameraChanged_(synchronous); }
+    ICoordSystem* getCoordSystem() override { return &coordSystem_; }
+    // The view's lite-rendering option.
+    void onViewEventB(bool lite) override;
+    // A camera change; any kind but 0 asks for synchronous loading. Throws
+    // boost::bad_function_call when the handler is empty.
+    void onViewEventC(int kind) override { cameraChanged_(kind != 0); }
 
 private:
     IProject* project_;

@@ -63,7 +63,7 @@ boost::intrusive_ptr<CDirectionalObjectSceneNode> buildDirectionalObjectNode(boo
         new CDirectionalObjectSceneNode(followViewScale, useGlobalScale));
     boost::intrusive_ptr<CVertexSceneNode> vertices(new CVertexSceneNode);
     object->addChild(vertices.get());
-    object->setPosition(position.x, position.y);
+    object->setPosition(position);
     if (angle)
         object->setAngle(*angle);
     float origin[2] = {0.0f, 0.0f};

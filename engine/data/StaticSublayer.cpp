@@ -121,12 +121,14 @@ void Sublayer::Impl::refresh(bool force)
 {
     if (!viewport_ || !isAttached())
         return;
-    const float scale = viewport_->currentScale();
+    const float scale = viewport_->getScale();
     const PhaseAdder addToPhase = boost::bind(&BaseSublayerImpl::addNodeToPhase, this, _1, _2);
     const PhaseAdder addToSelectionPhase = boost::bind(&BaseSublayerImpl::addNodeToSelectionPhase, this, _1, _2);
     const bool lite = liteRenderingMode();
     const bool restyle = scale != lastStyleScale_ || force;
-    const float* viewer = viewport_->viewerRecord();
+    const tmmath::ray3r& ray = viewport_->getViewRay();
+    const float viewer[6] = {ray.direction.x, ray.direction.y, ray.direction.z,
+                             ray.origin.x,    ray.origin.y,    ray.origin.z};
 
     // The flat drawing of model objects gives way to their models while the model level applies.
     const auto followModelLevel = [&](NodeContentStyler& styler, const StylerSlot& models, bool identify) {

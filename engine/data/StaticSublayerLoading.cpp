@@ -46,7 +46,7 @@ void Sublayer::Impl::processLoadingEvents()
 {
     if (!viewport_)
         return;
-    const ViewTrapezium frame = viewport_->viewTrapezium();
+    const ViewTrapezium frame = viewport_->getVisibleAreaInCentimetres();
     visible_ = visibility_(lastScale_);
     if (minVisibleScale_ < lastStyleScale_ && (maxVisibleScale_ == 0 || lastStyleScale_ <= maxVisibleScale_)) {
         updateLoadedNodes(frame);
@@ -157,7 +157,7 @@ void Sublayer::Impl::purgeOutOfViewNodes()
 {
     if (!viewport_)
         return;
-    const tmmath::rect2r& b = viewport_->viewTrapezium().bounds;
+    const tmmath::rect2r b = viewport_->getVisibleAreaInCentimetres().bounds;
     const tmmath::rect2i view{truncateToInt32Saturating(b.minX), truncateToInt32Saturating(b.minY),
                               truncateToInt32Saturating(b.maxX), truncateToInt32Saturating(b.maxY)};
     for (auto entry = loadedNodes_.begin(); entry != loadedNodes_.end();) {

@@ -9,13 +9,9 @@ namespace tmrender {
 class CDirectionalObjectSceneNode : public CScaleTransformSceneNode
 {
 public:
-    CDirectionalObjectSceneNode(bool followScale, bool globalScale)
-        : followViewScale(followScale), useGlobalScale(globalScale)
+    CDirectionalObjectSceneNode(bool followScale, bool globalScale) : CScaleTransformSceneNode(followScale, globalScale)
     {
     }
-
-    bool followViewScale;
-    bool useGlobalScale;
 };
 
 } // namespace tmrender

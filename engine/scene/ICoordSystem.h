@@ -1,16 +1,17 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/scene/ViewGeometry.h"
 
 namespace tme {
 namespace tmrender {
 
-// The coordinate system of a map or a project: the space unit its coordinates count in.
+// The coordinate system of a map or a project: the unit its scene coordinates count in (factor:
+// metres per scene unit).
 class ICoordSystem
 {
 public:
     virtual ~ICoordSystem() = default;
-    virtual std::int32_t spaceUnit() const = 0;
+    virtual const tmmath::SpaceUnit& getUnit() const = 0;
 };
 
 } // namespace tmrender

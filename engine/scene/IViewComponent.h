@@ -1,30 +1,42 @@
 #pragma once
 
+#include <boost/shared_ptr.hpp>
+
 namespace tme {
 namespace tmrender {
 
-class CView;
+class CRenderTree;
 class ICoordSystem;
 
-// An object that hears a camera: the camera calls these on every component of its list, on
-// the thread that drives it. Every default does nothing.
+// An object that hears a view: the view (CView) calls these on every component of its list, in
+// list order, on the thread that paints the map. Every default does nothing.
 class IViewComponent
 {
 public:
     virtual ~IViewComponent() = default;
     // Null when the component has no coordinate system of its own.
-    virtual ICoordSystem* coordSystem() { return nullptr; }
-    virtual void attach(CView* camera) { owner_ = camera; }
-    virtual void detach() { owner_ = nullptr; }
-    virtual void onLoadingModeChange(bool) {}
-    virtual void onLiteRenderingModeChange(bool) {}
-    virtual void onCameraChange(bool) {}
-    virtual void processLoadingEvents(bool) {}
+    virtual ICoordSystem* getCoordSystem() { return nullptr; }
+    // Called with the view when the component joins it.
+    virtual void setOwner(void* owner) { owner_ = owner; }
+    // Called when the component leaves the view or the view clears its list.
+    virtual void resetOwner() { owner_ = nullptr; }
+    // The view's first and second option flags.
+    virtual void onViewEventA(bool) {}
+    virtual void onViewEventB(bool) {}
+    // A view change of the given kind; 0 when the component joins an initialised view.
+    virtual void onViewEventC(int) {}
+    // The view rebuilds its render tree: the component adds its render nodes.
+    virtual void constructViewRenderTree(CRenderTree*, int) {}
+    // The view prepares a frame.
+    virtual void onViewEventD(int) {}
+    virtual void collectViewLabels() {}
+    virtual void setLabelingMode(int) {}
+    virtual void setLabelingObject(const boost::shared_ptr<void>&) {}
 
-    CView* owner() const { return owner_; }
+    void* getOwner() const { return owner_; }
 
 private:
-    CView* owner_ = nullptr;
+    void* owner_ = nullptr;
 };
 
 } // namespace tmrender

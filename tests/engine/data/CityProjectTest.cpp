@@ -4,6 +4,9 @@
 #include "engine/data/ProjectViewComponent.h"
 #include "engine/scene/CSceneViewPort.h"
 #include "engine/scene/CView.h"
+#include "engine/scene/ICoordSystem.h"
+
+#include <algorithm>
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -16,14 +19,10 @@ using ViewTrapezium = tmmath::trapezium<tmmath::hardfloat::real32_t>;
 
 namespace {
 
-ViewTrapezium square(float x0, float y0, float x1, float y1)
-{
-    return tmmath::make_trapezium({x0, y0}, {x1, y0}, {x0, y1}, {x1, y1});
-}
-
 struct MapCoordSystem : ICoordSystem
 {
-    std::int32_t spaceUnit() const override { return 100; }
+    const tmmath::SpaceUnit& getUnit() const override { return unit; }
+    tmmath::SpaceUnit unit{0.1f};
 };
 
 // The children of a node, in order.
@@ -53,8 +52,25 @@ struct CityFixture : ::testing::Test
             [this] { reports.push_back("synchronous"); });
     }
 
+    // A tilted look at the map from 500 units up.
+    void initialiseCamera()
+    {
+        camera.initialise({480, 854}, 240.0f, 30.0f, 0, {0, -300, 500}, {0, 0, 0}, {0, 0, 1}, &coordSystem, false);
+    }
+    // What the city reports for the camera as it stands: its viewport's visible area in
+    // centimetres (minimum x) and scale.
+    std::string expectedView()
+    {
+        CSceneViewPort reference(655360.0f, 96.0f);
+        tmmath::matrix4r t;
+        std::copy(sceneToData, sceneToData + 16, t.m);
+        reference.updateFromCamera(camera, t);
+        return "view " + std::to_string(int(reference.getVisibleAreaInCentimetres().bounds.minX)) + " " +
+               std::to_string(int(reference.getScale()));
+    }
+
     MapCoordSystem coordSystem;
-    CView camera{&coordSystem};
+    CView camera{nullptr, nullptr, static_cast<ISurfacePresenter*>(nullptr), false};
     float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     float sceneToData[16];
     std::vector<std::string> reports;
@@ -81,46 +97,60 @@ TEST_F(CityFixture, ACityWithoutPartsAnswersForItself)
 
 TEST_F(CityFixture, CameraChangesReachTheLoadingSideUnlessFrozen)
 {
+    initialiseCamera();
+    const std::string view = expectedView();
     struct Case
     {
-        bool frozen, synchronous;
+        bool frozen;
+        int kind;
         std::vector<std::string> reports;
         bool changed;
     } cases[] = {
-        {true, true, {}, false},
-        {false, false, {"view 110 5000"}, true},
-        {false, true, {"view 110 5000", "synchronous"}, true},
+        {true, 1, {}, false},
+        {false, 0, {view}, true},
+        {false, 1, {view, "synchronous"}, true},
     };
     auto part = boost::make_shared<RecordingPart>(1);
     city->addProjectPart(part, nullptr);
-    camera.update(square(10, 0, 20, 10), 5000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reports.size());
         reports.clear();
         part->calls.clear();
         city->getGeometryChangedFlag();
         city->setFrozen(c.frozen);
-        city->getViewComponent()->onCameraChange(c.synchronous);
+        city->getViewComponent()->onViewEventC(c.kind);
         EXPECT_EQ(c.reports, reports);
         EXPECT_EQ(c.changed, city->getGeometryChangedFlag());
         EXPECT_EQ(c.frozen ? std::vector<std::string>{} : std::vector<std::string>{"camera"}, part->calls);
     }
-    EXPECT_FLOAT_EQ(110, city->getViewPort()->viewTrapezium().bounds.minX);
+    CSceneViewPort reference(655360.0f, 96.0f);
+    tmmath::matrix4r t;
+    std::copy(sceneToData, sceneToData + 16, t.m);
+    reference.updateFromCamera(camera, t);
+    EXPECT_EQ(reference.getVisibleArea().bounds, city->getViewPort()->getVisibleArea().bounds);
 }
 
 TEST_F(CityFixture, TheCameraDrivesTheCityThroughItsViewComponent)
 {
     city->setFrozen(false);
-    camera.addViewComponent(city->getViewComponent().get());
+    camera.addComponent(city->getViewComponent().get());
     EXPECT_TRUE(reports.empty()); // the camera is not set up yet
-    camera.update(square(0, 0, 10, 10), 800);
-    EXPECT_EQ(std::vector<std::string>{"view 100 800"}, reports);
+    initialiseCamera();
+    EXPECT_EQ(std::vector<std::string>{expectedView()}, reports);
 
-    camera.setLiteRenderingMode(true);
-    EXPECT_TRUE(city->getViewPort()->liteRenderingFlag());
-    camera.removeViewComponent(city->getViewComponent().get());
-    camera.update(square(0, 0, 10, 10), 900);
-    EXPECT_EQ(1u, reports.size());
+    reports.clear();
+    camera.suspendNotifications();
+    camera.setEye({0, -200, 400});
+    camera.setFieldOfView(40.0f);
+    EXPECT_TRUE(reports.empty());
+    camera.resumeNotifications(1);
+    EXPECT_EQ((std::vector<std::string>{expectedView(), "synchronous"}), reports);
+
+    camera.setOption2(true);
+    EXPECT_TRUE(city->getViewPort()->getUserFlag());
+    camera.removeComponent(city->getViewComponent().get());
+    camera.setFieldOfView(30.0f);
+    EXPECT_EQ(2u, reports.size());
 }
 
 TEST_F(CityFixture, PartsHangTheirNodesUnderThePhasesInFrontOfTheirAnchor)
@@ -243,21 +273,22 @@ TEST(ProjectViewComponent, PassesCameraAndLiteChangesOnOnly)
     } recorder;
     recorder.part = &project;
     std::vector<bool> cameraChanges;
-    ProjectViewComponent component(&recorder, 250, [&](bool sync) { cameraChanges.push_back(sync); });
+    ProjectViewComponent component(&recorder, tmmath::SpaceUnit(0.25f),
+                                   [&](bool sync) { cameraChanges.push_back(sync); });
 
-    component.onLoadingModeChange(true);
-    component.processLoadingEvents(true);
-    component.onLiteRenderingModeChange(true);
-    component.onCameraChange(true);
-    component.onCameraChange(false);
+    component.onViewEventA(true);
+    component.onViewEventD(1);
+    component.onViewEventB(true);
+    component.onViewEventC(1);
+    component.onViewEventC(0);
     EXPECT_EQ(std::vector<std::string>{"lite on"}, project.calls);
     EXPECT_EQ((std::vector<bool>{true, false}), cameraChanges);
-    ICoordSystem* coords = component.coordSystem();
-    EXPECT_EQ(coords, component.coordSystem());
-    EXPECT_EQ(250, coords->spaceUnit());
+    ICoordSystem* coords = component.getCoordSystem();
+    EXPECT_EQ(coords, component.getCoordSystem());
+    EXPECT_FLOAT_EQ(0.25f, coords->getUnit().factor);
 
-    ProjectViewComponent empty(&recorder, 0, boost::function<void(bool)>());
-    EXPECT_THROW(empty.onCameraChange(false), boost::bad_function_call);
+    ProjectViewComponent empty(&recorder, tmmath::SpaceUnit(), boost::function<void(bool)>());
+    EXPECT_THROW(empty.onViewEventC(0), boost::bad_function_call);
 }
 
 TEST(SceneNodeLinks, ANodeCannotBeLinkedUnderItselfOrItsDescendant)

@@ -1,6 +1,6 @@
 #include "engine/data/ScreenTransformCache.h"
 #include "engine/scene/CSysMemSurface.h"
-#include "engine/scene/ISceneViewPort.h"
+#include "engine/scene/CSceneViewPort.h"
 #include "engine/scene/SRenderTreeContext.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,10 @@ namespace {
 using namespace tme::tmrender;
 
 // A scene whose viewport shows a visible area the test sets.
-class FixedView : public ISceneContext, public ISceneViewPort
+class FixedView : public ISceneContext, public CSceneViewPort
 {
 public:
+    FixedView() : CSceneViewPort(655360.0f, 96.0f) {}
     ISceneViewPort* getViewPort() const override { return const_cast<FixedView*>(this); }
     const tmmath::trapezium<tmmath::hardfloat::real32_t>& getVisibleArea() const override { return area; }
 

@@ -95,11 +95,11 @@ TEST(SharedStreamBuildersTest, DirectionalObjectsDrawOnePointAtTheirOrigin)
     for (const boost::optional<float>& angle : {boost::optional<float>(), boost::optional<float>(0.75f)}) {
         auto object = buildDirectionalObjectNode(true, false, {120.0f, -40.0f}, angle);
         EXPECT_EQ(object->referenceCount(), 1);
-        EXPECT_TRUE(object->followViewScale);
-        EXPECT_FALSE(object->useGlobalScale);
-        EXPECT_EQ(object->position[0], 120.0f);
-        EXPECT_EQ(object->position[1], -40.0f);
-        EXPECT_EQ(object->angle, angle ? *angle : 0.0f);
+        EXPECT_TRUE(object->followsViewScale());
+        EXPECT_FALSE(object->usesGlobalScale());
+        EXPECT_EQ(object->getPosition().x, 120.0f);
+        EXPECT_EQ(object->getPosition().y, -40.0f);
+        EXPECT_EQ(object->getAngle(), angle ? *angle : 0.0f);
 
         auto* vertices = dynamic_cast<CVertexSceneNode*>(object->getFirstChild());
         ASSERT_NE(vertices, nullptr);

@@ -21,6 +21,23 @@ inline ViewTrapezium box(float x0, float y0, float x1, float y1)
     return tmmath::make_trapezium({x0, y0}, {x1, y0}, {x0, y1}, {x1, y1});
 }
 
+// A viewport whose visible area and scale the test sets.
+struct FixedViewPort : CSceneViewPort
+{
+    FixedViewPort() : CSceneViewPort(655360.0f, 96.0f) {}
+    void setView(const ViewTrapezium& frame, float viewScale)
+    {
+        area = frame;
+        fixedScale = viewScale;
+    }
+    const Trapezium& getVisibleArea() const override { return area; }
+    Trapezium getVisibleAreaInCentimetres() const override { return area; }
+    float getScale() const override { return fixedScale; }
+
+    ViewTrapezium area{};
+    float fixedScale = 0.0f;
+};
+
 // A drawn node of one map object.
 inline SceneNodePtr objectNode(std::uint32_t objectId, std::uint32_t sublayer = 0)
 {
@@ -114,7 +131,7 @@ struct SublayerFixture
     std::vector<boost::shared_ptr<ObjectGeometry>> geometries;
     Sublayer::Inputs inputs;
     std::uint32_t visible = 1;
-    CSceneViewPort viewport{655360.0f, 96.0f};
+    FixedViewPort viewport;
     std::unique_ptr<Sublayer> sublayer;
 };
 
