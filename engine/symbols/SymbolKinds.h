@@ -3,16 +3,17 @@
 #include "engine/style/StyleTables.h"
 #include "engine/symbols/ISymbol.h"
 
-// The symbol kinds of the style format. Each keeps its definition (SymbolDefinition) and takes
-// the tables its kind may refer to; their drawing is built by the symbol subsystem.
+// The symbol kinds of the style format whose drawing is not built yet. Each keeps its
+// definition (SymbolDefinition) and takes the tables its kind may refer to.
 namespace tme {
 
-class InvisibleSymbol : public tmrender::ISymbol, public SymbolDefinition
+class InvisibleSymbol : public DefinitionOnlySymbol<tmrender::ISymbol>
 {
 public:
     // The symbol of the kind "invisible", which draws nothing.
-    InvisibleSymbol() : SymbolDefinition(nullptr) {}
-    explicit InvisibleSymbol(const MapSymbol::IO::ElementPtr& element) : SymbolDefinition(element) {}
+    InvisibleSymbol() : DefinitionOnlySymbol(nullptr) {}
+    explicit InvisibleSymbol(const MapSymbol::IO::ElementPtr& element) : DefinitionOnlySymbol(element) {}
+    tmrender::SymbolClass getSymbolClass() const override { return tmrender::Invisible; }
 };
 
 class TrafficData : public InvisibleSymbol
@@ -21,30 +22,30 @@ public:
     using InvisibleSymbol::InvisibleSymbol;
 };
 
-class ModelSymbol : public tmrender::IModelSymbol, public SymbolDefinition
+class ModelSymbol : public DefinitionOnlySymbol<tmrender::IModelSymbol>
 {
 public:
-    using SymbolDefinition::SymbolDefinition;
+    using DefinitionOnlySymbol::DefinitionOnlySymbol;
 };
 
-class LineSymbol : public tmrender::ILineSymbol, public SymbolDefinition
+class LineSymbol : public DefinitionOnlySymbol<tmrender::ILineSymbol>
 {
 public:
     LineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::DeviceType device,
                bool flag = false)
-        : SymbolDefinition(element, flag)
+        : DefinitionOnlySymbol(element, flag)
     {
         (void)animations;
         (void)device;
     }
 };
 
-class AreaSymbol : public tmrender::IAreaSymbol, public SymbolDefinition
+class AreaSymbol : public DefinitionOnlySymbol<tmrender::IAreaSymbol>
 {
 public:
     AreaSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const TexturesTable* textures,
                SymbolResolver& resolver, tmrender::DeviceType device)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)animations;
         (void)textures;
@@ -66,12 +67,12 @@ public:
     }
 };
 
-class AreaWithHeightSymbol : public tmrender::IAreaSymbol, public SymbolDefinition
+class AreaWithHeightSymbol : public DefinitionOnlySymbol<tmrender::IAreaSymbol>
 {
 public:
     AreaWithHeightSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                          tmrender::DeviceType device)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)animations;
         (void)device;
@@ -123,12 +124,12 @@ public:
     }
 };
 
-class TrafficLineSymbol : public tmrender::ILineSymbol, public SymbolDefinition
+class TrafficLineSymbol : public DefinitionOnlySymbol<tmrender::ILineSymbol>
 {
 public:
     TrafficLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                       SymbolResolver& resolver, tmrender::ICoordSystem* coordSystem)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)animations;
         (void)resolver;
@@ -174,12 +175,12 @@ public:
     }
 };
 
-class PointSymbol : public tmrender::IPointSymbol, public SymbolDefinition
+class PointSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
 public:
     PointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const RastersTable* rasters,
                 tmrender::DeviceType device)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)animations;
         (void)rasters;
@@ -187,12 +188,12 @@ public:
     }
 };
 
-class SimpleTextSymbol : public tmrender::ITextSymbol, public SymbolDefinition
+class SimpleTextSymbol : public DefinitionOnlySymbol<tmrender::ITextSymbol>
 {
 public:
     SimpleTextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                      const DynamicsTable* labelings, const FontsTable* fonts)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)animations;
         (void)labelings;
@@ -200,10 +201,10 @@ public:
     }
 };
 
-class DirectionalSymbol : public tmrender::IPointSymbol, public SymbolDefinition
+class DirectionalSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
 public:
-    DirectionalSymbol(const MapSymbol::IO::ElementPtr& element) : SymbolDefinition(element, false) {}
+    DirectionalSymbol(const MapSymbol::IO::ElementPtr& element) : DefinitionOnlySymbol(element, false) {}
 };
 
 class LineWithAutogenSymbol : public LineSymbol
@@ -232,12 +233,12 @@ public:
     }
 };
 
-class PseudoBoldPointSymbol : public tmrender::IPointSymbol, public SymbolDefinition
+class PseudoBoldPointSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
 public:
     PseudoBoldPointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                           tmrender::ICoordSystem* coordSystem, bool flag)
-        : SymbolDefinition(element, flag)
+        : DefinitionOnlySymbol(element, flag)
     {
         (void)animations;
         (void)coordSystem;
@@ -257,12 +258,12 @@ public:
     }
 };
 
-class TextSymbol : public tmrender::ITextSymbol, public SymbolDefinition
+class TextSymbol : public DefinitionOnlySymbol<tmrender::ITextSymbol>
 {
 public:
     TextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                const DynamicsTable* labelings, const FontsTable* fonts)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)animations;
         (void)labelings;
@@ -270,22 +271,22 @@ public:
     }
 };
 
-class DirectionalRasterSymbol : public tmrender::IPointSymbol, public SymbolDefinition
+class DirectionalRasterSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
 public:
     DirectionalRasterSymbol(const MapSymbol::IO::ElementPtr& element, const RastersTable* rasters)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)rasters;
     }
 };
 
-class PoiSymbol : public tmrender::IPointSymbol, public SymbolDefinition
+class PoiSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
 public:
     PoiSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const DynamicsTable* labelings,
               const RastersTable* rasters, tmrender::DeviceType device)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)animations;
         (void)labelings;
@@ -294,18 +295,19 @@ public:
     }
 };
 
-class PoiWithTextSymbol : public tmrender::ISymbol, public SymbolDefinition
+class PoiWithTextSymbol : public DefinitionOnlySymbol<tmrender::ISymbol>
 {
 public:
     PoiWithTextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                       const DynamicsTable* labelings, const RastersTable* rasters, const FontsTable* fonts)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)animations;
         (void)labelings;
         (void)rasters;
         (void)fonts;
     }
+    tmrender::SymbolClass getSymbolClass() const override { return tmrender::PoiWithText; }
 };
 
 class EntranceArrowSymbol : public LineSymbol
