@@ -67,8 +67,9 @@ CSymbolContainer::CSymbolContainer(tmrender::ICoordSystem* coordSystem, tmrender
                                 data.rasters, data.textures, data.fonts, device);
     std::map<std::string, SymbolPtr> symbols;
     MapSymbol::DefaultSymbolsStrategy<SymbolPtr>::load_items(section("symbols"), factory, symbols);
+    // UTF-8 sorts like the code points it encodes, so the names arrive in the wide table's order.
     for (const auto& symbol : symbols)
-        data.symbols.emplace(unicore::utf8_string_to_utf32(symbol.first), symbol.second);
+        data.symbols.emplace_hint(data.symbols.end(), unicore::utf8_string_to_utf32(symbol.first), symbol.second);
 }
 
 boost::shared_ptr<tmrender::ISymbol> CSymbolContainer::get_symbol(const std::wstring& name) const

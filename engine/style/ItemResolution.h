@@ -6,11 +6,11 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include <list>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tme {
 
@@ -107,7 +107,7 @@ template <class T>
 class DefaultSymbolsStrategy
 {
 public:
-    using ElementsByName = std::map<std::string, std::list<IO::ElementPtr>>;
+    using ElementsByName = std::map<std::string, std::vector<IO::ElementPtr>>;
 
     template <class F>
     class ItemsHolder : public IReferenceResolver<T>
@@ -117,29 +117,35 @@ public:
 
         T resolve(const std::string& name) override
         {
-            if (in_progress_.count(name) != 0)
-                throw CyclicItemReferenceException(name);
+            for (const std::string* building : in_progress_)
+                if (*building == name)
+                    throw CyclicItemReferenceException(name);
             const auto done = resolved_.find(name);
             if (done != resolved_.end())
                 return done->second;
             // A name whose declarations all failed once fails again at once: retrying would
             // cost exponential time over chains of references.
-            if (failed_.count(name) != 0 || candidates_->count(name) == 0)
+            const auto declared = candidates_->find(name);
+            if (declared == candidates_->end() || failed_.count(name) != 0)
                 throw UnresolvedItemReferenceException(name);
             if (in_progress_.size() >= kMaxReferenceDepth)
                 throw ReferenceTooDeepException(name);
-            if (!build(name))
+            const auto built = build(*declared);
+            if (built == resolved_.end())
                 throw UnresolvedItemReferenceException(name);
-            return resolved_.find(name)->second;
+            return built->second;
         }
 
         void resolve_all(std::map<std::string, T>& items)
         {
             resolved_.clear();
             failed_.clear();
+            // Names come in order, so an item built here goes at the end of the table unless a
+            // reference built it earlier.
             for (const auto& entry : *candidates_) {
-                if (resolved_.count(entry.first) == 0 && failed_.count(entry.first) == 0)
-                    build(entry.first);
+                const auto done = resolved_.lower_bound(entry.first);
+                if ((done == resolved_.end() || done->first != entry.first) && failed_.count(entry.first) == 0)
+                    build(entry, done);
             }
             // The holder is done with its table: hand it over rather than copying it.
             items.swap(resolved_);
@@ -147,31 +153,44 @@ public:
         }
 
     private:
-        // Tries the declarations of `name`; true when one built.
-        bool build(const std::string& name)
+        using Resolved = typename std::map<std::string, T>::iterator;
+
+        // Tries the declarations of `entry` in turn; the built item, or the table's end when
+        // none built. `hint` is where the name goes in the table, when the caller knows it.
+        Resolved build(const typename ElementsByName::value_type& entry)
         {
-            in_progress_.insert(name);
+            return build(entry, resolved_.end());
+        }
+        Resolved build(const typename ElementsByName::value_type& entry, Resolved hint)
+        {
+            const std::string& name = entry.first;
+            in_progress_.push_back(&name);
             struct Leave
             {
-                std::set<std::string>& set;
-                const std::string& name;
-                ~Leave() { set.erase(name); }
-            } leave{in_progress_, name};
-            for (const IO::ElementPtr& element : candidates_->at(name)) {
+                std::vector<const std::string*>& building;
+                ~Leave() { building.pop_back(); }
+            } leave{in_progress_};
+            const std::size_t before = resolved_.size();
+            for (const IO::ElementPtr& element : entry.second) {
                 try {
-                    resolved_.emplace(name, Private::call_create(*factory_, element, *this, 0));
-                    return true;
+                    T item = Private::call_create(*factory_, element, *this, 0);
+                    // A reference made while building may have filled the table since `hint`
+                    // was taken; the hint is then only a guess, which emplace_hint allows.
+                    if (resolved_.size() != before)
+                        hint = resolved_.lower_bound(name);
+                    return resolved_.emplace_hint(hint, name, std::move(item));
                 } catch (const std::exception& e) {
                     if (!Private::is_soft_failure(e))
                         throw;
                 }
             }
             failed_.insert(name);
-            return false;
+            return resolved_.end();
         }
 
         std::map<std::string, T> resolved_;
-        std::set<std::string> in_progress_;
+        // The names being built, innermost last; at most kMaxReferenceDepth of them.
+        std::vector<const std::string*> in_progress_;
         std::set<std::string> failed_;
         const ElementsByName* candidates_;
         F* factory_;
