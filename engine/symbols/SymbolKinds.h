@@ -1,11 +1,24 @@
 #pragma once
 
 #include "engine/style/StyleTables.h"
+#include "engine/symbols/AreaSymbol.h"
 #include "engine/symbols/ISymbol.h"
+#include "engine/symbols/LineSymbol.h"
 
 // The symbol kinds of the style format whose drawing is not built yet. Each keeps its
 // definition (SymbolDefinition) and takes the tables its kind may refer to.
 namespace tme {
+
+// A line-like kind that keeps only its definition: no colours, draws nothing, no animators.
+class DefinitionOnlyLineSymbol : public LineSymbol, public SymbolDefinition
+{
+public:
+    DefinitionOnlyLineSymbol(const MapSymbol::IO::ElementPtr& element, tmrender::DeviceType device, bool flag)
+        : LineSymbol(device), SymbolDefinition(element, flag)
+    {
+    }
+    tmrender::SceneNodePtr createSceneNode(const tmrender::CustomColor&) override { return {}; }
+};
 
 class InvisibleSymbol : public DefinitionOnlySymbol<tmrender::ISymbol>
 {
@@ -28,38 +41,12 @@ public:
     using DefinitionOnlySymbol::DefinitionOnlySymbol;
 };
 
-class LineSymbol : public DefinitionOnlySymbol<tmrender::ILineSymbol>
-{
-public:
-    LineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::DeviceType device,
-               bool flag = false)
-        : DefinitionOnlySymbol(element, flag)
-    {
-        (void)animations;
-        (void)device;
-    }
-};
-
-class AreaSymbol : public DefinitionOnlySymbol<tmrender::IAreaSymbol>
-{
-public:
-    AreaSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const TexturesTable* textures,
-               SymbolResolver& resolver, tmrender::DeviceType device)
-        : DefinitionOnlySymbol(element, false)
-    {
-        (void)animations;
-        (void)textures;
-        (void)resolver;
-        (void)device;
-    }
-};
-
-class AreaWithBorderSymbol : public LineSymbol
+class AreaWithBorderSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     AreaWithBorderSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                          tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -98,12 +85,12 @@ public:
     }
 };
 
-class LineWithWidthSymbol : public LineSymbol
+class LineWithWidthSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     LineWithWidthSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                         tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -111,12 +98,12 @@ public:
     }
 };
 
-class OneWaySymbol : public LineSymbol
+class OneWaySymbol : public DefinitionOnlyLineSymbol
 {
 public:
     OneWaySymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                  tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -149,12 +136,12 @@ public:
     TrafficSkinData(const MapSymbol::IO::ElementPtr& element) : TrafficData(element) {}
 };
 
-class RailroadLineSymbol : public LineSymbol
+class RailroadLineSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     RailroadLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                        tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -162,12 +149,12 @@ public:
     }
 };
 
-class FenceLineSymbol : public LineSymbol
+class FenceLineSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     FenceLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                     tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -207,12 +194,12 @@ public:
     DirectionalSymbol(const MapSymbol::IO::ElementPtr& element) : DefinitionOnlySymbol(element, false) {}
 };
 
-class LineWithAutogenSymbol : public LineSymbol
+class LineWithAutogenSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     LineWithAutogenSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                           tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -220,12 +207,12 @@ public:
     }
 };
 
-class PseudoBoldLineSymbol : public LineSymbol
+class PseudoBoldLineSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     PseudoBoldLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                          tmrender::ICoordSystem* coordSystem, bool flag, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, flag)
+        : DefinitionOnlyLineSymbol(element, device, flag)
     {
         (void)animations;
         (void)coordSystem;
@@ -245,12 +232,12 @@ public:
     }
 };
 
-class FootLineSymbol : public LineSymbol
+class FootLineSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     FootLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                    tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -310,12 +297,12 @@ public:
     tmrender::SymbolClass getSymbolClass() const override { return tmrender::PoiWithText; }
 };
 
-class EntranceArrowSymbol : public LineSymbol
+class EntranceArrowSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     EntranceArrowSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                         tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
