@@ -37,7 +37,7 @@ BaseSublayerImpl::~BaseSublayerImpl()
 {
     for (PhaseTable* table : {&phases_, &selectionPhases_})
         for (auto& entry : *table)
-            entry.second.holder->removeFromParent();
+            entry.second.holder->setParent(nullptr);
 }
 
 void BaseSublayerImpl::createPhases(const PhaseNames& phases, const PhaseNames& selectionPhases)

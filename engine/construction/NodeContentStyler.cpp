@@ -30,8 +30,8 @@ NodeContentStyler::NodeContentStyler(const boost::shared_ptr<ISymbolContainer>& 
 NodeContentStyler::~NodeContentStyler()
 {
     clear();
-    first_.node->removeFromParent();
-    second_.node->removeFromParent();
+    first_.node->setParent(nullptr);
+    second_.node->setParent(nullptr);
 }
 
 void NodeContentStyler::rebuildLods()
@@ -106,7 +106,7 @@ void NodeContentStyler::removeNode(ISceneNode* node)
     }
     if (parent != first_.node.get() && parent != second_.node.get())
         return;
-    node->removeFromParent();
+    node->setParent(nullptr);
     parent->markChangedUpwards();
 }
 
@@ -133,7 +133,7 @@ void NodeContentStyler::restyleChannel(Channel& from)
             continue;
         }
         parkedNodes_.push_back(child);
-        child->removeFromParent();
+        child->setParent(nullptr);
     }
 }
 
@@ -167,7 +167,7 @@ void NodeContentStyler::update(const float* viewRecord, bool, const PhaseAdder& 
     routeToSecond_ = false;
     takeLod(first_, *chosen, addToPhase);
     restyleChannel(second_);
-    second_.node->removeFromParent();
+    second_.node->setParent(nullptr);
     second_.lod = boost::none;
     second_.attached = false;
 }
@@ -178,7 +178,7 @@ void NodeContentStyler::setLiteRenderingMode(bool lite, const PhaseAdder& addToP
         if (!channel->lod || !channel->lod->heavyDrawing || lite != channel->attached)
             continue;
         if (channel->attached)
-            channel->node->removeFromParent();
+            channel->node->setParent(nullptr);
         else
             addToPhase(channel->lod->phase, channel->node.get());
         channel->attached = !channel->attached;
@@ -254,8 +254,8 @@ void NodeContentStyler::clear()
 void NodeContentStyler::deactivate()
 {
     currentScale_ = 0;
-    first_.node->removeFromParent();
-    second_.node->removeFromParent();
+    first_.node->setParent(nullptr);
+    second_.node->setParent(nullptr);
     routeToSecond_ = true;
     std::vector<SceneNodePtr> children;
     for (ISceneNode* child = first_.node->getFirstChild(); child; child = child->getNextSibling())

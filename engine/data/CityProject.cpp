@@ -97,7 +97,7 @@ public:
         if (found == partNodes.end())
             return;
         for (ISceneNode* node : found->second)
-            node->removeFromParent();
+            node->setParent(nullptr);
         partsById.erase(part->layerId());
         setPartViewport(part.get(), nullptr);
         partNodes.erase(found);

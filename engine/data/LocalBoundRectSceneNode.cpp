@@ -26,12 +26,13 @@ tmmath::rect2r childrenUnion(ISceneNode* node);
 // its own transform; an empty union stays empty instead of covering the whole plane.
 tmmath::rect2r childRect(ISceneNode* child)
 {
-    if (child->getCapabilityMask() & LocalBoundRectSceneNode::kBoundRectCapability)
+    if (child->typeCode() & LocalBoundRectSceneNode::kBoundRectCapability)
         return static_cast<LocalBoundRectSceneNode*>(child)->updateBoundRect();
     const tmmath::rect2r u = childrenUnion(child);
-    const float* m = child->getLocalTransform();
-    if (!m || !valid(u))
+    const tmmath::matrix4r* t = child->getTransform();
+    if (!t || !valid(u))
         return u;
+    const float* m = t->m;
     tmmath::rect2r mapped = LocalBoundRectSceneNode::emptyRect();
     const float xs[] = {u.minX, u.minX, u.maxX, u.maxX};
     const float ys[] = {u.minY, u.maxY, u.minY, u.maxY};
@@ -100,7 +101,7 @@ void LocalBoundRectSceneNode::getBoundingBox(float box[6])
 void invalidateBoundRectsUpwards(ISceneNode* node)
 {
     for (; node; node = node->getParent())
-        if (node->getCapabilityMask() & LocalBoundRectSceneNode::kBoundRectCapability)
+        if (node->typeCode() & LocalBoundRectSceneNode::kBoundRectCapability)
             static_cast<LocalBoundRectSceneNode*>(node)->clearLocalBoundRect();
 }
 

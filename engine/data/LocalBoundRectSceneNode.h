@@ -19,7 +19,7 @@ public:
     LocalBoundRectSceneNode() = default;
     ~LocalBoundRectSceneNode() override { localBoundRect_ = boost::none; }
 
-    std::uint32_t getCapabilityMask() const override { return kBoundRectCapability; }
+    std::uint32_t typeCode() const override { return kBoundRectCapability; }
 
     // Sets the rectangle; an unchanged one does nothing, a new one also empties the rectangles
     // of the ancestors that keep one.

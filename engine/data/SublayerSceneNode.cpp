@@ -5,10 +5,9 @@
 namespace tme {
 namespace tmrender {
 
-void SublayerSceneNode::hitTest(IIdentifyProcessor& processor)
+bool SublayerSceneNode::hitTest(IIdentifyProcessor& processor)
 {
-    if (range_ && in_identify_range(*range_, processor.currentScale()))
-        ISceneNode::hitTest(processor);
+    return range_ && in_identify_range(*range_, processor.currentScale()) && ISceneNode::hitTest(processor);
 }
 
 } // namespace tmrender

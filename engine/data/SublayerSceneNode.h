@@ -23,12 +23,12 @@ inline bool in_identify_range(const IdentifyScaleRange& range, float scale)
 class SublayerSceneNode : public ISceneNode
 {
 public:
-    static constexpr std::uint32_t capability_mask = 0x2000;
+    static constexpr std::uint32_t type_code = 0x2000;
 
     explicit SublayerSceneNode(const boost::optional<IdentifyScaleRange>& range = boost::none) : range_(range) {}
 
-    std::uint32_t getCapabilityMask() const override { return capability_mask; }
-    void hitTest(IIdentifyProcessor& processor) override;
+    std::uint32_t typeCode() const override { return type_code; }
+    bool hitTest(IIdentifyProcessor& processor) override;
     const boost::optional<IdentifyScaleRange>& identifyRange() const { return range_; }
 
 private:

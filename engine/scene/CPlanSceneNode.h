@@ -10,9 +10,9 @@ namespace tmrender {
 class CPlanSceneNode : public ISceneNode
 {
 public:
-    static constexpr std::uint32_t capability_mask = 0x3000;
+    static constexpr std::uint32_t type_code = 0x3000;
 
-    std::uint32_t getCapabilityMask() const override { return capability_mask; }
+    std::uint32_t typeCode() const override { return type_code; }
     void setPlanKey(const PlanID& key) { key_ = key; }
     const PlanID& planKey() const { return key_; }
 

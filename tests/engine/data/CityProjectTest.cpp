@@ -285,7 +285,7 @@ TEST(SceneNodeLinks, InsertingBeforeAnAnchorKeepsOneReference)
     parent->insertChild(b.get(), c.get()); // moves with the parent's reference
     EXPECT_EQ((std::vector<ISceneNode*>{b.get(), c.get(), a.get()}), childrenOf(parent.get()));
     EXPECT_EQ(2, b->referenceCount());
-    b->removeFromParent();
+    b->setParent(nullptr);
     EXPECT_EQ(1, b->referenceCount());
     EXPECT_EQ((std::vector<ISceneNode*>{c.get(), a.get()}), childrenOf(parent.get()));
 }

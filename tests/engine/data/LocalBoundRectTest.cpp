@@ -27,11 +27,11 @@ private:
 class TransformNode : public ISceneNode
 {
 public:
-    explicit TransformNode(const float (&m)[16]) { std::copy(m, m + 16, m_); }
-    const float* getLocalTransform() const override { return m_; }
+    explicit TransformNode(const float (&m)[16]) { std::copy(m, m + 16, m_.m); }
+    const tmmath::matrix4r* getTransform() const override { return &m_; }
 
 private:
-    float m_[16];
+    tmmath::matrix4r m_;
 };
 
 template <typename T, typename... Args>

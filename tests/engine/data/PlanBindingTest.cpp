@@ -23,7 +23,7 @@ struct BuilderScope
 const CPlanSceneNode* as_plan(const SceneNodePtr& node)
 {
     EXPECT_TRUE(node);
-    EXPECT_EQ(node->getCapabilityMask(), 0x3000u);
+    EXPECT_EQ(node->typeCode(), 0x3000u);
     return static_cast<const CPlanSceneNode*>(node.get());
 }
 

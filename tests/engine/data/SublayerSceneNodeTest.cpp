@@ -17,7 +17,7 @@ struct Processor : IIdentifyProcessor
     bool reportHit(std::uint32_t object, std::uint32_t) override
     {
         hits.push_back(object);
-        return true;
+        return false; // collect every hit
     }
 };
 
@@ -25,7 +25,8 @@ struct Processor : IIdentifyProcessor
 struct Target : ISceneNode
 {
     explicit Target(std::uint32_t objectId) : id(objectId) {}
-    void hitTestSelf(IIdentifyProcessor& processor) override { processor.reportHit(id, 0); }
+    bool isIdentifiable() const override { return true; }
+    bool identifySelf(IIdentifyProcessor& processor) override { return processor.reportHit(id, 0); }
     std::uint32_t id;
 };
 
@@ -55,7 +56,7 @@ TEST(SublayerSceneNode, AnswersOnlyInsideItsIdentifyRange)
     };
     for (const auto& c : cases) {
         SublayerSceneNode root(c.range);
-        EXPECT_EQ(root.getCapabilityMask(), 0x2000u);
+        EXPECT_EQ(root.typeCode(), 0x2000u);
         root.addChild(new Target(7));
         EXPECT_EQ(hits_at(root, c.scale).size(), c.hit ? 1u : 0u) << c.scale;
     }
@@ -70,11 +71,11 @@ TEST(SceneNodeLinks, AddingAChildTwiceMovesItWithoutAnExtraReference)
     EXPECT_EQ(a->referenceCount(), 2);
     parent.addChild(a.get()); // to the end of the same list
     EXPECT_EQ(a->referenceCount(), 2);
-    EXPECT_EQ(hits_at(parent, 1), (std::vector<std::uint32_t>{2, 1}));
+    EXPECT_EQ(hits_at(parent, 1), (std::vector<std::uint32_t>{1, 2})); // the last child first
     other.addChild(a.get()); // under another parent, with the same reference
     EXPECT_EQ(a->referenceCount(), 2);
     EXPECT_EQ(hits_at(parent, 1), (std::vector<std::uint32_t>{2}));
     EXPECT_EQ(a->getParent(), &other);
-    b->flags |= 0x2; // hidden nodes are skipped
+    b->flags |= 0x8; // nodes switched off with their plan are skipped
     EXPECT_TRUE(hits_at(parent, 1).empty());
 }
