@@ -1,4 +1,5 @@
 #include "engine/animators/LinesColorSetAnimator.h"
+#include "engine/scene/CSysMemSurface.h"
 #include "engine/style/TypedValues.h"
 #include "engine/symbols/SymbolKinds.h"
 #include "tests/support/symbols/FakeStyleElement.h"
@@ -214,7 +215,8 @@ TEST_F(AreaSymbolTest, BorderAnimationsJoinTheFillsAtTheBordersOffset)
 
 TEST_F(AreaSymbolTest, SceneNodesPerDevice)
 {
-    textures["brick"] = nullptr;
+    const tme::TInterface<tme::tmrender::ISurface> brick(new tme::tmrender::CSysMemSurface(1, {3, 2}, 0u));
+    textures["brick"] = brick;
     resolver.add("blue", border("#FF0000FF"));
     const auto definition = element("area", {{"color", "#FFFFFFFF"}, {"border_ref", "blue"}, {"texture_ref", "brick"}});
 
@@ -238,6 +240,7 @@ TEST_F(AreaSymbolTest, SceneNodesPerDevice)
     ASSERT_NE(recorded, nullptr);
     EXPECT_TRUE(recorded->setup.tilingTexture);
     EXPECT_EQ(recorded->setup.materialCode, 0x200u);
+    EXPECT_EQ(recorded->setup.texture, brick);
     EXPECT_TRUE(recorded->setup.trianglesMergeLinker);
 }
 
