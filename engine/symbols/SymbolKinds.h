@@ -4,6 +4,7 @@
 #include "engine/symbols/AreaSymbol.h"
 #include "engine/symbols/ISymbol.h"
 #include "engine/symbols/LineSymbol.h"
+#include "engine/symbols/PointSymbol.h"
 
 // The symbol kinds of the style format whose drawing is not built yet. Each keeps its
 // definition (SymbolDefinition) and takes the tables its kind may refer to.
@@ -158,19 +159,6 @@ public:
     {
         (void)animations;
         (void)coordSystem;
-        (void)device;
-    }
-};
-
-class PointSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
-{
-public:
-    PointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const RastersTable* rasters,
-                tmrender::DeviceType device)
-        : DefinitionOnlySymbol(element, false)
-    {
-        (void)animations;
-        (void)rasters;
         (void)device;
     }
 };

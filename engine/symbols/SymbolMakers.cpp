@@ -14,6 +14,7 @@ class NoSymbolMakers : public ISymbolMakers
 {
 public:
     tmrender::SceneNodePtr makeMaterialNode(const MaterialNodeSetup&) override { return {}; }
+    tmrender::SceneNodePtr makeRasterNode(const RasterNodeSetup&) override { return {}; }
     tmrender::StreamRef<tmrender::SColorStream> materialNodeColors(tmrender::ISceneNode&) override { return {}; }
     boost::shared_ptr<tmrender::ISkinAnimator> makeAppearAnimator(const AppearAnimatorSetup&) override { return {}; }
     bool appearAnimatorStart(const tmrender::ISkinAnimator&, std::uint64_t&, std::vector<std::uint32_t>&) override

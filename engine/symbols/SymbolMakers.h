@@ -3,6 +3,8 @@
 #include "engine/scene/ISceneNode.h"
 #include "engine/scene/ISurface.h"
 #include "engine/scene/SColorStream.h"
+#include "engine/style/SurfaceProxy.h"
+#include "engine/symbols/LabelingTypes.h"
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
@@ -31,6 +33,17 @@ struct MaterialNodeSetup
     bool trianglesMergeLinker = false;             // a new triangle-merging linker of its own
 };
 
+// How a symbol wants the icon node of one map point set up: its size, then its rasters in
+// order, and a raster-quad linker of its own when asked for.
+struct RasterNodeSetup
+{
+    tmrender::SLabelingMarginsLMU margins;
+    float width = 0;
+    float referenceScale = 0;
+    std::vector<boost::shared_ptr<SurfaceProxy>> rasters;
+    bool quadRasterSetLinker = false;
+};
+
 // What an appearance animator fades: from `from` to `to` over `duration`, with the colour
 // index its custom-colour clones recolour around when given (else its clones tint).
 struct AppearAnimatorSetup
@@ -51,6 +64,7 @@ public:
     virtual ~ISymbolMakers() = default;
     // A new node set up as told; none when nothing can be made.
     virtual tmrender::SceneNodePtr makeMaterialNode(const MaterialNodeSetup& setup) = 0;
+    virtual tmrender::SceneNodePtr makeRasterNode(const RasterNodeSetup& setup) = 0;
     // The colour stream of a node made by makeMaterialNode; none when it has none.
     virtual tmrender::StreamRef<tmrender::SColorStream> materialNodeColors(tmrender::ISceneNode& node) = 0;
     virtual boost::shared_ptr<tmrender::ISkinAnimator> makeAppearAnimator(const AppearAnimatorSetup& setup) = 0;

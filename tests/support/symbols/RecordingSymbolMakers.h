@@ -81,6 +81,14 @@ public:
     tme::MaterialNodeSetup setup;
 };
 
+// The icon node the recording makers make: the setup it was made from.
+class RecordedRasterNode : public tme::tmrender::ISceneNode
+{
+public:
+    explicit RecordedRasterNode(const tme::RasterNodeSetup& made) : setup(made) {}
+    tme::RasterNodeSetup setup;
+};
+
 // Makers that make recording doubles and count what they made.
 class RecordingSymbolMakers : public tme::ISymbolMakers
 {
@@ -89,6 +97,11 @@ public:
     {
         ++nodesMade;
         return tme::tmrender::SceneNodePtr(new RecordedMaterialNode(setup));
+    }
+    tme::tmrender::SceneNodePtr makeRasterNode(const tme::RasterNodeSetup& setup) override
+    {
+        ++nodesMade;
+        return tme::tmrender::SceneNodePtr(new RecordedRasterNode(setup));
     }
     tme::tmrender::StreamRef<tme::tmrender::SColorStream> materialNodeColors(tme::tmrender::ISceneNode& node) override
     {
