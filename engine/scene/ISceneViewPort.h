@@ -13,6 +13,9 @@ public:
     // The view's footprint on the map plane at the last update: four corners, then their
     // bounding box.
     virtual const tmmath::trapezium<tmmath::hardfloat::real32_t>& getVisibleArea() const = 0;
+    // Screen dots to map metres, and metres to scene units; this stand-in converts 1:1.
+    virtual float screenToMap(float v) const { return v; }
+    virtual float metresToSpace(float v) const { return v; }
 };
 
 } // namespace tmrender
