@@ -16,11 +16,11 @@ void read_margin(const MapSymbol::IO::IStyleLibraryElement& element, const std::
 }
 
 void read_max_margin(const MapSymbol::IO::IStyleLibraryElement& element, const std::string& attribute,
-                     std::uint32_t& margin)
+                     std::int32_t& margin)
 {
     const std::string text = element.attribute(attribute);
     if (!text.empty())
-        margin = MapSymbol::parse_color_value(text);
+        margin = static_cast<std::int32_t>(MapSymbol::parse_color_value(text));
 }
 
 } // namespace
@@ -39,14 +39,17 @@ tmrender::AnimationType parseAnimationType(const std::string& text)
 tmrender::SLabelingMarginsLMU readLabelingMargins(const MapSymbol::IO::IStyleLibraryElement& element)
 {
     tmrender::SLabelingMarginsLMU margins;
-    read_margin(element, text_labeling_margin_top_attr, margins.top);
-    read_max_margin(element, text_labeling_max_margin_top_attr, margins.maxTop);
-    read_margin(element, text_labeling_margin_bottom_attr, margins.bottom);
-    read_max_margin(element, text_labeling_max_margin_bottom_attr, margins.maxBottom);
-    read_margin(element, text_labeling_margin_left_attr, margins.left);
-    read_max_margin(element, text_labeling_max_margin_left_attr, margins.maxLeft);
-    read_margin(element, text_labeling_margin_right_attr, margins.right);
-    read_max_margin(element, text_labeling_max_margin_right_attr, margins.maxRight);
+    // Top, bottom, left, right: each margin, then its maximum.
+    const std::string* names[4][2] = {
+        {&text_labeling_margin_top_attr, &text_labeling_max_margin_top_attr},
+        {&text_labeling_margin_bottom_attr, &text_labeling_max_margin_bottom_attr},
+        {&text_labeling_margin_left_attr, &text_labeling_max_margin_left_attr},
+        {&text_labeling_margin_right_attr, &text_labeling_max_margin_right_attr},
+    };
+    for (int side = 0; side < 4; ++side) {
+        read_margin(element, *names[side][0], margins.relative[side]);
+        read_max_margin(element, *names[side][1], margins.absolute[side]);
+    }
     return margins;
 }
 

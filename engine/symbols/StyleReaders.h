@@ -3,7 +3,7 @@
 #include "engine/scene/SColorStream.h"
 #include "engine/style/StyleTables.h"
 #include "engine/symbols/ISymbol.h"
-#include "engine/symbols/LabelingTypes.h"
+#include "engine/scene/ITextRenderNodeProvider.h"
 
 #include <boost/optional.hpp>
 
@@ -37,7 +37,8 @@ struct AnimationDescription
 // MapSymbol::WrongValueFormatException "Animation type value format error.".
 tmrender::AnimationType parseAnimationType(const std::string& text);
 
-// The four margins and four maximal margins, read in the order top, bottom, left, right.
+// The four margins (× 0.01, as relative factors) and the four maximal margins (the unsigned
+// values as read, as absolute margins), read in the order top, bottom, left, right.
 tmrender::SLabelingMarginsLMU readLabelingMargins(const MapSymbol::IO::IStyleLibraryElement& element);
 
 // Absent → NotGiven, "round" → Round, "arrow" → Arrow, any other text → Flat.

@@ -4,7 +4,7 @@
 #include "engine/scene/ISurface.h"
 #include "engine/scene/SColorStream.h"
 #include "engine/style/SurfaceProxy.h"
-#include "engine/symbols/LabelingTypes.h"
+#include "engine/scene/ITextRenderNodeProvider.h"
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>

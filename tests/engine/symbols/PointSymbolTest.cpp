@@ -88,7 +88,7 @@ TEST_F(PointSymbolTest, NodesCarryTheSizeAndEveryRasterInOrder)
     EXPECT_EQ(recorded->setup.referenceScale, 5000.0f);
     EXPECT_EQ(recorded->setup.rasters, sizes);
     EXPECT_FALSE(recorded->setup.quadRasterSetLinker);
-    EXPECT_EQ(recorded->setup.margins.top + recorded->setup.margins.maxRight, 0.0f);
+    EXPECT_EQ(recorded->setup.margins.relative[0] + float(recorded->setup.margins.absolute[3]), 0.0f);
 
     tme::PointSymbol printer(element("raster_marker", {{"width_screen_lmu", "8"}, {"raster_ref", "pin"}}), &animations,
                              &rasters, tme::tmrender::printer);

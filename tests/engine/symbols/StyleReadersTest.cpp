@@ -42,11 +42,11 @@ TEST(StyleReaders, AnimationTypesAreTheThreeExactNames)
 TEST(StyleReaders, LabelingMarginsScaleTheMarginsOnly)
 {
     auto margins = tme::readLabelingMargins(*element("x", {{"margin_top", "25"}}));
-    EXPECT_FLOAT_EQ(margins.top, 0.25f);
-    EXPECT_EQ(margins.bottom, 0.0f);
-    EXPECT_EQ(margins.left, 0.0f);
-    EXPECT_EQ(margins.right, 0.0f);
-    EXPECT_EQ(margins.maxTop + margins.maxBottom + margins.maxLeft + margins.maxRight, 0u);
+    EXPECT_FLOAT_EQ(margins.relative[0], 0.25f);
+    EXPECT_EQ(margins.relative[1], 0.0f);
+    EXPECT_EQ(margins.relative[2], 0.0f);
+    EXPECT_EQ(margins.relative[3], 0.0f);
+    EXPECT_EQ(margins.absolute[0] + margins.absolute[1] + margins.absolute[2] + margins.absolute[3], 0);
 
     margins = tme::readLabelingMargins(*element("x", {{"margin_bottom", "150"},
                                                       {"margin_left", "1"},
@@ -55,12 +55,12 @@ TEST(StyleReaders, LabelingMarginsScaleTheMarginsOnly)
                                                       {"max_margin_bottom_lmu", "8"},
                                                       {"max_margin_left_lmu", "9"},
                                                       {"max_margin_right_lmu", "10"}}));
-    EXPECT_FLOAT_EQ(margins.bottom, 1.5f);
-    EXPECT_FLOAT_EQ(margins.left, 0.01f);
-    EXPECT_EQ(margins.maxTop, 7u);
-    EXPECT_EQ(margins.maxBottom, 8u);
-    EXPECT_EQ(margins.maxLeft, 9u);
-    EXPECT_EQ(margins.maxRight, 10u);
+    EXPECT_FLOAT_EQ(margins.relative[1], 1.5f);
+    EXPECT_FLOAT_EQ(margins.relative[2], 0.01f);
+    EXPECT_EQ(margins.absolute[0], 7);
+    EXPECT_EQ(margins.absolute[1], 8);
+    EXPECT_EQ(margins.absolute[2], 9);
+    EXPECT_EQ(margins.absolute[3], 10);
 
     EXPECT_EQ(failureOf([] { tme::readLabelingMargins(*element("x", {{"max_margin_left_lmu", "-1"}})); }),
               "Attribute value format error.");
