@@ -76,25 +76,32 @@ tmmath::CPremultipliedColor readPremultipliedColor(const MapSymbol::IO::IStyleLi
     return tmmath::premultiplyColor(MapSymbol::parse_color_value(element.attribute(attribute)));
 }
 
-std::vector<MapSymbol::IO::ElementPtr> animationElements(const MapSymbol::IO::IStyleLibraryElement& element,
-                                                         const DynamicsTable* animations)
+std::vector<MapSymbol::IO::ElementPtr> referencedChildren(const MapSymbol::IO::IStyleLibraryElement& element,
+                                                          const std::string& referenceAttribute,
+                                                          const DynamicsTable* groups, const std::string& tag)
 {
     boost::shared_ptr<MapSymbol::IO::ElementCursor> cursor;
-    const std::string reference = element.attribute(animation_ref_attr);
+    const std::string reference = element.attribute(referenceAttribute);
     if (reference.empty()) {
         cursor = element.children();
-    } else if (animations) {
-        const auto group = animations->find(reference);
-        if (group != animations->end() && group->second)
+    } else if (groups) {
+        const auto group = groups->find(reference);
+        if (group != groups->end() && group->second)
             cursor = group->second->children();
     }
     std::vector<MapSymbol::IO::ElementPtr> result;
     for (; cursor && cursor->is_valid(); cursor->next()) {
         const MapSymbol::IO::ElementPtr& child = cursor->current();
-        if (child && child->name() == common_animation_tag)
+        if (child && child->name() == tag)
             result.push_back(child);
     }
     return result;
+}
+
+std::vector<MapSymbol::IO::ElementPtr> animationElements(const MapSymbol::IO::IStyleLibraryElement& element,
+                                                         const DynamicsTable* animations)
+{
+    return referencedChildren(element, animation_ref_attr, animations, common_animation_tag);
 }
 
 void readAnimationTypeAndTime(const MapSymbol::IO::IStyleLibraryElement& animation, AnimationDescription& description)

@@ -51,6 +51,12 @@ std::vector<std::string> makeColorAttributeNames();
 tmmath::CPremultipliedColor readPremultipliedColor(const MapSymbol::IO::IStyleLibraryElement& element,
                                                    const std::string& attribute);
 
+// The children tagged `tag` of the group named by the attribute `referenceAttribute` (none when
+// the group is unknown or no table is given), else of the element itself, in document order.
+std::vector<MapSymbol::IO::ElementPtr> referencedChildren(const MapSymbol::IO::IStyleLibraryElement& element,
+                                                          const std::string& referenceAttribute,
+                                                          const DynamicsTable* groups, const std::string& tag);
+
 // The "animation" elements of a symbol, in document order: the children of the named group when
 // "animation_ref" is given (none when the group is unknown or no table is given), else the
 // element's own children; children of another tag are left out.

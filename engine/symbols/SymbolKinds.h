@@ -5,6 +5,8 @@
 #include "engine/symbols/ISymbol.h"
 #include "engine/symbols/LineSymbol.h"
 #include "engine/symbols/PointSymbol.h"
+#include "engine/symbols/SimpleTextSymbol.h"
+#include "engine/symbols/TextSymbol.h"
 
 // The symbol kinds of the style format whose drawing is not built yet. Each keeps its
 // definition (SymbolDefinition) and takes the tables its kind may refer to.
@@ -163,19 +165,6 @@ public:
     }
 };
 
-class SimpleTextSymbol : public DefinitionOnlySymbol<tmrender::ITextSymbol>
-{
-public:
-    SimpleTextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                     const DynamicsTable* labelings, const FontsTable* fonts)
-        : DefinitionOnlySymbol(element, false)
-    {
-        (void)animations;
-        (void)labelings;
-        (void)fonts;
-    }
-};
-
 class DirectionalSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
 public:
@@ -230,19 +219,6 @@ public:
         (void)animations;
         (void)coordSystem;
         (void)device;
-    }
-};
-
-class TextSymbol : public DefinitionOnlySymbol<tmrender::ITextSymbol>
-{
-public:
-    TextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-               const DynamicsTable* labelings, const FontsTable* fonts)
-        : DefinitionOnlySymbol(element, false)
-    {
-        (void)animations;
-        (void)labelings;
-        (void)fonts;
     }
 };
 

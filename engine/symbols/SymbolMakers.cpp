@@ -15,6 +15,8 @@ class NoSymbolMakers : public ISymbolMakers
 public:
     tmrender::SceneNodePtr makeMaterialNode(const MaterialNodeSetup&) override { return {}; }
     tmrender::SceneNodePtr makeRasterNode(const RasterNodeSetup&) override { return {}; }
+    tmrender::SceneNodePtr makeFontNode(const FontRenderNodeFactory&) override { return {}; }
+    tmrender::SceneNodePtr makeLabelNode(const LabelNodeSetup&) override { return {}; }
     tmrender::StreamRef<tmrender::SColorStream> materialNodeColors(tmrender::ISceneNode&) override { return {}; }
     boost::shared_ptr<tmrender::ISkinAnimator> makeAppearAnimator(const AppearAnimatorSetup&) override { return {}; }
     bool appearAnimatorStart(const tmrender::ISkinAnimator&, std::uint64_t&, std::vector<std::uint32_t>&) override
@@ -23,6 +25,12 @@ public:
     }
     boost::shared_ptr<tmrender::ISkinAnimator> makeTexturedAreaAnimator(float) override { return {}; }
     boost::shared_ptr<tmrender::IMorphAnimator> makePrimitiveHideAnimator(bool, bool) override { return {}; }
+    boost::shared_ptr<tmrender::IMorphAnimator> makeParameterAnimator(
+        std::uint64_t, const boost::shared_ptr<tmrender::ParameterScaleFactor>&) override
+    {
+        return {};
+    }
+    void setParameterDisplayMode(tmrender::IMorphAnimator&, std::int32_t) override {}
 };
 
 std::mutex g_symbol_makers_mutex;                // guards g_symbol_makers

@@ -5,6 +5,9 @@
 #include "engine/scene/SColorStream.h"
 #include "engine/style/SurfaceProxy.h"
 #include "engine/scene/ITextRenderNodeProvider.h"
+#include "engine/scene/TextAlignment.h"
+
+#include <boost/function.hpp>
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
@@ -15,9 +18,44 @@
 namespace tme {
 
 namespace tmrender {
+class CFontRenderNode;
+class CTextureFont;
 class IMorphAnimator;
+class ISceneViewPort;
 class ISkinAnimator;
 } // namespace tmrender
+
+// Makes the text render node of a font material node for a viewport; keeps its bound values.
+using FontRenderNodeFactory = boost::function<tmrender::CFontRenderNode*(const tmrender::ISceneViewPort*)>;
+
+// The line-labeling values of a text along lines, in lmu: offset kept from the line's endings,
+// screen offsets x and y, offset at the label's own endings.
+struct LineLabelingParameters
+{
+    std::uint32_t endingsOffset = 0;
+    std::uint32_t screenOffsetX = 0;
+    std::uint32_t screenOffsetY = 0;
+    std::uint32_t labelMargins = 0;
+};
+
+// How a text symbol wants a label material node set up: font parameters, colours, alignment
+// and, for texts along lines, the line labeling and duplication spacing.
+struct LabelNodeSetup
+{
+    const tmrender::CTextureFont* font = nullptr;
+    float fontScale = 1;
+    float referenceScale = 0;
+    float letterSpacingEm = 0;
+    float lineHeightFactor = 1;
+    tmrender::SLabelOffset offset;
+    const tmrender::CTextureFont* haloFont = nullptr;
+    tmrender::StreamRef<tmrender::SColorStream> colors;
+    tmrender::VAlignmentType vAlign = tmrender::VAlignFromLabel;
+    tmrender::HAlignmentType hAlign = tmrender::HAlignFromLabel;
+    boost::optional<LineLabelingParameters> lineLabeling;
+    boost::optional<std::uint32_t> duplicationSpacing;
+    std::uint32_t flags = 0; // bits set on the node's flag word
+};
 
 // How a symbol wants the scene node of one map object set up.
 struct MaterialNodeSetup
@@ -65,6 +103,9 @@ public:
     // A new node set up as told; none when nothing can be made.
     virtual tmrender::SceneNodePtr makeMaterialNode(const MaterialNodeSetup& setup) = 0;
     virtual tmrender::SceneNodePtr makeRasterNode(const RasterNodeSetup& setup) = 0;
+    // A font material node that makes its render node through a copy of the factory.
+    virtual tmrender::SceneNodePtr makeFontNode(const FontRenderNodeFactory& factory) = 0;
+    virtual tmrender::SceneNodePtr makeLabelNode(const LabelNodeSetup& setup) = 0;
     // The colour stream of a node made by makeMaterialNode; none when it has none.
     virtual tmrender::StreamRef<tmrender::SColorStream> materialNodeColors(tmrender::ISceneNode& node) = 0;
     virtual boost::shared_ptr<tmrender::ISkinAnimator> makeAppearAnimator(const AppearAnimatorSetup& setup) = 0;
@@ -74,6 +115,12 @@ public:
     virtual boost::shared_ptr<tmrender::ISkinAnimator> makeTexturedAreaAnimator(float scaleStep) = 0;
     virtual boost::shared_ptr<tmrender::IMorphAnimator> makePrimitiveHideAnimator(bool showLines,
                                                                                   bool showTriangles) = 0;
+    // The animator that moves a shared height scale over `duration` when the display mode
+    // changes; starts in display mode 1, not running.
+    virtual boost::shared_ptr<tmrender::IMorphAnimator> makeParameterAnimator(
+        std::uint64_t duration, const boost::shared_ptr<tmrender::ParameterScaleFactor>& scale) = 0;
+    // Hands a display mode to an animator made by makeParameterAnimator.
+    virtual void setParameterDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) = 0;
 };
 
 // Installs the makers every symbol built afterwards uses; none restores the makers that make

@@ -89,6 +89,37 @@ public:
     tme::RasterNodeSetup setup;
 };
 
+// The font node the recording makers make: the factory it was given.
+class RecordedFontNode : public tme::tmrender::ISceneNode
+{
+public:
+    explicit RecordedFontNode(const tme::FontRenderNodeFactory& made) : factory(made) {}
+    tme::FontRenderNodeFactory factory;
+};
+
+// The label node the recording makers make: the setup it was made from.
+class RecordedLabelNode : public tme::tmrender::ISceneNode
+{
+public:
+    explicit RecordedLabelNode(const tme::LabelNodeSetup& made) : setup(made) {}
+    std::vector<std::uint32_t> colors() const { return tme::colorValues(*setup.colors); }
+    tme::LabelNodeSetup setup;
+};
+
+// The height animator the recording makers make: its duration, scale and the display modes
+// handed to it.
+class RecordedParameterAnimator : public IdleAnimator<tme::tmrender::IMorphAnimator>
+{
+public:
+    RecordedParameterAnimator(std::uint64_t time, const boost::shared_ptr<tme::tmrender::ParameterScaleFactor>& factor)
+        : duration(time), scale(factor)
+    {
+    }
+    std::uint64_t duration;
+    boost::shared_ptr<tme::tmrender::ParameterScaleFactor> scale;
+    std::vector<std::int32_t> modes;
+};
+
 // Makers that make recording doubles and count what they made.
 class RecordingSymbolMakers : public tme::ISymbolMakers
 {
@@ -102,6 +133,16 @@ public:
     {
         ++nodesMade;
         return tme::tmrender::SceneNodePtr(new RecordedRasterNode(setup));
+    }
+    tme::tmrender::SceneNodePtr makeFontNode(const tme::FontRenderNodeFactory& factory) override
+    {
+        ++nodesMade;
+        return tme::tmrender::SceneNodePtr(new RecordedFontNode(factory));
+    }
+    tme::tmrender::SceneNodePtr makeLabelNode(const tme::LabelNodeSetup& setup) override
+    {
+        ++nodesMade;
+        return tme::tmrender::SceneNodePtr(new RecordedLabelNode(setup));
     }
     tme::tmrender::StreamRef<tme::tmrender::SColorStream> materialNodeColors(tme::tmrender::ISceneNode& node) override
     {
@@ -129,6 +170,17 @@ public:
     boost::shared_ptr<tme::tmrender::IMorphAnimator> makePrimitiveHideAnimator(bool showLines, bool showTriangles) override
     {
         return boost::make_shared<RecordedHideAnimator>(showLines, showTriangles);
+    }
+
+    boost::shared_ptr<tme::tmrender::IMorphAnimator> makeParameterAnimator(
+        std::uint64_t duration, const boost::shared_ptr<tme::tmrender::ParameterScaleFactor>& scale) override
+    {
+        return boost::make_shared<RecordedParameterAnimator>(duration, scale);
+    }
+    void setParameterDisplayMode(tme::tmrender::IMorphAnimator& animator, std::int32_t mode) override
+    {
+        if (auto* parameter = dynamic_cast<RecordedParameterAnimator*>(&animator))
+            parameter->modes.push_back(mode);
     }
 
     int nodesMade = 0;
