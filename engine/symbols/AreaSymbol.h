@@ -24,7 +24,8 @@ public:
     AreaSymbol(const tmrender::SColorStream& colours, tmrender::DeviceType device);
 
     // A tiling-texture node on the printer when there is a texture, else a plain material node
-    // (0x101); its colours are recoloured around the fill with a custom colour.
+    // (0x101); its colours are recoloured around the fill with a custom colour (std::out_of_range
+    // then for a program-made area without colours).
     tmrender::SceneNodePtr createSceneNode(const tmrender::CustomColor& customColor) override;
     boost::shared_ptr<tmrender::ISkinAnimator> getSkinAnimator(tmrender::AnimationType type,
                                                                const tmrender::CustomColor& customColor) override;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 using SymbolTest::CloningSkinAnimator;
@@ -71,6 +74,25 @@ TEST(SymbolAnimatorSet, NoBaseAnimatorCachesNothing)
     // An animator installed afterwards is cloned then.
     set.setDefaultSkinAnimator(boost::make_shared<CloningSkinAnimator>());
     EXPECT_NE(set.getSkinAnimator(tme::tmrender::switch_down, kRed), nullptr);
+}
+
+TEST(SymbolAnimatorSet, ConcurrentLookupsShareOneClone)
+{
+    tme::SymbolAnimatorSet set;
+    const auto base = boost::make_shared<CloningSkinAnimator>();
+    set.setDefaultSkinAnimator(base);
+    std::vector<boost::shared_ptr<tme::tmrender::ISkinAnimator>> seen(8);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&set, &seen, i] {
+            for (int round = 0; round < 50; ++round)
+                seen[i] = set.getSkinAnimator(tme::tmrender::first_appear, kRed);
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(base->clones, 1);
+    for (const auto& animator : seen)
+        EXPECT_EQ(animator, seen[0]);
 }
 
 } // namespace
