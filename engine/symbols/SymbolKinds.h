@@ -1,18 +1,35 @@
 #pragma once
 
 #include "engine/style/StyleTables.h"
+#include "engine/symbols/AreaSymbol.h"
 #include "engine/symbols/ISymbol.h"
+#include "engine/symbols/LineSymbol.h"
+#include "engine/symbols/PointSymbol.h"
+#include "engine/symbols/SimpleTextSymbol.h"
+#include "engine/symbols/TextSymbol.h"
 
-// The symbol kinds of the style format. Each keeps its definition (SymbolDefinition) and takes
-// the tables its kind may refer to; their drawing is built by the symbol subsystem.
+// The symbol kinds of the style format whose drawing is not built yet. Each keeps its
+// definition (SymbolDefinition) and takes the tables its kind may refer to.
 namespace tme {
 
-class InvisibleSymbol : public tmrender::ISymbol, public SymbolDefinition
+// A line-like kind that keeps only its definition: no colours, draws nothing, no animators.
+class DefinitionOnlyLineSymbol : public LineSymbol, public SymbolDefinition
+{
+public:
+    DefinitionOnlyLineSymbol(const MapSymbol::IO::ElementPtr& element, tmrender::DeviceType device, bool flag)
+        : LineSymbol(device), SymbolDefinition(element, flag)
+    {
+    }
+    tmrender::SceneNodePtr createSceneNode(const tmrender::CustomColor&) override { return {}; }
+};
+
+class InvisibleSymbol : public DefinitionOnlySymbol<tmrender::ISymbol>
 {
 public:
     // The symbol of the kind "invisible", which draws nothing.
-    InvisibleSymbol() : SymbolDefinition(nullptr) {}
-    explicit InvisibleSymbol(const MapSymbol::IO::ElementPtr& element) : SymbolDefinition(element) {}
+    InvisibleSymbol() : DefinitionOnlySymbol(nullptr) {}
+    explicit InvisibleSymbol(const MapSymbol::IO::ElementPtr& element) : DefinitionOnlySymbol(element) {}
+    tmrender::SymbolClass getSymbolClass() const override { return tmrender::Invisible; }
 };
 
 class TrafficData : public InvisibleSymbol
@@ -21,44 +38,18 @@ public:
     using InvisibleSymbol::InvisibleSymbol;
 };
 
-class ModelSymbol : public tmrender::IModelSymbol, public SymbolDefinition
+class ModelSymbol : public DefinitionOnlySymbol<tmrender::IModelSymbol>
 {
 public:
-    using SymbolDefinition::SymbolDefinition;
+    using DefinitionOnlySymbol::DefinitionOnlySymbol;
 };
 
-class LineSymbol : public tmrender::ILineSymbol, public SymbolDefinition
-{
-public:
-    LineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, tmrender::DeviceType device,
-               bool flag = false)
-        : SymbolDefinition(element, flag)
-    {
-        (void)animations;
-        (void)device;
-    }
-};
-
-class AreaSymbol : public tmrender::IAreaSymbol, public SymbolDefinition
-{
-public:
-    AreaSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const TexturesTable* textures,
-               SymbolResolver& resolver, tmrender::DeviceType device)
-        : SymbolDefinition(element, false)
-    {
-        (void)animations;
-        (void)textures;
-        (void)resolver;
-        (void)device;
-    }
-};
-
-class AreaWithBorderSymbol : public LineSymbol
+class AreaWithBorderSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     AreaWithBorderSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                          tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -66,12 +57,12 @@ public:
     }
 };
 
-class AreaWithHeightSymbol : public tmrender::IAreaSymbol, public SymbolDefinition
+class AreaWithHeightSymbol : public DefinitionOnlySymbol<tmrender::IAreaSymbol>
 {
 public:
     AreaWithHeightSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                          tmrender::DeviceType device)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)animations;
         (void)device;
@@ -97,12 +88,12 @@ public:
     }
 };
 
-class LineWithWidthSymbol : public LineSymbol
+class LineWithWidthSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     LineWithWidthSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                         tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -110,12 +101,12 @@ public:
     }
 };
 
-class OneWaySymbol : public LineSymbol
+class OneWaySymbol : public DefinitionOnlyLineSymbol
 {
 public:
     OneWaySymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                  tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -123,12 +114,12 @@ public:
     }
 };
 
-class TrafficLineSymbol : public tmrender::ILineSymbol, public SymbolDefinition
+class TrafficLineSymbol : public DefinitionOnlySymbol<tmrender::ILineSymbol>
 {
 public:
     TrafficLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                       SymbolResolver& resolver, tmrender::ICoordSystem* coordSystem)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)animations;
         (void)resolver;
@@ -148,12 +139,12 @@ public:
     TrafficSkinData(const MapSymbol::IO::ElementPtr& element) : TrafficData(element) {}
 };
 
-class RailroadLineSymbol : public LineSymbol
+class RailroadLineSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     RailroadLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                        tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -161,12 +152,12 @@ public:
     }
 };
 
-class FenceLineSymbol : public LineSymbol
+class FenceLineSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     FenceLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                     tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -174,44 +165,18 @@ public:
     }
 };
 
-class PointSymbol : public tmrender::IPointSymbol, public SymbolDefinition
+class DirectionalSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
 public:
-    PointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const RastersTable* rasters,
-                tmrender::DeviceType device)
-        : SymbolDefinition(element, false)
-    {
-        (void)animations;
-        (void)rasters;
-        (void)device;
-    }
+    DirectionalSymbol(const MapSymbol::IO::ElementPtr& element) : DefinitionOnlySymbol(element, false) {}
 };
 
-class SimpleTextSymbol : public tmrender::ITextSymbol, public SymbolDefinition
-{
-public:
-    SimpleTextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                     const DynamicsTable* labelings, const FontsTable* fonts)
-        : SymbolDefinition(element, false)
-    {
-        (void)animations;
-        (void)labelings;
-        (void)fonts;
-    }
-};
-
-class DirectionalSymbol : public tmrender::IPointSymbol, public SymbolDefinition
-{
-public:
-    DirectionalSymbol(const MapSymbol::IO::ElementPtr& element) : SymbolDefinition(element, false) {}
-};
-
-class LineWithAutogenSymbol : public LineSymbol
+class LineWithAutogenSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     LineWithAutogenSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                           tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -219,12 +184,12 @@ public:
     }
 };
 
-class PseudoBoldLineSymbol : public LineSymbol
+class PseudoBoldLineSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     PseudoBoldLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                          tmrender::ICoordSystem* coordSystem, bool flag, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, flag)
+        : DefinitionOnlyLineSymbol(element, device, flag)
     {
         (void)animations;
         (void)coordSystem;
@@ -232,24 +197,24 @@ public:
     }
 };
 
-class PseudoBoldPointSymbol : public tmrender::IPointSymbol, public SymbolDefinition
+class PseudoBoldPointSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
 public:
     PseudoBoldPointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                           tmrender::ICoordSystem* coordSystem, bool flag)
-        : SymbolDefinition(element, flag)
+        : DefinitionOnlySymbol(element, flag)
     {
         (void)animations;
         (void)coordSystem;
     }
 };
 
-class FootLineSymbol : public LineSymbol
+class FootLineSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     FootLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                    tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;
@@ -257,35 +222,22 @@ public:
     }
 };
 
-class TextSymbol : public tmrender::ITextSymbol, public SymbolDefinition
-{
-public:
-    TextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-               const DynamicsTable* labelings, const FontsTable* fonts)
-        : SymbolDefinition(element, false)
-    {
-        (void)animations;
-        (void)labelings;
-        (void)fonts;
-    }
-};
-
-class DirectionalRasterSymbol : public tmrender::IPointSymbol, public SymbolDefinition
+class DirectionalRasterSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
 public:
     DirectionalRasterSymbol(const MapSymbol::IO::ElementPtr& element, const RastersTable* rasters)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)rasters;
     }
 };
 
-class PoiSymbol : public tmrender::IPointSymbol, public SymbolDefinition
+class PoiSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
 public:
     PoiSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const DynamicsTable* labelings,
               const RastersTable* rasters, tmrender::DeviceType device)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)animations;
         (void)labelings;
@@ -294,26 +246,27 @@ public:
     }
 };
 
-class PoiWithTextSymbol : public tmrender::ISymbol, public SymbolDefinition
+class PoiWithTextSymbol : public DefinitionOnlySymbol<tmrender::ISymbol>
 {
 public:
     PoiWithTextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                       const DynamicsTable* labelings, const RastersTable* rasters, const FontsTable* fonts)
-        : SymbolDefinition(element, false)
+        : DefinitionOnlySymbol(element, false)
     {
         (void)animations;
         (void)labelings;
         (void)rasters;
         (void)fonts;
     }
+    tmrender::SymbolClass getSymbolClass() const override { return tmrender::PoiWithText; }
 };
 
-class EntranceArrowSymbol : public LineSymbol
+class EntranceArrowSymbol : public DefinitionOnlyLineSymbol
 {
 public:
     EntranceArrowSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                         tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : LineSymbol(element, animations, device, false)
+        : DefinitionOnlyLineSymbol(element, device, false)
     {
         (void)animations;
         (void)coordSystem;

@@ -151,4 +151,7 @@ const std::string known_item_poi = "poi";
 const std::string known_item_poi_with_text = "poi_with_text";
 const std::string known_item_entrance_arrow = "entrance_arrow";
 
+
+const std::uint64_t g_default_display_mode_switch_time = 200;
+
 } // namespace tme

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The vocabulary of the style format: kind names, attribute names, child tags and values.
@@ -154,5 +155,8 @@ extern const std::string known_item_directional_raster;
 extern const std::string known_item_poi;
 extern const std::string known_item_poi_with_text;
 extern const std::string known_item_entrance_arrow;
+
+// The default of "2d_3d_switch_time", in the unit of the animators' clock.
+extern const std::uint64_t g_default_display_mode_switch_time;
 
 } // namespace tme

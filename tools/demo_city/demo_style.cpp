@@ -46,7 +46,8 @@ std::string common_symbol(const map_style_use& use)
                (ring ? "@ring_border" : "@street_border") + "\"/>";
     }
     if (use.geometry == "text")
-        return "<text " + name + " font=\"main\" font_height=\"12\" font_color=\"" + colour_of(use, "#FF333333") +
+        return "<text " + name + " font=\"main\" font_height=\"12\" color=\"" + colour_of(use, "#FF333333") +
+               "\" font_color=\"" + colour_of(use, "#FF333333") +
                "\" halo_color=\"@halo\" labeling_ref=\"street_label\" vertical_align=\"center\" "
                "horizontal_align=\"center\"/>";
     if (use.geometry == "poi_with_text")

@@ -103,7 +103,14 @@ void check_style(const boost::shared_ptr<Map::IO::IFolder>& folder, const wchar_
     EXPECT_EQ(attribute(container, "roads.streets", "ending_type"), "round");
     EXPECT_EQ(attribute(container, "roads.streets", "width_map_cm"), "800");
     EXPECT_EQ(attribute(container, "roads.ring", "width_map_cm"), "1600");
-    EXPECT_EQ(attribute(container, "buildings.houses", extruded ? "roof_color" : "color"), "#FFD9D0C9");
+    if (extruded) {
+        EXPECT_EQ(attribute(container, "buildings.houses", "roof_color"), "#FFD9D0C9");
+    } else {
+        const auto* area = dynamic_cast<const tme::AreaSymbol*>(houses.get());
+        ASSERT_NE(area, nullptr);
+        ASSERT_EQ(area->colors.count, 1u);
+        EXPECT_EQ(area->colors.data[0], 0xFFD9D0C9u); // opaque, so unchanged by premultiplying
+    }
     EXPECT_NE(container.get_font(L"main"), nullptr);
     EXPECT_FALSE(container.get_symbol(L"no.such"));
 }

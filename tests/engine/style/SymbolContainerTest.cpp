@@ -21,7 +21,7 @@ std::map<std::string, std::string> demo_style()
         StyleText()
             .section("attributes_sets", "<attributes_set name=\"roads\" color=\"@road\" width_screen_lmu=\"3\"/>")
             .section("consts", "<const name=\"road\" value=\"#FFAA00\"/><const name=\"w\" value=\"2\"/>")
-            .section("symbols", "<line name=\"shared\" v=\"common\"/><line name=\"from_common\"/>")
+            .section("symbols", "<line name=\"shared\" color=\"#FF000001\"/><line name=\"from_common\" color=\"#FF000000\"/>")
             .str();
     const std::string root =
         StyleText()
@@ -35,10 +35,10 @@ std::map<std::string, std::string> demo_style()
                      "<font name=\"Главная\" file=\"main.xml\"/>")
             .section("symbols",
                      "<wide_line name=\"road\" attributes_ref=\"roads\" color=\"\" width_map_cm=\"@w\"/>"
-                     "<line name=\"shared\" v=\"root\"/>"
+                     "<line name=\"shared\" color=\"#FF000002\"/>"
                      "<pseudo_bold_line name=\"pb\"/><pseudo_bold_line_real_time name=\"pbr\"/>"
                      "<traffic_morph_data name=\"morph\"/><Line name=\"capital\"/><const name=\"notsymbol\"/>"
-                     "<line name=\"main\"/><line name=\"Улица\"/>")
+                     "<line name=\"main\" color=\"#FF000000\"/><line name=\"Улица\" color=\"#FF000000\"/>")
             .str();
     return {{"2d.style", root},
             {"common.style", common},
@@ -62,7 +62,9 @@ void check_demo(const tme::CSymbolContainer& container)
     EXPECT_EQ(definition(road).element()->attribute("color"), "#FFAA00"); // inherited, then the constant
     EXPECT_EQ(definition(road).element()->attribute("width_map_cm"), "2");
     EXPECT_EQ(definition(road).element()->attribute("width_screen_lmu"), "3");
-    EXPECT_EQ(definition(container.get_symbol(L"shared")).element()->attribute("v"), "common"); // included first
+    const auto shared = boost::dynamic_pointer_cast<tme::LineSymbol>(container.get_symbol(L"shared"));
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->colors.data[0], 0xFF000001u); // included first
     EXPECT_TRUE(container.get_symbol(L"from_common"));
     EXPECT_TRUE(definition(container.get_symbol(L"pb")).flag());
     EXPECT_FALSE(definition(container.get_symbol(L"pbr")).flag());
@@ -142,7 +144,7 @@ TEST(SymbolFactoryTest, KindsAndUnknownTags)
     EXPECT_TRUE(factory.is_supported("pseudo_bold_point_real_time"));
     EXPECT_FALSE(factory.is_supported("Line"));
     EXPECT_FALSE(factory.is_supported("const"));
-    const std::string text = "<style_library><s><const name=\"c\"/><line name=\"l\" attributes_ref=\"@x\"/></s>"
+    const std::string text = "<style_library><s><const name=\"c\"/><wide_line name=\"l\" attributes_ref=\"@x\"/></s>"
                              "</style_library>";
     const auto document = boost::make_shared<const MapSymbol::IO::StyleLibraryDocument>(text.data(), text.size());
     const auto cursor = MapSymbol::IO::StyleLibraryElements(document, document->section("s")).cursor();

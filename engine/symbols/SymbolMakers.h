@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/scene/ISceneNode.h"
+#include "engine/scene/ISurface.h"
+#include "engine/scene/SColorStream.h"
+#include "engine/style/SurfaceProxy.h"
+#include "engine/scene/ITextRenderNodeProvider.h"
+#include "engine/scene/TextAlignment.h"
+
+#include <boost/function.hpp>
+
+#include <boost/optional.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace tme {
+
+namespace tmrender {
+class CFontRenderNode;
+class CTextureFont;
+class IMorphAnimator;
+class ISceneViewPort;
+class ISkinAnimator;
+} // namespace tmrender
+
+// Makes the text render node of a font material node for a viewport; keeps its bound values.
+using FontRenderNodeFactory = boost::function<tmrender::CFontRenderNode*(const tmrender::ISceneViewPort*)>;
+
+// The line-labeling values of a text along lines, in lmu: offset kept from the line's endings,
+// screen offsets x and y, offset at the label's own endings.
+struct LineLabelingParameters
+{
+    std::uint32_t endingsOffset = 0;
+    std::uint32_t screenOffsetX = 0;
+    std::uint32_t screenOffsetY = 0;
+    std::uint32_t labelMargins = 0;
+};
+
+// How a text symbol wants a label material node set up: font parameters, colours, alignment
+// and, for texts along lines, the line labeling and duplication spacing.
+struct LabelNodeSetup
+{
+    const tmrender::CTextureFont* font = nullptr;
+    float fontScale = 1;
+    float referenceScale = 0;
+    float letterSpacingEm = 0;
+    float lineHeightFactor = 1;
+    tmrender::SLabelOffset offset;
+    const tmrender::CTextureFont* haloFont = nullptr;
+    tmrender::StreamRef<tmrender::SColorStream> colors;
+    tmrender::VAlignmentType vAlign = tmrender::VAlignFromLabel;
+    tmrender::HAlignmentType hAlign = tmrender::HAlignFromLabel;
+    boost::optional<LineLabelingParameters> lineLabeling;
+    boost::optional<std::uint32_t> duplicationSpacing;
+    std::uint32_t flags = 0; // bits set on the node's flag word
+};
+
+// How a symbol wants the scene node of one map object set up.
+struct MaterialNodeSetup
+{
+    // A tiling-texture material node with `texture` as its one layer (both extra arguments 0),
+    // else a plain material node.
+    bool tilingTexture = false;
+    TInterface<tmrender::ISurface> texture;
+    std::uint32_t materialCode = 0x101;            // the material render node to build
+    tmrender::StreamRef<tmrender::SColorStream> colors; // the node's own colour stream
+    float lineWidth = 0;
+    std::uint32_t flags = 0x100;                   // bits set on the node's flag word
+    bool trianglesMergeLinker = false;             // a new triangle-merging linker of its own
+};
+
+// How a symbol wants the icon node of one map point set up: its size, then its rasters in
+// order, and a raster-quad linker of its own when asked for.
+struct RasterNodeSetup
+{
+    tmrender::SLabelingMarginsLMU margins;
+    float width = 0;
+    float referenceScale = 0;
+    std::vector<boost::shared_ptr<SurfaceProxy>> rasters;
+    bool quadRasterSetLinker = false;
+};
+
+// What an appearance animator fades: from `from` to `to` over `duration`, with the colour
+// index its custom-colour clones recolour around when given (else its clones tint).
+struct AppearAnimatorSetup
+{
+    std::uint64_t duration = 0;
+    tmrender::StreamRef<tmrender::SColorStream> from;
+    tmrender::StreamRef<tmrender::SColorStream> to;
+    boost::optional<float> scaleThreshold;
+    boost::optional<std::uint32_t> colorIndex;
+};
+
+// The scene nodes, animators and linkers that symbols make but that the scene graph and the
+// animators layer provide. The engine installs the implementation; until then the makers
+// make nothing (no node, no animator), so symbols are built but draw nothing.
+class ISymbolMakers
+{
+public:
+    virtual ~ISymbolMakers() = default;
+    // A new node set up as told; none when nothing can be made.
+    virtual tmrender::SceneNodePtr makeMaterialNode(const MaterialNodeSetup& setup) = 0;
+    virtual tmrender::SceneNodePtr makeRasterNode(const RasterNodeSetup& setup) = 0;
+    // A font material node that makes its render node through a copy of the factory.
+    virtual tmrender::SceneNodePtr makeFontNode(const FontRenderNodeFactory& factory) = 0;
+    virtual tmrender::SceneNodePtr makeLabelNode(const LabelNodeSetup& setup) = 0;
+    // The colour stream of a node made by makeMaterialNode; none when it has none.
+    virtual tmrender::StreamRef<tmrender::SColorStream> materialNodeColors(tmrender::ISceneNode& node) = 0;
+    virtual boost::shared_ptr<tmrender::ISkinAnimator> makeAppearAnimator(const AppearAnimatorSetup& setup) = 0;
+    // The duration and starting colours of an appearance animator; false for other animators.
+    virtual bool appearAnimatorStart(const tmrender::ISkinAnimator& animator, std::uint64_t& duration,
+                                     std::vector<std::uint32_t>& from) = 0;
+    virtual boost::shared_ptr<tmrender::ISkinAnimator> makeTexturedAreaAnimator(float scaleStep) = 0;
+    virtual boost::shared_ptr<tmrender::IMorphAnimator> makePrimitiveHideAnimator(bool showLines,
+                                                                                  bool showTriangles) = 0;
+    // The animator that moves a shared height scale over `duration` when the display mode
+    // changes; starts in display mode 1, not running.
+    virtual boost::shared_ptr<tmrender::IMorphAnimator> makeParameterAnimator(
+        std::uint64_t duration, const boost::shared_ptr<tmrender::ParameterScaleFactor>& scale) = 0;
+    // Hands a display mode to an animator made by makeParameterAnimator.
+    virtual void setParameterDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) = 0;
+};
+
+// Installs the makers every symbol built afterwards uses; none restores the makers that make
+// nothing. Guarded by a lock: any thread may install or read.
+void installSymbolMakers(const boost::shared_ptr<ISymbolMakers>& makers);
+// The installed makers; never empty.
+boost::shared_ptr<ISymbolMakers> symbolMakers();
+
+} // namespace tme

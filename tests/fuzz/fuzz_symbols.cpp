@@ -1,0 +1,153 @@
+// The map symbols over arbitrary attribute sets. The input picks a symbol kind, then attributes
+// (a name of the kinds' vocabulary and a value: a number, a colour, a keyword or raw bytes) for
+// the element and for "animation" and "labeling" children; the symbol is built and, when it
+// builds, asked for nodes and animators with and without a custom colour. Only the documented
+// exceptions may leave a constructor; the rest must not throw.
+#include "engine/scene/CSysMemSurface.h"
+#include "engine/style/TypedValues.h"
+#include "engine/symbols/SymbolExceptions.h"
+#include "engine/symbols/SymbolKinds.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/support/symbols/FakeStyleElement.h"
+#include "tests/support/symbols/FakeSymbolResolver.h"
+#include "tests/support/symbols/RecordingSymbolMakers.h"
+
+#include <boost/make_shared.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kSymbolAttributes[] = {
+    "color",          "halo_color",        "border_ref",        "texture_ref",      "texture_use_alpha",
+    "texture_scale_step", "width_screen_lmu", "raster_ref",     "reference_scale",  "height",
+    "line_height",    "font",              "vertical_align",    "horizontal_align", "with_height",
+    "2d_3d_switch_time", "offset_reference_scale", "offset_x_lmu", "offset_y_lmu",  "letter_spacing",
+    "letter_spacing_em", "new_fonts",       "halo_font",         "font_scale",       "animation_ref",
+    "labeling_ref",   "type",              "time",              "margin_top",       "max_margin_left_lmu",
+    "duplication_spacing_lmu", "endings_offset_lmu", "label_margins_lmu", "screen_offset_x_lmu",
+    "screen_offset_y_lmu", "border_color"};
+
+const char* const kSymbolValues[] = {
+    "",        "0",        "1",         "25",         "4294967295", "4294967296", "-3",     "2.5",
+    "#80FF0000", "#FF0000", "#00FFFFFF", "#12",       "true",       "false",      "first_appear",
+    "switch_up", "switch_down", "Switch_up", "center", "top",        "bottom",     "left",   "right",
+    "main",    "old",      "pin",       "pins",       "brick",      "self",       "line",   "clear",
+    "group",   "1e40",     "nan"};
+
+class SymbolFuzzWorld
+{
+public:
+    SymbolFuzzWorld()
+    {
+        const tme::TInterface<tme::tmrender::ISurface> surface(new tme::tmrender::CSysMemSurface(1, {3, 2}, 0u));
+        textures["brick"] = surface;
+        using Proxy = boost::shared_ptr<tme::SurfaceProxy>;
+        const Proxy proxy = boost::make_shared<tme::SurfaceProxy>(surface, 0.5f, 1.0f);
+        rasters["pin"] = boost::make_shared<MapSymbol::RasterWrapper<Proxy, MapSymbol::RasterTraits<Proxy>>>(proxy);
+        rasters["pins"] = boost::make_shared<MapSymbol::RasterSetWrapper<Proxy, MapSymbol::RasterTraits<Proxy>>>(
+            std::vector<Proxy>{proxy, proxy});
+        animations["group"] = SymbolTest::animationGroup({SymbolTest::element("animation", {{"time", "9"}})});
+        labelings["group"] = SymbolTest::animationGroup({SymbolTest::element("labeling", {{"margin_top", "9"}})});
+    }
+
+    tme::TexturesTable textures;
+    tme::RastersTable rasters;
+    tme::DynamicsTable animations;
+    tme::DynamicsTable labelings;
+    tme::FontsTable fonts; // no fonts: the text kinds fail on "font", as documented
+};
+
+std::string fuzz_value(FuzzInput& input)
+{
+    const std::uint8_t pick = input.take<std::uint8_t>();
+    const std::size_t known = sizeof(kSymbolValues) / sizeof(kSymbolValues[0]);
+    if (pick < known)
+        return kSymbolValues[pick];
+    std::string raw;
+    for (std::uint8_t length = input.take<std::uint8_t>() % 12; length > 0 && !input.empty(); --length)
+        raw += static_cast<char>(input.take<std::uint8_t>());
+    return raw;
+}
+
+SymbolTest::FakeElementPtr fuzz_element(FuzzInput& input, const std::string& tag)
+{
+    auto element = SymbolTest::element(tag);
+    const std::size_t names = sizeof(kSymbolAttributes) / sizeof(kSymbolAttributes[0]);
+    for (std::uint8_t count = input.take<std::uint8_t>() % 16; count > 0 && !input.empty(); --count) {
+        const std::string name = kSymbolAttributes[input.take<std::uint8_t>() % names];
+        element->set(name, fuzz_value(input));
+    }
+    return element;
+}
+
+tme::SymbolPtr build_symbol(std::uint8_t kind, const MapSymbol::IO::ElementPtr& element, SymbolFuzzWorld& world,
+                            tme::SymbolResolver& resolver)
+{
+    switch (kind % 6) {
+    case 0:
+        return boost::make_shared<tme::AreaSymbol>(element, &world.animations, &world.textures, resolver,
+                                                   tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
+    case 1:
+        return boost::make_shared<tme::LineSymbol>(element, &world.animations,
+                                                   tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
+    case 2:
+        return boost::make_shared<tme::LineSymbol>(element, &world.animations, tme::makeColorAttributeNames(),
+                                                   tme::tmrender::screen);
+    case 3:
+        return boost::make_shared<tme::PointSymbol>(element, &world.animations, &world.rasters,
+                                                    tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
+    case 4:
+        return boost::make_shared<tme::SimpleTextSymbol>(element, &world.animations, &world.labelings, &world.fonts);
+    default:
+        return boost::make_shared<tme::TextSymbol>(element, &world.animations, &world.labelings, &world.fonts);
+    }
+}
+
+void use_symbol(tme::tmrender::ISymbol& symbol, std::uint32_t colour)
+{
+    const tme::tmrender::CustomColor custom = tmmath::CPremultipliedColor{colour};
+    symbol.createSceneNode(tme::tmrender::CustomColor());
+    symbol.createSceneNode(custom);
+    for (auto type : {tme::tmrender::first_appear, tme::tmrender::switch_up, tme::tmrender::switch_down}) {
+        symbol.getSkinAnimator(type, tme::tmrender::CustomColor());
+        symbol.getSkinAnimator(type, custom);
+        symbol.getMorphAnimator(type);
+    }
+    symbol.setDisplayMode(0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const SymbolTest::ScopedRecordingMakers makers;
+    SymbolFuzzWorld world;
+    FuzzInput input(data, size);
+    const std::uint8_t kind = input.take<std::uint8_t>();
+    const std::uint32_t colour = input.take<std::uint32_t>();
+    auto element = fuzz_element(input, "symbol");
+    for (std::uint8_t children = input.take<std::uint8_t>() % 4; children > 0 && !input.empty(); --children)
+        element->add(fuzz_element(input, input.take<std::uint8_t>() % 2 ? "animation" : "labeling"));
+
+    SymbolTest::FakeSymbolResolver resolver;
+    resolver.add("line", boost::make_shared<tme::LineSymbol>(
+                             SymbolTest::element("line", {{"color", "#FF0000FF"}},
+                                                 {SymbolTest::element("animation", {{"time", "3"}})}),
+                             nullptr, tme::tmrender::screen));
+    resolver.add("clear", boost::make_shared<tme::InvisibleSymbol>());
+    resolver.define("self", [&](tme::SymbolResolver& r) { return build_symbol(kind, element, world, r); });
+    try {
+        const tme::SymbolPtr symbol = build_symbol(kind, element, world, resolver);
+        use_symbol(*symbol, colour);
+    } catch (const MapSymbol::WrongValueFormatException&) {
+    } catch (const tme::MissedMandatoryAttributeException&) {
+    } catch (const tme::InvalidElementReferenceException&) {
+    } catch (const MapSymbol::UnresolvedItemReferenceException&) {
+    } catch (const MapSymbol::CyclicItemReferenceException&) {
+    }
+    return 0;
+}
