@@ -14,7 +14,7 @@ public:
     explicit LineColourIndexSetter(std::int32_t index) : index_(index) {}
     bool visitPrimitive(const tmrender::CGraphicsPrimitive& primitive, std::int32_t& colorIndex) override
     {
-        if (primitive.primitiveType >= tmrender::Lines && primitive.primitiveType <= tmrender::LineStrip)
+        if (primitive.mode >= tmrender::Lines && primitive.mode <= tmrender::LineStrip)
             colorIndex = index_;
         return true;
     }

@@ -139,7 +139,7 @@ void OneWayAnimator::setScale(const tmmath::vector3r&, float scale)
 
 void OneWayAnimator::updateView(const CSceneViewPort& viewport)
 {
-    visibleArea = viewport.storedTrapezium();
+    visibleArea = viewport.getVisibleArea();
     for (auto& entry : nodeEnumerators)
         refresh(entry.first, *entry.second);
 }

@@ -14,11 +14,12 @@ using boost::placeholders::_1;
 BaseDynamicSublayerImpl::BaseDynamicSublayerImpl(const std::wstring& name, IProject* owner, std::uint32_t id,
                                                  CView* camera)
     : BaseSublayerImpl(name, boost::function<void(bool)>()), id_(id), camera_(camera), viewport_(655360.0f, 96.0f),
-      identity_{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}
+      identity_{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}}
 {
     if (camera_)
         viewport_.updateFromCamera(*camera_, identity_);
-    const std::int32_t spaceUnit = camera_ && camera_->coordSystem() ? camera_->coordSystem()->spaceUnit() : 0;
+    const tmmath::SpaceUnit spaceUnit =
+        camera_ && camera_->getCoordSystem() ? camera_->getCoordSystem()->getUnit() : tmmath::SpaceUnit();
     viewComponent_.reset(
         new ProjectViewComponent(owner, spaceUnit, boost::bind(&BaseDynamicSublayerImpl::onCameraChange, this, _1)));
 }

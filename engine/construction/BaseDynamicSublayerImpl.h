@@ -45,7 +45,7 @@ private:
     std::uint32_t id_;
     CView* camera_;
     CSceneViewPort viewport_;
-    float identity_[16];
+    tmmath::matrix4r identity_;
     boost::shared_ptr<ProjectViewComponent> viewComponent_;
 };
 

@@ -314,10 +314,10 @@ bool IndoorSwitcher::hide_ordinal_source_objects(std::uint32_t source, ISceneNod
     if (found == sources_.end() || !found->second.references_section)
         return false;
     const ReferencesSection& references = *found->second.references_section;
-    const std::uint32_t sublayer = identified->identifiedSublayer();
+    const std::uint32_t sublayer = identified->getObjectSubId();
     if (sublayer >= references.sublayerCount())
         return false; // a sublayer this block does not have: left as it is
-    const BasePlanID ref(references.sublayerAt(sublayer).layer + 1, identified->identifiedObjectId());
+    const BasePlanID ref(references.sublayerAt(sublayer).layer + 1, identified->getObjectId());
     apply_visibility(node, !is_shown(source, ref));
     return false;
 }

@@ -18,7 +18,7 @@ using boost::placeholders::_1;
 using boost::placeholders::_2;
 
 namespace {
-const float map_identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+const tmmath::matrix4r map_identity = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
 } // namespace
 
 MapSceneRoot::MapSceneRoot(const boost::shared_ptr<ISceneRootHandle>& handle,
@@ -64,7 +64,7 @@ public:
                                          boost::bind(&Impl::onCameraChange, this),
                                          boost::bind(&Impl::processLoadingEvents, this)));
         if (camera) {
-            camera->addViewComponent(sceneRoot.get());
+            camera->addComponent(sceneRoot.get());
             viewport.updateFromCamera(*camera, map_identity);
         }
         sceneRoot->addChild(beforeGroup.get());
@@ -82,7 +82,7 @@ public:
             removeProject(project);
         }
         if (camera)
-            camera->removeViewComponent(sceneRoot.get());
+            camera->removeComponent(sceneRoot.get());
     }
 
     void createPhaseGroups(const std::vector<std::wstring>& names, ISceneNode& parent)
@@ -133,7 +133,7 @@ public:
         record.project = project;
         record.viewComponent = component;
         if (camera && component)
-            camera->addViewComponent(component.get());
+            camera->addComponent(component.get());
         for (const auto& phase : phases) {
             hangNode(nodeForProjectPhase, project, before, phase.first, phase.second, false, record);
             hangNode(nodeForProjectSelectionPhase, project, before, phase.first, phase.second, true, record);
@@ -148,7 +148,7 @@ public:
             return;
         ProjectRecord& record = found->second;
         if (camera && record.viewComponent)
-            camera->removeViewComponent(record.viewComponent.get());
+            camera->removeComponent(record.viewComponent.get());
         for (ISceneNode* node : record.nodes) {
             if (node->getParent() == phase3D.get())
                 phase3D->unregister_project_node(record.project, node);
@@ -173,7 +173,7 @@ public:
         for (const auto& entry : projects)
             entry.second.project->processLoadingEvents();
         if (indoorSwitcher)
-            indoorSwitcher->update(trapezium_bound_rect(viewport.viewTrapezium()));
+            indoorSwitcher->update(trapezium_bound_rect(viewport.getVisibleAreaInCentimetres()));
     }
 
     CView* camera;

@@ -29,10 +29,10 @@ public:
                  const boost::function<void()>& loadingEvents);
     ~MapSceneRoot() override;
 
-    void onLoadingModeChange(bool loading) override { loadingModeChanged_(loading); }
-    void onLiteRenderingModeChange(bool lite) override { liteRenderingModeChanged_(lite); }
-    void onCameraChange(bool) override { cameraChanged_(); }
-    void processLoadingEvents(bool) override { loadingEvents_(); }
+    void onViewEventA(bool loading) override { loadingModeChanged_(loading); }
+    void onViewEventB(bool lite) override { liteRenderingModeChanged_(lite); }
+    void onViewEventC(int) override { cameraChanged_(); }
+    void onViewEventD(int) override { loadingEvents_(); }
 
 private:
     boost::function<void(bool)> loadingModeChanged_;

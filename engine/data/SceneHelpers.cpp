@@ -11,17 +11,17 @@ namespace tmrender {
 
 namespace {
 
-using Point = tmmath::vector2r;
+using PlanePoint = tmmath::vector2r;
 
-Point minus(const Point& a, const Point& b)
+PlanePoint minus(const PlanePoint& a, const PlanePoint& b)
 {
     return {a.x - b.x, a.y - b.y};
 }
 
 // The point of segment [s, e] nearest p.
-Point nearest_on_segment(const Point& p, const Point& s, const Point& e)
+PlanePoint nearest_on_segment(const PlanePoint& p, const PlanePoint& s, const PlanePoint& e)
 {
-    const Point d = minus(e, s);
+    const PlanePoint d = minus(e, s);
     const float t = (p.x - s.x) * d.x + (p.y - s.y) * d.y;
     const float length2 = d.x * d.x + d.y * d.y;
     if (t <= 0)
@@ -68,15 +68,15 @@ void appendRasterQuad(float x, float y, float w, float h, float hx, float hy, st
 void testPointNearTriangle(const TestPoint& tap, const tmmath::vector2r& a, const tmmath::vector2r& b,
                            const tmmath::vector2r& c, bool& found, float& best, tmmath::vector2r& closest)
 {
-    const Point p{tap.x, tap.y};
+    const PlanePoint p{tap.x, tap.y};
     float distance = 0;
-    Point nearest = p;
+    PlanePoint nearest = p;
     if (!point_in_triangle(p, a, b, c)) {
         bool hit = false;
-        const Point edges[3][2] = {{a, b}, {b, c}, {c, a}};
+        const PlanePoint edges[3][2] = {{a, b}, {b, c}, {c, a}};
         for (const auto& edge : edges) {
-            const Point q = nearest_on_segment(p, edge[0], edge[1]);
-            const Point d = minus(p, q);
+            const PlanePoint q = nearest_on_segment(p, edge[0], edge[1]);
+            const PlanePoint d = minus(p, q);
             const float d2 = d.x * d.x + d.y * d.y;
             if (d2 < tap.r * tap.r && (!hit || d2 < distance)) {
                 hit = true;

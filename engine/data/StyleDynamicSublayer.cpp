@@ -50,7 +50,7 @@ public:
     // The camera update: the scale test, then the stylers follow the view unless frozen.
     void refresh() override
     {
-        const float scale = viewport()->currentScale();
+        const float scale = viewport()->getScale();
         const bool visible = scale > minScale && (maxScale == 0 || scale <= maxScale);
         if (visible != visibleByScale) {
             visibleByScale = visible;
@@ -58,7 +58,9 @@ public:
         }
         if (!isAttached() || frozen || (!mainStyler && !selectionStyler))
             return;
-        const float* viewer = viewport()->viewerRecord();
+        const tmmath::ray3r& ray = viewport()->getViewRay();
+        const float viewer[6] = {ray.direction.x, ray.direction.y, ray.direction.z,
+                                 ray.origin.x,    ray.origin.y,    ray.origin.z};
         const bool lite = liteRenderingMode();
         const PhaseAdder toPhase = boost::bind(&BaseSublayerImpl::addNodeToPhase, this, _1, _2);
         const PhaseAdder toSelectionPhase = boost::bind(&BaseSublayerImpl::addNodeToSelectionPhase, this, _1, _2);

@@ -1,6 +1,7 @@
 #include "engine/scene/CDirectionalRasterMaterialSceneNode.h"
 
 #include "engine/data/SceneHelpers.h"
+#include "engine/render/ITexture2d.h"
 #include "engine/scene/CRenderTree.h"
 #include "engine/scene/ISceneViewPort.h"
 #include "engine/scene/SRenderTreeContext.h"

@@ -1,6 +1,7 @@
 #include "engine/scene/CTilingTextureMaterialSceneNode.h"
 
 #include "engine/io/tmMath.h"
+#include "engine/render/ITexture2d.h"
 #include "engine/scene/CRenderTree.h"
 #include "engine/scene/CTextureRenderNode.h"
 #include "engine/scene/ISceneViewPort.h"
