@@ -5,6 +5,7 @@
 #include "engine/animators/LineGeneralizationAnimator.h"
 #include "engine/animators/OneWayAnimator.h"
 #include "engine/scene/CSceneViewPort.h"
+#include "tests/engine/animators/AreaViewPort.h"
 #include "tests/engine/animators/FakeMorphNode.h"
 
 #include <boost/make_shared.hpp>
@@ -75,8 +76,7 @@ TEST(AnimatorRandomGeometry, EveryAnimatorStaysWithinItsVertices)
         [] { return boost::make_shared<tme::LineGeneralizationAnimator>(1.0f, 20.0f); },
         [&] { return boost::make_shared<tme::OneWayAnimator>(oneWay); },
     };
-    tme::tmrender::CSceneViewPort view(1.0f, 96.0f);
-    view.setView(tmmath::make_trapezium({-60, -60}, {60, -60}, {-60, 60}, {60, 60}), 1.0f);
+    const AreaViewPort view(-60, -60, 60, 60);
     std::mt19937 random(2026);
     for (int round = 0; round < 60; ++round) {
         for (std::size_t m = 0; m < sizeof makers / sizeof makers[0]; ++m) {

@@ -43,13 +43,10 @@ TEST(DirectionalGeometryAnimator, PlainNodesGetTheRoundMarkerInOrder)
 namespace {
 
 // A directional primitive set whose directional object's has-direction flag is `directed`.
-class FakeDirectionalNode : public tme::tmrender::CDirectionalPrimitiveSetSceneNode, public FakeMorphNode
+class FakeDirectionalNode : public animator_test::FakeMorphNodeOn<tme::tmrender::CDirectionalPrimitiveSetSceneNode>
 {
 public:
-    explicit FakeDirectionalNode(std::uint32_t directed)
-        : tme::tmrender::CDirectionalPrimitiveSetSceneNode(nullptr), directed_(directed)
-    {
-    }
+    explicit FakeDirectionalNode(std::uint32_t directed) : FakeMorphNodeOn(nullptr), directed_(directed) {}
     std::vector<float> getMorphParameters() override
     {
         float value = 0;

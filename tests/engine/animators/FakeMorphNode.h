@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace animator_test {
@@ -16,11 +17,16 @@ namespace animator_test {
 using tme::tmrender::CPrimitiveRenderNode;
 using tme::tmrender::SVertexStream;
 
-class FakeMorphNode : public tme::tmrender::IMorphAnimatedSceneNode
+// `Base` is the morph node class the double stands for; its constructor takes `args`.
+template <class Base = tme::tmrender::IMorphAnimatedSceneNode>
+class FakeMorphNodeOn : public Base
 {
 public:
-    FakeMorphNode() : source(new SVertexStream) {}
-    ~FakeMorphNode() override
+    template <class... Args>
+    explicit FakeMorphNodeOn(Args&&... args) : Base(std::forward<Args>(args)...), source(new SVertexStream)
+    {
+    }
+    ~FakeMorphNodeOn() override
     {
         clearPulled();
         for (CPrimitiveRenderNode* p : own)
@@ -132,6 +138,8 @@ private:
         pulled.clear();
     }
 };
+
+using FakeMorphNode = FakeMorphNodeOn<>;
 
 // The vertex numbers a primitive draws.
 inline std::vector<std::uint32_t> drawnVertices(const tme::tmrender::CGraphicsPrimitive& p)

@@ -1,6 +1,7 @@
 #include "engine/animators/OneWayAnimator.h"
 
 #include "engine/scene/CSceneViewPort.h"
+#include "tests/engine/animators/AreaViewPort.h"
 #include "tests/engine/animators/FakeMorphNode.h"
 
 #include <boost/make_shared.hpp>
@@ -26,11 +27,9 @@ boost::shared_ptr<tme::OneWayAnimator> oneWayAnimator()
     return boost::make_shared<tme::OneWayAnimator>(a);
 }
 
-CSceneViewPort viewOver(float minX, float minY, float maxX, float maxY)
+AreaViewPort viewOver(float minX, float minY, float maxX, float maxY)
 {
-    CSceneViewPort view(1.0f, 96.0f);
-    view.setView(tmmath::make_trapezium({minX, minY}, {maxX, minY}, {minX, maxY}, {maxX, maxY}), 1.0f);
-    return view;
+    return AreaViewPort(minX, minY, maxX, maxY);
 }
 
 TEST(OneWayAnimator, BuildsOnceTheLinesAreInViewAndRebuildsOnScaleSteps)

@@ -3,7 +3,7 @@
 #include "engine/render/CVertexRenderNode.h"
 #include "engine/scene/ISceneLinker.h"
 #include "engine/scene/ISceneNode.h"
-#include "engine/scene/ISceneViewPort.h"
+#include "engine/scene/CSceneViewPort.h"
 #include "engine/scene/SRenderTreeContext.h"
 
 #include <string>
@@ -13,9 +13,10 @@ namespace materialtest {
 using namespace tme::tmrender;
 
 // A scene whose viewport has a fixed dot density, view scale and units.
-class FixedViewPort : public ISceneContext, public ISceneViewPort
+class FixedViewPort : public ISceneContext, public CSceneViewPort
 {
 public:
+    FixedViewPort() : CSceneViewPort(1000.0f, 96.0f) {}
     ISceneViewPort* getViewPort() const override { return const_cast<FixedViewPort*>(this); }
     const tmmath::trapezium<tmmath::hardfloat::real32_t>& getVisibleArea() const override { return area; }
     float millimetresToScreen(float v) const override { return v * dotsPerMillimetre; }

@@ -4,7 +4,7 @@
 #include "engine/scene/CBRTexture.h"
 #include "engine/scene/CTextureFontRenderNode.h"
 #include "engine/scene/CTextureTextRenderNode.h"
-#include "engine/scene/ISceneViewPort.h"
+#include "engine/scene/CSceneViewPort.h"
 #include "tests/engine/support/RecordingRender.h"
 #include "tests/engine/scene/TextFontFixture.h"
 
@@ -21,12 +21,12 @@ using tme::TInterface;
 
 // A viewport whose visible area and unit conversions are given: `metresPerDot` map metres per
 // screen dot and `spacePerMetre` scene units per metre.
-class FixedViewPort : public ISceneViewPort
+class FixedViewPort : public CSceneViewPort
 {
 public:
     FixedViewPort(float metresPerDot = 1.0f, float spacePerMetre = 1.0f,
                   tmmath::rect2r area = {0.0f, 0.0f, 100.0f, 50.0f})
-        : metresPerDot_(metresPerDot), spacePerMetre_(spacePerMetre),
+        : CSceneViewPort(1000.0f, 96.0f), metresPerDot_(metresPerDot), spacePerMetre_(spacePerMetre),
           area_(tmmath::make_trapezium({area.minX, area.maxY}, {area.maxX, area.maxY}, {area.minX, area.minY},
                                        {area.maxX, area.minY}))
     {

@@ -103,7 +103,13 @@ struct RecordingLeaf : ISceneNode
 struct TapProcessor : IIdentifyProcessor
 {
     TapProcessor() { defaults[identified_geometry] = SIdentifyShape{{0, 0, 10}, {0, 0, -1}, 0.9f}; }
-    bool reportHit(std::uint32_t, std::uint32_t) override { return false; }
+    bool reportObject(std::uint32_t, std::uint32_t, IdentifyiedObjectType, const tmmath::vector3r&, float,
+                      float) override
+    {
+        return false;
+    }
+    tmmath::vector2i getTapPoint() const override { return {0, 0}; }
+    float getOnScreenTolerance(int) const override { return 0.0f; }
     const ShapeMap& defaultShapes() const override { return defaults; }
     float currentScale() const override { return 1.0f; }
 

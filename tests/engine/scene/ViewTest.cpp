@@ -281,7 +281,15 @@ struct SceneComponent : ISceneNode, IViewComponent
 struct SilentProcessor : IIdentifyProcessor
 {
     float currentScale() const override { return 1.0f; }
-    bool reportHit(std::uint32_t, std::uint32_t) override { return false; }
+    bool reportObject(std::uint32_t, std::uint32_t, IdentifyiedObjectType, const tmmath::vector3r&, float,
+                      float) override
+    {
+        return false;
+    }
+    tmmath::vector2i getTapPoint() const override { return {0, 0}; }
+    float getOnScreenTolerance(int) const override { return 0.0f; }
+    const ShapeMap& defaultShapes() const override { return shapes; }
+    ShapeMap shapes;
 };
 
 // A component that adds one render node per frame, which counts its software draws.

@@ -27,7 +27,7 @@ public:
     {
         for (const auto type : types) {
             Primitive primitive;
-            primitive.description.primitiveType = type;
+            primitive.description.mode = type;
             primitives.push_back(primitive);
         }
     }
