@@ -1,6 +1,7 @@
 // A built map data block loaded for views through the data source manager, the loader thread,
 // the maps, city projects, sublayers and the indoor switcher.
 #include "CityBlockFixture.h"
+#include "TopDownView.h"
 
 #include "engine/construction/SceneConstruction.h"
 #include "engine/data/CityProject.h"
@@ -28,11 +29,6 @@ using namespace city_block_test;
 using namespace tme::tmrender;
 
 namespace {
-
-tmmath::trapezium<tmmath::hardfloat::real32_t> box(float x0, float y0, float x1, float y1)
-{
-    return tmmath::make_trapezium({x0, y0}, {x1, y0}, {x0, y1}, {x1, y1});
-}
 
 // Gives every construction a plain node, so that loaded leaves become scene nodes.
 struct PlainNodes
@@ -100,12 +96,11 @@ struct LeafGate
 // A camera and its scene; the camera outlives the manager that registers it.
 struct Scene
 {
-    Scene() : camera(nullptr) {}
     void join(DataSourceManager& manager, bool main)
     {
         id = manager.create_scene(&camera, screen, main, nullptr, nullptr, [] {});
     }
-    CView camera;
+    top_down_view::TestView camera;
     std::uint32_t id = 0;
 };
 
@@ -154,7 +149,7 @@ void build(DataSourceManager& manager, const Scene& scene, tme::tml::IReadFile* 
 
 void frame(DataSourceManager& manager, const Scene& scene)
 {
-    manager.get_map(scene.id)->getSceneRoot()->processLoadingEvents(true);
+    manager.get_map(scene.id)->getSceneRoot()->onViewEventD(0);
 }
 
 } // namespace
@@ -177,7 +172,7 @@ TEST(CityLoading, ViewsLoadPanPurgeAndShowAFloorOnlyWhenComplete)
     ASSERT_EQ(floorLeaves.size(), 3u);
 
     // The west quarter loads for a view of it and becomes scene nodes on the next frame.
-    scene.camera.update(box(0, 0, 100, 100), 1000, true);
+    top_down_view::look_down_on(scene.camera, 0, 0, 100, 100, 1000, 1);
     EXPECT_TRUE(is_leaf_loaded(houseLeaves[0]));
     EXPECT_FALSE(is_leaf_loaded(houseLeaves[1]));
     frame(manager, scene);
@@ -204,7 +199,7 @@ TEST(CityLoading, ViewsLoadPanPurgeAndShowAFloorOnlyWhenComplete)
 
     // Panning east loads the east quarter and drops the west one, in the loader and in the
     // scene; the damaged east road is logged and left empty while the rest loads.
-    scene.camera.update(box(1000, 0, 1100, 100), 1000, true);
+    top_down_view::look_down_on(scene.camera, 1000, 0, 1100, 100, 1000, 1);
     EXPECT_TRUE(is_leaf_loaded(houseLeaves[1]));
     EXPECT_FALSE(is_leaf_loaded(houseLeaves[0]));
     EXPECT_TRUE(is_leaf_loaded(roadLeaves[1]));
@@ -243,8 +238,8 @@ TEST(CityLoading, TwoCitiesAndTwoScenesStayApart)
     EXPECT_EQ(manager.get_city_projects(b).size(), 2u);
     EXPECT_EQ(manager.main_scene(), east.id);
 
-    west.camera.update(box(0, 0, 100, 100), 1000, true);
-    east.camera.update(box(1000, 0, 1100, 100), 1000, true);
+    top_down_view::look_down_on(west.camera, 0, 0, 100, 100, 1000, 1);
+    top_down_view::look_down_on(east.camera, 1000, 0, 1100, 100, 1000, 1);
     for (const std::uint32_t city : {a, b}) {
         const auto houseLeaves = leaves(manager, city, houses);
         // Each scene keeps what it sees: no scene's purge drops the other's leaves.
@@ -276,7 +271,7 @@ TEST(CityLoading, TwoCitiesAndTwoScenesStayApart)
     // The west scene leaves: its leaves go at the next purge, the east scene's stay.
     manager.remove_scene(west.id);
     manager.purge_out_of_view();
-    east.camera.update(box(1000, 0, 1100, 100), 1000, true);
+    top_down_view::look_down_on(east.camera, 1000, 0, 1100, 100, 1000, 1);
     EXPECT_FALSE(is_leaf_loaded(houseLeavesA[0]));
     EXPECT_TRUE(is_leaf_loaded(houseLeavesA[1]));
     EXPECT_THROW(manager.get_map(west.id), std::runtime_error);

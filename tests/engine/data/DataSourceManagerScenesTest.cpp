@@ -1,5 +1,6 @@
 // Scene building and the loading pass of the data source manager over a built city block.
 #include "CityBlockFixture.h"
+#include "TopDownView.h"
 
 #include "engine/construction/CSceneRoot.h"
 #include "engine/data/CityProject.h"
@@ -8,7 +9,6 @@
 #include "engine/data/PlanManager.h"
 #include "engine/data/ViewSettings.h"
 #include "engine/io/CMemoryFile.h"
-#include "engine/scene/CView.h"
 #include "engine/style/CSymbolContainer.h"
 #include "engine/symbols/SymbolKinds.h"
 
@@ -31,6 +31,14 @@ tmmath::trapezium<tmmath::hardfloat::real32_t> view_box(float x0, float y0, floa
     return tmmath::make_trapezium({x0, y0}, {x1, y0}, {x0, y1}, {x1, y1});
 }
 
+// An area symbol that draws nothing.
+struct PlainAreaSymbol : IAreaSymbol
+{
+    SceneNodePtr createSceneNode(const CustomColor&) override { return {}; }
+    boost::shared_ptr<ISkinAnimator> getSkinAnimator(AnimationType, const CustomColor&) override { return {}; }
+    boost::shared_ptr<IMorphAnimator> getMorphAnimator(AnimationType) override { return {}; }
+};
+
 // A style that has every symbol except the ones named missing; "s-invisible" is invisible.
 struct FakeStyle : ISymbolContainer
 {
@@ -41,7 +49,7 @@ struct FakeStyle : ISymbolContainer
             return nullptr;
         if (name == L"s-invisible")
             return boost::make_shared<tme::InvisibleSymbol>();
-        return boost::make_shared<IAreaSymbol>();
+        return boost::make_shared<PlainAreaSymbol>();
     }
     boost::shared_ptr<ISymbol> get_default_symbol() const override { return nullptr; }
     IFont* get_font(const std::wstring&) const override { return nullptr; }
@@ -69,7 +77,7 @@ struct ShortStream : tme::tml::CMemoryFile
 struct ManagerFixture : ::testing::Test
 {
     ManagerFixture(bool heavyRoads = false)
-        : camera(nullptr), block(city_block()), settingsFile(text_bytes(view_settings_document(heavyRoads))),
+        : block(city_block()), settingsFile(text_bytes(view_settings_document(heavyRoads))),
           version(2), manager()
     {
         city = manager.load_city(block.file, nullptr, version);
@@ -87,7 +95,7 @@ struct ManagerFixture : ::testing::Test
     }
 
     // The camera and the block's bytes outlive the manager and its loader thread.
-    CView camera;
+    top_down_view::TestView camera;
     boost::shared_ptr<ISymbolContainer> style;
     MemoryFile block, settingsFile;
     Version version;
@@ -115,7 +123,7 @@ TEST_F(ManagerFixture, ScenesWithoutACameraGetNoItems)
               "on_loading_mode_change: scene is not registered");
     EXPECT_EQ(error_of([&] { manager.on_sublayer_group_enabled(city, scene, 0, false); }),
               "on_sublayer_group_enabled: scene is not registered");
-    camera.update(view_box(0.4f, -0.6f, 10.5f, 9.5f), 1000);
+    top_down_view::look_down_on(camera, 0.4f, -0.6f, 10.5f, 9.5f, 1000);
     ASSERT_EQ(manager.loading_params()->size(), 4u);
     const LoadingParamItem& houses = item(0);
     EXPECT_TRUE(houses.load && houses.keep);
@@ -135,19 +143,19 @@ TEST_F(ManagerFixture, ScenesWithoutACameraGetNoItems)
 TEST_F(ManagerFixture, LabelingModeTakesEffectAtTheNextPass)
 {
     build();
-    camera.update(view_box(0, 0, 10, 10), 1000);
+    top_down_view::look_down_on(camera, 0, 0, 10, 10, 1000);
     manager.set_labeling_loading_mode(scene, true);
     EXPECT_TRUE(item(1).load);
-    camera.update(view_box(0, 0, 10, 10), 1000);
+    top_down_view::look_down_on(camera, 0, 0, 10, 10, 1000);
     EXPECT_FALSE(item(1).load || item(1).keep); // a line sublayer is not a label sublayer
 }
 
 TEST_F(ManagerFixture, LoadingModeStretchesTowardsTheMotion)
 {
     build();
-    camera.update(view_box(0, 0, 10, 10), 1000);
+    top_down_view::look_down_on(camera, 0, 0, 10, 10, 1000);
     manager.on_loading_mode_change(scene, true);
-    camera.update(view_box(-5, 0, 5, 10), 1000);
+    top_down_view::look_down_on(camera, -5, 0, 5, 10, 1000);
     const LoadingParamItem& houses = item(0);
     EXPECT_EQ((std::vector<std::int32_t>{houses.view_rect.minX, houses.view_rect.minY, houses.view_rect.maxX,
                                          houses.view_rect.maxY}),
@@ -165,7 +173,7 @@ struct HeavyRoads : ManagerFixture
 TEST_F(HeavyRoads, WaitUntilLoadingModeEnds)
 {
     build();
-    camera.update(view_box(0, 0, 10, 10), 1000);
+    top_down_view::look_down_on(camera, 0, 0, 10, 10, 1000);
     manager.on_loading_mode_change(scene, true);
     EXPECT_FALSE(item(1).load);
     EXPECT_TRUE(item(1).keep);
@@ -177,7 +185,7 @@ TEST_F(HeavyRoads, WaitUntilLoadingModeEnds)
 TEST_F(ManagerFixture, PlanChangesReachTheItemsOfIndoorSublayersOnly)
 {
     build();
-    camera.update(view_box(0, 0, 10, 10), 1000);
+    top_down_view::look_down_on(camera, 0, 0, 10, 10, 1000);
     const auto plans = manager.get_plan_manager();
     plans->on_scene_event(scene, 0);
     plans->set_plan(scene, PlanID(1, 1, 2));
@@ -224,7 +232,7 @@ TEST_F(ManagerFixture, InvisibleDrawingIsNotLoaded)
     // Every symbol of the houses' drawing missing: drawable, but invisible.
     manager.set_style(scene, boost::make_shared<FakeStyle>(std::set<std::wstring>{L"s0"}), 0, {});
     build();
-    camera.update(view_box(0, 0, 10, 10), 1000);
+    top_down_view::look_down_on(camera, 0, 0, 10, 10, 1000);
     EXPECT_FALSE(item(houses).load);
     EXPECT_TRUE(item(roads).load);
 }

@@ -1,10 +1,10 @@
 #include "MapDataFixture.h"
+#include "TopDownView.h"
 
 #include "engine/data/DataSourceManager.h"
 #include "engine/data/PlanManager.h"
 #include "engine/data/SectionProvider.h"
 #include "engine/data/SublayerRTreeWithPlans.h"
-#include "engine/scene/CView.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST(DataSourceManager, ScenesAndTheMainRole)
     MemoryFile city(md::sample_block(2));
     Version version(2);
     DataSourceManager manager;
-    std::vector<CView> cameras(4, CView(nullptr));
+    top_down_view::TestView cameras[4];
     const auto handler = [] {};
     EXPECT_THROW(manager.create_scene(&cameras[0], screen, true, nullptr, nullptr, handler), std::runtime_error);
     manager.add_city(city.file, nullptr, version);

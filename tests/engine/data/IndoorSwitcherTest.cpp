@@ -6,7 +6,9 @@
 #include "engine/data/SceneHelpers.h"
 #include "engine/data/SectionProvider.h"
 #include "engine/scene/CPlanSceneNode.h"
+#include "engine/scene/CVertexSceneNode.h"
 #include "engine/scene/IGraphicsSceneNode.h"
+#include "engine/scene/IIdentifyProcessor.h"
 
 #include <boost/make_shared.hpp>
 
@@ -52,8 +54,8 @@ SceneNodePtr plan_node(const PlanID& plan)
 
 SceneNodePtr object_node(std::uint32_t object, std::uint32_t sublayer)
 {
-    SceneNodePtr node(new IGraphicsSceneNode);
-    set_identifier(node.get(), object, sublayer, identified_geometry);
+    SceneNodePtr node(new CVertexSceneNode);
+    set_identifier(node.get(), object, sublayer, IIdentifyProcessor::identified_geometry);
     return node;
 }
 

@@ -1,9 +1,10 @@
+#include "TopDownView.h"
+
 #include "engine/construction/CPhase3DSceneNode.h"
 #include "engine/data/IndoorSwitcher.h"
 #include "engine/data/Map.h"
 #include "engine/data/ProjectViewComponent.h"
 #include "engine/scene/CSceneViewPort.h"
-#include "engine/scene/CView.h"
 
 #include <boost/make_shared.hpp>
 
@@ -28,7 +29,7 @@ public:
             nodes_[name] = SceneNodePtr(new ISceneNode);
         for (const auto& name : selection)
             selectionNodes_[name] = SceneNodePtr(new ISceneNode);
-        component_.reset(new ProjectViewComponent(this, 0, [this](bool) { ++cameraChanges; }));
+        component_.reset(new ProjectViewComponent(this, tmmath::SpaceUnit(), [this](bool) { ++cameraChanges; }));
     }
     void setLiteRenderingMode(bool) override {}
     void processLoadingEvents() override { ++loadingEvents; }
@@ -52,7 +53,7 @@ public:
     // A new view component, as a project rebuilt in place would give.
     void renewViewComponent()
     {
-        component_.reset(new ProjectViewComponent(this, 0, [this](bool) { ++cameraChanges; }));
+        component_.reset(new ProjectViewComponent(this, tmmath::SpaceUnit(), [this](bool) { ++cameraChanges; }));
     }
 
     int cameraChanges = 0;
@@ -81,21 +82,15 @@ std::vector<ISceneNode*> children(ISceneNode* node)
     return out;
 }
 
-tmmath::trapezium<tmmath::hardfloat::real32_t> box(float x0, float y0, float x1, float y1)
-{
-    return tmmath::make_trapezium({x0, y0}, {x1, y0}, {x0, y1}, {x1, y1});
-}
-
 struct MapFixture : ::testing::Test
 {
-    MapFixture() : camera(nullptr) {}
     std::unique_ptr<Map> make(const std::vector<std::wstring>& before, const std::wstring& phase3D,
                               const std::vector<std::wstring>& after)
     {
         return std::unique_ptr<Map>(new Map(&camera, &switcher, before, phase3D, after, nullptr,
                                             [this](bool loading) { loadingModes.push_back(loading); }));
     }
-    CView camera;
+    top_down_view::TestView camera;
     IndoorSwitcher switcher;
     std::vector<bool> loadingModes;
 };
@@ -161,20 +156,20 @@ TEST_F(MapFixture, FrozenStateCameraAndFrames)
     map->setFrozen(false);
     EXPECT_EQ(frozen->frozenCalls, std::vector<bool>{false});
 
-    camera.update(box(0, 0, 10, 20), 500);
+    top_down_view::look_down_on(camera, 0, 0, 10, 20, 500);
     EXPECT_EQ(frozen->cameraChanges, 1);
-    EXPECT_EQ(map->getViewPort()->currentScale(), 500);
-    EXPECT_EQ(map->getViewPort()->viewTrapezium().bounds.maxY, 20);
+    EXPECT_NEAR(map->getViewPort()->getScale(), 500, 0.5);
+    EXPECT_NEAR(map->getViewPort()->getVisibleAreaInCentimetres().bounds.maxY, 20, 0.01);
 
-    map->getSceneRoot()->processLoadingEvents(true);
+    map->getSceneRoot()->onViewEventD(0);
     map->purgeOutOfViewNodes();
     EXPECT_EQ(frozen->loadingEvents, 1);
     EXPECT_EQ(thawed->purges, 1);
-    map->getSceneRoot()->onLoadingModeChange(true);
+    map->getSceneRoot()->onViewEventA(true);
     EXPECT_EQ(loadingModes, std::vector<bool>{true});
 
     map->removeProject(thawed);
-    camera.update(box(0, 0, 10, 20), 400);
+    top_down_view::look_down_on(camera, 0, 0, 10, 20, 400);
     EXPECT_EQ(thawed->cameraChanges, 1); // its component left the camera
     EXPECT_EQ(frozen->cameraChanges, 2);
 }
@@ -186,7 +181,7 @@ TEST_F(MapFixture, AddingAProjectAgainKeepsOneRegistration)
     map->addProject(project, nullptr);
     project->renewViewComponent();
     map->addProject(project, nullptr);
-    camera.update(box(0, 0, 1, 1), 100);
+    top_down_view::look_down_on(camera, 0, 0, 1, 1, 100);
     EXPECT_EQ(project->cameraChanges, 1); // the released component no longer hears the camera
     const auto groups = children(map->getSceneRoot());
     EXPECT_EQ(children(groups[1]).size(), 1u);
@@ -210,7 +205,7 @@ TEST_F(MapFixture, ProjectsByIdentifierAndTeardown)
     map.reset();
     EXPECT_FALSE(first->nodeForPhase(L"ground")->getParent());
     EXPECT_FALSE(first->nodeForPhase(L"3d")->getParent());
-    camera.update(box(0, 0, 1, 1), 100);
+    top_down_view::look_down_on(camera, 0, 0, 1, 1, 100);
     EXPECT_EQ(first->cameraChanges, 0);
 }
 
@@ -221,7 +216,7 @@ TEST(SceneRoot, RenderingModes)
     root.setRenderingMode(0);
     EXPECT_THROW(root.setRenderingMode(3), std::runtime_error);
     EXPECT_EQ(root.renderingMode(), 0);
-    EXPECT_THROW(root.processLoadingEvents(true), boost::bad_function_call);
+    EXPECT_THROW(root.onViewEventD(0), boost::bad_function_call);
 }
 
 TEST(Phase3D, UnregisteringWhatIsNotRegistered)

@@ -1,10 +1,13 @@
+#include "TopDownView.h"
+
 #include "engine/data/IdRangeTree.h"
 #include "engine/data/Map.h"
 #include "engine/data/ProjectViewComponent.h"
 #include "engine/data/StyleDynamicSublayer.h"
 #include "engine/scene/CSceneViewPort.h"
-#include "engine/scene/CView.h"
+#include "engine/scene/CVertexSceneNode.h"
 #include "engine/scene/IGraphicsSceneNode.h"
+#include "engine/scene/IIdentifyProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +35,10 @@ DrawingVersionGroup group(bool withSelection)
     return g;
 }
 
-tmmath::trapezium<tmmath::hardfloat::real32_t> box(float size)
+// The camera over the square 0..10 cm at `scale`.
+void look_at_square(CView& camera, float scale)
 {
-    return tmmath::make_trapezium({0, 0}, {size, 0}, {0, size}, {size, size});
+    top_down_view::look_down_on(camera, 0, 0, 10, 10, scale);
 }
 
 // Whether the sublayer's content hangs in its phase (shown) rather than being detached.
@@ -45,20 +49,20 @@ bool shown(const StyleDynamicSublayer& sublayer)
 
 SceneNodePtr object(std::uint32_t id)
 {
-    SceneNodePtr node(new IGraphicsSceneNode);
-    set_identifier(node.get(), id, 0, identified_geometry);
+    SceneNodePtr node(new CVertexSceneNode);
+    set_identifier(node.get(), id, 0, IIdentifyProcessor::identified_geometry);
     return node;
 }
 
 struct DynamicFixture : ::testing::Test
 {
     explicit DynamicFixture(bool withSelection = false)
-        : camera(nullptr), sublayer(L"route", 42, group(withSelection), nullptr, &camera, false, screen)
+        : sublayer(L"route", 42, group(withSelection), nullptr, &camera, false, screen)
     {
-        camera.addViewComponent(sublayer.getViewComponent().get());
+        camera.addComponent(sublayer.getViewComponent().get());
     }
-    ~DynamicFixture() override { camera.removeViewComponent(sublayer.getViewComponent().get()); }
-    CView camera;
+    ~DynamicFixture() override { camera.removeComponent(sublayer.getViewComponent().get()); }
+    top_down_view::TestView camera;
     StyleDynamicSublayer sublayer;
 };
 
@@ -82,11 +86,11 @@ TEST_F(DynamicFixture, ShownOnlyInsideItsScaleRange)
         bool shown;
     } cases[] = {{100, false}, {100.5f, true}, {500, true}, {501, false}, {50, false}};
     for (const auto& c : cases) {
-        camera.update(box(10), c.scale);
+        look_at_square(camera, c.scale);
         EXPECT_EQ(shown(sublayer), c.shown) << c.scale;
     }
     sublayer.setScaleRange({0, 0});
-    camera.update(box(10), 1e9f);
+    look_at_square(camera, 1e9f);
     EXPECT_TRUE(shown(sublayer));
     sublayer.setEnabled(false);
     EXPECT_FALSE(shown(sublayer));
@@ -97,13 +101,13 @@ TEST_F(DynamicFixture, FrozenContentDoesNotFollowTheCamera)
     sublayer.addNode(object(1));
     EXPECT_TRUE(sublayer.getGeometryChangedFlag());
     EXPECT_FALSE(sublayer.getGeometryChangedFlag());
-    camera.update(box(10), 1000);
-    EXPECT_EQ(sublayer.getViewPort()->currentScale(), 1000); // the viewport follows regardless
+    look_at_square(camera, 1000);
+    EXPECT_NEAR(sublayer.getViewPort()->getScale(), 1000, 0.5); // the viewport follows regardless
     ISceneNode* group = sublayer.nodeForPhase(L"dyn")->getFirstChild();
     ASSERT_TRUE(group); // shown at that scale
     EXPECT_FALSE(group->getFirstChild());                     // the styler does not
     sublayer.setFrozen(false);
-    camera.update(box(10), 1000);
+    look_at_square(camera, 1000);
     EXPECT_TRUE(group->getFirstChild());
 }
 
@@ -147,19 +151,19 @@ TEST_F(WithSelection, SelectionHidesTheObjectsOwnGeometry)
 
 TEST(StyleDynamicSublayer, AGroupWithoutTheDevicesEntryDrawsNothing)
 {
-    CView camera(nullptr);
+    top_down_view::TestView camera;
     StyleDynamicSublayer sublayer(L"marks", 3, group(true), nullptr, &camera, false, printer);
     sublayer.addNode(object(1));
     EXPECT_FALSE(sublayer.isEmpty());
     EXPECT_FALSE(sublayer.nodeForPhase(L"dyn"));
     sublayer.setSelection(1, object(1), boost::none); // no selection drawing: ignored
-    camera.update(box(10), 100);
+    look_at_square(camera, 100);
     sublayer.onCameraChange();
 }
 
 TEST(StyleDynamicSublayer, StandsBesideCitiesInAMap)
 {
-    CView camera(nullptr);
+    top_down_view::TestView camera;
     IndoorSwitcher* noSwitcher = nullptr;
     Map map(&camera, noSwitcher, {L"dyn"}, L"3d", {}, nullptr, {});
     auto sublayer = boost::make_shared<StyleDynamicSublayer>(L"route", 5, group(false), nullptr, &camera, false, screen);
@@ -168,6 +172,6 @@ TEST(StyleDynamicSublayer, StandsBesideCitiesInAMap)
     EXPECT_EQ(sublayer->nodeForPhase(L"dyn")->getParent()->getParent()->getParent(), map.getSceneRoot()->getFirstChild());
     map.setFrozen(false);
     EXPECT_FALSE(sublayer->isFrozen());
-    map.getSceneRoot()->processLoadingEvents(true); // nothing to take in
+    map.getSceneRoot()->onViewEventD(0); // nothing to take in
     map.removeProject(sublayer);
 }
