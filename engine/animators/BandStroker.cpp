@@ -1,5 +1,7 @@
 #include "engine/animators/BandStroker.h"
 
+#include "engine/animators/StrokeScratch.h"
+
 #include "engine/io/tmMath.h"
 
 #include <boost/function.hpp>
@@ -27,32 +29,8 @@ vector2r bandRotate(const vector2r& a, float angle)
     return {a.x * c - a.y * s, a.x * s + a.y * c};
 }
 
-// Scratch output shared by the strokes of one thread; it only grows.
-struct BandScratch
-{
-    std::vector<vector2r> points;
-    std::vector<std::uint16_t> sources;
-    std::vector<std::uint16_t> plus;
-    std::vector<std::uint16_t> minus;
-
-    void prepare(std::uint32_t n)
-    {
-        points.clear();
-        sources.clear();
-        plus.clear();
-        minus.clear();
-        points.reserve(4u * n);
-        sources.reserve(4u * n);
-        plus.reserve(2u * n);
-        minus.reserve(2u * n);
-    }
-};
-
-BandScratch& bandScratch()
-{
-    static thread_local BandScratch scratch; // guarded: one per thread
-    return scratch;
-}
+struct BandStrokerScratchOwner;
+using BandScratch = StrokeScratch<BandStrokerScratchOwner>;
 
 // The working state of one stroke.
 class BandStroker
@@ -65,13 +43,13 @@ public:
         : point_(std::move(point)), source_(std::move(source)), width_(std::move(width)),
           count_(count), tolerance_(tolerance), toleranceSquared_(tolerance * tolerance),
           startType_(startType), endType_(endType), baseIndex_(baseIndex),
-          withOutline_(withOutline), out_(bandScratch())
+          withOutline_(withOutline), out_(BandScratch::local())
     {
     }
 
     BandStrokeResult run()
     {
-        out_.prepare(count_);
+        out_.reset(count_);
         if (count_ > 1) {
             addSegment(1, 0);
             for (std::uint32_t i = 2; i < count_; ++i)
@@ -98,7 +76,7 @@ private:
     void emitOutput(const vector2r& p, std::uint16_t source)
     {
         out_.points.push_back(p);
-        out_.sources.push_back(source);
+        out_.indices.push_back(source);
     }
 
     std::uint16_t outputIndexOf(std::size_t position) const
@@ -216,12 +194,12 @@ private:
         emitOutput(aPlus, sa);
         emitOutput(aMinus, sa);
         if (withOutline_) {
-            out_.plus.insert(out_.plus.end(), plusIndices_.begin(), plusIndices_.end());
-            out_.plus.push_back(outputIndexOf(at));
-            out_.plus.push_back(outputIndexOf(at + 2));
-            out_.minus.insert(out_.minus.end(), minusIndices_.begin(), minusIndices_.end());
-            out_.minus.push_back(outputIndexOf(at + 1));
-            out_.minus.push_back(outputIndexOf(at + 3));
+            out_.sideA.insert(out_.sideA.end(), plusIndices_.begin(), plusIndices_.end());
+            out_.sideA.push_back(outputIndexOf(at));
+            out_.sideA.push_back(outputIndexOf(at + 2));
+            out_.sideB.insert(out_.sideB.end(), minusIndices_.begin(), minusIndices_.end());
+            out_.sideB.push_back(outputIndexOf(at + 1));
+            out_.sideB.push_back(outputIndexOf(at + 3));
         }
         atFirstSegment_ = false;
         previousDirection_ = d;
@@ -244,18 +222,18 @@ private:
             const int n = roundPointCount(hw);
             const float step = bandPi / static_cast<float>(n);
             float angle = step;
-            recordEnd(bandAdd(p, bandScale(bandRotate(normal_, angle), hw)), source, out_.plus);
+            recordEnd(bandAdd(p, bandScale(bandRotate(normal_, angle), hw)), source, out_.sideA);
             for (int i = 1; i <= n - 2; ++i) {
                 const bool positive = i % 2 == 1;
                 angle += (positive ? 1.0f : -1.0f) * static_cast<float>(n - 1 - i) * step;
                 recordEnd(bandAdd(p, bandScale(bandRotate(normal_, angle), hw)), source,
-                          positive ? out_.minus : out_.plus);
+                          positive ? out_.sideB : out_.sideA);
             }
         } else if (endType_ == 2) {
             const vector2r forward{-normal_.y, normal_.x};
-            recordEnd(bandAdd(p, bandScale(normal_, w)), source, out_.plus);
-            recordEnd(bandAdd(p, bandScale(forward, 2.0f * w)), source, out_.plus);
-            recordEnd(bandSub(p, bandScale(normal_, w)), source, out_.plus);
+            recordEnd(bandAdd(p, bandScale(normal_, w)), source, out_.sideA);
+            recordEnd(bandAdd(p, bandScale(forward, 2.0f * w)), source, out_.sideA);
+            recordEnd(bandSub(p, bandScale(normal_, w)), source, out_.sideA);
         }
     }
 
@@ -267,15 +245,15 @@ private:
             r.vertices.reset(new vector2r[r.count]);
             r.sourceIndex.reset(new std::uint16_t[r.count]);
             std::copy(out_.points.begin(), out_.points.end(), r.vertices.get());
-            std::copy(out_.sources.begin(), out_.sources.end(), r.sourceIndex.get());
+            std::copy(out_.indices.begin(), out_.indices.end(), r.sourceIndex.get());
         }
-        const std::size_t m = out_.plus.size() + out_.minus.size();
+        const std::size_t m = out_.sideA.size() + out_.sideB.size();
         if (withOutline_ && m > 0) {
             r.outlineCount = static_cast<std::uint32_t>(m + 1);
             r.outline.reset(new std::uint16_t[m + 1]);
-            std::uint16_t* o = std::copy(out_.plus.begin(), out_.plus.end(), r.outline.get());
-            o = std::copy(out_.minus.rbegin(), out_.minus.rend(), o);
-            *o = out_.plus.empty() ? out_.minus.back() : out_.plus.front();
+            std::uint16_t* o = std::copy(out_.sideA.begin(), out_.sideA.end(), r.outline.get());
+            o = std::copy(out_.sideB.rbegin(), out_.sideB.rend(), o);
+            *o = out_.sideA.empty() ? out_.sideB.back() : out_.sideA.front();
         }
         return r;
     }

@@ -1,5 +1,7 @@
 #include "engine/animators/PolylineStroker.h"
 
+#include "engine/animators/StrokeScratch.h"
+
 #include <boost/function.hpp>
 
 #include <algorithm>
@@ -29,32 +31,8 @@ vector2r strokeRotateAbout(const vector2r& p, const vector2r& centre, double ang
     return {static_cast<float>(centre.x + x * c - y * s), static_cast<float>(centre.y + x * s + y * c)};
 }
 
-// Scratch buffers of one thread's strokes; they only grow.
-struct StrokeScratch
-{
-    std::vector<vector2r> vertices;
-    std::vector<std::uint16_t> triangles;
-    std::vector<std::uint16_t> sideA;
-    std::vector<std::uint16_t> sideB;
-
-    void reset(std::uint32_t pointCount)
-    {
-        vertices.clear();
-        triangles.clear();
-        sideA.clear();
-        sideB.clear();
-        vertices.reserve(4u * pointCount);
-        triangles.reserve(4u * pointCount);
-        sideA.reserve(2u * pointCount);
-        sideB.reserve(2u * pointCount);
-    }
-};
-
-StrokeScratch& strokeScratch()
-{
-    static thread_local StrokeScratch scratch; // guarded: one per thread
-    return scratch;
-}
+struct PolylineStrokerScratchOwner;
+using PolylineScratch = StrokeScratch<PolylineStrokerScratchOwner>;
 
 // Points of one cap or join, drawn as a fan around `anchor` from vertex `from` to vertex `to`.
 // In the outline the points follow `from` on side A, or precede it on side B when `beforeFrom`.
@@ -94,9 +72,9 @@ public:
             addEndCap(points_[previous]);
     }
 
-    void fill(StrokeScratch& out) const
+    void fill(PolylineScratch& out) const
     {
-        out.vertices = ribbon_;
+        out.points = ribbon_;
         out.sideA = sideA_;
         out.sideB = sideB_;
         for (const ArcRecord& arc : arcs_) {
@@ -105,14 +83,14 @@ public:
             std::uint16_t previousVertex = arc.from;
             std::vector<std::uint16_t> inserted;
             for (const vector2r& p : arc.points) {
-                const auto index = static_cast<std::uint16_t>(out.vertices.size());
-                out.vertices.push_back(p);
+                const auto index = static_cast<std::uint16_t>(out.points.size());
+                out.points.push_back(p);
                 inserted.push_back(index);
-                out.triangles.insert(out.triangles.end(), {previousVertex, index, arc.anchor});
+                out.indices.insert(out.indices.end(), {previousVertex, index, arc.anchor});
                 previousVertex = index;
             }
             if (previousVertex != arc.from && arc.to != arc.anchor)
-                out.triangles.insert(out.triangles.end(), {previousVertex, arc.to, arc.anchor});
+                out.indices.insert(out.indices.end(), {previousVertex, arc.to, arc.anchor});
             if (at == side.end())
                 continue;
             if (arc.beforeFrom)
@@ -120,7 +98,7 @@ public:
             else
                 side.insert(at + 1, inserted.begin(), inserted.end());
         }
-        out.triangles.insert(out.triangles.end(), triangles_.begin(), triangles_.end());
+        out.indices.insert(out.indices.end(), triangles_.begin(), triangles_.end());
     }
 
 private:
@@ -327,7 +305,7 @@ void strokeWith(StrokeResult& result, const vector2r* points, boost::function<fl
                 const float* headLength, const float* headWidth, int sampleIndex,
                 std::uint32_t pointCount, const float* chordLength, int startKind, int endKind)
 {
-    StrokeScratch& out = strokeScratch();
+    PolylineScratch& out = PolylineScratch::local();
     out.reset(pointCount);
     if (pointCount != 0) {
         StrokeState state(points, pointCount, std::move(width), sampleIndex, *headLength, *headWidth,
@@ -335,8 +313,8 @@ void strokeWith(StrokeResult& result, const vector2r* points, boost::function<fl
         state.run();
         state.fill(out);
     }
-    result.vertices = strokeCopy(out.vertices, result.vertexCount);
-    result.triangles = strokeCopy(out.triangles, result.triangleIndexCount);
+    result.vertices = strokeCopy(out.points, result.vertexCount);
+    result.triangles = strokeCopy(out.indices, result.triangleIndexCount);
     std::vector<std::uint16_t> loop(out.sideA);
     loop.insert(loop.end(), out.sideB.rbegin(), out.sideB.rend());
     result.outline = strokeCopy(loop, result.outlineIndexCount);
