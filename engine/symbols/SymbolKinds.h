@@ -2,11 +2,17 @@
 
 #include "engine/style/StyleTables.h"
 #include "engine/symbols/AreaSymbol.h"
+#include "engine/symbols/FenceLineSymbol.h"
+#include "engine/symbols/FootLineSymbol.h"
 #include "engine/symbols/ISymbol.h"
 #include "engine/symbols/LineSymbol.h"
+#include "engine/symbols/LineWithAutogenSymbol.h"
+#include "engine/symbols/LineWithWidthSymbol.h"
+#include "engine/symbols/OneWaySymbol.h"
 #include "engine/symbols/PointSymbol.h"
 #include "engine/symbols/SimpleTextSymbol.h"
 #include "engine/symbols/TextSymbol.h"
+#include "engine/symbols/TrafficLineSymbol.h"
 
 // The symbol kinds of the style format whose drawing is not built yet. Each keeps its
 // definition (SymbolDefinition) and takes the tables its kind may refer to.
@@ -32,11 +38,6 @@ public:
     tmrender::SymbolClass getSymbolClass() const override { return tmrender::Invisible; }
 };
 
-class TrafficData : public InvisibleSymbol
-{
-public:
-    using InvisibleSymbol::InvisibleSymbol;
-};
 
 class ModelSymbol : public DefinitionOnlySymbol<tmrender::IModelSymbol>
 {
@@ -88,56 +89,10 @@ public:
     }
 };
 
-class LineWithWidthSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    LineWithWidthSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                        tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
-class OneWaySymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    OneWaySymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                 tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
-class TrafficLineSymbol : public DefinitionOnlySymbol<tmrender::ILineSymbol>
-{
-public:
-    TrafficLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                      SymbolResolver& resolver, tmrender::ICoordSystem* coordSystem)
-        : DefinitionOnlySymbol(element, false)
-    {
-        (void)animations;
-        (void)resolver;
-        (void)coordSystem;
-    }
-};
 
-class TrafficMorphData : public TrafficData
-{
-public:
-    TrafficMorphData(const MapSymbol::IO::ElementPtr& element) : TrafficData(element) {}
-};
 
-class TrafficSkinData : public TrafficData
-{
-public:
-    TrafficSkinData(const MapSymbol::IO::ElementPtr& element) : TrafficData(element) {}
-};
 
 class RailroadLineSymbol : public DefinitionOnlyLineSymbol
 {
@@ -152,18 +107,6 @@ public:
     }
 };
 
-class FenceLineSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    FenceLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                    tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
 class DirectionalSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
@@ -171,18 +114,6 @@ public:
     DirectionalSymbol(const MapSymbol::IO::ElementPtr& element) : DefinitionOnlySymbol(element, false) {}
 };
 
-class LineWithAutogenSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    LineWithAutogenSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                          tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
 class PseudoBoldLineSymbol : public DefinitionOnlyLineSymbol
 {
@@ -209,18 +140,6 @@ public:
     }
 };
 
-class FootLineSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    FootLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                   tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
 class DirectionalRasterSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
@@ -275,3 +194,6 @@ public:
 };
 
 } // namespace tme
+
+// The traffic data kinds derive from InvisibleSymbol above.
+#include "engine/symbols/TrafficLineData.h"
