@@ -42,8 +42,9 @@ void LineSymbol::readColors(const MapSymbol::IO::IStyleLibraryElement& element,
     setColorValues(colors, values);
 }
 
-void LineSymbol::readAnimations(const MapSymbol::IO::IStyleLibraryElement& element, const DynamicsTable* animations,
-                                const std::vector<std::string>& colorNames)
+void readAppearAnimations(const MapSymbol::IO::IStyleLibraryElement& element, const DynamicsTable* animations,
+                          const std::vector<std::string>& colorNames, const tmrender::SColorStream& colors,
+                          SymbolAnimatorSet& animators)
 {
     const std::vector<std::uint32_t> own = colorValues(colors);
     for (const MapSymbol::IO::ElementPtr& animation : animationElements(element, animations)) {
@@ -68,6 +69,12 @@ void LineSymbol::readAnimations(const MapSymbol::IO::IStyleLibraryElement& eleme
         else
             animators.setDefaultSkinAnimator(animator);
     }
+}
+
+void LineSymbol::readAnimations(const MapSymbol::IO::IStyleLibraryElement& element, const DynamicsTable* animations,
+                                const std::vector<std::string>& colorNames)
+{
+    readAppearAnimations(element, animations, colorNames, colors, animators);
 }
 
 MaterialNodeSetup LineSymbol::lineNodeSetup(const tmrender::CustomColor& customColor) const

@@ -10,6 +10,9 @@
 #include "engine/symbols/LineWithWidthSymbol.h"
 #include "engine/symbols/OneWaySymbol.h"
 #include "engine/symbols/PointSymbol.h"
+#include "engine/symbols/PseudoBoldLineSymbol.h"
+#include "engine/symbols/PseudoBoldPointSymbol.h"
+#include "engine/symbols/RailroadLineSymbol.h"
 #include "engine/symbols/SimpleTextSymbol.h"
 #include "engine/symbols/TextSymbol.h"
 #include "engine/symbols/TrafficLineSymbol.h"
@@ -94,18 +97,6 @@ public:
 
 
 
-class RailroadLineSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    RailroadLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                       tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
 
 class DirectionalSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
@@ -115,30 +106,7 @@ public:
 };
 
 
-class PseudoBoldLineSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    PseudoBoldLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                         tmrender::ICoordSystem* coordSystem, bool flag, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, flag)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
-class PseudoBoldPointSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
-{
-public:
-    PseudoBoldPointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                          tmrender::ICoordSystem* coordSystem, bool flag)
-        : DefinitionOnlySymbol(element, flag)
-    {
-        (void)animations;
-        (void)coordSystem;
-    }
-};
 
 
 class DirectionalRasterSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
