@@ -59,20 +59,6 @@ float readMaxScale(const MapSymbol::IO::IStyleLibraryElement& element)
     return value != 0.0f ? value : tmmath::hardfloat::real32_t::Max;
 }
 
-MaterialNodeSetup coloredNodeSetup(const tmrender::SColorStream& colors, const tmrender::CustomColor& customColor,
-                                   std::uint32_t flags)
-{
-    MaterialNodeSetup setup;
-    setup.materialCode = 0x101;
-    setup.colors.reset(new tmrender::SColorStream());
-    if (customColor)
-        tintColors(*setup.colors, colors, *customColor);
-    else
-        setColorValues(*setup.colors, colorValues(colors));
-    setup.flags = flags;
-    return setup;
-}
-
 tmrender::SceneNodePtr GeneratedLineSymbol::createSceneNode(const tmrender::CustomColor& customColor)
 {
     return symbolMakers()->makeMaterialNode(lineNodeSetup(customColor));

@@ -40,11 +40,6 @@ float readOptionalScaleStepFactor(const MapSymbol::IO::IStyleLibraryElement& ele
 float readMinScale(const MapSymbol::IO::IStyleLibraryElement& element);
 float readMaxScale(const MapSymbol::IO::IStyleLibraryElement& element);
 
-// A material node (0x101) over its own copy of `colors` (tinted with a custom colour) with the
-// node flags `flags`; no width, no linker.
-MaterialNodeSetup coloredNodeSetup(const tmrender::SColorStream& colors, const tmrender::CustomColor& customColor,
-                                   std::uint32_t flags);
-
 // A line kind whose drawing its default morph animator generates: its nodes are material nodes
 // (0x101) with their own colours (tinted with a custom colour) and the flat-object flag, but no
 // line width and no linker, whatever the device. Heavy unless told otherwise.

@@ -77,7 +77,8 @@ void LineSymbol::readAnimations(const MapSymbol::IO::IStyleLibraryElement& eleme
     readAppearAnimations(element, animations, colorNames, colors, animators);
 }
 
-MaterialNodeSetup LineSymbol::lineNodeSetup(const tmrender::CustomColor& customColor) const
+MaterialNodeSetup coloredNodeSetup(const tmrender::SColorStream& colors, const tmrender::CustomColor& customColor,
+                                   std::uint32_t flags)
 {
     MaterialNodeSetup setup;
     setup.materialCode = 0x101;
@@ -86,8 +87,13 @@ MaterialNodeSetup LineSymbol::lineNodeSetup(const tmrender::CustomColor& customC
         tintColors(*setup.colors, colors, *customColor);
     else
         setColorValues(*setup.colors, colorValues(colors));
-    setup.flags = 0x100;
+    setup.flags = flags;
     return setup;
+}
+
+MaterialNodeSetup LineSymbol::lineNodeSetup(const tmrender::CustomColor& customColor) const
+{
+    return coloredNodeSetup(colors, customColor, 0x100);
 }
 
 tmrender::SceneNodePtr LineSymbol::createSceneNode(const tmrender::CustomColor& customColor)

@@ -11,6 +11,11 @@
 
 namespace tme {
 
+// A material node (0x101) over its own copy of `colors` (tinted with a custom colour) with the
+// node flags `flags`; no width, no linker.
+MaterialNodeSetup coloredNodeSetup(const tmrender::SColorStream& colors, const tmrender::CustomColor& customColor,
+                                   std::uint32_t flags);
+
 // Reads the "animation" entries of a symbol with the colours `colors`, named `colorNames`: each
 // one's colours (absent ones take the symbol's), type and time make an appearance animator that
 // fades to `colors`, stored in `animators` under its type or as the default.

@@ -126,7 +126,7 @@ struct ArrowLineAttributes
 
 // What a traffic line animator moves: the timing and number lists of its colour (skin) and
 // geometry (morph) animations, the colours it fades between (copied) and the shared arrow layout.
-// Lists are shared and may be empty.
+// Lists are shared, never null, and may be empty.
 struct TrafficLineAnimatorSetup
 {
     using Values = boost::shared_ptr<const std::vector<float>>;

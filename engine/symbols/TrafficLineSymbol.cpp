@@ -77,6 +77,7 @@ TrafficLineSymbol::TrafficLineSymbol(const MapSymbol::IO::ElementPtr& element, c
     setColorValues(colors, own);
 
     TrafficLineAnimatorSetup setup;
+    setup.skinValues = setup.morphValues = boost::make_shared<const std::vector<float>>();
     std::vector<std::uint32_t> start(colorNames.size(), 0);
     for (const MapSymbol::IO::ElementPtr& animation : animationElements(e, animations)) {
         for (std::size_t i = 0; i < colorNames.size(); ++i)

@@ -118,8 +118,10 @@ TEST_F(TrafficLineSymbolTest, LineWithoutAnimationsHasEmptySettings)
 {
     const auto symbol = build(element("traffic_line", traffic()));
     const tme::TrafficLineAnimatorSetup& setup = setupOf(*symbol);
-    EXPECT_EQ(setup.morphValues, nullptr);
-    EXPECT_EQ(setup.skinValues, nullptr);
+    ASSERT_NE(setup.morphValues, nullptr);
+    ASSERT_NE(setup.skinValues, nullptr);
+    EXPECT_TRUE(setup.morphValues->empty());
+    EXPECT_TRUE(setup.skinValues->empty());
     EXPECT_EQ(setup.morphTime + setup.skinTime + setup.morphDelayCoeff + setup.skinDelayCoeff, 0u);
     EXPECT_EQ(setup.morphCoeff, 0.0f);
     EXPECT_EQ(tme::colorValues(*setup.from), (std::vector<std::uint32_t>{0u, 0u}));
