@@ -108,7 +108,7 @@ struct PseudoBoldAnimatorSetup
     LineEndingType endingType = NotGiven;
     tmrender::DeviceType deviceType = tmrender::screen;
 
-    // The stepped scale the animator draws at; a step that is not above 0 makes a plain clamp.
+    // The stepped scale the animator draws at; a step of 1, 0 or below makes a plain clamp.
     ScaleStepQuantiser quantiser() const { return ScaleStepQuantiser(scaleStep, minScale, maxScale); }
 };
 

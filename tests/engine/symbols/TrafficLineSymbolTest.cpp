@@ -197,6 +197,20 @@ TEST_F(TrafficLineSymbolTest, FailuresFollowTheReadingOrder)
     }
 }
 
+TEST_F(TrafficLineSymbolTest, ALineNamingItselfIsRefused)
+{
+    const auto loop = element("traffic_line", traffic(), {element("animation", {{"morph_data_ref", "loop"}})});
+    resolver.define("loop", [&](tme::SymbolResolver& r) {
+        return boost::make_shared<tme::TrafficLineSymbol>(loop, nullptr, r, &metres);
+    });
+    try {
+        resolver.resolve("loop");
+        FAIL() << "built";
+    } catch (const MapSymbol::CyclicItemReferenceException& e) {
+        EXPECT_STREQ(e.what(), "loop");
+    }
+}
+
 TEST_F(TrafficLineSymbolTest, NodesHaveNoFlagWidthOrLinker)
 {
     const auto symbol = build(element("traffic_line", traffic()));
