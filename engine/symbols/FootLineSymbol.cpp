@@ -24,10 +24,9 @@ FootLineSymbol::FootLineSymbol(const MapSymbol::IO::ElementPtr& element, const D
     const float minLength = toSceneUnits(coordSystem, readUnsignedLength(e, fl_min_length_on_screen_attr) / 10000.0f);
     const float root = std::sqrt(readUnsignedLength(e, common_reference_scale_attr));
     const auto atReference = [root](float length) { return root != 0.0f ? length / root : 0.0f; };
-    animators.setDefaultMorphAnimator(boost::make_shared<FootLineAnimator>(peakOffset, atReference(footWidth),
-                                                                           atReference(arrowWidth),
-                                                                           atReference(arrowLength), startGap,
-                                                                           endGap, minLength));
+    animators.setDefaultMorphAnimator(
+        boost::make_shared<FootLineAnimator>(peakOffset, atReference(footWidth), atReference(arrowWidth),
+                                             atReference(arrowLength), startGap, endGap, minLength));
 }
 
 } // namespace tme

@@ -9,9 +9,8 @@
 
 namespace tme {
 
-LineWithAutogenSymbol::LineWithAutogenSymbol(const MapSymbol::IO::ElementPtr& element,
-                                             const DynamicsTable* animations, tmrender::ICoordSystem* coordSystem,
-                                             tmrender::DeviceType device)
+LineWithAutogenSymbol::LineWithAutogenSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                                             tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
     : LineSymbol(element, animations, device)
 {
     const float deviation = readUnsignedLength(*element, gen_line_max_dispersion_attr);

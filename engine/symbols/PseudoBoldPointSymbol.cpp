@@ -8,9 +8,8 @@
 
 namespace tme {
 
-PseudoBoldPointSymbol::PseudoBoldPointSymbol(const MapSymbol::IO::ElementPtr& element,
-                                             const DynamicsTable* animations, tmrender::ICoordSystem* coordSystem,
-                                             bool heavyFlag)
+PseudoBoldPointSymbol::PseudoBoldPointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
+                                             tmrender::ICoordSystem* coordSystem, bool heavyFlag)
     : heavy(heavyFlag)
 {
     const MapSymbol::IO::IStyleLibraryElement& e = *element;

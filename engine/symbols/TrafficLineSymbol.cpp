@@ -31,8 +31,8 @@ std::vector<float> traffic_values(const std::string& text)
 // The resolved symbol of the reference `attribute` as a `Data`; none when the attribute is empty
 // or names an element of another kind.
 template <class Data>
-boost::shared_ptr<Data> traffic_data(const MapSymbol::IO::IStyleLibraryElement& animation,
-                                     const std::string& attribute, SymbolResolver& resolver)
+boost::shared_ptr<Data> traffic_data(const MapSymbol::IO::IStyleLibraryElement& animation, const std::string& attribute,
+                                     SymbolResolver& resolver)
 {
     const std::string name = animation.attribute(attribute);
     if (name.empty())

@@ -72,14 +72,10 @@ TEST_F(FenceFootLineSymbolTest, FenceFailuresFollowTheReadingOrder)
 
 Attributes footAttributes()
 {
-    return {{"color", "#FF000000"},
-            {"peak_offset", "-50"},
-            {"width_map_cm", "200"},
-            {"arrow_width_map_cm", "400"},
-            {"arrow_length_map_cm", "100"},
-            {"start_gap_screen_lmu", "20000"},
-            {"end_gap_screen_lmu", "5000"},
-            {"min_length_screen_lmu", "2500"},
+    return {{"color", "#FF000000"},         {"peak_offset", "-50"},
+            {"width_map_cm", "200"},        {"arrow_width_map_cm", "400"},
+            {"arrow_length_map_cm", "100"}, {"start_gap_screen_lmu", "20000"},
+            {"end_gap_screen_lmu", "5000"}, {"min_length_screen_lmu", "2500"},
             {"reference_scale", "4"}};
 }
 

@@ -89,8 +89,8 @@ TEST_F(GeneralizedWideLineSymbolTest, GeneralizedNodesKeepTheScreenWidthWithoutL
 
 Attributes wideAttributes()
 {
-    return {{"color", "#FF0000FF"}, {"border_color", "#FF000000"}, {"width_map_cm", "300"},
-            {"border_width_map_cm", "50"}};
+    return {
+        {"color", "#FF0000FF"}, {"border_color", "#FF000000"}, {"width_map_cm", "300"}, {"border_width_map_cm", "50"}};
 }
 
 TEST_F(GeneralizedWideLineSymbolTest, WideLineWidthsAreNotDividedBy100)
@@ -99,8 +99,8 @@ TEST_F(GeneralizedWideLineSymbolTest, WideLineWidthsAreNotDividedBy100)
     {
         std::string ending;
         tme::LineEndingType expected;
-    } endings[] = {{"", tme::NotGiven}, {"flat", tme::Flat}, {"round", tme::Round}, {"arrow", tme::Arrow},
-                   {"square", tme::Flat}};
+    } endings[] = {
+        {"", tme::NotGiven}, {"flat", tme::Flat}, {"round", tme::Round}, {"arrow", tme::Arrow}, {"square", tme::Flat}};
     for (const auto& c : endings) {
         auto wide = element("wide_line", wideAttributes());
         if (!c.ending.empty())
@@ -129,7 +129,12 @@ TEST_F(GeneralizedWideLineSymbolTest, WideLineScaleStepZeroIsAPlainClamp)
     tme::LineWithWidthSymbol symbol(element("wide_line", wideAttributes()), nullptr, &quarterMetres,
                                     tme::tmrender::screen);
     const tme::ScaleStepQuantiser quantiser = morphOf<RecordedPseudoBoldAnimator>(symbol)->setup.quantiser();
-    const float scales[] = {0.0f, -3.0f, 1.0f, 100.0f, 5000.0f, std::numeric_limits<float>::infinity(),
+    const float scales[] = {0.0f,
+                            -3.0f,
+                            1.0f,
+                            100.0f,
+                            5000.0f,
+                            std::numeric_limits<float>::infinity(),
                             std::numeric_limits<float>::quiet_NaN()};
     for (const float scale : scales)
         EXPECT_EQ(quantiser.value(scale), 100.0f) << scale;

@@ -77,7 +77,10 @@ public:
 class ScopedGeneratedLineMakers
 {
 public:
-    ScopedGeneratedLineMakers() : makers(boost::make_shared<GeneratedLineMakers>()) { tme::installSymbolMakers(makers); }
+    ScopedGeneratedLineMakers() : makers(boost::make_shared<GeneratedLineMakers>())
+    {
+        tme::installSymbolMakers(makers);
+    }
     ~ScopedGeneratedLineMakers() { tme::installSymbolMakers(nullptr); }
     boost::shared_ptr<GeneratedLineMakers> makers;
 };

@@ -21,9 +21,9 @@ class OneWaySymbolTest : public ::testing::Test
 protected:
     Attributes oneWay() const
     {
-        return {{"color", "#FFFFFFFF"},      {"border_color", "#FF000000"}, {"width_screen_lmu", "3"},
-                {"arrow_step_lmu", "40"},    {"arrow_width_lmu", "8"},      {"arrow_length_lmu", "12"},
-                {"arrow_delta_cm", "350"},   {"arrow_start_cm", "0"},       {"scale_step", "25"}};
+        return {{"color", "#FFFFFFFF"},    {"border_color", "#FF000000"}, {"width_screen_lmu", "3"},
+                {"arrow_step_lmu", "40"},  {"arrow_width_lmu", "8"},      {"arrow_length_lmu", "12"},
+                {"arrow_delta_cm", "350"}, {"arrow_start_cm", "0"},       {"scale_step", "25"}};
     }
     boost::shared_ptr<tme::OneWayAnimator> build(const Attributes& attributes, tme::tmrender::DeviceType device)
     {

@@ -55,9 +55,16 @@ TEST_F(PseudoBoldRailroadSymbolTest, LineSettingsAndDefaults)
     } cases[] = {
         {{}, 0.0f, 1.1f, 1.0f, largest, tme::NotGiven},
         {{{"scale_step", "0"}, {"min_scale", "0"}, {"max_scale", "0"}}, 0.0f, 1.0f, 1.0f, largest, tme::NotGiven},
-        {{{"border_width_screen_lmu", "2"}, {"scale_step", "25"}, {"min_scale", "300"}, {"max_scale", "9000"},
+        {{{"border_width_screen_lmu", "2"},
+          {"scale_step", "25"},
+          {"min_scale", "300"},
+          {"max_scale", "9000"},
           {"ending_type", "round"}},
-         8.0f, 1.25f, 300.0f, 9000.0f, tme::Round},
+         8.0f,
+         1.25f,
+         300.0f,
+         9000.0f,
+         tme::Round},
     };
     for (const auto& c : cases) {
         Attributes attributes = c.attributes;
@@ -105,8 +112,8 @@ TEST_F(PseudoBoldRailroadSymbolTest, LineAnimationsAndFailures)
     };
     for (const auto& attributes : bad)
         EXPECT_EQ(failure([&] {
-                      tme::PseudoBoldLineSymbol(element("pseudo_bold_line", attributes), nullptr, &quarterMetres,
-                                                true, tme::tmrender::screen);
+                      tme::PseudoBoldLineSymbol(element("pseudo_bold_line", attributes), nullptr, &quarterMetres, true,
+                                                tme::tmrender::screen);
                   }),
                   "Attribute value format error.");
 }
@@ -133,11 +140,10 @@ TEST_F(PseudoBoldRailroadSymbolTest, PointSettings)
 
 TEST_F(PseudoBoldRailroadSymbolTest, PointAnimationsByType)
 {
-    tme::PseudoBoldPointSymbol symbol(
-        element("pseudo_bold_point", pointAttributes(),
-                {element("animation", {{"time", "5"}, {"color", "#00000000"}}),
-                 element("animation", {{"time", "8"}, {"type", "switch_down"}})}),
-        nullptr, &quarterMetres, true);
+    tme::PseudoBoldPointSymbol symbol(element("pseudo_bold_point", pointAttributes(),
+                                              {element("animation", {{"time", "5"}, {"color", "#00000000"}}),
+                                               element("animation", {{"time", "8"}, {"type", "switch_down"}})}),
+                                      nullptr, &quarterMetres, true);
     const auto fallback = boost::dynamic_pointer_cast<RecordedAppearAnimator>(
         symbol.getSkinAnimator(tme::tmrender::first_appear, tme::tmrender::CustomColor()));
     ASSERT_NE(fallback, nullptr);

@@ -50,9 +50,9 @@ protected:
     }
     static Attributes traffic()
     {
-        return {{"color", "#FF00FF00"},      {"border_color", "#80FFFFFF"}, {"width_map_cm", "250"},
-                {"arrow_step_cm", "400"},    {"arrow_width_cm", "50"},      {"arrow_length_cm", "100"},
-                {"ending_type", "arrow"},    {"starting_type", "round"}};
+        return {{"color", "#FF00FF00"},   {"border_color", "#80FFFFFF"}, {"width_map_cm", "250"},
+                {"arrow_step_cm", "400"}, {"arrow_width_cm", "50"},      {"arrow_length_cm", "100"},
+                {"ending_type", "arrow"}, {"starting_type", "round"}};
     }
     boost::shared_ptr<tme::TrafficLineSymbol> build(const SymbolTest::FakeElementPtr& line)
     {
@@ -60,8 +60,7 @@ protected:
     }
     static const tme::TrafficLineAnimatorSetup& setupOf(tme::TrafficLineSymbol& symbol)
     {
-        return boost::dynamic_pointer_cast<RecordedTrafficAnimator>(
-                   symbol.getMorphAnimator(tme::tmrender::switch_down))
+        return boost::dynamic_pointer_cast<RecordedTrafficAnimator>(symbol.getMorphAnimator(tme::tmrender::switch_down))
             ->setup;
     }
 
@@ -104,13 +103,16 @@ TEST_F(TrafficLineSymbolTest, DataFailures)
         {"1", {{"delay_coeff", "1"}, {"morph_coeff", "1"}}, "Attribute value format error."},
         {"1", {{"time", "1"}, {"morph_coeff", "1"}}, "Attribute value format error."},
         {"1", {{"time", "1"}, {"delay_coeff", "1"}}, "Attribute has value '' that has invalid formatting."},
-        {"1 x2", {{"time", "1"}, {"delay_coeff", "1"}, {"morph_coeff", "1"}},
+        {"1 x2",
+         {{"time", "1"}, {"delay_coeff", "1"}, {"morph_coeff", "1"}},
          "Attribute has value 'x2' that has invalid formatting."},
         {"x2", {}, "Attribute has value 'x2' that has invalid formatting."}, // the text is read first
     };
     for (const auto& c : cases)
         EXPECT_EQ(failure([&] { tme::TrafficMorphData data(morphData(c.text, c.attributes)); }), c.expected);
-    EXPECT_EQ(failure([] { tme::TrafficSkinData data(element("traffic_skin_data", {{"time", "1"}})); }),
+    EXPECT_EQ(failure([] {
+                  tme::TrafficSkinData data(element("traffic_skin_data", {{"time", "1"}}));
+              }),
               "Attribute value format error.");
 }
 
