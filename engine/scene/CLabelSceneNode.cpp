@@ -114,11 +114,12 @@ void CLabelSceneNode::constructRenderTree(SRenderTreeContext& context)
     LocalBoundRectSceneNode::constructRenderTree(context);
 }
 
-void CLabelSceneNode::acceptPlacement(std::int32_t position, float offset)
+bool CLabelSceneNode::acceptPlacement(std::int32_t position, float offset)
 {
     ensureLabelObject();
     if (labelObject)
         labelObject->acceptPlacement(position, offset);
+    return true;
 }
 
 void CLabelSceneNode::onPlacementAccepted()

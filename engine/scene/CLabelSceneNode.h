@@ -72,9 +72,9 @@ public:
     SVectorStream* getAnchorPoints() const override { return data->anchorPoints.get(); }
 
     // (objectSubId, objectId); (0, 0) for a node never given an identity.
-    labeling::LabelingId getLabelingId() override { return {objectSubId, objectId}; }
-    // The three forward to the label object; nothing without one.
-    void acceptPlacement(std::int32_t position, float offset) override;
+    labeling::LabelingId getLabelingId() const override { return {objectSubId, objectId}; }
+    // The three forward to the label object; nothing without one (accepting answers true).
+    bool acceptPlacement(std::int32_t position, float offset) override;
     void onPlacementAccepted() override;
     void rejectPlacement() override;
 
