@@ -25,6 +25,15 @@ struct SLabelObjectArgs
     std::int32_t hAlign = 3;
     std::uint16_t priority = 0;
     CLabelableRasterSceneNode* icon = nullptr; // the icon of a caption; null for other labels
+
+    SLabelObjectArgs() = default;
+    SLabelObjectArgs(ILabelMaterial* labelMaterial, const std::wstring& labelText, SVectorStream* anchors,
+                     std::int32_t multi, std::int32_t vertical, std::int32_t horizontal, std::uint32_t labelPriority,
+                     CLabelableRasterSceneNode* labelIcon = nullptr)
+        : material(labelMaterial), text(labelText), anchorPoints(anchors), multiPoint(multi), vAlign(vertical),
+          hAlign(horizontal), priority(std::uint16_t(labelPriority)), icon(labelIcon)
+    {
+    }
 };
 
 // The label objects and label render nodes that label materials make but that the labels layer

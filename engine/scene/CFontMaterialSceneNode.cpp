@@ -104,15 +104,8 @@ boost::shared_ptr<ILabelObject> CFontMaterialSceneNode::createLabelObject(const 
                                                                          std::int32_t hAlign, std::uint32_t priority,
                                                                          void*)
 {
-    SLabelObjectArgs args;
-    args.material = this;
-    args.text = text;
-    args.anchorPoints = anchorPoints;
-    args.multiPoint = multiPoint;
-    args.vAlign = vAlign;
-    args.hAlign = hAlign;
-    args.priority = std::uint16_t(priority);
-    return labelObjectMakers()->makeScreenLabelObject(args);
+    return labelObjectMakers()->makeScreenLabelObject(
+        SLabelObjectArgs(this, text, anchorPoints, multiPoint, vAlign, hAlign, priority));
 }
 
 bool CFontMaterialSceneNode::beginAnimation(int mode)

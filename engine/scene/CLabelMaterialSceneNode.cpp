@@ -49,15 +49,8 @@ boost::shared_ptr<ILabelObject> CLabelMaterialSceneNode::createLabelObject(const
                                                                           std::int32_t hAlign, std::uint32_t priority,
                                                                           void*)
 {
-    SLabelObjectArgs args;
-    args.material = this;
-    args.text = text;
-    args.anchorPoints = anchorPoints;
-    args.multiPoint = multiPoint;
-    args.vAlign = vAlign;
-    args.hAlign = hAlign;
-    args.priority = std::uint16_t(priority);
-    return labelObjectMakers()->makeMapLabelObject(args);
+    return labelObjectMakers()->makeMapLabelObject(
+        SLabelObjectArgs(this, text, anchorPoints, multiPoint, vAlign, hAlign, priority));
 }
 
 bool CLabelMaterialSceneNode::beginAnimation(int mode)
