@@ -4,6 +4,7 @@
 #include "engine/labels/ILabelObject.h"
 #include "engine/labels/LabelObjectMakers.h"
 #include "engine/scene/CFontRenderNode.h"
+#include "engine/scene/CLabelableRasterSceneNode.h"
 #include "engine/scene/CMaterialSceneNode.h"
 #include "engine/scene/CSceneViewPort.h"
 #include "engine/scene/ILabelMaterial.h"
@@ -97,7 +98,8 @@ public:
 };
 
 // A label object that records its calls into a shared log ("<name>.<call>"); in view unless
-// told otherwise, and when shown it lists a new text node with its material's provider.
+// told otherwise, and when shown (a caption: while its icon is accepted) it lists a new text node
+// with its material's provider.
 class RecordingLabelObject : public ILabelObject
 {
 public:
@@ -115,6 +117,8 @@ public:
     void collectRenderNodes(SRenderTreeContext&) override
     {
         log_.push_back(name_ + ".collect");
+        if (args.icon && !args.icon->isAccepted())
+            return;
         ITextRenderNodeProvider* provider = args.material ? args.material->getTextRenderNodeProvider() : nullptr;
         if (auto* list = dynamic_cast<CFontRenderNode*>(provider))
             list->pushBack(new StubTextNode);
