@@ -17,6 +17,10 @@ namespace tmrender {
 class CFontRenderNode;
 class ISceneViewPort;
 
+// Before a pass over the labels drawn through `provider`: the view scale and the converter from
+// millimetres to dots of `viewport`. Nothing without a viewport.
+void prepareTextProvider(CFontRenderNode& provider, const ISceneViewPort* viewport);
+
 // The material of text drawn upright on the screen with a bitmap font. Its text render node is
 // made by the style's factory at the next pass after the factory was set; the labels below list
 // their text nodes with it, and it is drawn in frames where at least one label is shown. A skin

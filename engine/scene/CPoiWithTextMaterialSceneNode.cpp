@@ -3,13 +3,13 @@
 #include "engine/data/SceneHelpers.h"
 #include "engine/labels/LabelObjectMakers.h"
 #include "engine/render/ITexture2d.h"
+#include "engine/scene/CFontMaterialSceneNode.h"
 #include "engine/scene/CLabelableRasterSceneNode.h"
 #include "engine/scene/CRasterMaterialRenderNode.h"
 #include "engine/scene/CRasterMaterialSceneNode.h"
 #include "engine/scene/CRenderTree.h"
 #include "engine/scene/CTextureFontRenderNode.h"
 #include "engine/scene/ISceneViewPort.h"
-#include "engine/scene/LabelSkinAnimation.h"
 #include "engine/scene/SRenderTreeContext.h"
 
 #include <algorithm>

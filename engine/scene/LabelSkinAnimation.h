@@ -5,9 +5,6 @@
 namespace tme {
 namespace tmrender {
 
-class ISceneViewPort;
-class CFontRenderNode;
-
 // The skin animation running on a label material's render node: in mode 1 the node is shared
 // around each change (saveAnimationState) and let go afterwards (restoreAnimationState). Ending
 // the animation empties the shared node's list and drops it.
@@ -44,10 +41,6 @@ public:
     Node* animatedNode = nullptr; // one render-node count
     int mode;
 };
-
-// Before a pass over the labels drawn through `provider`: the view scale and the converter from
-// millimetres to dots of `viewport`. Nothing without a viewport.
-void prepareTextProvider(CFontRenderNode& provider, const ISceneViewPort* viewport);
 
 } // namespace tmrender
 } // namespace tme
