@@ -60,7 +60,8 @@ public:
 
     // Scene node.
     std::uint32_t typeCode() const override { return type_code; }
-    // Tapped on the screen through the icon material's texture; never while rejected.
+    // False: icons are tapped on the screen, and the identify processor offers no screen test
+    // of an icon's quad yet.
     bool identifySelf(IIdentifyProcessor& processor) override;
     bool enumeratePrimitives(IScenePrimitiveEnumerator* enumerator) override;
     IAnimatedSceneNode* getAnimatedNode() override { return static_cast<IMorphAnimatedSceneNode*>(this); }
