@@ -29,7 +29,7 @@ const char* const kSymbolAttributes[] = {
     "letter_spacing_em", "new_fonts",       "halo_font",         "font_scale",       "animation_ref",
     "labeling_ref",   "type",              "time",              "margin_top",       "max_margin_left_lmu",
     "duplication_spacing_lmu", "endings_offset_lmu", "label_margins_lmu", "screen_offset_x_lmu",
-    "screen_offset_y_lmu", "border_color"};
+    "screen_offset_y_lmu", "border_color", "font_color", "font_height"};
 
 const char* const kSymbolValues[] = {
     "",        "0",        "1",         "25",         "4294967295", "4294967296", "-3",     "2.5",
@@ -87,7 +87,7 @@ SymbolTest::FakeElementPtr fuzz_element(FuzzInput& input, const std::string& tag
 tme::SymbolPtr build_symbol(std::uint8_t kind, const MapSymbol::IO::ElementPtr& element, SymbolFuzzWorld& world,
                             tme::SymbolResolver& resolver)
 {
-    switch (kind % 6) {
+    switch (kind % 8) {
     case 0:
         return boost::make_shared<tme::AreaSymbol>(element, &world.animations, &world.textures, resolver,
                                                    tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
@@ -102,8 +102,14 @@ tme::SymbolPtr build_symbol(std::uint8_t kind, const MapSymbol::IO::ElementPtr& 
                                                     tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
     case 4:
         return boost::make_shared<tme::SimpleTextSymbol>(element, &world.animations, &world.labelings, &world.fonts);
-    default:
+    case 5:
         return boost::make_shared<tme::TextSymbol>(element, &world.animations, &world.labelings, &world.fonts);
+    case 6:
+        return boost::make_shared<tme::PoiSymbol>(element, &world.animations, &world.labelings, &world.rasters,
+                                                  tme::tmrender::screen);
+    default:
+        return boost::make_shared<tme::PoiWithTextSymbol>(element, &world.animations, &world.labelings,
+                                                          &world.rasters, &world.fonts);
     }
 }
 
@@ -148,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const tme::InvalidElementReferenceException&) {
     } catch (const MapSymbol::UnresolvedItemReferenceException&) {
     } catch (const MapSymbol::CyclicItemReferenceException&) {
+    } catch (const tme::AttributeConflictException&) {
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -62,6 +63,17 @@ TEST(PoiRasterTableTest, FillsOnlyOnce)
     EXPECT_EQ(table.defaultGroup.sizeIndex, (Index{{24, 0}}));
     EXPECT_EQ(table.defaultGroup.width, 24.0f);
     EXPECT_EQ(table.textureCoordinates, stream);
+
+    // Nodes of one symbol may be asked for on several threads: still one fill.
+    tme::PoiRasterTable shared;
+    const auto sizes = SymbolTest::poiRasters({24, 32, 48});
+    const std::vector<tme::ClassRaster> classes{classRaster(1, sizes, 8.0f, 0.0f)};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&] { shared.prepareRasterTable(sizes, 24.0f, 0.0f, classes); });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(shared.entries.size(), 6u);
 }
 
 } // namespace
