@@ -1,4 +1,5 @@
 #include "engine/style/FontInstance.h"
+#include "engine/style/ItemResolution.h"
 #include "engine/symbols/PoiWithTextSymbol.h"
 #include "tests/engine/style/support/FakeImages.h"
 #include "tests/engine/style/support/StyleWriter.h"
@@ -117,6 +118,8 @@ TEST_F(PoiWithTextSymbolTest, FailuresInReadingOrder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(failure(c.attributes), c.expected);
+    // A conflict is not a reason to try the symbol's next definition: loading stops on it.
+    EXPECT_FALSE(MapSymbol::Private::is_soft_failure(tme::AttributeConflictException("halo_color", "font")));
 }
 
 TEST_F(PoiWithTextSymbolTest, ClassFailures)
