@@ -9,9 +9,7 @@
 
 namespace tme {
 
-namespace {
-
-std::string mandatory_point_attribute(const MapSymbol::IO::IStyleLibraryElement& element, const std::string& name)
+std::string readMandatoryAttribute(const MapSymbol::IO::IStyleLibraryElement& element, const std::string& name)
 {
     std::string value = element.attribute(name);
     if (value.empty())
@@ -19,28 +17,56 @@ std::string mandatory_point_attribute(const MapSymbol::IO::IStyleLibraryElement&
     return value;
 }
 
-} // namespace
+void readIconAttributes(const MapSymbol::IO::IStyleLibraryElement& element, const RastersTable* rasters,
+                        float& width, float& referenceScale, boost::shared_ptr<MapSymbol::RasterItem>& raster)
+{
+    width = static_cast<float>(
+        MapSymbol::parse_color_value(readMandatoryAttribute(element, common_width_on_screen_attr)));
+    const std::string scale = element.attribute(common_reference_scale_attr);
+    if (!scale.empty())
+        referenceScale = static_cast<float>(MapSymbol::parse_color_value(scale));
+    raster = findRasterItem(rasters, readMandatoryAttribute(element, common_raster_ref_attr));
+}
+
+boost::shared_ptr<MapSymbol::RasterItem> findRasterItem(const RastersTable* rasters, const std::string& name)
+{
+    const auto found = rasters ? rasters->find(name) : RastersTable::const_iterator();
+    if (!rasters || found == rasters->end() || !found->second)
+        throw InvalidElementReferenceException(common_raster_ref_attr, name);
+    return found->second;
+}
+
+void addAppearAnimator(SymbolAnimatorSet& animators, const AnimationDescription& description,
+                       const tmrender::SColorStream& from, const tmrender::SColorStream& to)
+{
+    AppearAnimatorSetup setup;
+    setup.duration = description.time;
+    setup.from.reset(copyColorStream(from));
+    setup.to.reset(copyColorStream(to));
+    const auto animator = symbolMakers()->makeAppearAnimator(setup);
+    if (description.type)
+        animators.setSkinAnimator(*description.type, animator);
+    else
+        animators.setDefaultSkinAnimator(animator);
+}
+
+void addIconAppearAnimator(SymbolAnimatorSet& animators, const AnimationDescription& description)
+{
+    const tmrender::StreamRef<tmrender::SColorStream> transparent(new tmrender::SColorStream({0x00000000u}));
+    const tmrender::StreamRef<tmrender::SColorStream> white(new tmrender::SColorStream({0xFFFFFFFFu}));
+    addAppearAnimator(animators, description, *transparent, *white);
+}
 
 PointSymbol::PointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
                          const RastersTable* rasters, tmrender::DeviceType device)
     : deviceType(device)
 {
-    width = static_cast<float>(
-        MapSymbol::parse_color_value(mandatory_point_attribute(*element, common_width_on_screen_attr)));
-    const std::string scale = element->attribute(common_reference_scale_attr);
-    if (!scale.empty())
-        referenceScale = static_cast<float>(MapSymbol::parse_color_value(scale));
-
-    const std::string rasterName = mandatory_point_attribute(*element, common_raster_ref_attr);
-    const auto found = rasters ? rasters->find(rasterName) : RastersTable::const_iterator();
-    if (!rasters || found == rasters->end() || !found->second)
-        throw InvalidElementReferenceException(common_raster_ref_attr, rasterName);
-    raster = found->second;
+    readIconAttributes(*element, rasters, width, referenceScale, raster);
 
     for (const MapSymbol::IO::ElementPtr& animation : animationElements(*element, animations)) {
         AnimationDescription description;
         readAnimationTypeAndTime(*animation, description);
-        addAppearAnimator(description);
+        addIconAppearAnimator(animators, description);
     }
 }
 
@@ -49,22 +75,9 @@ PointSymbol::PointSymbol(const TInterface<tmrender::ISurface>& surface, const tm
     : width(width), deviceType(device)
 {
     for (const AnimationDescription& description : animationDescriptions)
-        addAppearAnimator(description);
+        addIconAppearAnimator(animators, description);
     raster = boost::make_shared<MapSymbol::RasterWrapper<MapSymbol::ProxyPtr, MapSymbol::RasterTraits<MapSymbol::ProxyPtr>>>(
         boost::make_shared<SurfaceProxy>(surface, hotspot.x, hotspot.y));
-}
-
-void PointSymbol::addAppearAnimator(const AnimationDescription& description)
-{
-    AppearAnimatorSetup setup;
-    setup.duration = description.time;
-    setup.from.reset(new tmrender::SColorStream({0x00000000u}));
-    setup.to.reset(new tmrender::SColorStream({0xFFFFFFFFu}));
-    const auto animator = symbolMakers()->makeAppearAnimator(setup);
-    if (description.type)
-        animators.setSkinAnimator(*description.type, animator);
-    else
-        animators.setDefaultSkinAnimator(animator);
 }
 
 tmrender::SceneNodePtr PointSymbol::createSceneNode(const tmrender::CustomColor&)

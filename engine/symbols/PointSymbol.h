@@ -6,9 +6,27 @@
 #include "engine/symbols/StyleReaders.h"
 #include "engine/symbols/SymbolAnimatorSet.h"
 
+#include <string>
 #include <vector>
 
 namespace tme {
+
+// The attribute's value; MissedMandatoryAttributeException when it is absent or empty.
+std::string readMandatoryAttribute(const MapSymbol::IO::IStyleLibraryElement& element, const std::string& name);
+// Reads the icon attributes the icon kinds share, in this order: "width_screen_lmu" (required),
+// "reference_scale" (0 when absent), "raster_ref" (required, found in `rasters`). Throws
+// MissedMandatoryAttributeException for an absent required one, InvalidElementReferenceException
+// for an unknown raster, MapSymbol::WrongValueFormatException for a malformed number.
+void readIconAttributes(const MapSymbol::IO::IStyleLibraryElement& element, const RastersTable* rasters,
+                        float& width, float& referenceScale, boost::shared_ptr<MapSymbol::RasterItem>& raster);
+// The raster item named `name`; InvalidElementReferenceException for "raster_ref" when unknown.
+boost::shared_ptr<MapSymbol::RasterItem> findRasterItem(const RastersTable* rasters, const std::string& name);
+// Registers a new appearance animator fading from `from` to `to` over the description's time:
+// under its type, or as the default without one (a later one replaces an earlier one).
+void addAppearAnimator(SymbolAnimatorSet& animators, const AnimationDescription& description,
+                       const tmrender::SColorStream& from, const tmrender::SColorStream& to);
+// The fade of the icon kinds: from {0x00000000} to {0xFFFFFFFF}.
+void addIconAppearAnimator(SymbolAnimatorSet& animators, const AnimationDescription& description);
 
 // The symbol of "raster_marker" elements: an icon (one raster, or a set of sizes) drawn at each
 // map point with a fixed width on screen, faded in from transparent to opaque white by its
@@ -39,9 +57,6 @@ public:
     float referenceScale = 0;
     SymbolAnimatorSet animators;
     tmrender::DeviceType deviceType;
-
-private:
-    void addAppearAnimator(const AnimationDescription& description);
 };
 
 } // namespace tme

@@ -105,6 +105,9 @@ SimpleTextSymbol::SimpleTextSymbol(const tmrender::CTextureFont* textFont, tmmat
                                    tmmath::CPremultipliedColor haloColor, tmrender::VAlignmentType vAlign,
                                    tmrender::HAlignmentType hAlign, const tmrender::SLabelOffset& offset)
     : colors(new tmrender::SColorStream({0xFFFFFFFFu, textColor.value, haloColor.value})),
+      verticalAlignment(vAlign),
+      horizontalAlignment(hAlign),
+      font(textFont),
       heightScale(boost::make_shared<tmrender::ParameterScaleFactor>()),
       labelOffset(offset)
 {

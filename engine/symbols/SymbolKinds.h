@@ -13,6 +13,8 @@
 #include "engine/symbols/PseudoBoldLineSymbol.h"
 #include "engine/symbols/PseudoBoldPointSymbol.h"
 #include "engine/symbols/RailroadLineSymbol.h"
+#include "engine/symbols/PoiSymbol.h"
+#include "engine/symbols/PoiWithTextSymbol.h"
 #include "engine/symbols/SimpleTextSymbol.h"
 #include "engine/symbols/TextSymbol.h"
 #include "engine/symbols/TrafficLineSymbol.h"
@@ -117,35 +119,6 @@ public:
     {
         (void)rasters;
     }
-};
-
-class PoiSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
-{
-public:
-    PoiSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations, const DynamicsTable* labelings,
-              const RastersTable* rasters, tmrender::DeviceType device)
-        : DefinitionOnlySymbol(element, false)
-    {
-        (void)animations;
-        (void)labelings;
-        (void)rasters;
-        (void)device;
-    }
-};
-
-class PoiWithTextSymbol : public DefinitionOnlySymbol<tmrender::ISymbol>
-{
-public:
-    PoiWithTextSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                      const DynamicsTable* labelings, const RastersTable* rasters, const FontsTable* fonts)
-        : DefinitionOnlySymbol(element, false)
-    {
-        (void)animations;
-        (void)labelings;
-        (void)rasters;
-        (void)fonts;
-    }
-    tmrender::SymbolClass getSymbolClass() const override { return tmrender::PoiWithText; }
 };
 
 class EntranceArrowSymbol : public DefinitionOnlyLineSymbol

@@ -85,6 +85,23 @@ struct RasterNodeSetup
     bool quadRasterSetLinker = false;
 };
 
+class PoiRasterTable;
+
+// How the POI-with-text symbol wants the node of one point set up: the shared icon table, a
+// copy of the margins, and the caption (none when `font` is null: the node draws the icon only).
+struct PoiWithTextNodeSetup
+{
+    boost::shared_ptr<PoiRasterTable> rasterTable;
+    tmrender::SLabelingMarginsLMU margins;
+    const tmrender::CTextureFont* font = nullptr;
+    tmrender::VAlignmentType vAlign = tmrender::VAlignTop;
+    tmrender::HAlignmentType hAlign = tmrender::HAlignCenter;
+    boost::shared_ptr<tmrender::ParameterScaleFactor> heightScale;
+    float lineHeightFactor = 1;
+    tmrender::StreamRef<tmrender::SColorStream> colors;
+    tmrender::SLabelOffset offset;
+};
+
 // What an appearance animator fades: from `from` to `to` over `duration`, with the colour
 // index its custom-colour clones recolour around when given (else its clones tint).
 struct AppearAnimatorSetup
@@ -189,6 +206,14 @@ public:
     // `width` in scene units.
     virtual boost::shared_ptr<tmrender::IMorphAnimator> makeRailroadLineAnimator(float /*width*/) { return {}; }
     virtual TrafficLineAnimators makeTrafficLineAnimator(const TrafficLineAnimatorSetup&) { return {}; }
+    // An icon-with-caption node sharing the setup's icon table.
+    virtual tmrender::SceneNodePtr makePoiWithTextNode(const PoiWithTextNodeSetup&) { return {}; }
+    // The animator that raises or flattens point-of-interest icons when the display mode
+    // changes (heights kept only when `withHeight`), over `switchTime`; starts in display mode 1.
+    virtual boost::shared_ptr<tmrender::IMorphAnimator> makePoiHeightAnimator(bool, std::uint64_t) { return {}; }
+    // Hands a display mode to an animator made by makePoiHeightAnimator; a mode equal to its
+    // current one changes nothing.
+    virtual void setPoiHeightDisplayMode(tmrender::IMorphAnimator&, std::int32_t) {}
 };
 
 // Installs the makers every symbol built afterwards uses; none restores the makers that make

@@ -37,7 +37,7 @@ const char* const kSymbolAttributes[] = {
     "ending_type", "starting_type", "arrow_step_lmu", "arrow_width_lmu", "arrow_length_lmu", "arrow_delta_cm",
     "arrow_start_cm", "scale_step", "min_scale", "max_scale", "arrow_step_cm", "arrow_width_cm",
     "arrow_length_cm", "morph_data_ref", "skin_data_ref", "border_width_screen_lmu", "black_color",
-    "white_color", "delay_coeff", "morph_coeff"};
+    "white_color", "delay_coeff", "morph_coeff", "font_color", "font_height"};
 
 const char* const kSymbolValues[] = {
     "",        "0",        "1",         "25",         "4294967295", "4294967296", "-3",     "2.5",
@@ -131,7 +131,7 @@ tme::SymbolPtr build_symbol(std::uint8_t kind, const MapSymbol::IO::ElementPtr& 
 {
     if (kind & 0x40)
         return build_generated_line(kind, element, world, resolver);
-    switch (kind % 6) {
+    switch (kind % 8) {
     case 0:
         return boost::make_shared<tme::AreaSymbol>(element, &world.animations, &world.textures, resolver,
                                                    tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
@@ -146,8 +146,14 @@ tme::SymbolPtr build_symbol(std::uint8_t kind, const MapSymbol::IO::ElementPtr& 
                                                     tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
     case 4:
         return boost::make_shared<tme::SimpleTextSymbol>(element, &world.animations, &world.labelings, &world.fonts);
-    default:
+    case 5:
         return boost::make_shared<tme::TextSymbol>(element, &world.animations, &world.labelings, &world.fonts);
+    case 6:
+        return boost::make_shared<tme::PoiSymbol>(element, &world.animations, &world.labelings, &world.rasters,
+                                                  tme::tmrender::screen);
+    default:
+        return boost::make_shared<tme::PoiWithTextSymbol>(element, &world.animations, &world.labelings,
+                                                          &world.rasters, &world.fonts);
     }
 }
 
@@ -192,6 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const tme::InvalidElementReferenceException&) {
     } catch (const MapSymbol::UnresolvedItemReferenceException&) {
     } catch (const MapSymbol::CyclicItemReferenceException&) {
+    } catch (const tme::AttributeConflictException&) {
     }
     return 0;
 }
