@@ -146,6 +146,16 @@ TEST(DemoStyleKinds, EverySymbolOfEveryKindLoads)
         ASSERT_NE(area, nullptr);
         EXPECT_EQ(area->colors.count, 2u);
         EXPECT_NE(container.get_font(L"main"), nullptr);
+
+        // The raster set's TGA files decode, smallest first, with the hot spot at the bottom.
+        const auto* marker = dynamic_cast<const tme::PointSymbol*>(container.get_symbol(L"kinds.raster_marker").get());
+        ASSERT_NE(marker, nullptr);
+        std::vector<std::uint32_t> widths;
+        for (const auto& raster : marker->raster->rasters()) {
+            widths.push_back(raster->width());
+            EXPECT_EQ(float(raster->hotspot().y), 1.0f);
+        }
+        EXPECT_EQ(widths, (std::vector<std::uint32_t>{16, 24, 32}));
     }
 }
 
