@@ -1,12 +1,12 @@
 #include "tools/demo_city/demo_style.h"
 
+#include "tools/bitmap_font_builder/bitmap_font_builder.h"
 #include "tools/datafile_builder/style_writer.h"
 #include "tools/demo_city/demo_rasters.h"
 
 #include <cstdint>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace demo_city {
 
@@ -207,47 +207,25 @@ std::string variant_library(const std::vector<map_style_use>& uses, bool extrude
     return text.include("common.style").section("symbols", symbols).str();
 }
 
-// The bitmap font: every glyph an outlined box in a cell of its own, rows of 32 cells.
-constexpr int kCellWidth = 10, kCellHeight = 14, kCellsPerRow = 32;
-
-std::set<std::uint32_t> glyph_codes(const std::wstring& letters)
-{
-    std::set<std::uint32_t> codes;
-    for (std::uint32_t c = 33; c < 127; ++c)
-        codes.insert(c);
-    // A descriptor key is one UTF-16 unit: characters beyond it are left to the blank glyph.
-    for (const wchar_t c : letters)
-        if (std::uint32_t(c) > 32 && std::uint32_t(c) <= 0xFFFF)
-            codes.insert(std::uint32_t(c));
-    return codes;
-}
-
+// The bitmap font: printable ASCII and every letter of `letters`, rendered from the system's
+// sans-serif font onto an 8-bit run-length-encoded TGA sheet.
 void add_font(std::map<std::string, std::string>& parts, const std::wstring& letters)
 {
-    const std::set<std::uint32_t> codes = glyph_codes(letters);
-    const int rows = int((codes.size() + kCellsPerRow - 1) / kCellsPerRow);
-    const int width = kCellsPerRow * kCellWidth, height = rows * kCellHeight;
-    std::vector<std::uint8_t> pixels(std::size_t(width) * height, 0);
-    std::ostringstream xml;
-    xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font><info face=\"Demo\" size=\"-14\" padding=\"0,0,0,0\"/>"
-        << "<common lineHeight=\"16\" base=\"13\" scaleW=\"" << width << "\" scaleH=\"" << height << "\" pages=\"1\"/>"
-        << "<chars count=\"" << codes.size() + 1 << "\">"
-        << "<char id=\"32\" x=\"0\" y=\"0\" width=\"0\" height=\"0\" xoffset=\"0\" yoffset=\"0\" xadvance=\"4\"/>";
-    int cell = 0;
-    for (const std::uint32_t code : codes) {
-        const int x = (cell % kCellsPerRow) * kCellWidth + 1, y = (cell / kCellsPerRow) * kCellHeight + 1;
-        for (int dy = 0; dy < kCellHeight - 2; ++dy)
-            for (int dx = 0; dx < kCellWidth - 2; ++dx)
-                if (dy == 0 || dx == 0 || dy == kCellHeight - 3 || dx == kCellWidth - 3)
-                    pixels[std::size_t(y + dy) * width + std::size_t(x + dx)] = 255;
-        xml << "<char id=\"" << code << "\" x=\"" << x << "\" y=\"" << y << "\" width=\"" << kCellWidth - 2
-            << "\" height=\"" << kCellHeight - 2 << "\" xoffset=\"0\" yoffset=\"2\" xadvance=\"" << kCellWidth - 1
-            << "\"/>";
-        ++cell;
-    }
-    xml << "</chars></font>\n";
-    parts["main.fnt"] = xml.str();
-    parts["main.tga"] = db::tga_writer().image(std::uint16_t(width), std::uint16_t(height), pixels).str();
+    bitmap_font_builder::options what;
+    what.pixelSize = 14;
+    what.characters.clear();
+    for (char32_t c = 32; c < 127; ++c)
+        what.characters.push_back(c);
+    // A descriptor key is one UTF-16 unit: characters beyond it are left to the blank glyph.
+    std::set<char32_t> extra;
+    for (const wchar_t c : letters)
+        if (std::uint32_t(c) >= 127 && std::uint32_t(c) <= 0xFFFF)
+            extra.insert(char32_t(c));
+    what.characters.insert(what.characters.end(), extra.begin(), extra.end());
+    const bitmap_font_builder::bitmap_font font = bitmap_font_builder::build(what, "main.tga");
+    const std::vector<std::uint8_t> sheet = bitmap_font_builder::encodeTga(font.sheet, font.width, font.height);
+    parts["main.fnt"] = font.descriptor;
+    parts["main.tga"] = std::string(sheet.begin(), sheet.end());
 }
 
 // The rasters and the texture, each in the file the media section names.
