@@ -52,7 +52,7 @@ std::string common_symbol(const map_style_use& use)
                "\" halo_color=\"@halo\" labeling_ref=\"street_label\" vertical_align=\"center\" "
                "horizontal_align=\"center\"/>";
     if (use.geometry == "poi_with_text")
-        return "<poi_with_text " + name + " raster_ref=\"poi\" width_screen_lmu=\"24\" font=\"main\" font_height=\"11\" font_color=\"" +
+        return "<poi_with_text " + name + " width_screen_lmu=\"16\" raster_ref=\"poi\" font=\"main\" font_height=\"11\" font_color=\"" +
                colour_of(use, "#FF5A3E1B") + "\" halo_color=\"@halo\" labeling_ref=\"poi_label\"/>";
     return "<invisible " + name + "/>";
 }
