@@ -109,21 +109,38 @@ std::vector<demo_city::map_style_use> map_uses()
 
 std::wstring wide_name(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
+// The demo style in memory, loaded in metres with an image loader for its rasters and with
+// recording makers, so that symbols make their nodes while they load.
+class DemoStyle : public testing::Test
+{
+protected:
+    DemoStyle() : images_(new tme::tmrender::CSurfaceManager), metres_(tmmath::SpaceUnit(1.0f))
+    {
+        images_->addLoader(new DemoRasterLoader);
+        images_->setCache(new tme::tmrender::CSurfaceCache);
+    }
+    tme::CSymbolContainer load(const char* style)
+    {
+        return tme::CSymbolContainer(&metres_, images_.get(), folder_, tme::tmrender::DeviceType(0), wide_name(style));
+    }
+
+    const boost::shared_ptr<Map::IO::IFolder> folder_ =
+        Map::IO::create_block_folder(view_of(demo_city::demo_style_block(map_uses(), L"Улица").build()));
+
+private:
+    tme::TInterface<tme::tmrender::CSurfaceManager> images_;
+    tme::tmrender::ProjectCoordSystem metres_;
+    const SymbolTest::ScopedRecordingMakers makers_;
+};
+
 // Every symbol the demo style declares, in both variants, is built by the style library as the
 // class of its kind, and together they use every kind of the format.
-TEST(DemoStyleKinds, EverySymbolOfEveryKindLoads)
+TEST_F(DemoStyle, EverySymbolOfEveryKindLoads)
 {
-    const auto folder = Map::IO::create_block_folder(view_of(demo_city::demo_style_block(map_uses(), L"Улица").build()));
-    tme::TInterface<tme::tmrender::CSurfaceManager> images = new tme::tmrender::CSurfaceManager;
-    images->addLoader(new DemoRasterLoader);
-    images->setCache(new tme::tmrender::CSurfaceCache);
-    tme::tmrender::ProjectCoordSystem metres(tmmath::SpaceUnit(1.0f));
-    const SymbolTest::ScopedRecordingMakers makers; // symbols make their nodes while they load
-
     for (const char* style : {"2d.style", "3d.style"}) {
         SCOPED_TRACE(style);
-        const tme::CSymbolContainer container(&metres, images.get(), folder, tme::tmrender::DeviceType(0), wide_name(style));
-        const auto enumerator = MapSymbol::IO::create_style_library_element_enumerator(folder);
+        const tme::CSymbolContainer container = load(style);
+        const auto enumerator = MapSymbol::IO::create_style_library_element_enumerator(folder_);
         std::set<std::string> kinds;
         for (auto cursor = enumerator->enumerate_elements(enumerator->open_style_library(style), "symbols");
              cursor->is_valid(); cursor->next()) {
