@@ -16,10 +16,12 @@ struct map_style_use
 };
 
 // The city's map style folder, the "_GRAPHLIB_NG" block: "2d.style" and "3d.style" over a
-// shared "common.style", with a symbol for every style name in `uses`, the bitmap font "main"
-// ("main.fnt" and its texture "main.tga") with a glyph for every character of `letters` and of
-// printable ASCII, and the POI icon "poi.png". The two variants differ in the buildings: flat
-// areas in 2d, extruded houses in 3d.
+// shared "common.style", with a symbol for every style name in `uses` and one symbol of every
+// kind of the style format ("kinds.<kind>"), the named animation and labeling groups they use,
+// the bitmap font "main" ("main.fnt" and its texture "main.tga") with a glyph for every
+// character of `letters` and of printable ASCII, the POI icon "poi.png" and the 32-bit TGA
+// rasters and texture of the other kinds. The two variants differ in the buildings: flat areas
+// in 2d, extruded houses in 3d.
 datafile_builder::directory demo_style_block(const std::vector<map_style_use>& uses, const std::wstring& letters);
 
 } // namespace demo_city
