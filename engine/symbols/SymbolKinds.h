@@ -2,6 +2,7 @@
 
 #include "engine/style/StyleTables.h"
 #include "engine/symbols/AreaSymbol.h"
+#include "engine/symbols/AreaWithBorderSymbol.h"
 #include "engine/symbols/ISymbol.h"
 #include "engine/symbols/LineSymbol.h"
 #include "engine/symbols/PointSymbol.h"
@@ -42,19 +43,6 @@ class ModelSymbol : public DefinitionOnlySymbol<tmrender::IModelSymbol>
 {
 public:
     using DefinitionOnlySymbol::DefinitionOnlySymbol;
-};
-
-class AreaWithBorderSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    AreaWithBorderSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                         tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
 };
 
 class AreaWithHeightSymbol : public DefinitionOnlySymbol<tmrender::IAreaSymbol>

@@ -69,6 +69,7 @@ struct MaterialNodeSetup
     float lineWidth = 0;
     std::uint32_t flags = 0x100;                   // bits set on the node's flag word
     bool trianglesMergeLinker = false;             // a new triangle-merging linker of its own
+    bool morphingLinker = false;                   // a new linker merging morph-animated primitives
 };
 
 // How a symbol wants the icon node of one map point set up: its size, then its rasters in
