@@ -3,6 +3,7 @@
 #include "engine/style/StyleTables.h"
 #include "engine/symbols/AreaSymbol.h"
 #include "engine/symbols/AreaWithBorderSymbol.h"
+#include "engine/symbols/HouseSymbol.h"
 #include "engine/symbols/ISymbol.h"
 #include "engine/symbols/LineSymbol.h"
 #include "engine/symbols/PointSymbol.h"
@@ -43,18 +44,6 @@ class ModelSymbol : public DefinitionOnlySymbol<tmrender::IModelSymbol>
 {
 public:
     using DefinitionOnlySymbol::DefinitionOnlySymbol;
-};
-
-class AreaWithHeightSymbol : public DefinitionOnlySymbol<tmrender::IAreaSymbol>
-{
-public:
-    AreaWithHeightSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                         tmrender::DeviceType device)
-        : DefinitionOnlySymbol(element, false)
-    {
-        (void)animations;
-        (void)device;
-    }
 };
 
 class ModelSymbolVolumetric : public ModelSymbol
