@@ -4,8 +4,10 @@
 #include "engine/symbols/AreaSymbol.h"
 #include "engine/symbols/AreaWithBorderSymbol.h"
 #include "engine/symbols/HouseSymbol.h"
+#include "engine/symbols/InvisibleSymbol.h"
 #include "engine/symbols/ISymbol.h"
 #include "engine/symbols/LineSymbol.h"
+#include "engine/symbols/ModelSymbol.h"
 #include "engine/symbols/PointSymbol.h"
 #include "engine/symbols/SimpleTextSymbol.h"
 #include "engine/symbols/TextSymbol.h"
@@ -25,44 +27,11 @@ public:
     tmrender::SceneNodePtr createSceneNode(const tmrender::CustomColor&) override { return {}; }
 };
 
-class InvisibleSymbol : public DefinitionOnlySymbol<tmrender::ISymbol>
+// Traffic data elements: named data that traffic lines refer to; drawn as invisible symbols.
+class TrafficData : public InvisibleSymbol, public SymbolDefinition
 {
 public:
-    // The symbol of the kind "invisible", which draws nothing.
-    InvisibleSymbol() : DefinitionOnlySymbol(nullptr) {}
-    explicit InvisibleSymbol(const MapSymbol::IO::ElementPtr& element) : DefinitionOnlySymbol(element) {}
-    tmrender::SymbolClass getSymbolClass() const override { return tmrender::Invisible; }
-};
-
-class TrafficData : public InvisibleSymbol
-{
-public:
-    using InvisibleSymbol::InvisibleSymbol;
-};
-
-class ModelSymbol : public DefinitionOnlySymbol<tmrender::IModelSymbol>
-{
-public:
-    using DefinitionOnlySymbol::DefinitionOnlySymbol;
-};
-
-class ModelSymbolVolumetric : public ModelSymbol
-{
-public:
-    ModelSymbolVolumetric(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations)
-        : ModelSymbol(element)
-    {
-        (void)animations;
-    }
-};
-
-class ModelSymbolFlat : public ModelSymbol
-{
-public:
-    ModelSymbolFlat(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations) : ModelSymbol(element)
-    {
-        (void)animations;
-    }
+    explicit TrafficData(const MapSymbol::IO::ElementPtr& element) : SymbolDefinition(element) {}
 };
 
 class LineWithWidthSymbol : public DefinitionOnlyLineSymbol

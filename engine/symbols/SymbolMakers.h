@@ -23,6 +23,7 @@ class CTextureFont;
 class IMorphAnimator;
 class ISceneViewPort;
 class ISkinAnimator;
+class ITransformAnimator;
 } // namespace tmrender
 
 // Makes the text render node of a font material node for a viewport; keeps its bound values.
@@ -122,6 +123,16 @@ public:
         std::uint64_t duration, const boost::shared_ptr<tmrender::ParameterScaleFactor>& scale) = 0;
     // Hands a display mode to an animator made by makeParameterAnimator.
     virtual void setParameterDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) = 0;
+    // The transform animator that moves a model's height factor from `start` to `factor` over
+    // `duration`; none by default.
+    virtual boost::shared_ptr<tmrender::ITransformAnimator> makeHeightTransformAnimator(std::uint64_t duration,
+                                                                                     float start, float factor)
+    {
+        (void)duration;
+        (void)start;
+        (void)factor;
+        return {};
+    }
 };
 
 // Installs the makers every symbol built afterwards uses; none restores the makers that make
