@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,55 @@ TEST(HouseGrowupAnimator, BuildsInTheArenaItIsGiven)
         }
     }
     tme::tmrender::RenderObjectArena::destroy(arena);
+}
+
+// Random footprints: attaching either builds a prism whose primitives name only its own vertices
+// or refuses with std::runtime_error and leaves nothing behind.
+TEST(HouseGrowupAnimator, RandomFootprintsBuildWithinTheirVerticesOrAreRefused)
+{
+    std::mt19937 random(1907);
+    std::uniform_int_distribution<int> small(0, 12), type(0, 9), kind(0, 3);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        FlatNode node;
+        const int n = small(random);
+        node.setPoints(std::vector<tmmath::vector2r>(static_cast<std::size_t>(n), tmmath::vector2r{1, 2}));
+        node.first = static_cast<std::uint32_t>(small(random) % 3);
+        node.count = static_cast<std::uint32_t>(small(random));
+        for (int p = small(random) % 5; p > 0; --p) {
+            std::vector<std::uint16_t> indices(static_cast<std::size_t>(small(random)));
+            for (std::uint16_t& index : indices)
+                index = static_cast<std::uint16_t>(small(random));
+            const int k = kind(random);
+            if (k == 0)
+                node.addRange(type(random), static_cast<std::uint32_t>(small(random)), static_cast<std::uint32_t>(small(random)));
+            else if (k == 1)
+                node.addIndexed32(type(random), std::vector<std::uint32_t>(indices.begin(), indices.end()));
+            else
+                node.addIndexed(type(random), indices);
+        }
+        HouseGrowupAnimator animator(10, 5);
+        bool refused = false;
+        try {
+            animator.attach(&node);
+        } catch (const std::runtime_error&) {
+            refused = true;
+        }
+        if (refused) {
+            EXPECT_FALSE(node.morph);
+            EXPECT_TRUE(animator.runningTable.empty());
+            EXPECT_TRUE(animator.finishedTable.empty());
+            continue;
+        }
+        ASSERT_TRUE(node.morph);
+        EXPECT_TRUE(animator_test::pulledWithinMorphVertices(node));
+        animator.advance(1);
+        animator.setDisplayMode(0);
+        animator.setScale({0, 0, 0.5f}, 1.0f);
+        animator.advance(20);
+        animator.finishAll();
+        animator.detach(&node);
+    }
 }
 
 } // namespace
