@@ -34,22 +34,22 @@ public:
             return true;
         if (primitive.indexKind == Indices16) {
             // Indexed lines are kept as they are rather than dropped.
-            std::vector<std::uint16_t> indices(primitive.indices16(), primitive.indices16() + primitive.count);
-            add(indexedNode(primitive.mode, indices), colorIndex, primitive.flags);
+            add(makeIndexedNode(allocator_, primitive.mode, primitive.indices16(), primitive.count), colorIndex,
+                primitive.flags);
             return true;
         }
         const std::uint32_t first = static_cast<std::uint32_t>(primitive.data);
         const std::uint32_t n = primitive.count;
         // Short lines, and lines that 16-bit vertex numbers cannot name, stay whole.
         if (n <= 2 || std::uint64_t(first) + n > 65536) {
-            add(rangeNode(primitive.mode, first, n), colorIndex, 0);
+            add(makeRangeNode(allocator_, primitive.mode, first, n), colorIndex, 0);
             return true;
         }
         generalizeLine(points.data(), n, animator_.maxDeviationSquared, animator_.minLongSectionSquared, kept);
         std::vector<std::uint16_t> indices(kept.size());
         std::transform(kept.begin(), kept.end(), indices.begin(),
                        [first](std::uint32_t k) { return static_cast<std::uint16_t>(first + k); });
-        add(indexedNode(primitive.mode, indices), colorIndex, 0);
+        add(makeIndexedNode(allocator_, primitive.mode, indices.data(), std::uint32_t(indices.size())), colorIndex, 0);
         return true;
     }
 
@@ -59,24 +59,6 @@ private:
         node->colorIndex = colorIndex;
         node->flags = flags;
         renderNodes.push_back(node);
-    }
-
-    CPrimitiveRenderNode* rangeNode(std::int32_t type, std::uint32_t first, std::uint32_t count)
-    {
-        if (allocator_)
-            return allocator_->newPrimitiveNode(PrimitiveType(type), first, count);
-        return newRangeNode(type, first, count);
-    }
-
-    CPrimitiveRenderNode* indexedNode(std::int32_t type, const std::vector<std::uint16_t>& indices)
-    {
-        if (!allocator_)
-            return newIndexedNode(type, indices);
-        auto* array = static_cast<std::uint16_t*>(
-            allocator_->newArray(static_cast<std::uint32_t>(indices.size()), sizeof(std::uint16_t)));
-        std::copy(indices.begin(), indices.end(), array);
-        return allocator_->newIndexedPrimitiveNode(PrimitiveType(type), array,
-                                                   static_cast<std::uint32_t>(indices.size()));
     }
 
     const SVertexStream* source_;

@@ -1,5 +1,6 @@
 #include "engine/animators/MorphAnimatorBase.h"
 
+#include "engine/data/RenderObjectArena.h"
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/scene/IAnimatedSceneNode.h"
 
@@ -63,6 +64,25 @@ CPrimitiveRenderNode* newRangeNode(std::int32_t type, std::uint32_t first, std::
     node->colorIndex = colorIndex;
     node->flags = flags;
     return node;
+}
+
+CPrimitiveRenderNode* makeRangeNode(RenderObjectArena* arena, std::int32_t type, std::uint32_t first,
+                                    std::uint32_t count)
+{
+    if (arena)
+        return arena->newPrimitiveNode(PrimitiveType(type), first, count);
+    return new CPrimitiveRenderNode(PrimitiveType(type), first, count);
+}
+
+CPrimitiveRenderNode* makeIndexedNode(RenderObjectArena* arena, std::int32_t type, const std::uint16_t* indices,
+                                      std::uint32_t count)
+{
+    if (!arena)
+        return new CPrimitiveRenderNode(PrimitiveType(type), indices, count, true);
+    auto* array = static_cast<std::uint16_t*>(arena->newArray(count, sizeof(std::uint16_t)));
+    if (count != 0)
+        std::memcpy(array, indices, count * sizeof(std::uint16_t));
+    return arena->newIndexedPrimitiveNode(PrimitiveType(type), array, count);
 }
 
 CPrimitiveRenderNode* copyPrimitiveNode(const CGraphicsPrimitive& primitive, std::int32_t colorIndex)

@@ -10,6 +10,7 @@
 namespace tme {
 namespace tmrender {
 class IMorphAnimatedSceneNode;
+class RenderObjectArena;
 }
 
 // The operations a morph animator without timed behaviour does nothing in: restart, advance
@@ -63,6 +64,14 @@ tmrender::CPrimitiveRenderNode* newIndexedNode(std::int32_t type, const std::vec
 // A new render node drawing `count` vertices from `first`, with its colour index and flags.
 tmrender::CPrimitiveRenderNode* newRangeNode(std::int32_t type, std::uint32_t first, std::uint32_t count,
                                              std::int32_t colorIndex = 0, std::uint32_t flags = 0);
+// A render node drawing `count` vertices from `first`, made in the arena when one is given (the
+// arena keeps its reference), else on the heap.
+tmrender::CPrimitiveRenderNode* makeRangeNode(tmrender::RenderObjectArena* arena, std::int32_t type,
+                                              std::uint32_t first, std::uint32_t count);
+// A render node drawing a copy of the `count` 16-bit vertex numbers, the copy and the node made in
+// the arena when one is given, else on the heap.
+tmrender::CPrimitiveRenderNode* makeIndexedNode(tmrender::RenderObjectArena* arena, std::int32_t type,
+                                                const std::uint16_t* indices, std::uint32_t count);
 // A new render node drawing what `primitive` draws (index arrays copied), with its flags.
 tmrender::CPrimitiveRenderNode* copyPrimitiveNode(const tmrender::CGraphicsPrimitive& primitive,
                                                   std::int32_t colorIndex);

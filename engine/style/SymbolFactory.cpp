@@ -114,7 +114,7 @@ SymbolPtr SymbolFactory::create(const MapSymbol::IO::ElementPtr& plain, SymbolRe
     if (tag == known_item_simple_text)
         return boost::make_shared<SimpleTextSymbol>(e, A, L, F);
     if (tag == known_item_invisible)
-        return boost::make_shared<InvisibleSymbol>(e);
+        return boost::make_shared<InvisibleSymbol>();
     if (tag == known_item_directional)
         return boost::make_shared<DirectionalSymbol>(e);
     if (tag == known_item_gen_line)

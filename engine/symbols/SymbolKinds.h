@@ -2,12 +2,16 @@
 
 #include "engine/style/StyleTables.h"
 #include "engine/symbols/AreaSymbol.h"
+#include "engine/symbols/AreaWithBorderSymbol.h"
+#include "engine/symbols/HouseSymbol.h"
+#include "engine/symbols/InvisibleSymbol.h"
 #include "engine/symbols/FenceLineSymbol.h"
 #include "engine/symbols/FootLineSymbol.h"
 #include "engine/symbols/ISymbol.h"
 #include "engine/symbols/LineSymbol.h"
 #include "engine/symbols/LineWithAutogenSymbol.h"
 #include "engine/symbols/LineWithWidthSymbol.h"
+#include "engine/symbols/ModelSymbol.h"
 #include "engine/symbols/OneWaySymbol.h"
 #include "engine/symbols/PointSymbol.h"
 #include "engine/symbols/PseudoBoldLineSymbol.h"
@@ -32,66 +36,6 @@ public:
     {
     }
     tmrender::SceneNodePtr createSceneNode(const tmrender::CustomColor&) override { return {}; }
-};
-
-class InvisibleSymbol : public DefinitionOnlySymbol<tmrender::ISymbol>
-{
-public:
-    // The symbol of the kind "invisible", which draws nothing.
-    InvisibleSymbol() : DefinitionOnlySymbol(nullptr) {}
-    explicit InvisibleSymbol(const MapSymbol::IO::ElementPtr& element) : DefinitionOnlySymbol(element) {}
-    tmrender::SymbolClass getSymbolClass() const override { return tmrender::Invisible; }
-};
-
-
-class ModelSymbol : public DefinitionOnlySymbol<tmrender::IModelSymbol>
-{
-public:
-    using DefinitionOnlySymbol::DefinitionOnlySymbol;
-};
-
-class AreaWithBorderSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    AreaWithBorderSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                         tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
-
-class AreaWithHeightSymbol : public DefinitionOnlySymbol<tmrender::IAreaSymbol>
-{
-public:
-    AreaWithHeightSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                         tmrender::DeviceType device)
-        : DefinitionOnlySymbol(element, false)
-    {
-        (void)animations;
-        (void)device;
-    }
-};
-
-class ModelSymbolVolumetric : public ModelSymbol
-{
-public:
-    ModelSymbolVolumetric(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations)
-        : ModelSymbol(element)
-    {
-        (void)animations;
-    }
-};
-
-class ModelSymbolFlat : public ModelSymbol
-{
-public:
-    ModelSymbolFlat(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations) : ModelSymbol(element)
-    {
-        (void)animations;
-    }
 };
 
 

@@ -26,6 +26,7 @@ class CTextureFont;
 class IMorphAnimator;
 class ISceneViewPort;
 class ISkinAnimator;
+class ITransformAnimator;
 } // namespace tmrender
 
 // Makes the text render node of a font material node for a viewport; keeps its bound values.
@@ -72,6 +73,7 @@ struct MaterialNodeSetup
     float lineWidth = 0;
     std::uint32_t flags = 0x100;                   // bits set on the node's flag word
     bool trianglesMergeLinker = false;             // a new triangle-merging linker of its own
+    bool morphingLinker = false;                   // a new linker merging morph-animated primitives
 };
 
 // How a symbol wants the icon node of one map point set up: its size, then its rasters in
@@ -214,6 +216,13 @@ public:
     // Hands a display mode to an animator made by makePoiHeightAnimator; a mode equal to its
     // current one changes nothing.
     virtual void setPoiHeightDisplayMode(tmrender::IMorphAnimator&, std::int32_t) {}
+    // The transform animator that moves a model's height factor from `start` to `factor` over
+    // `duration`; none by default.
+    virtual boost::shared_ptr<tmrender::ITransformAnimator> makeHeightTransformAnimator(std::uint64_t duration,
+                                                                                     float start, float factor)
+        (void)duration;
+        (void)start;
+        (void)factor;
 };
 
 // Installs the makers every symbol built afterwards uses; none restores the makers that make

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/symbols/SymbolKinds.h"
+#include "engine/symbols/InvisibleSymbol.h"
 
 #include <boost/shared_ptr.hpp>
 

@@ -46,7 +46,7 @@ boost::shared_ptr<Data> traffic_data(const MapSymbol::IO::IStyleLibraryElement& 
 } // namespace
 
 TrafficData::TrafficData(const MapSymbol::IO::ElementPtr& element)
-    : InvisibleSymbol(element), values(boost::make_shared<const std::vector<float>>(traffic_values(element->text())))
+    : values(boost::make_shared<const std::vector<float>>(traffic_values(element->text())))
 {
     time = MapSymbol::parse_color_value(element->attribute(common_time_attr));
     delayCoeff = MapSymbol::parse_color_value(element->attribute(delay_coeff_attr));

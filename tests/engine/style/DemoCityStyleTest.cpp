@@ -112,7 +112,10 @@ void check_style(const boost::shared_ptr<Map::IO::IFolder>& folder, const wchar_
     EXPECT_EQ(road(L"roads.streets").width, 800.0f);
     EXPECT_EQ(road(L"roads.ring").width, 1600.0f);
     if (extruded) {
-        EXPECT_EQ(attribute(container, "buildings.houses", "roof_color"), "#FFD9D0C9");
+        const auto* house = dynamic_cast<const tme::AreaWithHeightSymbol*>(houses.get());
+        ASSERT_NE(house, nullptr);
+        ASSERT_EQ(house->colors.count, 4u);
+        EXPECT_EQ(house->colors.data[2], 0xFFD9D0C9u); // the roof
     } else {
         const auto* area = dynamic_cast<const tme::AreaSymbol*>(houses.get());
         ASSERT_NE(area, nullptr);
