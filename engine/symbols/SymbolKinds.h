@@ -2,6 +2,9 @@
 
 #include "engine/style/StyleTables.h"
 #include "engine/symbols/AreaSymbol.h"
+#include "engine/symbols/DirectionalRasterSymbol.h"
+#include "engine/symbols/DirectionalSymbol.h"
+#include "engine/symbols/EntranceArrowSymbol.h"
 #include "engine/symbols/ISymbol.h"
 #include "engine/symbols/LineSymbol.h"
 #include "engine/symbols/PointSymbol.h"
@@ -165,12 +168,6 @@ public:
     }
 };
 
-class DirectionalSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
-{
-public:
-    DirectionalSymbol(const MapSymbol::IO::ElementPtr& element) : DefinitionOnlySymbol(element, false) {}
-};
-
 class LineWithAutogenSymbol : public DefinitionOnlyLineSymbol
 {
 public:
@@ -222,16 +219,6 @@ public:
     }
 };
 
-class DirectionalRasterSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
-{
-public:
-    DirectionalRasterSymbol(const MapSymbol::IO::ElementPtr& element, const RastersTable* rasters)
-        : DefinitionOnlySymbol(element, false)
-    {
-        (void)rasters;
-    }
-};
-
 class PoiSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
 public:
@@ -259,19 +246,6 @@ public:
         (void)fonts;
     }
     tmrender::SymbolClass getSymbolClass() const override { return tmrender::PoiWithText; }
-};
-
-class EntranceArrowSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    EntranceArrowSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                        tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
 };
 
 } // namespace tme
