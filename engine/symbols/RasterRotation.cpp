@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tme {
 
 namespace {
@@ -77,6 +81,154 @@ int rotated_length(int source, float extent)
     return 2 * static_cast<int>(std::floor((extent + 2.0f) * 0.5f - rotation_size_epsilon));
 }
 
+
+// One output row of a turn: where its first pixel centre samples the source (x, y before the
+// column's own step), the turn and half the output width.
+struct RotationRow
+{
+    std::uint32_t* pixels;
+    float x;
+    float y;
+    float c;
+    float s;
+    float halfW;
+};
+
+// Columns [from, to) of a row, one pixel at a time. Positions go through 16.16 fixed point:
+// only images far beyond icon sizes (16384 pixels or more a side) take the general sampler.
+void rotate_columns(const SourceRaster& source, const RotationRow& row, int from, int to)
+{
+    const bool fixedPointFits = source.width < 16384 && source.height < 16384;
+    for (int i = from; i < to; ++i) {
+        const float dx = static_cast<float>(i) + 0.5f - row.halfW;
+        const float x = row.x + row.c * dx;
+        const float y = row.y + row.s * dx;
+        if (!fixedPointFits) {
+            row.pixels[i] = source.sampleBilinear(x, y);
+            continue;
+        }
+        const std::int32_t fx = rotation_fixed_floor(x - 0.5f);
+        const std::int32_t fy = rotation_fixed_floor(y - 0.5f);
+        const int x0 = fx >> 16;
+        const int y0 = fy >> 16;
+        const std::uint32_t tx = (static_cast<std::uint32_t>(fx) >> 8) & 0xFFu;
+        const std::uint32_t ty = (static_cast<std::uint32_t>(fy) >> 8) & 0xFFu;
+        if (x0 < -1 || y0 < -1 || x0 >= source.width || y0 >= source.height) {
+            row.pixels[i] = 0; // the whole block lies outside
+        } else if (x0 >= 0 && y0 >= 0 && x0 + 1 < source.width && y0 + 1 < source.height) {
+            const std::uint8_t* top = source.pixels + std::size_t(y0) * source.pitch + std::size_t(x0) * 4;
+            std::uint32_t p00, p10, p01, p11;
+            std::memcpy(&p00, top, 4);
+            std::memcpy(&p10, top + 4, 4);
+            std::memcpy(&p01, top + source.pitch, 4);
+            std::memcpy(&p11, top + source.pitch + 4, 4);
+            row.pixels[i] = rotation_blend_block(p00, p10, p01, p11, tx, ty);
+        } else {
+            row.pixels[i] = rotation_blend_block(source.pixelAt(x0, y0), source.pixelAt(x0 + 1, y0),
+                                                 source.pixelAt(x0, y0 + 1), source.pixelAt(x0 + 1, y0 + 1), tx, ty);
+        }
+    }
+}
+
+#if defined(__SSE2__)
+
+// Per 16-bit lane a + ((b − a)·t >> 8) on the low 16 bits, kept to 8 bits: the same value as the
+// packed two-channel blend, channel by channel.
+inline __m128i rotation_lerp_lanes(__m128i a, __m128i b, __m128i t)
+{
+    const __m128i step = _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, a), t), 8);
+    return _mm_and_si128(_mm_add_epi16(a, step), _mm_set1_epi16(0x00FF));
+}
+
+inline __m128i rotation_fixed_floor_lanes(__m128 v)
+{
+    const __m128 scaled = _mm_mul_ps(v, _mm_set1_ps(65536.0f));
+    const __m128i truncated = _mm_cvttps_epi32(scaled);
+    // Lanes that truncation rounded up get −1.
+    return _mm_add_epi32(truncated, _mm_castps_si128(_mm_cmplt_ps(scaled, _mm_cvtepi32_ps(truncated))));
+}
+
+// Two output pixels from the 2 × 2 blocks at `first` and `second`, weights in 16-bit lanes
+// (four lanes per pixel).
+inline __m128i rotation_blend_pair(const SourceRaster& source, const std::uint8_t* first, const std::uint8_t* second,
+                                   __m128i tx, __m128i ty)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second)));
+    const __m128i bottom =
+        _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first + source.pitch)),
+                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second + source.pitch)));
+    const __m128i upper = rotation_lerp_lanes(_mm_unpacklo_epi8(top, zero), _mm_unpackhi_epi8(top, zero), tx);
+    const __m128i lower = rotation_lerp_lanes(_mm_unpacklo_epi8(bottom, zero), _mm_unpackhi_epi8(bottom, zero), tx);
+    return rotation_lerp_lanes(upper, lower, ty);
+}
+
+// A row four pixels at a time where all four blocks lie inside the image (or all outside); the
+// rest one by one.
+void rotate_row(const SourceRaster& source, const RotationRow& row, int width)
+{
+    if (source.width >= 16384 || source.height >= 16384 || source.width < 2 || source.height < 2) {
+        rotate_columns(source, row, 0, width);
+        return;
+    }
+    const __m128 rowX = _mm_set1_ps(row.x), rowY = _mm_set1_ps(row.y);
+    const __m128 c = _mm_set1_ps(row.c), s = _mm_set1_ps(row.s), halfW = _mm_set1_ps(row.halfW);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128i lastX = _mm_set1_epi32(source.width - 1), lastY = _mm_set1_epi32(source.height - 1);
+    const __m128i below = _mm_set1_epi32(-1), weightMask = _mm_set1_epi32(0xFF);
+    // Blocks from (−1, −1) to (width − 1, height − 1) touch the image; others read nothing.
+    const __m128i outside = _mm_set1_epi32(-2);
+    const __m128i endX = _mm_set1_epi32(source.width), endY = _mm_set1_epi32(source.height);
+    int i = 0;
+    for (; i + 4 <= width; i += 4) {
+        const __m128 dx =
+            _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(i, i + 1, i + 2, i + 3)), half), halfW);
+        const __m128i fx = rotation_fixed_floor_lanes(_mm_sub_ps(_mm_add_ps(rowX, _mm_mul_ps(c, dx)), half));
+        const __m128i fy = rotation_fixed_floor_lanes(_mm_sub_ps(_mm_add_ps(rowY, _mm_mul_ps(s, dx)), half));
+        const __m128i x0 = _mm_srai_epi32(fx, 16), y0 = _mm_srai_epi32(fy, 16);
+        const __m128i inside = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(x0, below), _mm_cmplt_epi32(x0, lastX)),
+                                             _mm_and_si128(_mm_cmpgt_epi32(y0, below), _mm_cmplt_epi32(y0, lastY)));
+        if (_mm_movemask_epi8(inside) != 0xFFFF) {
+            const __m128i touching =
+                _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(x0, outside), _mm_cmplt_epi32(x0, endX)),
+                              _mm_and_si128(_mm_cmpgt_epi32(y0, outside), _mm_cmplt_epi32(y0, endY)));
+            if (_mm_movemask_epi8(touching) == 0)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row.pixels + i), _mm_setzero_si128());
+            else
+                rotate_columns(source, row, i, i + 4);
+            continue;
+        }
+        alignas(16) std::int32_t xs[4], ys[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(xs), x0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(ys), y0);
+        const std::uint8_t* blocks[4];
+        for (int k = 0; k < 4; ++k)
+            blocks[k] = source.pixels + std::size_t(ys[k]) * source.pitch + std::size_t(xs[k]) * 4;
+
+        // Weights as 16-bit lanes, four per pixel: pixels 0 and 1, then 2 and 3.
+        const __m128i tx = _mm_and_si128(_mm_srli_epi32(fx, 8), weightMask);
+        const __m128i ty = _mm_and_si128(_mm_srli_epi32(fy, 8), weightMask);
+        const __m128i tx16 = _mm_packs_epi32(tx, tx), ty16 = _mm_packs_epi32(ty, ty);
+        const __m128i txPairs = _mm_unpacklo_epi16(tx16, tx16), tyPairs = _mm_unpacklo_epi16(ty16, ty16);
+        const __m128i first = rotation_blend_pair(source, blocks[0], blocks[1], _mm_unpacklo_epi32(txPairs, txPairs),
+                                                  _mm_unpacklo_epi32(tyPairs, tyPairs));
+        const __m128i second = rotation_blend_pair(source, blocks[2], blocks[3], _mm_unpackhi_epi32(txPairs, txPairs),
+                                                   _mm_unpackhi_epi32(tyPairs, tyPairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row.pixels + i), _mm_packus_epi16(first, second));
+    }
+    rotate_columns(source, row, i, width);
+}
+
+#else
+
+void rotate_row(const SourceRaster& source, const RotationRow& row, int width)
+{
+    rotate_columns(source, row, 0, width);
+}
+
+#endif
+
 } // namespace
 
 SourceRaster::SourceRaster(const TInterface<tmrender::ISurface>& image, float hotX, float hotY)
@@ -132,41 +284,12 @@ RotatedRaster rotateRaster(const SourceRaster& source, float degrees)
     const float halfH = static_cast<float>(outHeight) / 2.0f;
     auto* out = static_cast<std::uint8_t*>(result.surface->lock());
     const unsigned outPitch = result.surface->getPitch();
-    // Positions stay within a few pixels of the source, far inside the 16.16 range, for any
-    // image that fits the 32-bit surface sizes.
-    const bool fixedPointFits = source.width < 16384 && source.height < 16384;
     for (int j = 0; out && j < outHeight; ++j) {
-        auto* row = reinterpret_cast<std::uint32_t*>(out + std::size_t(j) * outPitch);
+        RotationRow row{reinterpret_cast<std::uint32_t*>(out + std::size_t(j) * outPitch), 0.0f, 0.0f, c, s, halfW};
         const float dy = static_cast<float>(j) + 0.5f - halfH;
-        const float rowX = w / 2.0f - s * dy;
-        const float rowY = h / 2.0f + c * dy;
-        for (int i = 0; i < outWidth; ++i) {
-            const float dx = static_cast<float>(i) + 0.5f - halfW;
-            const float x = rowX + c * dx;
-            const float y = rowY + s * dx;
-            if (!fixedPointFits) {
-                row[i] = source.sampleBilinear(x, y);
-                continue;
-            }
-            const std::int32_t fx = rotation_fixed_floor(x - 0.5f);
-            const std::int32_t fy = rotation_fixed_floor(y - 0.5f);
-            const int x0 = fx >> 16;
-            const int y0 = fy >> 16;
-            const std::uint32_t tx = (static_cast<std::uint32_t>(fx) >> 8) & 0xFFu;
-            const std::uint32_t ty = (static_cast<std::uint32_t>(fy) >> 8) & 0xFFu;
-            if (x0 >= 0 && y0 >= 0 && x0 + 1 < source.width && y0 + 1 < source.height) {
-                const std::uint8_t* top = source.pixels + std::size_t(y0) * source.pitch + std::size_t(x0) * 4;
-                std::uint32_t p00, p10, p01, p11;
-                std::memcpy(&p00, top, 4);
-                std::memcpy(&p10, top + 4, 4);
-                std::memcpy(&p01, top + source.pitch, 4);
-                std::memcpy(&p11, top + source.pitch + 4, 4);
-                row[i] = rotation_blend_block(p00, p10, p01, p11, tx, ty);
-            } else {
-                row[i] = rotation_blend_block(source.pixelAt(x0, y0), source.pixelAt(x0 + 1, y0),
-                                              source.pixelAt(x0, y0 + 1), source.pixelAt(x0 + 1, y0 + 1), tx, ty);
-            }
-        }
+        row.x = w / 2.0f - s * dy;
+        row.y = h / 2.0f + c * dy;
+        rotate_row(source, row, outWidth);
     }
     result.surface->unlock();
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -122,6 +123,34 @@ TEST(RasterRotation, QuarterTurnsMovePixelsAndEdgesFade)
     const std::uint32_t rimAlpha = wordAt(diagonal.surface, 6, 0) >> 24;
     EXPECT_GT(rimAlpha, 0u);
     EXPECT_LT(rimAlpha, 0xFFu);
+}
+
+TEST(RasterRotation, EveryPixelSamplesTheSourceAtItsTurnedCentre)
+{
+    // Wide enough for runs of whole blocks inside the image and ragged edges at every angle.
+    std::vector<std::uint32_t> pixels(37 * 23);
+    std::uint32_t seed = 12345;
+    for (auto& pixel : pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        const std::uint32_t alpha = seed >> 24;
+        pixel = (alpha << 24) | ((((seed >> 16) & 0xFF) * alpha / 255) << 16) | ((((seed >> 8) & 0xFF) * alpha / 255) << 8) |
+                ((seed & 0xFF) * alpha / 255);
+    }
+    const SourceRaster source(wordSurface(37, 23, pixels), 0.5f, 0.5f);
+    for (float degrees : {11.25f, 33.75f, 123.75f, 200.0f, 348.75f}) {
+        const RotatedRaster turned = tme::rotateRaster(source, degrees);
+        const float s = std::sin(degrees * 0.017453294f), c = std::cos(degrees * 0.017453294f);
+        const int width = turned.surface->getSize().x, height = turned.surface->getSize().y;
+        int mismatches = 0;
+        for (int j = 0; j < height; ++j)
+            for (int i = 0; i < width; ++i) {
+                const float dx = i + 0.5f - width / 2.0f, dy = j + 0.5f - height / 2.0f;
+                const std::uint32_t expected = source.sampleBilinear(37 / 2.0f + c * dx - s * dy, 23 / 2.0f + s * dx + c * dy);
+                if (!nearlyEqual(wordAt(turned.surface, i, j), expected))
+                    ++mismatches;
+            }
+        EXPECT_EQ(mismatches, 0) << degrees << " degrees";
+    }
 }
 
 TEST(RasterRotation, SamplesBlendTwoChannelsAtATime)
