@@ -3,6 +3,8 @@
 #include "engine/scene/ISurface.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace tme {
 
@@ -15,10 +17,11 @@ struct RotatedRaster
     float hotSpotY = 0.0f;
 };
 
-// A read view of one icon image as premultiplied 0xAARRGGBB words. Images of fewer than four
-// bytes per pixel are first copied into a 32-bit image of their own (RGB opaque, alpha-only as
-// white of that coverage, luminance as opaque grey, other formats transparent), so reads never
-// leave the pixel buffer. A null surface reads as an image of 0 × 0.
+// A read view of one icon image as premultiplied 0xAARRGGBB words. The view reads a copy of
+// the image inside a frame of one transparent pixel on each side, shared by copies of the view,
+// so reads never leave a buffer: images of fewer than four bytes per pixel are widened into it
+// (RGB opaque, alpha-only as white of that coverage, luminance as opaque grey, other formats
+// transparent). A null surface reads as an image of 0 × 0.
 struct SourceRaster
 {
     SourceRaster(const TInterface<tmrender::ISurface>& image, float hotX, float hotY);
@@ -34,8 +37,9 @@ struct SourceRaster
     float hotSpotY = 0.0f;
     int width = 0;
     int height = 0;
-    const std::uint8_t* pixels = nullptr;
-    unsigned pitch = 0;
+    const std::uint8_t* pixels = nullptr; // the first image pixel inside `framed`
+    unsigned pitch = 0;                   // bytes per row of `framed`
+    std::shared_ptr<const std::vector<std::uint32_t>> framed;
 };
 
 // The image turned by `degrees` about its centre (counter-clockwise on screen, where y points
