@@ -29,7 +29,12 @@ const char* const kSymbolAttributes[] = {
     "letter_spacing_em", "new_fonts",       "halo_font",         "font_scale",       "animation_ref",
     "labeling_ref",   "type",              "time",              "margin_top",       "max_margin_left_lmu",
     "duplication_spacing_lmu", "endings_offset_lmu", "label_margins_lmu", "screen_offset_x_lmu",
-    "screen_offset_y_lmu", "border_color"};
+    "screen_offset_y_lmu", "border_color",
+    "arrow_color", "arrow_border_color", "circle_level0_color", "circle_level1_color", "circle_level2_color",
+    "move_radius_screen_lmu", "stop_radius_screen_lmu", "stop_level1_radius_percent", "stop_level2_radius_percent",
+    "rotation_atlas_size", "border_width_screen_lmu", "tip_height_multiplier", "wing_width_multiplier",
+    "wing_height_multiplier", "scale_step", "min_scale", "max_scale", "tip_movement_amplitude_cm",
+    "tip_movement_time", "tip_movement_initial_delay"};
 
 const char* const kSymbolValues[] = {
     "",        "0",        "1",         "25",         "4294967295", "4294967296", "-3",     "2.5",
@@ -87,7 +92,7 @@ SymbolTest::FakeElementPtr fuzz_element(FuzzInput& input, const std::string& tag
 tme::SymbolPtr build_symbol(std::uint8_t kind, const MapSymbol::IO::ElementPtr& element, SymbolFuzzWorld& world,
                             tme::SymbolResolver& resolver)
 {
-    switch (kind % 6) {
+    switch (kind % 9) {
     case 0:
         return boost::make_shared<tme::AreaSymbol>(element, &world.animations, &world.textures, resolver,
                                                    tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
@@ -102,6 +107,13 @@ tme::SymbolPtr build_symbol(std::uint8_t kind, const MapSymbol::IO::ElementPtr& 
                                                     tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
     case 4:
         return boost::make_shared<tme::SimpleTextSymbol>(element, &world.animations, &world.labelings, &world.fonts);
+    case 6:
+        return boost::make_shared<tme::DirectionalSymbol>(element);
+    case 7:
+        return boost::make_shared<tme::DirectionalRasterSymbol>(element, &world.rasters);
+    case 8:
+        return boost::make_shared<tme::EntranceArrowSymbol>(element, &world.animations, nullptr,
+                                                            tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
     default:
         return boost::make_shared<tme::TextSymbol>(element, &world.animations, &world.labelings, &world.fonts);
     }
