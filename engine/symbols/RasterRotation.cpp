@@ -2,6 +2,7 @@
 
 #include "engine/scene/CSysMemSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -237,13 +238,13 @@ SourceRaster::SourceRaster(const TInterface<tmrender::ISurface>& image, float ho
     : surface(image), hotSpotX(hotX), hotSpotY(hotY)
 {
     const auto* from = surface ? static_cast<const std::uint8_t*>(surface->lock()) : nullptr;
-    if (from) {
-        width = surface->getSize().x;
-        height = surface->getSize().y;
+    if (surface) {
+        width = std::max(surface->getSize().x, 0);
+        height = std::max(surface->getSize().y, 0);
     }
     const std::size_t framedWidth = std::size_t(width) + 2;
     auto copy = std::make_shared<std::vector<std::uint32_t>>(framedWidth * (std::size_t(height) + 2), 0u);
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; from && y < height; ++y) {
         const std::uint8_t* row = from + std::size_t(y) * surface->getPitch();
         std::uint32_t* out = copy->data() + (std::size_t(y) + 1) * framedWidth + 1;
         for (int x = 0; x < width; ++x)
