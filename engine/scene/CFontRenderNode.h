@@ -35,6 +35,7 @@ public:
 
     // Entry 0 of the stream tints the drawn texts.
     void setColors(SColorStream* colors) { colors_ = colors; }
+    SColorStream* getColors() const { return colors_.get(); }
 
     // The viewport's scale, written by the owner before each frame.
     float viewScale = 0.0f;

@@ -14,6 +14,9 @@ class CVertexRenderNodeList;
 class IMaterialRenderNode;
 class ISceneViewPort;
 class STextureStream;
+namespace labeling {
+class IPlacementTree;
+}
 
 // The scene a render pass draws, as its nodes reach it.
 class ISceneContext
@@ -56,6 +59,8 @@ struct SRenderTreeContext
     std::uint8_t depthTest = 0;
     // The directional icon textures in force for the children.
     STextureStream* directionalTextures = nullptr;
+    // The label placement tree of a labelling pass; null in render passes.
+    labeling::IPlacementTree* labelTree = nullptr;
 };
 
 } // namespace tmrender
