@@ -1,4 +1,11 @@
-// Line generalization against Boost.Geometry's simplify (Douglas-Peucker) at the same tolerance.
+// Icon rotation against Qt's smooth transformation, and line generalization against
+// Boost.Geometry's simplify (Douglas-Peucker) at the same tolerance.
+//
+// A 64 × 64 premultiplied icon (a shaded disc with a pointer) turned to the 32 angles a
+// directional icon is drawn at (0, 11.25, ... 348.75 degrees), by rotateRaster and by
+// QImage::transformed with a rotation by the same angle and Qt::SmoothTransformation (bilinear).
+// The outputs differ in size by a pixel or two, so the ratio is of the time per output pixel.
+// Goal: ours/Qt <= 3.
 //
 // 500 lines of 200 points each (a random walk whose heading turns by up to ±30° per step of 1 to
 // 5 units), each a line-strip node of its own, generalized by attaching a LineGeneralizationAnimator
@@ -11,13 +18,19 @@
 #include "engine/animators/LineGeneralizationAnimator.h"
 #include "engine/data/SharedStream.h"
 #include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/scene/CSysMemSurface.h"
 #include "engine/scene/IAnimatedSceneNode.h"
+#include "engine/symbols/RasterRotation.h"
+
+#include <QImage>
+#include <QTransform>
 
 #include <benchmark/benchmark.h>
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/linestring.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +46,81 @@ using BoostLine = bg::model::linestring<BoostPoint>;
 using tmmath::vector2r;
 
 constexpr float tolerance = 0.5f;
+
+constexpr int icon_size = 64;
+constexpr int icon_angles = 32;
+
+// A shaded disc with a pointer, premultiplied 0xAARRGGBB, soft at its rim.
+std::vector<std::uint32_t> iconPixels()
+{
+    std::vector<std::uint32_t> pixels(icon_size * icon_size);
+    for (int y = 0; y < icon_size; ++y)
+        for (int x = 0; x < icon_size; ++x) {
+            const float dx = x + 0.5f - icon_size / 2.0f, dy = y + 0.5f - icon_size / 2.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const bool pointer = dy < 0 && std::fabs(dx) < -dy * 0.3f;
+            const float coverage = pointer ? 1.0f : std::max(0.0f, std::min(1.0f, 28.0f - r));
+            const std::uint32_t a = static_cast<std::uint32_t>(coverage * 255.0f + 0.5f);
+            const std::uint32_t shade = static_cast<std::uint32_t>(120 + 100 * (y / float(icon_size)));
+            const std::uint32_t red = pointer ? 220 : 40, green = shade, blue = 255 - shade / 2;
+            pixels[y * icon_size + x] = (a << 24) | ((red * a / 255) << 16) | ((green * a / 255) << 8) | (blue * a / 255);
+        }
+    return pixels;
+}
+
+struct IconFixture
+{
+    std::vector<std::uint32_t> pixels = iconPixels();
+    tme::TInterface<tme::tmrender::ISurface> surface{
+        new tme::tmrender::CSysMemSurface(tme::tmrender::SF_ARGB8888, {icon_size, icon_size}, pixels.data(), 0u)};
+    tme::SourceRaster source{surface, 0.5f, 0.5f};
+    QImage image{reinterpret_cast<const uchar*>(pixels.data()), icon_size, icon_size, icon_size * 4,
+                 QImage::Format_ARGB32_Premultiplied};
+};
+
+IconFixture& icons()
+{
+    static IconFixture f;
+    return f;
+}
+
+float iconAngle(int l) { return static_cast<float>(l) * 360.0f / icon_angles; }
+
+// Output pixels made.
+std::size_t oursRotate()
+{
+    std::size_t pixels = 0;
+    for (int l = 0; l < icon_angles; ++l) {
+        const tme::RotatedRaster turned = tme::rotateRaster(icons().source, iconAngle(l));
+        pixels += std::size_t(turned.surface->getPixelCount());
+    }
+    return pixels;
+}
+
+// Qt's y axis points down as ours does, and its positive angles turn the other way.
+std::size_t qtRotate()
+{
+    std::size_t pixels = 0;
+    for (int l = 0; l < icon_angles; ++l) {
+        const QImage turned = icons().image.transformed(QTransform().rotate(-iconAngle(l)), Qt::SmoothTransformation);
+        pixels += std::size_t(turned.width()) * std::size_t(turned.height());
+    }
+    return pixels;
+}
+
+void BM_OursRotateIcon(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(oursRotate());
+}
+BENCHMARK(BM_OursRotateIcon);
+
+void BM_QtTransformIcon(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qtRotate());
+}
+BENCHMARK(BM_QtTransformIcon);
 
 std::vector<std::vector<vector2r>> wigglyLines()
 {
@@ -200,6 +288,14 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+
+    const std::size_t oursPixels = oursRotate(), qtPixels = qtRotate();
+    const double oursIcon = best([] { return oursRotate(); });
+    const double qtIcon = best([] { return qtRotate(); });
+    std::printf("icon rotation: %dx%d at %d angles: ours %zu pixels in %.3f ms (%.2f ns/pixel), Qt smooth %zu pixels "
+                "in %.3f ms (%.2f ns/pixel): ours/Qt per pixel %.2f (goal <= 3)\n",
+                icon_size, icon_size, icon_angles, oursPixels, oursIcon * 1e3, oursIcon * 1e9 / oursPixels, qtPixels,
+                qtIcon * 1e3, qtIcon * 1e9 / qtPixels, (oursIcon / oursPixels) / (qtIcon / qtPixels));
 
     Fixture& f = fixture();
     const double ours = best([&] { return oursGeneralize(f.nodes); });

@@ -1,84 +1,29 @@
 #pragma once
 
+// Every symbol kind of the style format, for the factory that makes them by keyword.
 #include "engine/style/StyleTables.h"
 #include "engine/symbols/AreaSymbol.h"
 #include "engine/symbols/AreaWithBorderSymbol.h"
-#include "engine/symbols/HouseSymbol.h"
-#include "engine/symbols/InvisibleSymbol.h"
+#include "engine/symbols/DirectionalRasterSymbol.h"
+#include "engine/symbols/DirectionalSymbol.h"
+#include "engine/symbols/EntranceArrowSymbol.h"
 #include "engine/symbols/FenceLineSymbol.h"
 #include "engine/symbols/FootLineSymbol.h"
+#include "engine/symbols/HouseSymbol.h"
 #include "engine/symbols/ISymbol.h"
+#include "engine/symbols/InvisibleSymbol.h"
 #include "engine/symbols/LineSymbol.h"
 #include "engine/symbols/LineWithAutogenSymbol.h"
 #include "engine/symbols/LineWithWidthSymbol.h"
 #include "engine/symbols/ModelSymbol.h"
 #include "engine/symbols/OneWaySymbol.h"
+#include "engine/symbols/PoiSymbol.h"
+#include "engine/symbols/PoiWithTextSymbol.h"
 #include "engine/symbols/PointSymbol.h"
 #include "engine/symbols/PseudoBoldLineSymbol.h"
 #include "engine/symbols/PseudoBoldPointSymbol.h"
 #include "engine/symbols/RailroadLineSymbol.h"
-#include "engine/symbols/PoiSymbol.h"
-#include "engine/symbols/PoiWithTextSymbol.h"
 #include "engine/symbols/SimpleTextSymbol.h"
 #include "engine/symbols/TextSymbol.h"
-#include "engine/symbols/TrafficLineSymbol.h"
-
-// The symbol kinds of the style format whose drawing is not built yet. Each keeps its
-// definition (SymbolDefinition) and takes the tables its kind may refer to.
-namespace tme {
-
-// A line-like kind that keeps only its definition: no colours, draws nothing, no animators.
-class DefinitionOnlyLineSymbol : public LineSymbol, public SymbolDefinition
-{
-public:
-    DefinitionOnlyLineSymbol(const MapSymbol::IO::ElementPtr& element, tmrender::DeviceType device, bool flag)
-        : LineSymbol(device), SymbolDefinition(element, flag)
-    {
-    }
-    tmrender::SceneNodePtr createSceneNode(const tmrender::CustomColor&) override { return {}; }
-};
-
-
-
-
-
-
-
-
-class DirectionalSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
-{
-public:
-    DirectionalSymbol(const MapSymbol::IO::ElementPtr& element) : DefinitionOnlySymbol(element, false) {}
-};
-
-
-
-
-
-class DirectionalRasterSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
-{
-public:
-    DirectionalRasterSymbol(const MapSymbol::IO::ElementPtr& element, const RastersTable* rasters)
-        : DefinitionOnlySymbol(element, false)
-    {
-        (void)rasters;
-    }
-};
-
-class EntranceArrowSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    EntranceArrowSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                        tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
-
-} // namespace tme
-
-// The traffic data kinds derive from InvisibleSymbol above.
 #include "engine/symbols/TrafficLineData.h"
+#include "engine/symbols/TrafficLineSymbol.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/ISurface.h"
 #include "engine/scene/SColorStream.h"
 #include "engine/style/SurfaceProxy.h"
+#include "engine/symbols/RasterRotation.h"
 #include "engine/scene/ITextRenderNodeProvider.h"
 #include "engine/scene/TextAlignment.h"
 #include "engine/symbols/StyleReaders.h"
@@ -102,6 +103,12 @@ struct PoiWithTextNodeSetup
     float lineHeightFactor = 1;
     tmrender::StreamRef<tmrender::SColorStream> colors;
     tmrender::SLabelOffset offset;
+// How a symbol wants the node of a directional icon set up: its size, then one list of turned
+// copies per icon image, each in order of increasing angle.
+struct DirectionalRasterNodeSetup
+    float screenWidth = 0;
+    float referenceScale = 0;
+    std::vector<std::vector<RotatedRaster>> rotationSets;
 };
 
 // What an appearance animator fades: from `from` to `to` over `duration`, with the colour
@@ -196,6 +203,7 @@ public:
         std::uint64_t duration, const boost::shared_ptr<tmrender::ParameterScaleFactor>& scale) = 0;
     // Hands a display mode to an animator made by makeParameterAnimator.
     virtual void setParameterDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) = 0;
+    virtual tmrender::SceneNodePtr makeDirectionalRasterNode(const DirectionalRasterNodeSetup&) { return {}; }
     // The morph animators of generated line kinds; none by default.
     virtual boost::shared_ptr<tmrender::IMorphAnimator> makePseudoBoldLineAnimator(const PseudoBoldAnimatorSetup&)
     {

@@ -31,6 +31,11 @@ const char* const kSymbolAttributes[] = {
     "labeling_ref",   "type",              "time",              "margin_top",       "max_margin_left_lmu",
     "duplication_spacing_lmu", "endings_offset_lmu", "label_margins_lmu", "screen_offset_x_lmu",
     "screen_offset_y_lmu", "border_color",
+    "arrow_color", "arrow_border_color", "circle_level0_color", "circle_level1_color", "circle_level2_color",
+    "move_radius_screen_lmu", "stop_radius_screen_lmu", "stop_level1_radius_percent", "stop_level2_radius_percent",
+    "rotation_atlas_size", "tip_height_multiplier", "wing_width_multiplier",
+    "wing_height_multiplier", "tip_movement_amplitude_cm",
+    "tip_movement_time", "tip_movement_initial_delay",
     "width_map_cm", "dash_length_map_cm", "space_length_map_cm", "peak_offset", "arrow_width_map_cm",
     "arrow_length_map_cm", "start_gap_screen_lmu", "end_gap_screen_lmu", "min_length_screen_lmu",
     "max_deviation_lmu", "deviation_reference_scale", "min_long_section_cm", "border_width_map_cm",
@@ -131,7 +136,7 @@ tme::SymbolPtr build_symbol(std::uint8_t kind, const MapSymbol::IO::ElementPtr& 
 {
     if (kind & 0x40)
         return build_generated_line(kind, element, world, resolver);
-    switch (kind % 8) {
+    switch (kind % 14) {
     case 0:
         return boost::make_shared<tme::AreaSymbol>(element, &world.animations, &world.textures, resolver,
                                                    tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
@@ -151,9 +156,26 @@ tme::SymbolPtr build_symbol(std::uint8_t kind, const MapSymbol::IO::ElementPtr& 
     case 6:
         return boost::make_shared<tme::PoiSymbol>(element, &world.animations, &world.labelings, &world.rasters,
                                                   tme::tmrender::screen);
-    default:
+    case 7:
         return boost::make_shared<tme::PoiWithTextSymbol>(element, &world.animations, &world.labelings,
                                                           &world.rasters, &world.fonts);
+    case 8:
+        return boost::make_shared<tme::DirectionalSymbol>(element);
+    case 9:
+        return boost::make_shared<tme::DirectionalRasterSymbol>(element, &world.rasters);
+    case 10:
+        return boost::make_shared<tme::EntranceArrowSymbol>(element, &world.animations, nullptr,
+                                                            tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
+    case 11:
+        return boost::make_shared<tme::AreaWithBorderSymbol>(element, &world.animations, nullptr,
+                                                             tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
+    case 12:
+        return boost::make_shared<tme::AreaWithHeightSymbol>(element, &world.animations,
+                                                             tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0));
+    default:
+        if (kind & 0x80)
+            return boost::make_shared<tme::ModelSymbolVolumetric>(element, &world.animations);
+        return boost::make_shared<tme::ModelSymbolFlat>(element, &world.animations);
     }
 }
 
