@@ -1,4 +1,5 @@
 #include "ObjectBlockFixture.h"
+#include "support/SublayerFakes.h"
 
 #include "engine/data/InvisibleSublayerRTree.h"
 #include "engine/data/InvisibleSublayerSceneNode.h"
@@ -160,5 +161,40 @@ TEST(InvisibleSublayerSceneNode, AsksTheTreeOnlyInsideItsRangeWithAViewport)
         f.file->starts.clear();
         EXPECT_FALSE(node->hitTest(processor));
         EXPECT_EQ(!f.file->starts.empty(), c.reads) << c.scale;
+    }
+}
+
+TEST(InvisibleSublayer, OnlyAnInvisibleSublayersRootsIdentifyFromTheDataFile)
+{
+    for (const bool invisible : {true, false}) {
+        InvisibleFixture f;
+        Sublayer::Inputs in;
+        in.name = L"places";
+        in.visibility = [](float) -> std::uint32_t { return 1; };
+        DrawingVersionGroup::Entry entry;
+        entry.drawing_version = sublayer_test::version(L"points", 0);
+        entry.identify = IdentifyScaleRange(0, 0);
+        in.drawingVersions.entries[screen] = entry;
+        in.invisibleTree = f.tree;
+        in.invisible = invisible;
+        Sublayer sublayer(in);
+        sublayer_test::FixedViewPort viewport;
+        viewport.setView(sublayer_test::box(0, 0, 10, 10), 500);
+        sublayer.setViewport(&viewport);
+
+        ShapeProcessor processor;
+        processor.scale = 500;
+        processor.shapes[IIdentifyProcessor::identified_geometry] = {{5, 5, 10}, {0, 0, -1}, 0};
+        ISceneNode* phase = sublayer.nodeForPhase(L"points");
+        ASSERT_NE(phase, nullptr);
+        f.file->starts.clear();
+        phase->hitTest(processor);
+        EXPECT_EQ(!f.file->starts.empty(), invisible) << invisible;
+
+        // Without a viewport the roots cannot place the pick shape on the map.
+        sublayer.setViewport(nullptr);
+        f.file->starts.clear();
+        phase->hitTest(processor);
+        EXPECT_TRUE(f.file->starts.empty());
     }
 }
