@@ -265,3 +265,24 @@ TEST_F(SwitcherFixture, AHiddenSourceShownAgainRestartsItsMaterialsAnimation)
     switcher.update({1000, 1000, 2000, 2000}); // already shown: no second restart
     EXPECT_EQ(animator->restarted.size(), 1u);
 }
+
+TEST(IndoorSwitcherInput, ReferencesOutsideTheBlockNameNothing)
+{
+    // A second plan named by layer 0, with sources in layer 0 and in a layer past the block's.
+    MemoryFile file(city_block({{1, 1, {{1, 2}}}, {0, 7, {{0, 3}, {99, 2}}}}));
+    Version version(2);
+    SectionProvider sections(file.file, &version);
+    IndoorSwitcher switcher;
+    switcher.add_data_source(kCity, sections);
+    FakeIndoorSublayer houseLayer{houses}, roadLayer{roads};
+    for (auto* sublayer : {&houseLayer, &roadLayer})
+        switcher.add_sublayer(kCity, boost::shared_ptr<IIndoorSublayer>(sublayer, [](IIndoorSublayer*) {}));
+    EXPECT_TRUE(houseLayer.predicate); // still a source sublayer through the valid references
+    EXPECT_FALSE(roadLayer.predicate);
+
+    // A node of a sublayer the block does not have is left as it is, its children unvisited.
+    const SceneNodePtr stranger = object_node(2, 99);
+    stranger->flags |= IndoorSwitcher::hidden_bit;
+    EXPECT_FALSE(switcher.hide_ordinal_source_objects(kCity, stranger.get()));
+    EXPECT_FALSE(shown(stranger.get()));
+}
