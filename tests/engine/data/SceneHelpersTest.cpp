@@ -21,7 +21,8 @@ TEST(RasterChoice, NearestSizeAndMultiplier)
     {
         float wanted;
         std::uint32_t raster, multiplier;
-    } cases[] = {{20, 1, 1}, {21, 2, 1}, {40, 3, 1}, {56, 3, 2}, {32, 3, 1}, {1, 1, 1}, {1e12f, 3, 0xFFFF}};
+    } cases[] = {{20, 1, 1}, {21, 2, 1}, {40, 3, 1}, {56, 3, 2}, {32, 3, 1}, {1, 1, 1}, {1e12f, 3, 0xFFFF},
+                 {std::numeric_limits<float>::quiet_NaN(), 1, 1}}; // NaN counts as size 0
     for (const auto& c : cases) {
         const RasterChoice choice = chooseRasterBySize(sizes, c.wanted);
         EXPECT_EQ(choice.raster, c.raster) << c.wanted;
