@@ -194,8 +194,10 @@ std::uint32_t DataSourceManager::load_city(tml::IReadFile* file, const boost::sh
         scene.second->indoor_switcher.add_data_source(id, sections);
     // A built scene takes the new city in by being built again.
     for (const auto& scene : impl_->scenes)
-        if (scene.second->view_settings_section)
+        if (scene.second->view_settings_section && scene.second->camera)
             impl_->build_scene(scene.first, UnknownSymbolHandler());
+        else if (scene.second->view_settings_section)
+            impl_->prepare_loading(scene.first); // a scene without camera has only its trees
     return id;
 }
 

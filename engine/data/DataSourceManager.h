@@ -105,6 +105,13 @@ public:
     // from the stream (which must hold a complete "view_settings" document). Throws
     // std::runtime_error for a stream that cannot be read in full.
     boost::shared_ptr<ViewSettings> create_view_settings(tml::IReadFile* stream) const;
+    // Registers a scene under the given id with view settings read from the stream, without
+    // camera, style, map, city projects or sublayers: its trees, its loading state and its
+    // registration with the loader only; remove_scene removes it. Throws std::runtime_error
+    // without a city or for a stream that cannot be read in full, std::invalid_argument for a
+    // taken or 0 id or no stream, and nothing is registered then; an error while preparing the
+    // trees (as in a build) leaves the scene registered.
+    void create_scene_with_view_settings(std::uint32_t scene, tml::IReadFile* stream);
     void set_object_model_table(std::uint32_t scene, const ObjectModelTable* models);
     void set_model_styling_mode(std::uint32_t scene, bool enabled);
 

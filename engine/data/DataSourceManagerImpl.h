@@ -135,6 +135,9 @@ struct DataSourceManager::Impl
 
     // Building.
     void build_scene(std::uint32_t scene, const UnknownSymbolHandler& handler);
+    // The scene's view settings and trees per city, its loading state and its registration with
+    // the loader, from its view settings section.
+    void prepare_loading(std::uint32_t scene);
     void attach_city(std::uint32_t city, std::uint32_t scene);
     void make_part(std::uint32_t city, std::uint32_t scene, std::uint32_t sublayer,
                    const std::vector<boost::shared_ptr<SublayerGroupSwitcher>>& switchers);

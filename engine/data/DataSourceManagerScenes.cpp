@@ -51,14 +51,14 @@ boost::shared_ptr<InvisibleSublayerRTree> identify_tree(const DataProviderInfo& 
 
 // The whole of a read file: its size, then that many bytes and a terminating zero. Throws when
 // the file does not give them all.
-std::vector<unsigned char> read_whole(tml::IReadFile& stream)
+std::vector<unsigned char> read_whole(tml::IReadFile& stream, const std::string& operation)
 {
     const std::int32_t size = stream.getSize();
     if (size < 0 || size == std::numeric_limits<std::int32_t>::max())
-        throw std::runtime_error("create_view_settings: the stream has no valid size");
+        throw std::runtime_error(operation + ": the stream has no valid size");
     std::vector<unsigned char> buffer(static_cast<std::size_t>(size) + 1, 0);
     if (size > 0 && stream.read(buffer.data(), size) != size)
-        throw std::runtime_error("create_view_settings: the stream ends before its size");
+        throw std::runtime_error(operation + ": the stream ends before its size");
     return buffer;
 }
 
@@ -75,7 +75,20 @@ void DataSourceManager::Impl::build_scene(std::uint32_t sceneId, const UnknownSy
         boost::bind(&DataSourceManager::on_loading_mode_change, &owner, sceneId, _1));
     record.map = map;
     maps[sceneId] = map;
+    prepare_loading(sceneId);
+    for (const auto& entry : cities)
+        attach_city(entry.first, sceneId);
+    report_unknown_symbols(record, handler);
+    std::vector<SublayerId> drawable;
+    for (const auto& flag : scene_states.at(sceneId).drawable)
+        if (flag.second)
+            drawable.push_back(flag.first);
+    record.indoor_switcher.set_active_sublayers(drawable);
+}
 
+void DataSourceManager::Impl::prepare_loading(std::uint32_t sceneId)
+{
+    DataConsumerInfo& record = *scenes.at(sceneId);
     record.sublayer_trees.clear();
     record.view_settings.clear();
     for (const auto& entry : cities) {
@@ -91,14 +104,6 @@ void DataSourceManager::Impl::build_scene(std::uint32_t sceneId, const UnknownSy
     }
     rebuild_state(sceneId);
     register_with_loader(sceneId);
-    for (const auto& entry : cities)
-        attach_city(entry.first, sceneId);
-    report_unknown_symbols(record, handler);
-    std::vector<SublayerId> drawable;
-    for (const auto& flag : scene_states.at(sceneId).drawable)
-        if (flag.second)
-            drawable.push_back(flag.first);
-    record.indoor_switcher.set_active_sublayers(drawable);
 }
 
 void DataSourceManager::Impl::report_unknown_symbols(const DataConsumerInfo& record,
@@ -207,6 +212,8 @@ void DataSourceManager::set_view_settings(std::uint32_t scene, const boost::shar
     DataConsumerInfo& record = impl_->scene(scene, "set_view_settings");
     if (!settings || !settings->get_section())
         throw std::invalid_argument("set_view_settings: no view settings");
+    if (!record.camera)
+        throw std::runtime_error("set_view_settings: scene has no camera");
     record.view_settings_section = settings->get_section();
     impl_->build_scene(scene, handler);
 }
@@ -216,6 +223,8 @@ void DataSourceManager::rebuild_scene(std::uint32_t scene, const UnknownSymbolHa
     const DataConsumerInfo& record = impl_->scene(scene, "rebuild_scene");
     if (!record.view_settings_section)
         throw std::runtime_error("rebuild_scene: scene has no view settings");
+    if (!record.camera)
+        throw std::runtime_error("rebuild_scene: scene has no camera");
     impl_->build_scene(scene, handler);
 }
 
@@ -248,9 +257,26 @@ boost::shared_ptr<ViewSettings> DataSourceManager::create_view_settings(tml::IRe
     } else {
         if (!stream)
             throw std::invalid_argument("create_view_settings: no stream");
-        section = boost::make_shared<ViewSettingsSection>(read_whole(*stream));
+        section = boost::make_shared<ViewSettingsSection>(read_whole(*stream, "create_view_settings"));
     }
     return boost::make_shared<ViewSettings>(section, references);
+}
+
+void DataSourceManager::create_scene_with_view_settings(std::uint32_t scene, tml::IReadFile* stream)
+{
+    if (impl_->cities.empty())
+        throw std::runtime_error("create_scene_with_view_settings: data source is not found");
+    if (scene == 0 || impl_->scenes.count(scene))
+        throw std::invalid_argument("create_scene_with_view_settings: the scene id is taken or 0");
+    if (!stream)
+        throw std::invalid_argument("create_scene_with_view_settings: no stream");
+    auto info = boost::make_shared<DataConsumerInfo>();
+    info->device_type = screen;
+    info->is_main = true;
+    info->view_settings_section =
+        boost::make_shared<ViewSettingsSection>(read_whole(*stream, "create_scene_with_view_settings"));
+    impl_->scenes.emplace(scene, info);
+    impl_->prepare_loading(scene);
 }
 
 } // namespace tmrender

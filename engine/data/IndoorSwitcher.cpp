@@ -6,7 +6,9 @@
 #include "engine/data/PartMappingSections.h"
 #include "engine/data/ReferencesSection.h"
 #include "engine/data/SectionProvider.h"
+#include "engine/animators/IAnimator.h"
 #include "engine/scene/CPlanSceneNode.h"
+#include "engine/scene/IAnimatedSceneNode.h"
 #include "engine/scene/IGraphicsSceneNode.h"
 
 #include <boost/bind/bind.hpp>
@@ -273,11 +275,24 @@ bool IndoorSwitcher::is_shown(std::uint32_t source, const BasePlanID& ref) const
            std::find(found->second.begin(), found->second.end(), ref) != found->second.end();
 }
 
+void IndoorSwitcher::notify_node_shown(ISceneNode* node)
+{
+    // The material above a node dispatches to its subtree and carries the animated part.
+    ISceneNode* dispatcher = node->findMaterialNode();
+    IAnimatedSceneNode* animated = dispatcher ? dispatcher->getAnimatedNode() : nullptr;
+    if (!animated || (node->typeCode() & 0x1) == 0)
+        return;
+    if (IAnimator* animator = animated->getAnimator())
+        animator->restart(animated);
+}
+
 void IndoorSwitcher::apply_visibility(ISceneNode* node, bool visible)
 {
     const bool hidden = (node->flags & hidden_bit) != 0;
     if (hidden == !visible)
         return;
+    if (visible)
+        notify_node_shown(node);
     node->markChangedUpwards();
     if (visible)
         node->flags &= ~hidden_bit;

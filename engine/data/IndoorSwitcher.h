@@ -92,6 +92,8 @@ private:
     void set_indoor_plan_flag(bool flag);
     bool is_shown(std::uint32_t source, const BasePlanID& ref) const;
     static void add_or_replace_sublayer(SublayerList& list, const SublayerEntry& entry);
+    // A node shown again restarts the animation of the material above it.
+    static void notify_node_shown(ISceneNode* node);
     static void apply_visibility(ISceneNode* node, bool visible);
 
     std::unordered_map<std::uint32_t, SourceInfo> sources_;

@@ -4,6 +4,8 @@
 #include "engine/construction/SceneConstruction.h"
 #include "engine/data/GeometrySection.h"
 #include "engine/data/SublayerRTree.h"
+#include "engine/scene/IIdentifyProcessor.h"
+#include "engine/scene/ISceneViewPort.h"
 
 #include <cmath>
 #include <limits>
@@ -48,23 +50,27 @@ InvisibleSublayerRTree::~InvisibleSublayerRTree()
     geometry_.reset();
 }
 
-void InvisibleSublayerRTree::hitTest(IIdentifyProcessor& processor, const PickRay& ray, const MapPlane& plane,
-                                     float spaceUnit) const
+void InvisibleSublayerRTree::hitTest(IIdentifyProcessor& processor, const ISceneViewPort& viewport) const
 {
-    const float* o = ray.origin;
-    const float* dir = ray.direction;
-    const float t = plane.nx * dir[0] + plane.ny * dir[1] + plane.nz * dir[2];
-    float cx = o[0], cy = o[1], r = 0;
+    const SIdentifyShape* shape =
+        processor.currentShape(static_cast<IIdentifyProcessor::IdentifyiedObjectType>(identifyClass_));
+    if (!shape)
+        return;
+    const tmmath::vector3r& o = shape->apex;
+    const tmmath::vector3r& dir = shape->axis;
+    const tmmath::plane3r& plane = tmmath::MapPlane;
+    const float t = plane.normal.x * dir.x + plane.normal.y * dir.y + plane.normal.z * dir.z;
+    float cx = o.x, cy = o.y, r = 0;
     if (t != 0) {
-        const float s = -(plane.nx * o[0] + plane.ny * o[1] + plane.nz * o[2] + plane.d) / t;
-        const float p[3] = {o[0] + s * dir[0], o[1] + s * dir[1], o[2] + s * dir[2]};
-        cx = p[0];
-        cy = p[1];
-        const float k = ray.aperture == 0 ? std::numeric_limits<float>::max() : 1 / ray.aperture;
-        const float dx = o[0] - p[0], dy = o[1] - p[1], dz = o[2] - p[2];
+        const float s = -(plane.normal.x * o.x + plane.normal.y * o.y + plane.normal.z * o.z + plane.d) / t;
+        const tmmath::vector3r p{o.x + s * dir.x, o.y + s * dir.y, o.z + s * dir.z};
+        cx = p.x;
+        cy = p.y;
+        const float k = shape->cosSquared == 0 ? std::numeric_limits<float>::max() : 1 / shape->cosSquared;
+        const float dx = o.x - p.x, dy = o.y - p.y, dz = o.z - p.z;
         r = std::sqrt(dx * dx + dy * dy + dz * dz) * std::sqrt(k - 1);
     }
-    const auto toMap = [spaceUnit](float value) { return round_to_int32(value * spaceUnit * 100.0f); };
+    const auto toMap = [&viewport](float value) { return round_to_int32(viewport.spaceToMetres(value) * 100.0f); };
     const tmmath::rect2i search{toMap(cx - r), toMap(cy - r), toMap(cx + r), toMap(cy + r)};
 
     if (!root_ || !geometry_)

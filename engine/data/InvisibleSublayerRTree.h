@@ -10,21 +10,7 @@ namespace tme {
 namespace tmrender {
 
 class IIdentifyProcessor;
-
-// A pick ray of an identify pass: origin, direction and aperture (the cosine of the pick cone's
-// half angle; 0 for an unbounded cone).
-struct PickRay
-{
-    float origin[3];
-    float direction[3];
-    float aperture;
-};
-
-// The map plane: points p with nx*px + ny*py + nz*pz + d = 0.
-struct MapPlane
-{
-    float nx, ny, nz, d;
-};
+class ISceneViewPort;
 
 // The spatial tree of a sublayer that is never drawn but can be identified: a hit test reads the
 // leaves near the pick ray straight from the data file, builds throw-away scene nodes and
@@ -40,10 +26,14 @@ public:
                            std::uint32_t geometryType);
     virtual ~InvisibleSublayerRTree();
 
-    // Reads and hit-tests every leaf with objects whose rectangle meets the ray's search square
-    // on the map plane (map units: `spaceUnit` x 100 per scene unit, rounded, saturating). The
-    // hits go to the processor; errors of the geometry reader leave the test.
-    void hitTest(IIdentifyProcessor& processor, const PickRay& ray, const MapPlane& plane, float spaceUnit) const;
+    // Reads and hit-tests every leaf with objects whose rectangle meets the search square of the
+    // processor's current pick shape for the identify class: centred where the shape's axis meets
+    // the map plane, half side the cone's radius there (0 for an axis parallel to the plane,
+    // unbounded for a cosine of 0). Scene lengths become map units through the viewport's space
+    // unit (metres x 100), rounded and saturating, NaN as 0. The hits go to the processor; a
+    // processor without a shape for the class gets none. Errors of the geometry reader leave the
+    // test.
+    void hitTest(IIdentifyProcessor& processor, const ISceneViewPort& viewport) const;
 
     std::uint32_t sublayer() const { return sublayer_; }
     std::int32_t identifyClass() const { return identifyClass_; }

@@ -1,10 +1,15 @@
 #include "engine/data/SceneHelpers.h"
 
 #include "engine/data/SublayerRTree.h"
+#include "engine/render/ITexture2d.h"
+#include "engine/scene/IIdentifyProcessor.h"
+#include "engine/scene/ISceneViewPort.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <stdexcept>
 
 namespace tme {
 namespace tmrender {
@@ -63,6 +68,79 @@ void appendRasterQuad(float x, float y, float w, float h, float hx, float hy, st
     quad.push_back({x + (1 - hx) * w, y - hy * h});
     quad.push_back({x + (1 - hx) * w, y + (1 - hy) * h});
     quad.push_back({x - hx * w, y + (1 - hy) * h});
+}
+
+void appendScaledRasterQuad(float x, float y, const ITexture2d& texture, float scale,
+                            std::vector<tmmath::vector2r>& quad)
+{
+    const IRaster* raster = dynamic_cast<const IRaster*>(&texture);
+    if (!raster)
+        throw std::invalid_argument("appendScaledRasterQuad: the texture is not a raster");
+    const std::int32_t* size = texture.size();
+    const float* hotspot = raster->hotspot();
+    appendRasterQuad(x, y, float(size[0]) * scale, float(size[1]) * scale, hotspot[0], hotspot[1], quad);
+}
+
+bool projectToScreen(const IIdentifyProcessor& processor, const ISceneViewPort& passViewport,
+                     const ISceneViewPort* given, const tmmath::vector3r& point, tmmath::vector2r& screen)
+{
+    const ISceneViewPort& viewport = given ? *given : passViewport;
+    const tmmath::rect2r& area = viewport.getVisibleArea().bounds;
+    const float halfWidth = (area.maxX - area.minX) * 0.5f, halfHeight = (area.maxY - area.minY) * 0.5f;
+    if (!(point.x >= area.minX - halfWidth && point.x <= area.maxX + halfWidth && point.y >= area.minY - halfHeight &&
+          point.y <= area.maxY + halfHeight))
+        return false;
+    const tmmath::vector3r projected = given ? point : processor.modelMatrix().transformPoint(point);
+    return viewport.projectToScreen(projected, screen) != 2;
+}
+
+bool projectToScreen(const IIdentifyProcessor& processor, const ISceneViewPort& passViewport,
+                     const ISceneViewPort* given, float x, float y, tmmath::vector2r& screen)
+{
+    return projectToScreen(processor, passViewport, given, tmmath::vector3r{x, y, 0.0f}, screen);
+}
+
+bool identifyRaster(IIdentifyProcessor& processor, const ISceneViewPort& passViewport, const tmmath::vector3r& anchor,
+                    const ITexture2d& texture, float scale, std::uint32_t objectSubId, std::uint32_t objectId)
+{
+    tmmath::vector2r onScreen{0, 0};
+    if (!projectToScreen(processor, passViewport, nullptr, anchor, onScreen))
+        return false;
+    std::vector<tmmath::vector2r> quad;
+    appendScaledRasterQuad(onScreen.x, onScreen.y, texture, scale, quad);
+    const tmmath::vector2i tap = processor.getTapPoint();
+    const TestPoint p{float(tap.x) + 0.5f, float(tap.y) + 0.5f, processor.getOnScreenTolerance(0)};
+    bool found = false;
+    float best = std::numeric_limits<float>::max();
+    tmmath::vector2r closest{0, 0};
+    testPointNearTriangle(p, quad[0], quad[1], quad[2], found, best, closest);
+    testPointNearTriangle(p, quad[2], quad[3], quad[0], found, best, closest);
+    if (!found)
+        return false;
+    const float distance = std::sqrt(best);
+    const SIdentifyShape* ray = processor.currentShape(IIdentifyProcessor::identified_geometry);
+    if (!ray)
+        return false;
+    tmmath::vector3r hit = anchor;
+    if (distance == 0) {
+        const tmmath::plane3r& plane = tmmath::MapPlane;
+        const float along = tmmath::dot(plane.normal, ray->axis);
+        // A pick ray parallel to the map plane never meets it: the anchor stands in.
+        if (along != 0)
+            hit = ray->apex + ray->axis * (-(tmmath::dot(plane.normal, ray->apex) + plane.d) / along);
+    } else {
+        hit = processor.inverseModelMatrix().transformPoint(passViewport.screenToMapPlane(closest));
+    }
+    const tmmath::vector3r d = hit - ray->apex;
+    const float depth = std::sqrt(tmmath::dot(d, d));
+    return processor.reportObject(objectId, objectSubId, IIdentifyProcessor::identified_geometry, anchor, distance,
+                                  depth);
+}
+
+bool identifyRaster(IIdentifyProcessor& processor, const ISceneViewPort& passViewport, float x, float y,
+                    const ITexture2d& texture, float scale, std::uint32_t objectSubId, std::uint32_t objectId)
+{
+    return identifyRaster(processor, passViewport, tmmath::vector3r{x, y, 0.0f}, texture, scale, objectSubId, objectId);
 }
 
 void testPointNearTriangle(const TestPoint& tap, const tmmath::vector2r& a, const tmmath::vector2r& b,

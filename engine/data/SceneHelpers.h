@@ -13,6 +13,10 @@
 namespace tme {
 namespace tmrender {
 
+class IIdentifyProcessor;
+class ISceneViewPort;
+class ITexture2d;
+
 // The raster of an icon set chosen for a wanted size, and how many times to scale it up.
 struct RasterChoice
 {
@@ -28,6 +32,33 @@ RasterChoice chooseRasterBySize(const std::map<std::uint32_t, std::uint32_t>& si
 // Appends the four corners of an icon of size (w, h) whose hotspot, given as fractions of the
 // size, lies on the anchor.
 void appendRasterQuad(float x, float y, float w, float h, float hx, float hy, std::vector<tmmath::vector2r>& quad);
+
+// appendRasterQuad with the raster's own size times `scale` and its hotspot. Throws
+// std::invalid_argument when the texture is not a raster (IRaster).
+void appendScaledRasterQuad(float x, float y, const ITexture2d& texture, float scale,
+                            std::vector<tmmath::vector2r>& quad);
+
+// Projects a point of an identify pass to the screen. With a `given` viewport the point is
+// projected by it as it is; without one it is first carried by the processor's model matrix and
+// projected by `passViewport`, the viewport the pass runs in. False when the point lies outside
+// the viewport's stored view area widened by half its width and height on every side (edges
+// count as inside), or behind the eye.
+bool projectToScreen(const IIdentifyProcessor& processor, const ISceneViewPort& passViewport,
+                     const ISceneViewPort* given, const tmmath::vector3r& point, tmmath::vector2r& screen);
+bool projectToScreen(const IIdentifyProcessor& processor, const ISceneViewPort& passViewport,
+                     const ISceneViewPort* given, float x, float y, tmmath::vector2r& screen);
+
+// The identify test of an icon anchored at a point of the pass: the tap (pixel centre) against
+// the icon's screen quad, within the processor's on-screen tolerance. A hit is reported as
+// (objectId, objectSubId, geometry) at the anchor, with the screen distance to the icon (0
+// inside) and the depth along the tap's pick shape: to the map plane for a tap inside the icon,
+// else to the nearest point of the icon brought back to the map plane. Answers the processor's
+// answer to the report, false without a hit, when the anchor does not project, or without a
+// pick shape for geometry. Throws as appendScaledRasterQuad.
+bool identifyRaster(IIdentifyProcessor& processor, const ISceneViewPort& passViewport, const tmmath::vector3r& anchor,
+                    const ITexture2d& texture, float scale, std::uint32_t objectSubId, std::uint32_t objectId);
+bool identifyRaster(IIdentifyProcessor& processor, const ISceneViewPort& passViewport, float x, float y,
+                    const ITexture2d& texture, float scale, std::uint32_t objectSubId, std::uint32_t objectId);
 
 // A tap (x, y) with a tolerance radius.
 struct TestPoint

@@ -1,5 +1,6 @@
 #include "engine/data/StaticSublayer.h"
 
+#include "engine/data/InvisibleSublayerSceneNode.h"
 #include "engine/data/SceneHelpers.h"
 #include "engine/data/StaticSublayerImpl.h"
 #include "engine/data/SublayerGroupSwitcher.h"
@@ -36,11 +37,20 @@ Sublayer::Impl::Impl(const Inputs& in)
     const boost::optional<IdentifyScaleRange> range = versions.identify;
     PhaseNames phases;
     PhaseNames selectionPhases;
-    // The invisible tree's hit test stands in for the drawn nodes' once that tree exists; until
-    // then an invisible sublayer's roots answer hit tests like any other's.
     if (versions.drawing_version) {
-        drawingStyler_.reset(new NodeContentStyler(in.style, groupSwitcher_, layerId_, versions.drawing_version,
-                                                   sublayerRoot(range), sublayerRoot(range), false));
+        SceneNodePtr a, b;
+        if (in.invisible && invisibleTree_) {
+            // Nothing of an invisible sublayer is drawn: its roots identify from the data file.
+            for (SceneNodePtr* root : {&a, &b}) {
+                invisibleRoots_.emplace_back(new InvisibleSublayerSceneNode(range, invisibleTree_));
+                *root = invisibleRoots_.back();
+            }
+        } else {
+            a = sublayerRoot(range);
+            b = sublayerRoot(range);
+        }
+        drawingStyler_.reset(
+            new NodeContentStyler(in.style, groupSwitcher_, layerId_, versions.drawing_version, a, b, false));
         collectPhaseNames(*versions.drawing_version, phases);
     }
     if (versions.selection_drawing_version) {
@@ -66,6 +76,8 @@ Sublayer::Impl::Impl(const Inputs& in)
 
 Sublayer::Impl::~Impl()
 {
+    for (const auto& root : invisibleRoots_)
+        root->setViewport(nullptr);
     if (reuseConstructionNodes_)
         clearModelObjects();
     dropAllLoadedNodes();
@@ -179,6 +191,8 @@ void Sublayer::Impl::onSublayerGroupChange()
 void Sublayer::Impl::setViewport(CSceneViewPort* viewport)
 {
     viewport_ = viewport;
+    for (const auto& root : invisibleRoots_)
+        root->setViewport(viewport);
     if (viewport_)
         refresh(true);
     else

@@ -3,6 +3,7 @@
 #include "engine/construction/BaseSublayerImpl.h"
 #include "engine/construction/NodeContentStyler.h"
 #include "engine/construction/SublayerSceneUtilities.h"
+#include "engine/data/InvisibleSublayerSceneNode.h"
 #include "engine/data/StaticSublayer.h"
 #include "engine/data/SublayerRTree.h"
 
@@ -94,6 +95,8 @@ private:
     IdRangeTree objectFilter_;
     boost::shared_ptr<ISublayerGeometrySource> geometrySource_;
     boost::shared_ptr<InvisibleSublayerRTree> invisibleTree_;
+    // The drawing roots of an invisible sublayer; they follow the viewport.
+    std::vector<boost::intrusive_ptr<InvisibleSublayerSceneNode>> invisibleRoots_;
     const ObjectModelTable* objectModelTable_ = nullptr;
     ObjectIdSet modelObjectIds_;
     StylerSlot drawingStyler_;

@@ -29,8 +29,9 @@ inline std::vector<md::point2> square(std::int32_t x, std::int32_t y)
 }
 
 // Two quarters, west (0..100) and east (1000..1100): houses with originals, roads (the east
-// road's record is damaged), a building's master plan and two floors of it in the west.
-inline bytes city_block()
+// road's record is damaged), a building's master plan and two floors of it in the west. `plans`
+// replaces the indoor section's plan records (the first is the building's).
+inline bytes city_block(const std::vector<md::indoor_plan>& plans = {{1, 1, {{1, 2}}}})
 {
     const md::rect west{0, 0, 100, 100}, east{1000, 0, 1100, 100};
     const md::rect westA{0, 0, 50, 100}, westB{50, 0, 100, 100};
@@ -48,7 +49,7 @@ inline bytes city_block()
                      {west, {md::area_record(square(0, 0), {})}, {}}}}}},
     };
     // The building is house 1 (original 0); house 2 is the plan's source object.
-    const bytes indoor = md::indoor_section({{1, 1, {{1, 2}}}}, {{master, true, {{0, 0}}},
+    const bytes indoor = md::indoor_section(plans, {{master, true, {{0, 0}}},
                                                                  {floors, false, {{0, 1}, {0, 1}, {0, 2}}}});
     return md::map_block(layers, 2, {{"indoor", indoor}});
 }

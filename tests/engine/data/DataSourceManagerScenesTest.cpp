@@ -290,3 +290,42 @@ TEST_F(ManagerFixture, OperationsOnUnregisteredScenesAreRejected)
     for (const auto& c : cases)
         EXPECT_EQ(error_of(c.call), c.message);
 }
+
+TEST_F(ManagerFixture, ASceneFromAStreamGetsTreesAndLoadingButNothingDrawn)
+{
+    const bytes text = text_bytes(view_settings_document());
+    const bytes document(text.begin(), text.end() - 1);
+    ShortStream whole(document, static_cast<std::int32_t>(document.size()));
+    const std::uint32_t bare = scene + 50;
+    manager.create_scene_with_view_settings(bare, &whole);
+    ASSERT_TRUE(manager.get_view_settings(bare, city));
+    EXPECT_EQ(manager.get_view_settings(bare, city)->get_section()->get_phases_2d(),
+              std::vector<std::wstring>{L"ground"});
+    EXPECT_TRUE(manager.get_scene_cities(bare).empty());
+    EXPECT_EQ(error_of([&] { manager.get_map(bare); }), "get_map: map is not registered");
+    EXPECT_EQ(error_of([&] { manager.rebuild_scene(bare, {}); }), "rebuild_scene: scene has no camera");
+
+    // Its loading state takes camera changes like any scene's.
+    manager.on_camera_change(city, bare, view_box(0, 0, 10, 10), 1000, screen);
+    EXPECT_TRUE(manager.loading_params()->at(SublayerId(city, houses)).count(bare));
+    manager.remove_scene(bare);
+    EXPECT_EQ(error_of([&] { manager.get_view_settings(bare, city); }), "get_view_settings: scene is not registered");
+
+    ShortStream longer(document, static_cast<std::int32_t>(document.size()) + 10);
+    const struct
+    {
+        std::function<void()> call;
+        const char* message;
+    } cases[] = {
+        {[&] { manager.create_scene_with_view_settings(scene, &whole); },
+         "create_scene_with_view_settings: the scene id is taken or 0"},
+        {[&] { manager.create_scene_with_view_settings(0, &whole); },
+         "create_scene_with_view_settings: the scene id is taken or 0"},
+        {[&] { manager.create_scene_with_view_settings(bare, nullptr); }, "create_scene_with_view_settings: no stream"},
+        {[&] { manager.create_scene_with_view_settings(bare, &longer); },
+         "create_scene_with_view_settings: the stream ends before its size"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(error_of(c.call), c.message);
+    EXPECT_EQ(error_of([&] { manager.get_view_settings(bare, city); }), "get_view_settings: scene is not registered");
+}

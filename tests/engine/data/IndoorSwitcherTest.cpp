@@ -1,11 +1,14 @@
 #include "CityBlockFixture.h"
 
+#include "engine/animators/IAnimator.h"
 #include "engine/construction/SharedPlanLoadProgress.h"
 #include "engine/data/IndoorMappingSection.h"
 #include "engine/data/IndoorSwitcher.h"
 #include "engine/data/SceneHelpers.h"
 #include "engine/data/SectionProvider.h"
+#include "engine/scene/CMaterialSceneNode.h"
 #include "engine/scene/CPlanSceneNode.h"
+#include "engine/scene/CPrimitiveSetSceneNode.h"
 #include "engine/scene/CVertexSceneNode.h"
 #include "engine/scene/IGraphicsSceneNode.h"
 #include "engine/scene/IIdentifyProcessor.h"
@@ -206,4 +209,80 @@ TEST_F(SwitcherFixture, DisablingGivesTheFlagBackOnce)
     switcher.set_plan_modes(true, true);
     switcher.update(west);
     EXPECT_TRUE(switcher.shown_objects(kCity).empty());
+}
+
+namespace {
+
+// Notes the nodes whose animation restarts; does nothing else.
+struct RestartLog : ISkinAnimator
+{
+    void restart(IAnimatedSceneNode* node) override { restarted.push_back(node); }
+    void attach(IAnimatedSceneNode*) override {}
+    void forget(IAnimatedSceneNode*) override {}
+    void detach(IAnimatedSceneNode*) override {}
+    bool advance(std::int64_t) override { return false; }
+    void finishAll() override {}
+    void pause(IAnimatedSceneNode*, std::int64_t) override {}
+    void resume(IAnimatedSceneNode*, std::int64_t) override {}
+    AnimationState getState(IAnimatedSceneNode*) const override { return {}; }
+    bool isTimed() const override { return false; }
+    void setScale(const tmmath::vector3r&, float) override {}
+    void updateView(const CSceneViewPort&) override {}
+    boost::shared_ptr<ISkinAnimator> cloneForCustomColor(const tmmath::CPremultipliedColor&) const override
+    {
+        return {};
+    }
+    std::vector<IAnimatedSceneNode*> restarted;
+};
+
+} // namespace
+
+TEST_F(SwitcherFixture, AHiddenSourceShownAgainRestartsItsMaterialsAnimation)
+{
+    // The plan's source objects (2) under an animated material: a primitive set, which can be
+    // animated, and a vertex node, which cannot; one more primitive set has no material above.
+    const boost::intrusive_ptr<CMaterialSceneNode> material(new CMaterialSceneNode);
+    const auto animator = boost::make_shared<RestartLog>();
+    material->setAnimator(animator);
+    const SceneNodePtr animatable(new CPrimitiveSetSceneNode), still(new CVertexSceneNode),
+        bare(new CPrimitiveSetSceneNode);
+    for (const SceneNodePtr& node : {animatable, still, bare})
+        set_identifier(node.get(), 2, houses, IIdentifyProcessor::identified_geometry);
+    material->addChild(animatable.get());
+    material->addChild(still.get());
+    houseLayer.add(material);
+    houseLayer.add(bare);
+
+    complete(master, PlanID(kBuilding));
+    switcher.set_plan_modes(true, false);
+    switcher.update(west);
+    ASSERT_FALSE(shown(animatable.get()) || shown(still.get()) || shown(bare.get()));
+    EXPECT_TRUE(animator->restarted.empty()); // hiding restarts nothing
+
+    switcher.update({1000, 1000, 2000, 2000}); // the building leaves the view
+    ASSERT_TRUE(shown(animatable.get()) && shown(still.get()) && shown(bare.get()));
+    EXPECT_EQ(animator->restarted, std::vector<IAnimatedSceneNode*>{material->getAnimatedNode()});
+    switcher.update({1000, 1000, 2000, 2000}); // already shown: no second restart
+    EXPECT_EQ(animator->restarted.size(), 1u);
+}
+
+TEST(IndoorSwitcherInput, ReferencesOutsideTheBlockNameNothing)
+{
+    // A second plan named by layer 0, with sources in layer 0 and in a layer past the block's.
+    MemoryFile file(city_block({{1, 1, {{1, 2}}}, {0, 7, {{0, 3}, {99, 2}}}}));
+    Version version(2);
+    SectionProvider sections(file.file, &version);
+    IndoorSwitcher switcher;
+    switcher.add_data_source(kCity, sections);
+    FakeIndoorSublayer houseLayer{houses}, roadLayer{roads};
+    for (auto* sublayer : {&houseLayer, &roadLayer})
+        switcher.add_sublayer(kCity, boost::shared_ptr<IIndoorSublayer>(sublayer, [](IIndoorSublayer*) {}));
+    EXPECT_TRUE(houseLayer.predicate); // still a source sublayer through the valid references
+    EXPECT_FALSE(roadLayer.predicate);
+
+    // A node of a sublayer the block does not have is left as it is, its children unvisited.
+    const SceneNodePtr stranger = object_node(2, 99);
+    stranger->flags |= IndoorSwitcher::hidden_bit;
+    EXPECT_FALSE(switcher.hide_ordinal_source_objects(kCity, stranger.get()));
+    EXPECT_FALSE(shown(stranger.get()));
 }
