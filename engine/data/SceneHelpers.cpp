@@ -1,6 +1,8 @@
 #include "engine/data/SceneHelpers.h"
 
 #include "engine/data/SublayerRTree.h"
+#include "engine/render/ITexture2d.h"
+#include "engine/scene/ISceneViewPort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +65,27 @@ void appendRasterQuad(float x, float y, float w, float h, float hx, float hy, st
     quad.push_back({x + (1 - hx) * w, y - hy * h});
     quad.push_back({x + (1 - hx) * w, y + (1 - hy) * h});
     quad.push_back({x - hx * w, y + (1 - hy) * h});
+}
+
+void appendScaledRasterQuad(float x, float y, const ITexture2d& texture, float scale,
+                            std::vector<tmmath::vector2r>& quad)
+{
+    const std::int32_t* size = texture.size();
+    const auto* raster = dynamic_cast<const IRaster*>(&texture);
+    const float hx = raster ? raster->hotspot()[0] : 0.0f;
+    const float hy = raster ? raster->hotspot()[1] : 0.0f;
+    appendRasterQuad(x, y, float(size[0]) * scale, float(size[1]) * scale, hx, hy, quad);
+}
+
+bool projectScenePointToScreen(const ISceneViewPort& viewport, const tmmath::vector3r& p, tmmath::vector2r& screen)
+{
+    const tmmath::rect2r& area = viewport.getVisibleArea().bounds;
+    const float halfWidth = (area.maxX - area.minX) * 0.5f;
+    const float halfHeight = (area.maxY - area.minY) * 0.5f;
+    if (p.x < area.minX - halfWidth || p.x > area.maxX + halfWidth || p.y < area.minY - halfHeight ||
+        p.y > area.maxY + halfHeight)
+        return false;
+    return viewport.projectToScreen(p, screen) != 2;
 }
 
 void testPointNearTriangle(const TestPoint& tap, const tmmath::vector2r& a, const tmmath::vector2r& b,

@@ -13,6 +13,9 @@
 namespace tme {
 namespace tmrender {
 
+class ISceneViewPort;
+class ITexture2d;
+
 // The raster of an icon set chosen for a wanted size, and how many times to scale it up.
 struct RasterChoice
 {
@@ -28,6 +31,15 @@ RasterChoice chooseRasterBySize(const std::map<std::uint32_t, std::uint32_t>& si
 // Appends the four corners of an icon of size (w, h) whose hotspot, given as fractions of the
 // size, lies on the anchor.
 void appendRasterQuad(float x, float y, float w, float h, float hx, float hy, std::vector<tmmath::vector2r>& quad);
+// The same for a texture's image size times `scale`, its hotspot being the raster's ((0, 0) for a
+// texture that is no raster).
+void appendScaledRasterQuad(float x, float y, const ITexture2d& texture, float scale,
+                            std::vector<tmmath::vector2r>& quad);
+
+// Projects `p` with `viewport`: false when x or y lies outside the bounding rectangle of the
+// visible area enlarged by half its width and half its height on each side (bounds inclusive) or
+// when the point is behind or at the camera.
+bool projectScenePointToScreen(const ISceneViewPort& viewport, const tmmath::vector3r& p, tmmath::vector2r& screen);
 
 // A tap (x, y) with a tolerance radius.
 struct TestPoint
