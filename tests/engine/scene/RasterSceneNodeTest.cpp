@@ -73,17 +73,6 @@ struct IconScene
     SRenderTreeContext context;
 };
 
-// Records reports like its base and sees the tap through a viewport.
-struct ScreenProcessor : RecordingProcessor
-{
-    explicit ScreenProcessor(const ISceneViewPort* viewport)
-        : RecordingProcessor({{50, 30, 10}, {0, 0, -1}, 0.5f}), viewport(viewport)
-    {
-    }
-    const ISceneViewPort* getViewPort() const override { return viewport; }
-    const ISceneViewPort* viewport;
-};
-
 } // namespace
 
 TEST(RasterSceneNode, WithoutARasterNothingIsThere)
