@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace screen_fakes;
@@ -65,21 +66,23 @@ struct SpritesAndText
     }
     ~SpritesAndText() { tree.clear(); }
 
-    // One render pass and one software frame; the frame's plane has a margin of 3 dots.
-    void frame()
+    // One render pass into `into`, which then draws the frame: map dots become clip space.
+    void frame(CRenderTree& into)
     {
         SRenderTreeContext context;
         context.sceneContext = &viewport;
-        context.renderTree = &tree;
-        context.renderList = &tree;
-        tree.clear();
+        context.renderTree = &into;
+        context.renderList = &into;
+        into.clear();
         root->constructRenderTree(context);
         tmmath::matrix4r dotsToClip = tmmath::IdentityMatrix;
         dotsToClip[0] = dotsToClip[5] = 1.0f / 20.0f;
         dotsToClip[12] = dotsToClip[13] = -1.0f;
         const std::uint32_t clear = 0;
-        tree.render(nullptr, dotsToClip, 1, tmmath::IdentityMatrix, &clear, false);
+        into.render(nullptr, dotsToClip, 1, tmmath::IdentityMatrix, &clear, false);
     }
+    // The same into the software tree; its plane has a margin of 3 dots.
+    void frame() { frame(tree); }
     // The bounding box (plane coordinates, max exclusive) of the pixels that pass `test`.
     tmmath::rect2i box(const std::function<bool(std::uint32_t)>& test) const
     {
@@ -143,4 +146,22 @@ TEST(SpritesAndTextFrame, ATapFindsTheIconDrawnThere)
         if (c.objectId != 0)
             EXPECT_EQ(tapper.reports[0].objectId, c.objectId);
     }
+}
+
+TEST(SpritesAndTextFrame, OnTheGpuTheIconsAreDrawnBeforeTheCaption)
+{
+    SpritesAndText scene;
+    texttest::TextRender render;
+    CRenderTree gpu(&render);
+    scene.frame(gpu);
+    const std::string calls = render.take();
+    // One icon drawn (the other is off the screen), then the caption's one draw call.
+    const std::size_t icon = calls.find("bindRasterWithColor 4294967295; createVertexArray 2; setCullMode 0; "
+                                        "renderState; drawRasterAtPoint;");
+    ASSERT_NE(icon, std::string::npos) << calls;
+    EXPECT_EQ(calls.find("drawRasterAtPoint", calls.find("drawRasterAtPoint") + 1), std::string::npos) << calls;
+    const std::size_t caption = calls.find("bindTexture 0; pushMatrixStack 2 1; drawPrimitive;");
+    EXPECT_NE(caption, std::string::npos) << calls;
+    EXPECT_LT(icon, caption) << calls;
+    gpu.clear();
 }
