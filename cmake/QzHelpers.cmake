@@ -25,6 +25,7 @@ function(qz_library name)
   endforeach()
   if(ARG_SOURCES)
     qz_share_pch(${name})
+    qz_moc_when_needed(${name})
   endif()
 endfunction()
 
@@ -38,6 +39,40 @@ function(qz_part library part)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE_LIBS})
   qz_share_pch(${target})
+  qz_moc_when_needed(${target})
+endfunction()
+
+# Qt's meta-object compiler runs only for targets that have a class it must see: its generated
+# file for a target without one is an empty unit that still loads the precompiled header.
+# A source needs it when it or the header of its name declares a meta-object class or includes
+# a generated file.
+function(qz_moc_when_needed target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  # A part without sources of its own keeps the generated unit: a target needs one object.
+  if(NOT sources)
+    return()
+  endif()
+  set(pattern "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|[\"<]moc_[^\">]*[\">]|\\.moc[\">]")
+  foreach(source IN LISTS sources)
+    if(source MATCHES "^\\$<")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${source}")
+      set(source "${dir}/${source}")
+    endif()
+    get_filename_component(stem "${source}" NAME_WE)
+    get_filename_component(folder "${source}" DIRECTORY)
+    foreach(file "${source}" "${folder}/${stem}.h")
+      if(EXISTS "${file}")
+        file(STRINGS "${file}" hits REGEX "${pattern}" LIMIT_COUNT 1)
+        if(hits)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
 # Every library and part reuses the one precompiled header of qz_pch_host, made with Qt Core's
@@ -78,6 +113,7 @@ function(qz_test name)
     QZ_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Tests read the packed resource file: it must exist before they run.
   add_dependencies(${name} resource_file)
+  qz_moc_when_needed(${name})
   # One ctest test per executable: a process start under the sanitizers and Qt costs more than
   # most cases; a failure still names its case in the output. SHARDS n splits a long executable
   # into n ctest tests, each running every n-th case, so that it does not hold up a parallel run.

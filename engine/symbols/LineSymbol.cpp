@@ -42,8 +42,9 @@ void LineSymbol::readColors(const MapSymbol::IO::IStyleLibraryElement& element,
     setColorValues(colors, values);
 }
 
-void LineSymbol::readAnimations(const MapSymbol::IO::IStyleLibraryElement& element, const DynamicsTable* animations,
-                                const std::vector<std::string>& colorNames)
+void readAppearAnimations(const MapSymbol::IO::IStyleLibraryElement& element, const DynamicsTable* animations,
+                          const std::vector<std::string>& colorNames, const tmrender::SColorStream& colors,
+                          SymbolAnimatorSet& animators)
 {
     const std::vector<std::uint32_t> own = colorValues(colors);
     for (const MapSymbol::IO::ElementPtr& animation : animationElements(element, animations)) {
@@ -70,7 +71,14 @@ void LineSymbol::readAnimations(const MapSymbol::IO::IStyleLibraryElement& eleme
     }
 }
 
-MaterialNodeSetup LineSymbol::lineNodeSetup(const tmrender::CustomColor& customColor) const
+void LineSymbol::readAnimations(const MapSymbol::IO::IStyleLibraryElement& element, const DynamicsTable* animations,
+                                const std::vector<std::string>& colorNames)
+{
+    readAppearAnimations(element, animations, colorNames, colors, animators);
+}
+
+MaterialNodeSetup coloredNodeSetup(const tmrender::SColorStream& colors, const tmrender::CustomColor& customColor,
+                                   std::uint32_t flags)
 {
     MaterialNodeSetup setup;
     setup.materialCode = 0x101;
@@ -79,8 +87,13 @@ MaterialNodeSetup LineSymbol::lineNodeSetup(const tmrender::CustomColor& customC
         tintColors(*setup.colors, colors, *customColor);
     else
         setColorValues(*setup.colors, colorValues(colors));
-    setup.flags = 0x100;
+    setup.flags = flags;
     return setup;
+}
+
+MaterialNodeSetup LineSymbol::lineNodeSetup(const tmrender::CustomColor& customColor) const
+{
+    return coloredNodeSetup(colors, customColor, 0x100);
 }
 
 tmrender::SceneNodePtr LineSymbol::createSceneNode(const tmrender::CustomColor& customColor)

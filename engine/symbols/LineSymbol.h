@@ -11,6 +11,18 @@
 
 namespace tme {
 
+// A material node (0x101) over its own copy of `colors` (tinted with a custom colour) with the
+// node flags `flags`; no width, no linker.
+MaterialNodeSetup coloredNodeSetup(const tmrender::SColorStream& colors, const tmrender::CustomColor& customColor,
+                                   std::uint32_t flags);
+
+// Reads the "animation" entries of a symbol with the colours `colors`, named `colorNames`: each
+// one's colours (absent ones take the symbol's), type and time make an appearance animator that
+// fades to `colors`, stored in `animators` under its type or as the default.
+void readAppearAnimations(const MapSymbol::IO::IStyleLibraryElement& element, const DynamicsTable* animations,
+                          const std::vector<std::string>& colorNames, const tmrender::SColorStream& colors,
+                          SymbolAnimatorSet& animators);
+
 // The symbol of "line" elements and the base of every line-like kind: one premultiplied colour
 // per entry of the kind's colour list, a width on screen, and appearance animations that fade
 // from each "animation" entry's colours to the symbol's own. Immutable once built (apart from
@@ -36,8 +48,7 @@ public:
                                                                const tmrender::CustomColor& customColor) override;
     boost::shared_ptr<tmrender::IMorphAnimator> getMorphAnimator(tmrender::AnimationType type) override;
 
-    // Reads the "animation" entries: each one's colours (absent ones take the symbol's), type
-    // and time make an appearance animator, stored under its type or as the default.
+    // readAppearAnimations with the symbol's colours and animators.
     void readAnimations(const MapSymbol::IO::IStyleLibraryElement& element, const DynamicsTable* animations,
                         const std::vector<std::string>& colorNames);
 

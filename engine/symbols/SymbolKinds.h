@@ -2,11 +2,20 @@
 
 #include "engine/style/StyleTables.h"
 #include "engine/symbols/AreaSymbol.h"
+#include "engine/symbols/FenceLineSymbol.h"
+#include "engine/symbols/FootLineSymbol.h"
 #include "engine/symbols/ISymbol.h"
 #include "engine/symbols/LineSymbol.h"
+#include "engine/symbols/LineWithAutogenSymbol.h"
+#include "engine/symbols/LineWithWidthSymbol.h"
+#include "engine/symbols/OneWaySymbol.h"
 #include "engine/symbols/PointSymbol.h"
+#include "engine/symbols/PseudoBoldLineSymbol.h"
+#include "engine/symbols/PseudoBoldPointSymbol.h"
+#include "engine/symbols/RailroadLineSymbol.h"
 #include "engine/symbols/SimpleTextSymbol.h"
 #include "engine/symbols/TextSymbol.h"
+#include "engine/symbols/TrafficLineSymbol.h"
 
 // The symbol kinds of the style format whose drawing is not built yet. Each keeps its
 // definition (SymbolDefinition) and takes the tables its kind may refer to.
@@ -32,11 +41,6 @@ public:
     tmrender::SymbolClass getSymbolClass() const override { return tmrender::Invisible; }
 };
 
-class TrafficData : public InvisibleSymbol
-{
-public:
-    using InvisibleSymbol::InvisibleSymbol;
-};
 
 class ModelSymbol : public DefinitionOnlySymbol<tmrender::IModelSymbol>
 {
@@ -88,82 +92,12 @@ public:
     }
 };
 
-class LineWithWidthSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    LineWithWidthSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                        tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
-class OneWaySymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    OneWaySymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                 tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
-class TrafficLineSymbol : public DefinitionOnlySymbol<tmrender::ILineSymbol>
-{
-public:
-    TrafficLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                      SymbolResolver& resolver, tmrender::ICoordSystem* coordSystem)
-        : DefinitionOnlySymbol(element, false)
-    {
-        (void)animations;
-        (void)resolver;
-        (void)coordSystem;
-    }
-};
 
-class TrafficMorphData : public TrafficData
-{
-public:
-    TrafficMorphData(const MapSymbol::IO::ElementPtr& element) : TrafficData(element) {}
-};
 
-class TrafficSkinData : public TrafficData
-{
-public:
-    TrafficSkinData(const MapSymbol::IO::ElementPtr& element) : TrafficData(element) {}
-};
 
-class RailroadLineSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    RailroadLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                       tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
-class FenceLineSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    FenceLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                    tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
 class DirectionalSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
@@ -171,56 +105,9 @@ public:
     DirectionalSymbol(const MapSymbol::IO::ElementPtr& element) : DefinitionOnlySymbol(element, false) {}
 };
 
-class LineWithAutogenSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    LineWithAutogenSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                          tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
-class PseudoBoldLineSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    PseudoBoldLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                         tmrender::ICoordSystem* coordSystem, bool flag, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, flag)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
-class PseudoBoldPointSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
-{
-public:
-    PseudoBoldPointSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                          tmrender::ICoordSystem* coordSystem, bool flag)
-        : DefinitionOnlySymbol(element, flag)
-    {
-        (void)animations;
-        (void)coordSystem;
-    }
-};
 
-class FootLineSymbol : public DefinitionOnlyLineSymbol
-{
-public:
-    FootLineSymbol(const MapSymbol::IO::ElementPtr& element, const DynamicsTable* animations,
-                   tmrender::ICoordSystem* coordSystem, tmrender::DeviceType device)
-        : DefinitionOnlyLineSymbol(element, device, false)
-    {
-        (void)animations;
-        (void)coordSystem;
-        (void)device;
-    }
-};
 
 class DirectionalRasterSymbol : public DefinitionOnlySymbol<tmrender::IPointSymbol>
 {
@@ -275,3 +162,6 @@ public:
 };
 
 } // namespace tme
+
+// The traffic data kinds derive from InvisibleSymbol above.
+#include "engine/symbols/TrafficLineData.h"

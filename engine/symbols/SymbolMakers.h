@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/animators/ScaleStepQuantiser.h"
+#include "engine/data/DeviceType.h"
 #include "engine/scene/ISceneNode.h"
 #include "engine/scene/ISurface.h"
 #include "engine/scene/SColorStream.h"
 #include "engine/style/SurfaceProxy.h"
 #include "engine/scene/ITextRenderNodeProvider.h"
 #include "engine/scene/TextAlignment.h"
+#include "engine/symbols/StyleReaders.h"
 
 #include <boost/function.hpp>
 
@@ -93,6 +96,59 @@ struct AppearAnimatorSetup
     boost::optional<std::uint32_t> colorIndex;
 };
 
+// What a pseudo-bold line or point animator draws: widths in scene units, the scale series it
+// steps through and, for lines, the ending and the device. A border width of 0 means no border.
+struct PseudoBoldAnimatorSetup
+{
+    float width = 0;
+    float borderWidth = 0;
+    float scaleStep = 0;
+    float minScale = 0;
+    float maxScale = 0;
+    LineEndingType endingType = NotGiven;
+    tmrender::DeviceType deviceType = tmrender::screen;
+
+    // The stepped scale the animator draws at; a step of 1, 0 or below makes a plain clamp.
+    ScaleStepQuantiser quantiser() const { return ScaleStepQuantiser(scaleStep, minScale, maxScale); }
+};
+
+// How the arrows of a traffic line are laid out: lengths in scene units.
+struct ArrowLineAttributes
+{
+    float width = 0;
+    float step = 0;
+    float length = 0;
+    float arrowWidth = 0;
+    float delta = 0;
+    LineEndingType startingType = NotGiven;
+    LineEndingType endingType = NotGiven;
+};
+
+// What a traffic line animator moves: the timing and number lists of its colour (skin) and
+// geometry (morph) animations, the colours it fades between (copied) and the shared arrow layout.
+// Lists are shared, never null, and may be empty.
+struct TrafficLineAnimatorSetup
+{
+    using Values = boost::shared_ptr<const std::vector<float>>;
+    std::uint32_t skinTime = 0;
+    Values skinValues;
+    std::uint32_t skinDelayCoeff = 0;
+    float morphCoeff = 0;
+    std::uint32_t morphTime = 0;
+    Values morphValues;
+    std::uint32_t morphDelayCoeff = 0;
+    tmrender::StreamRef<tmrender::SColorStream> from;
+    tmrender::StreamRef<tmrender::SColorStream> to;
+    boost::shared_ptr<const ArrowLineAttributes> arrows;
+};
+
+// The traffic line animator's two faces: one object, both morph and skin animator.
+struct TrafficLineAnimators
+{
+    boost::shared_ptr<tmrender::IMorphAnimator> morph;
+    boost::shared_ptr<tmrender::ISkinAnimator> skin;
+};
+
 // The scene nodes, animators and linkers that symbols make but that the scene graph and the
 // animators layer provide. The engine installs the implementation; until then the makers
 // make nothing (no node, no animator), so symbols are built but draw nothing.
@@ -121,6 +177,18 @@ public:
         std::uint64_t duration, const boost::shared_ptr<tmrender::ParameterScaleFactor>& scale) = 0;
     // Hands a display mode to an animator made by makeParameterAnimator.
     virtual void setParameterDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) = 0;
+    // The morph animators of generated line kinds; none by default.
+    virtual boost::shared_ptr<tmrender::IMorphAnimator> makePseudoBoldLineAnimator(const PseudoBoldAnimatorSetup&)
+    {
+        return {};
+    }
+    virtual boost::shared_ptr<tmrender::IMorphAnimator> makePseudoBoldPointAnimator(const PseudoBoldAnimatorSetup&)
+    {
+        return {};
+    }
+    // `width` in scene units.
+    virtual boost::shared_ptr<tmrender::IMorphAnimator> makeRailroadLineAnimator(float /*width*/) { return {}; }
+    virtual TrafficLineAnimators makeTrafficLineAnimator(const TrafficLineAnimatorSetup&) { return {}; }
 };
 
 // The makers that make nothing: no node, no animator, no colours.

@@ -7,6 +7,7 @@
 #include "engine/style/TypedValues.h"
 #include "engine/symbols/SymbolExceptions.h"
 #include "engine/symbols/SymbolKinds.h"
+#include "tests/engine/symbols/GeneratedLineTesting.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/support/symbols/FakeStyleElement.h"
 #include "tests/support/symbols/FakeSymbolResolver.h"
@@ -29,7 +30,14 @@ const char* const kSymbolAttributes[] = {
     "letter_spacing_em", "new_fonts",       "halo_font",         "font_scale",       "animation_ref",
     "labeling_ref",   "type",              "time",              "margin_top",       "max_margin_left_lmu",
     "duplication_spacing_lmu", "endings_offset_lmu", "label_margins_lmu", "screen_offset_x_lmu",
-    "screen_offset_y_lmu", "border_color"};
+    "screen_offset_y_lmu", "border_color",
+    "width_map_cm", "dash_length_map_cm", "space_length_map_cm", "peak_offset", "arrow_width_map_cm",
+    "arrow_length_map_cm", "start_gap_screen_lmu", "end_gap_screen_lmu", "min_length_screen_lmu",
+    "max_deviation_lmu", "deviation_reference_scale", "min_long_section_cm", "border_width_map_cm",
+    "ending_type", "starting_type", "arrow_step_lmu", "arrow_width_lmu", "arrow_length_lmu", "arrow_delta_cm",
+    "arrow_start_cm", "scale_step", "min_scale", "max_scale", "arrow_step_cm", "arrow_width_cm",
+    "arrow_length_cm", "morph_data_ref", "skin_data_ref", "border_width_screen_lmu", "black_color",
+    "white_color", "delay_coeff", "morph_coeff"};
 
 const char* const kSymbolValues[] = {
     "",        "0",        "1",         "25",         "4294967295", "4294967296", "-3",     "2.5",
@@ -84,9 +92,45 @@ SymbolTest::FakeElementPtr fuzz_element(FuzzInput& input, const std::string& tag
     return element;
 }
 
+// The line kinds whose drawing their morph animators generate, and the traffic data kinds.
+tme::SymbolPtr build_generated_line(std::uint8_t kind, const MapSymbol::IO::ElementPtr& element,
+                                    SymbolFuzzWorld& world, tme::SymbolResolver& resolver)
+{
+    static GeneratedLineTest::FakeCoordSystem quarterMetres(0.25f);
+    auto* const C = kind & 0x80 ? &quarterMetres : nullptr;
+    const auto D = tme::tmrender::DeviceType(kind & 0x80 ? 1 : 0);
+    const auto* const A = &world.animations;
+    switch ((kind & 0x3F) % 11) {
+    case 0:
+        return boost::make_shared<tme::FenceLineSymbol>(element, A, C, D);
+    case 1:
+        return boost::make_shared<tme::FootLineSymbol>(element, A, C, D);
+    case 2:
+        return boost::make_shared<tme::LineWithAutogenSymbol>(element, A, C, D);
+    case 3:
+        return boost::make_shared<tme::LineWithWidthSymbol>(element, A, C, D);
+    case 4:
+        return boost::make_shared<tme::OneWaySymbol>(element, A, C, D);
+    case 5:
+        return boost::make_shared<tme::TrafficLineSymbol>(element, A, resolver, C);
+    case 6:
+        return boost::make_shared<tme::PseudoBoldLineSymbol>(element, A, C, kind & 1, D);
+    case 7:
+        return boost::make_shared<tme::PseudoBoldPointSymbol>(element, A, C, kind & 1);
+    case 8:
+        return boost::make_shared<tme::RailroadLineSymbol>(element, A, C, D);
+    case 9:
+        return boost::make_shared<tme::TrafficMorphData>(element);
+    default:
+        return boost::make_shared<tme::TrafficSkinData>(element);
+    }
+}
+
 tme::SymbolPtr build_symbol(std::uint8_t kind, const MapSymbol::IO::ElementPtr& element, SymbolFuzzWorld& world,
                             tme::SymbolResolver& resolver)
 {
+    if (kind & 0x40)
+        return build_generated_line(kind, element, world, resolver);
     switch (kind % 6) {
     case 0:
         return boost::make_shared<tme::AreaSymbol>(element, &world.animations, &world.textures, resolver,
@@ -124,7 +168,7 @@ void use_symbol(tme::tmrender::ISymbol& symbol, std::uint32_t colour)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const SymbolTest::ScopedRecordingMakers makers;
+    static const GeneratedLineTest::ScopedGeneratedLineMakers makers;
     SymbolFuzzWorld world;
     FuzzInput input(data, size);
     const std::uint8_t kind = input.take<std::uint8_t>();

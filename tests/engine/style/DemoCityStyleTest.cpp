@@ -5,6 +5,7 @@
 #include "engine/style/CSurfaceLoaderTGA.h"
 #include "engine/style/CSymbolContainer.h"
 #include "engine/symbols/SymbolKinds.h"
+#include "tests/engine/symbols/GeneratedLineTesting.h"
 #include "tests/engine/style/support/StyleWriter.h"
 #include "tools/demo_city/city_plan.h"
 
@@ -83,6 +84,7 @@ void check_style(const boost::shared_ptr<Map::IO::IFolder>& folder, const wchar_
     tme::TInterface<tme::tmrender::CSurfaceManager> images = new tme::tmrender::CSurfaceManager;
     images->addLoader(new SurfaceLoader::CSurfaceLoaderTGA);
     images->setCache(new tme::tmrender::CSurfaceCache);
+    const GeneratedLineTest::ScopedGeneratedLineMakers makers;
     const tme::CSymbolContainer container(nullptr, images.get(), folder, {}, style);
 
     const std::vector<std::string> styles = drawing_styles(demo_city_file().view);
@@ -100,9 +102,15 @@ void check_style(const boost::shared_ptr<Map::IO::IFolder>& folder, const wchar_
     EXPECT_NE(dynamic_cast<tme::TextSymbol*>(container.get_symbol(L"street_names.names").get()), nullptr);
     EXPECT_NE(dynamic_cast<tme::PoiWithTextSymbol*>(container.get_symbol(L"pois.filials").get()), nullptr);
     // Roads take the shared road set and the constants.
-    EXPECT_EQ(attribute(container, "roads.streets", "ending_type"), "round");
-    EXPECT_EQ(attribute(container, "roads.streets", "width_map_cm"), "800");
-    EXPECT_EQ(attribute(container, "roads.ring", "width_map_cm"), "1600");
+    const auto road = [&container](const wchar_t* name) {
+        const auto symbol = container.get_symbol(name);
+        const auto animator = boost::dynamic_pointer_cast<GeneratedLineTest::RecordedPseudoBoldAnimator>(
+            symbol ? symbol->getMorphAnimator(tme::tmrender::first_appear) : nullptr);
+        return animator ? animator->setup : tme::PseudoBoldAnimatorSetup();
+    };
+    EXPECT_EQ(road(L"roads.streets").endingType, tme::Round);
+    EXPECT_EQ(road(L"roads.streets").width, 800.0f);
+    EXPECT_EQ(road(L"roads.ring").width, 1600.0f);
     if (extruded) {
         EXPECT_EQ(attribute(container, "buildings.houses", "roof_color"), "#FFD9D0C9");
     } else {

@@ -34,10 +34,12 @@ std::map<std::string, std::string> demo_style()
                      "</raster_set><font name=\"main\" file=\"main.xml\"/><texture name=\"grass\" file=\"grass.png\"/>"
                      "<font name=\"Главная\" file=\"main.xml\"/>")
             .section("symbols",
-                     "<wide_line name=\"road\" attributes_ref=\"roads\" color=\"\" width_map_cm=\"@w\"/>"
+                     "<wide_line name=\"road\" attributes_ref=\"roads\" color=\"\" width_map_cm=\"@w\" "
+                     "border_color=\"#80FFFFFF\" border_width_map_cm=\"1\"/>"
                      "<line name=\"shared\" color=\"#FF000002\"/>"
-                     "<pseudo_bold_line name=\"pb\"/><pseudo_bold_line_real_time name=\"pbr\"/>"
-                     "<traffic_morph_data name=\"morph\"/><Line name=\"capital\"/><const name=\"notsymbol\"/>"
+                     "<pseudo_bold_line name=\"pb\" color=\"@road\" width_screen_lmu=\"1\"/>"
+                     "<pseudo_bold_line_real_time name=\"pbr\" color=\"@road\" width_screen_lmu=\"1\"/>"
+                     "<traffic_morph_data name=\"morph\" time=\"1\" delay_coeff=\"1\" morph_coeff=\"1\"/><Line name=\"capital\"/><const name=\"notsymbol\"/>"
                      "<line name=\"main\" color=\"#FF000000\"/><line name=\"Улица\" color=\"#FF000000\"/>")
             .str();
     return {{"2d.style", root},
@@ -58,16 +60,15 @@ void check_demo(const tme::CSymbolContainer& container)
 {
     const auto road = container.get_symbol(L"road");
     ASSERT_TRUE(road);
-    EXPECT_NE(dynamic_cast<tme::LineWithWidthSymbol*>(road.get()), nullptr);
-    EXPECT_EQ(definition(road).element()->attribute("color"), "#FFAA00"); // inherited, then the constant
-    EXPECT_EQ(definition(road).element()->attribute("width_map_cm"), "2");
-    EXPECT_EQ(definition(road).element()->attribute("width_screen_lmu"), "3");
+    const auto* wide = dynamic_cast<tme::LineWithWidthSymbol*>(road.get());
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->colors.data[0], 0xFFFFAA00u); // inherited, then the constant
     const auto shared = boost::dynamic_pointer_cast<tme::LineSymbol>(container.get_symbol(L"shared"));
     ASSERT_TRUE(shared);
     EXPECT_EQ(shared->colors.data[0], 0xFF000001u); // included first
     EXPECT_TRUE(container.get_symbol(L"from_common"));
-    EXPECT_TRUE(definition(container.get_symbol(L"pb")).flag());
-    EXPECT_FALSE(definition(container.get_symbol(L"pbr")).flag());
+    EXPECT_TRUE(container.get_symbol(L"pb")->isHeavy());
+    EXPECT_FALSE(container.get_symbol(L"pbr")->isHeavy());
     EXPECT_NE(dynamic_cast<tme::TrafficData*>(container.get_symbol(L"morph").get()), nullptr);
     EXPECT_FALSE(container.get_symbol(L"capital"));
     EXPECT_FALSE(container.get_symbol(L"notsymbol"));
@@ -144,7 +145,7 @@ TEST(SymbolFactoryTest, KindsAndUnknownTags)
     EXPECT_TRUE(factory.is_supported("pseudo_bold_point_real_time"));
     EXPECT_FALSE(factory.is_supported("Line"));
     EXPECT_FALSE(factory.is_supported("const"));
-    const std::string text = "<style_library><s><const name=\"c\"/><wide_line name=\"l\" attributes_ref=\"@x\"/></s>"
+    const std::string text = "<style_library><s><const name=\"c\"/><invisible name=\"l\" attributes_ref=\"@x\"/></s>"
                              "</style_library>";
     const auto document = boost::make_shared<const MapSymbol::IO::StyleLibraryDocument>(text.data(), text.size());
     const auto cursor = MapSymbol::IO::StyleLibraryElements(document, document->section("s")).cursor();
