@@ -81,17 +81,32 @@ void appendScaledRasterQuad(float x, float y, const ITexture2d& texture, float s
     appendRasterQuad(x, y, float(size[0]) * scale, float(size[1]) * scale, hotspot[0], hotspot[1], quad);
 }
 
+namespace {
+
+// Whether `point` lies in the viewport's visible area widened by half its width and half its
+// height on every side, edges included.
+bool in_widened_visible_area(const ISceneViewPort& viewport, const tmmath::vector3r& point)
+{
+    const tmmath::rect2r& area = viewport.getVisibleArea().bounds;
+    const float halfWidth = (area.maxX - area.minX) * 0.5f, halfHeight = (area.maxY - area.minY) * 0.5f;
+    return point.x >= area.minX - halfWidth && point.x <= area.maxX + halfWidth && point.y >= area.minY - halfHeight &&
+           point.y <= area.maxY + halfHeight;
+}
+
+} // namespace
+
+bool projectScenePointToScreen(const ISceneViewPort& viewport, const tmmath::vector3r& p, tmmath::vector2r& screen)
+{
+    return in_widened_visible_area(viewport, p) && viewport.projectToScreen(p, screen) != 2;
+}
+
 bool projectToScreen(const IIdentifyProcessor& processor, const ISceneViewPort& passViewport,
                      const ISceneViewPort* given, const tmmath::vector3r& point, tmmath::vector2r& screen)
 {
-    const ISceneViewPort& viewport = given ? *given : passViewport;
-    const tmmath::rect2r& area = viewport.getVisibleArea().bounds;
-    const float halfWidth = (area.maxX - area.minX) * 0.5f, halfHeight = (area.maxY - area.minY) * 0.5f;
-    if (!(point.x >= area.minX - halfWidth && point.x <= area.maxX + halfWidth && point.y >= area.minY - halfHeight &&
-          point.y <= area.maxY + halfHeight))
-        return false;
-    const tmmath::vector3r projected = given ? point : processor.modelMatrix().transformPoint(point);
-    return viewport.projectToScreen(projected, screen) != 2;
+    if (given)
+        return projectScenePointToScreen(*given, point, screen);
+    return in_widened_visible_area(passViewport, point) &&
+           passViewport.projectToScreen(processor.modelMatrix().transformPoint(point), screen) != 2;
 }
 
 bool projectToScreen(const IIdentifyProcessor& processor, const ISceneViewPort& passViewport,

@@ -38,6 +38,11 @@ void appendRasterQuad(float x, float y, float w, float h, float hx, float hy, st
 void appendScaledRasterQuad(float x, float y, const ITexture2d& texture, float scale,
                             std::vector<tmmath::vector2r>& quad);
 
+// Projects `p` with `viewport`: false when x or y lies outside the viewport's stored view area
+// widened by half its width and half its height on each side (edges count as inside) or when
+// the point is behind or at the camera.
+bool projectScenePointToScreen(const ISceneViewPort& viewport, const tmmath::vector3r& p, tmmath::vector2r& screen);
+
 // Projects a point of an identify pass to the screen. With a `given` viewport the point is
 // projected by it as it is; without one it is first carried by the processor's model matrix and
 // projected by `passViewport`, the viewport the pass runs in. False when the point lies outside

@@ -74,6 +74,8 @@ public:
     // and its own magnification.
     std::int32_t textureIndex = 0;
     float scale = 1.0f;
+    // The render mode a morph animator gives its geometry; kept for the animator.
+    std::int32_t renderMode = 0;
 };
 
 class CVertexRenderNodeList : public CRenderNodeList<CVertexRenderNode>

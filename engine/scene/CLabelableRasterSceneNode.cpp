@@ -28,18 +28,6 @@ const ISceneViewPort* labelable_viewport(const SRenderTreeContext& context)
     return context.sceneContext ? context.sceneContext->getViewPort() : nullptr;
 }
 
-// The screen point of `p`: false when it lies outside the visible area's bounding rectangle
-// widened to twice its size about its centre, or behind the camera.
-bool labelable_project(const ISceneViewPort& viewport, const tmmath::vector3r& p, tmmath::vector2r& screen)
-{
-    const tmmath::rect2r& area = viewport.getVisibleArea().bounds;
-    const float halfWidth = (area.maxX - area.minX) * 0.5f;
-    const float halfHeight = (area.maxY - area.minY) * 0.5f;
-    if (p.x < area.minX - halfWidth || p.x > area.maxX + halfWidth || p.y < area.minY - halfHeight ||
-        p.y > area.maxY + halfHeight)
-        return false;
-    return viewport.projectToScreen(p, screen) != 2;
-}
 
 [[noreturn]] void labelable_not_implemented()
 {
@@ -127,7 +115,7 @@ void CLabelableRasterSceneNode::hideCurrent()
 bool CLabelableRasterSceneNode::computeOnScreen(const ISceneViewPort* viewport)
 {
     tmmath::vector2r screen{0.0f, 0.0f};
-    if (!viewport || !labelable_project(*viewport, position(), screen))
+    if (!viewport || !projectScenePointToScreen(*viewport, position(), screen))
         return false;
     SRasterParams params;
     if (IRasterMaterial* material = rasterMaterial())
@@ -184,9 +172,16 @@ void CLabelableRasterSceneNode::constructOwnRenderNodes(SRenderTreeContext& cont
     current->pushBack(pointPrimitive);
 }
 
-bool CLabelableRasterSceneNode::identifySelf(IIdentifyProcessor&)
+bool CLabelableRasterSceneNode::identifySelf(IIdentifyProcessor& processor)
 {
-    return false;
+    CVertexRenderNode* current = currentVertexRenderNode();
+    IRasterMaterial* material = current ? rasterMaterial() : nullptr;
+    const ITexture2d* texture = material ? material->getTexture(current->textureIndex) : nullptr;
+    // A hidden icon cannot be tapped.
+    if (!texture || labelingState == 1)
+        return false;
+    return processor.identifyRaster(position(), *texture, current->scale * material->getScaleFactor(),
+                                    getObjectSubId(), getObjectId());
 }
 
 bool CLabelableRasterSceneNode::enumeratePrimitives(IScenePrimitiveEnumerator* enumerator)

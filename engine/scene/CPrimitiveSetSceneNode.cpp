@@ -3,6 +3,7 @@
 #include "engine/animators/IAnimator.h"
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CVertexRenderNode.h"
+#include "engine/scene/CScaleTransformSceneNode.h"
 #include "engine/scene/GraphicsIdentification.h"
 #include "engine/scene/ISceneLinker.h"
 #include "engine/scene/IScenePrimitiveEnumerator.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/SRenderTreeContext.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace tme {
@@ -386,9 +388,11 @@ void CPrimitiveSetSceneNode::setMorphVertexRenderNode(CVertexRenderNode* node)
     markMorphChanged();
 }
 
-void CPrimitiveSetSceneNode::setMorphVertexParameter(int)
+void CPrimitiveSetSceneNode::setMorphVertexParameter(int parameter)
 {
-    // the vertex render node has no draw parameter to keep it in
+    SDataCopy* copy = morphCopy.get();
+    if (copy && copy->vertexRenderNode)
+        copy->vertexRenderNode->renderMode = parameter;
 }
 
 void CPrimitiveSetSceneNode::morphDataChanged(const void*)
@@ -446,6 +450,15 @@ bool CPrimitiveSetWithHeightSceneNode::computeFootprint()
         if (!points.processPrimitive(node))
             return false;
     return true;
+}
+
+std::vector<float> CDirectionalPrimitiveSetSceneNode::getMorphParameters()
+{
+    const auto* object = dynamic_cast<const CScaleTransformSceneNode*>(directionSource);
+    const std::uint32_t flag = object && object->hasDirection() ? 1 : 0;
+    float bits = 0.0f;
+    std::memcpy(&bits, &flag, sizeof bits);
+    return {bits};
 }
 
 bool CDirectionalPrimitiveSetSceneNode::identifySelf(IIdentifyProcessor& processor)

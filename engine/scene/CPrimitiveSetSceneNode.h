@@ -178,6 +178,10 @@ class CDirectionalPrimitiveSetSceneNode : public CPrimitiveSetSceneNode
 public:
     explicit CDirectionalPrimitiveSetSceneNode(ISceneNode* source) : directionSource(source) {}
 
+    // One value: the bit pattern of 1 when the directional object above has a direction, else of
+    // 0 (also without a source).
+    std::vector<float> getMorphParameters() override;
+
     // Each vertex the primitives use, lifted to z = 1, is tested as a point; the first reported
     // hit answers.
     bool identifySelf(IIdentifyProcessor& processor) override;

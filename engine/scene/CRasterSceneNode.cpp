@@ -1,17 +1,41 @@
 #include "engine/scene/CRasterSceneNode.h"
 
+#include "engine/data/SceneHelpers.h"
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CVertexRenderNode.h"
+#include "engine/render/ITexture2d.h"
+#include "engine/scene/IRasterMaterial.h"
 #include "engine/scene/ISceneLinker.h"
 #include "engine/scene/IScenePrimitiveEnumerator.h"
 #include "engine/scene/PrimitiveVertices.h"
+#include "engine/scene/ISceneViewPort.h"
 #include "engine/scene/RenderNodeLists.h"
+#include "engine/scene/SRenderTreeContext.h"
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace tme {
 namespace tmrender {
+
+namespace {
+
+// The exact codes of the two materials icons draw with: icons, and icons with captions.
+constexpr std::uint32_t icon_material_code = 0x30000805;
+constexpr std::uint32_t captioned_icon_material_code = 0xA0000805;
+
+} // namespace
+
+IRasterMaterial* rasterMaterialOf(ISceneNode* node)
+{
+    if (!node)
+        return nullptr;
+    const std::uint32_t code = node->typeCode();
+    if (code != icon_material_code && code != captioned_icon_material_code)
+        return nullptr;
+    return findRasterMaterial(node);
+}
 
 CRasterSceneNode::~CRasterSceneNode()
 {
@@ -95,11 +119,52 @@ SVertexStream* CRasterSceneNode::getVertexStream()
     return renderNode ? renderNode->stream : nullptr;
 }
 
-void CRasterSceneNode::constructOwnRenderNodes(SRenderTreeContext&) {}
-
-bool CRasterSceneNode::identifySelf(IIdentifyProcessor&)
+IRasterMaterial* CRasterSceneNode::rasterMaterial()
 {
-    return false;
+    return rasterMaterialOf(findMaterialNode());
+}
+
+ITexture2d* CRasterSceneNode::getTexture()
+{
+    if (!renderNode)
+        return nullptr;
+    IRasterMaterial* material = rasterMaterial();
+    return material ? material->getTexture(renderNode->textureIndex) : nullptr;
+}
+
+float CRasterSceneNode::getScale()
+{
+    IRasterMaterial* material = renderNode ? rasterMaterial() : nullptr;
+    return material ? renderNode->scale * material->getScaleFactor() : 1.0f;
+}
+
+void CRasterSceneNode::constructOwnRenderNodes(SRenderTreeContext& context)
+{
+    const ISceneViewPort* viewport = context.sceneContext ? context.sceneContext->getViewPort() : nullptr;
+    const ITexture2d* texture = viewport ? getTexture() : nullptr;
+    if (!texture)
+        return;
+    const tmmath::vector2r position = getPosition();
+    tmmath::vector2r at{0, 0};
+    if (!projectScenePointToScreen(*viewport, {position.x, position.y, 0.0f}, at))
+        return;
+    std::vector<tmmath::vector2r> quad;
+    quad.reserve(4);
+    appendScaledRasterQuad(at.x, at.y, *texture, getScale(), quad);
+    const tmmath::vector2r& screen = viewport->getScreenSize();
+    bool visible = false;
+    for (const tmmath::vector2r& corner : quad)
+        visible = visible || (corner.x >= 0 && corner.x <= screen.x && corner.y >= 0 && corner.y <= screen.y);
+    if (!visible || !context.rasterList)
+        return;
+    context.rasterList->pushBack(renderNode);
+    renderNode->pushBack(pointPrimitive);
+}
+
+bool CRasterSceneNode::identifySelf(IIdentifyProcessor& processor)
+{
+    const ITexture2d* texture = getTexture();
+    return texture && processor.identifyRaster(getPosition(), *texture, getScale(), getObjectSubId(), getObjectId());
 }
 
 } // namespace tmrender

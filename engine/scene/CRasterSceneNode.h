@@ -9,13 +9,20 @@ namespace tmrender {
 
 class CPrimitiveRenderNode;
 class CVertexRenderNode;
+class IRasterMaterial;
+class ITexture2d;
+
+// The icon-material interface of a node whose type code is exactly the icon material's or the
+// icon-with-caption material's; null otherwise (also for null).
+IRasterMaterial* rasterMaterialOf(ISceneNode* node);
 
 // One icon standing at a point of the map plane: a one-vertex render node (the position, the
 // icon's index among its material's textures, its own scale) and a points primitive over it.
 // The image, size and anchor belong to the nearest icon material above the node. Without
-// setRaster the node links and enumerates nothing. Drawing and identification work in screen
-// space from the material's image and the viewport's projection, which this node does not reach
-// yet: it adds no render nodes and is never identified. One thread at a time.
+// setRaster the node links, draws, identifies and enumerates nothing. The icon is culled and
+// identified on the screen: its image times its scale, placed by the image's hotspot on the
+// projected position. An icon outside every icon material, or whose material has no texture for
+// its index, is neither drawn nor identified. One thread at a time.
 class CRasterSceneNode : public IGraphicsSceneNode
 {
 public:
@@ -34,10 +41,18 @@ public:
     void releaseRenderResources() override;
     bool enumerateOwnPrimitives(IScenePrimitiveEnumerator* enumerator) override;
     SVertexStream* getVertexStream() override;
-    // Adds nothing (see above).
+    // Appends the render node to the context's raster list, and the point to the render node,
+    // when a corner of the icon lies on the screen.
     void constructOwnRenderNodes(SRenderTreeContext& context) override;
-    // False: the map-plane shape tests do not apply to icons (see above).
+    // The processor's icon test on the screen; the hit is reported with object type 0 whatever
+    // the node's own type.
     bool identifySelf(IIdentifyProcessor& processor) override;
+
+    // The material's texture for the icon's index; null without render node, icon material or
+    // such a texture.
+    ITexture2d* getTexture();
+    // The render node's scale times the material's scale factor; 1 without either.
+    float getScale();
 
     // Places the icon at (x, y) showing the material's texture `textureIndex`; replaces any
     // earlier render nodes.
@@ -52,6 +67,7 @@ public:
 
 private:
     void releaseRenderNodes();
+    IRasterMaterial* rasterMaterial();
 };
 
 } // namespace tmrender

@@ -29,6 +29,7 @@ void CScaleTransformSceneNode::setScale(const float& v)
 void CScaleTransformSceneNode::setAngle(const float& v)
 {
     angle_ = v;
+    hasDirection_ = true;
     updateTransform();
 }
 

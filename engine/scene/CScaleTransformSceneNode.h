@@ -24,7 +24,7 @@ public:
 
     // Thousandths: 1000 keeps the subtree's size.
     void setScale(const float& v);
-    // Radians, counter-clockwise when y points up.
+    // Radians, counter-clockwise when y points up; from then on the node has a direction.
     void setAngle(const float& v);
     void setPosition(const tmmath::vector2r& p);
     // The matrix from position, angle and scale (times the view scale when followed).
@@ -32,12 +32,15 @@ public:
 
     const tmmath::vector2r& getPosition() const { return position_; }
     float getAngle() const { return angle_; }
+    // Whether setAngle has given the node a direction.
+    bool hasDirection() const { return hasDirection_; }
     bool followsViewScale() const { return followViewScale_; }
     bool usesGlobalScale() const { return useGlobalScale_; }
 
 private:
     tmmath::vector2r position_{0.0f, 0.0f};
     float angle_ = 0.0f;
+    bool hasDirection_ = false;
     bool followViewScale_;
     bool useGlobalScale_;
     float scale_ = 1.0f;

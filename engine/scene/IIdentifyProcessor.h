@@ -10,6 +10,9 @@
 namespace tme {
 namespace tmrender {
 
+class ISceneViewPort;
+class ITexture2d;
+
 // The cone in which one kind of object is looked for: the apex (the camera), the unit axis
 // through the tapped point and the squared cosine of the half opening angle.
 struct SIdentifyShape
@@ -49,6 +52,26 @@ public:
     virtual const ShapeMap& defaultShapes() const = 0;
     // The scale of the viewport the walk runs in.
     virtual float currentScale() const = 0;
+    // The viewport the tap was made in; null when the processor has none, and then nothing is
+    // identified on the screen.
+    virtual const ISceneViewPort* getViewPort() const { return nullptr; }
+
+    // Projects `p` to the screen: with `viewport` as it is, else with the processor's viewport
+    // after the top model matrix. False when the point lies beyond the visible area enlarged by
+    // half its size on each side, behind the camera, or when there is no viewport.
+    bool projectToScreen(const ISceneViewPort* viewport, const tmmath::vector3r& p, tmmath::vector2r& screen) const;
+    // The icon test: the image of `texture` times `scale`, placed by its hotspot on the projected
+    // `anchor`, against the centre of the tap pixel with the on-screen tolerance. On a hit reports
+    // (objectId, objectSubId, 0, anchor, distance to the icon in pixels, distance from the eye of
+    // the type-0 shape to the hit on the map) and answers the report's answer; false without a
+    // hit, without a viewport or without a type-0 shape.
+    bool identifyRaster(const tmmath::vector3r& anchor, const ITexture2d& texture, float scale,
+                        std::uint32_t objectSubId, std::uint32_t objectId);
+    bool identifyRaster(const tmmath::vector2r& anchor, const ITexture2d& texture, float scale,
+                        std::uint32_t objectSubId, std::uint32_t objectId)
+    {
+        return identifyRaster(tmmath::vector3r{anchor.x, anchor.y, 0.0f}, texture, scale, objectSubId, objectId);
+    }
 
     // The current shape map: the top of the stack, else the default map.
     const ShapeMap& currentShapes() const { return shapeStack.empty() ? defaultShapes() : shapeStack.back(); }

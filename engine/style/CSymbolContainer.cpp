@@ -3,6 +3,7 @@
 #include "data/unicore/text.h"
 #include "engine/style/StyleLibraryElementEnumerator.h"
 #include "engine/style/SymbolFactory.h"
+#include "engine/symbols/SceneSymbolMakers.h"
 #include "engine/symbols/SymbolKinds.h"
 #include "engine/symbols/SymbolVocabulary.h"
 
@@ -31,6 +32,8 @@ CSymbolContainer::CSymbolContainer(tmrender::ICoordSystem* coordSystem, tmrender
         return;
     if (surfaceManager == nullptr)
         throw std::runtime_error("Invalid surface manager: <null>");
+    // Symbols make the engine's scene nodes unless other makers were installed.
+    installSymbolMakersIfNone(boost::make_shared<SceneSymbolMakers>());
     const TInterface<tmrender::ISurfaceManager> manager(surfaceManager);
     const auto enumerator = MapSymbol::IO::create_style_library_element_enumerator(folder);
     const auto root = enumerator->open_style_library(unicore::utf32_to_utf8(styleName.c_str()));

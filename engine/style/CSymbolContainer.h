@@ -34,7 +34,8 @@ bool is_style_library_available(const boost::shared_ptr<Map::IO::IFolder>& folde
 // Loads the style `style_name` of the folder: section by section, every item built once, the
 // symbols last. No folder or no such style gives an empty container. A style that does not
 // parse, a reference cycle, a missing texture and every failure other than the soft ones of
-// one declaration leave the constructor.
+// one declaration leave the constructor. Loading a style installs the engine's scene-node
+// makers for symbols when no makers are installed.
 class CSymbolContainer : public tmrender::ISymbolContainer
 {
 public:

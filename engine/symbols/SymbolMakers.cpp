@@ -8,30 +8,60 @@
 
 namespace tme {
 
-namespace {
-
-class NoSymbolMakers : public ISymbolMakers
+tmrender::SceneNodePtr NoSymbolMakers::makeMaterialNode(const MaterialNodeSetup&)
 {
-public:
-    tmrender::SceneNodePtr makeMaterialNode(const MaterialNodeSetup&) override { return {}; }
-    tmrender::SceneNodePtr makeRasterNode(const RasterNodeSetup&) override { return {}; }
-    tmrender::SceneNodePtr makeFontNode(const FontRenderNodeFactory&) override { return {}; }
-    tmrender::SceneNodePtr makeLabelNode(const LabelNodeSetup&) override { return {}; }
-    tmrender::StreamRef<tmrender::SColorStream> materialNodeColors(tmrender::ISceneNode&) override { return {}; }
-    boost::shared_ptr<tmrender::ISkinAnimator> makeAppearAnimator(const AppearAnimatorSetup&) override { return {}; }
-    bool appearAnimatorStart(const tmrender::ISkinAnimator&, std::uint64_t&, std::vector<std::uint32_t>&) override
-    {
-        return false;
-    }
-    boost::shared_ptr<tmrender::ISkinAnimator> makeTexturedAreaAnimator(float) override { return {}; }
-    boost::shared_ptr<tmrender::IMorphAnimator> makePrimitiveHideAnimator(bool, bool) override { return {}; }
-    boost::shared_ptr<tmrender::IMorphAnimator> makeParameterAnimator(
-        std::uint64_t, const boost::shared_ptr<tmrender::ParameterScaleFactor>&) override
-    {
-        return {};
-    }
-    void setParameterDisplayMode(tmrender::IMorphAnimator&, std::int32_t) override {}
-};
+    return {};
+}
+
+tmrender::SceneNodePtr NoSymbolMakers::makeRasterNode(const RasterNodeSetup&)
+{
+    return {};
+}
+
+tmrender::SceneNodePtr NoSymbolMakers::makeFontNode(const FontRenderNodeFactory&)
+{
+    return {};
+}
+
+tmrender::SceneNodePtr NoSymbolMakers::makeLabelNode(const LabelNodeSetup&)
+{
+    return {};
+}
+
+tmrender::StreamRef<tmrender::SColorStream> NoSymbolMakers::materialNodeColors(tmrender::ISceneNode&)
+{
+    return {};
+}
+
+boost::shared_ptr<tmrender::ISkinAnimator> NoSymbolMakers::makeAppearAnimator(const AppearAnimatorSetup&)
+{
+    return {};
+}
+
+bool NoSymbolMakers::appearAnimatorStart(const tmrender::ISkinAnimator&, std::uint64_t&, std::vector<std::uint32_t>&)
+{
+    return false;
+}
+
+boost::shared_ptr<tmrender::ISkinAnimator> NoSymbolMakers::makeTexturedAreaAnimator(float)
+{
+    return {};
+}
+
+boost::shared_ptr<tmrender::IMorphAnimator> NoSymbolMakers::makePrimitiveHideAnimator(bool, bool)
+{
+    return {};
+}
+
+boost::shared_ptr<tmrender::IMorphAnimator> NoSymbolMakers::makeParameterAnimator(
+    std::uint64_t, const boost::shared_ptr<tmrender::ParameterScaleFactor>&)
+{
+    return {};
+}
+
+void NoSymbolMakers::setParameterDisplayMode(tmrender::IMorphAnimator&, std::int32_t) {}
+
+namespace {
 
 std::mutex g_symbol_makers_mutex;                // guards g_symbol_makers
 boost::shared_ptr<ISymbolMakers> g_symbol_makers; // guarded by g_symbol_makers_mutex
@@ -44,12 +74,18 @@ void installSymbolMakers(const boost::shared_ptr<ISymbolMakers>& makers)
     g_symbol_makers = makers;
 }
 
-boost::shared_ptr<ISymbolMakers> symbolMakers()
+void installSymbolMakersIfNone(const boost::shared_ptr<ISymbolMakers>& makers)
 {
     std::lock_guard<std::mutex> lock(g_symbol_makers_mutex);
     if (!g_symbol_makers)
-        g_symbol_makers = boost::make_shared<NoSymbolMakers>();
-    return g_symbol_makers;
+        g_symbol_makers = makers;
+}
+
+boost::shared_ptr<ISymbolMakers> symbolMakers()
+{
+    static const boost::shared_ptr<ISymbolMakers> nothing = boost::make_shared<NoSymbolMakers>();
+    std::lock_guard<std::mutex> lock(g_symbol_makers_mutex);
+    return g_symbol_makers ? g_symbol_makers : nothing;
 }
 
 } // namespace tme

@@ -233,9 +233,30 @@ public:
         (void)factor;
 };
 
+// The makers that make nothing: no node, no animator, no colours.
+class NoSymbolMakers : public ISymbolMakers
+{
+public:
+    tmrender::SceneNodePtr makeMaterialNode(const MaterialNodeSetup& setup) override;
+    tmrender::SceneNodePtr makeRasterNode(const RasterNodeSetup& setup) override;
+    tmrender::SceneNodePtr makeFontNode(const FontRenderNodeFactory& factory) override;
+    tmrender::SceneNodePtr makeLabelNode(const LabelNodeSetup& setup) override;
+    tmrender::StreamRef<tmrender::SColorStream> materialNodeColors(tmrender::ISceneNode& node) override;
+    boost::shared_ptr<tmrender::ISkinAnimator> makeAppearAnimator(const AppearAnimatorSetup& setup) override;
+    bool appearAnimatorStart(const tmrender::ISkinAnimator& animator, std::uint64_t& duration,
+                             std::vector<std::uint32_t>& from) override;
+    boost::shared_ptr<tmrender::ISkinAnimator> makeTexturedAreaAnimator(float scaleStep) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makePrimitiveHideAnimator(bool showLines, bool showTriangles) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makeParameterAnimator(
+        std::uint64_t duration, const boost::shared_ptr<tmrender::ParameterScaleFactor>& scale) override;
+    void setParameterDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) override;
+};
+
 // Installs the makers every symbol built afterwards uses; none restores the makers that make
 // nothing. Guarded by a lock: any thread may install or read.
 void installSymbolMakers(const boost::shared_ptr<ISymbolMakers>& makers);
+// Installs `makers` only when none are installed; the makers installed before are kept.
+void installSymbolMakersIfNone(const boost::shared_ptr<ISymbolMakers>& makers);
 // The installed makers; never empty.
 boost::shared_ptr<ISymbolMakers> symbolMakers();
 

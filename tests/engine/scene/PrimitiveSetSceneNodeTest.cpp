@@ -1,5 +1,6 @@
 #include "engine/animators/IAnimator.h"
 #include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/labels/CDirectionalObjectSceneNode.h"
 #include "engine/render/CVertexRenderNode.h"
 #include "engine/scene/CPrimitiveSetSceneNode.h"
 #include "engine/scene/CVertexSceneNode.h"
@@ -11,6 +12,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -280,6 +282,8 @@ TEST(PrimitiveSetSceneNode, AnimationOnACopy)
     StreamRef<SVertexStream> moved = make_stream({3, 3, 4, 4});
     scene.set->setMorphVertexStream(moved.get());
     EXPECT_EQ(Pass().run(*scene.vertices), (Drawn{{}, {2, 1}}));
+    scene.set->setMorphVertexParameter(5);
+    EXPECT_EQ(scene.set->morphCopy->vertexRenderNode->renderMode, 5);
     Provider none;
     scene.set->setMorphPrimitives(&none);
     EXPECT_TRUE(scene.set->effectivePrimitives().empty());
@@ -304,6 +308,8 @@ TEST(PrimitiveSetSceneNode, MorphOperationsWithoutACopyChangeNothing)
     scene.set->setMorphVertexStream(make_stream({1, 1}).get());
     CVertexRenderNode spare(make_stream({1, 1}).get());
     scene.set->setMorphVertexRenderNode(&spare);
+    scene.set->setMorphVertexParameter(5);
+    EXPECT_EQ(spare.renderMode, 0);
     scene.set->morphDataChanged(nullptr);
     Provider none;
     scene.set->setMorphPrimitives(&none);
@@ -424,6 +430,27 @@ TEST(PrimitiveSetVariants, DirectionalSetIsIdentifiedPointByPoint)
     ASSERT_EQ(processor.reports.size(), 1u);
     EXPECT_EQ(processor.reports[0].hitPoint, (tmmath::vector3r{0.5f, 0, 1}));
     EXPECT_EQ(processor.reports[0].objectId, 3u);
+}
+
+TEST(PrimitiveSetVariants, DirectionalMorphParameterCarriesTheDirectionFlag)
+{
+    boost::intrusive_ptr<CDirectionalObjectSceneNode> directed(new CDirectionalObjectSceneNode(false, false));
+    directed->setAngle(0.0f); // an angle of 0 is still a direction
+    boost::intrusive_ptr<CDirectionalObjectSceneNode> undirected(new CDirectionalObjectSceneNode(false, false));
+    boost::intrusive_ptr<ISceneNode> plain(new ISceneNode);
+    const struct
+    {
+        ISceneNode* source;
+        std::uint32_t bits;
+    } cases[] = {{directed.get(), 1}, {undirected.get(), 0}, {plain.get(), 0}, {nullptr, 0}};
+    for (const auto& c : cases) {
+        CDirectionalPrimitiveSetSceneNode set(c.source);
+        const std::vector<float> parameters = set.getMorphParameters();
+        ASSERT_EQ(parameters.size(), 1u);
+        std::uint32_t bits = 0xdead;
+        std::memcpy(&bits, parameters.data(), sizeof bits);
+        EXPECT_EQ(bits, c.bits);
+    }
 }
 
 TEST(PrimitiveSetSceneNode, ReleasingRenderResourcesForgetsFlagsAndBounds)

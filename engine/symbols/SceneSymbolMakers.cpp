@@ -1,0 +1,47 @@
+#include "engine/symbols/SceneSymbolMakers.h"
+
+#include "engine/scene/CRasterMaterialSceneNode.h"
+#include "engine/scene/CTilingTextureMaterialSceneNode.h"
+
+#include <algorithm>
+
+namespace tme {
+
+tmrender::SceneNodePtr SceneSymbolMakers::makeMaterialNode(const MaterialNodeSetup& setup)
+{
+    boost::intrusive_ptr<tmrender::CMaterialSceneNode> node;
+    tmrender::CTilingTextureMaterialSceneNode* tiling = nullptr;
+    if (setup.tilingTexture)
+        node.reset(tiling = new tmrender::CTilingTextureMaterialSceneNode);
+    else
+        node.reset(new tmrender::CMaterialSceneNode);
+    node->rebuildRenderNode(setup.materialCode);
+    if (tiling && setup.texture)
+        tiling->addTexture(setup.texture.get(), 0, 0);
+    node->setColorStream(setup.colors.get());
+    node->setLineWidth(setup.lineWidth);
+    node->flags |= setup.flags;
+    return node;
+}
+
+tmrender::SceneNodePtr SceneSymbolMakers::makeRasterNode(const RasterNodeSetup& setup)
+{
+    tmrender::SRasterMargins margins;
+    std::copy(std::begin(setup.margins.relative), std::end(setup.margins.relative), margins.relative);
+    std::copy(std::begin(setup.margins.absolute), std::end(setup.margins.absolute), margins.absolute);
+    boost::intrusive_ptr<tmrender::CRasterMaterialSceneNode> node(new tmrender::CRasterMaterialSceneNode(margins));
+    node->setSize(setup.width, setup.referenceScale);
+    // Every raster keeps its place, so that icon indices stay those of the symbol's list.
+    for (const boost::shared_ptr<SurfaceProxy>& raster : setup.rasters)
+        node->addRaster(raster ? raster->surface().get() : nullptr,
+                        raster ? raster->hotspot() : tmmath::vector2r{0.0f, 0.0f});
+    return node;
+}
+
+tmrender::StreamRef<tmrender::SColorStream> SceneSymbolMakers::materialNodeColors(tmrender::ISceneNode& node)
+{
+    const auto* material = dynamic_cast<const tmrender::CMaterialSceneNode*>(&node);
+    return tmrender::StreamRef<tmrender::SColorStream>(material ? material->getColorStream() : nullptr);
+}
+
+} // namespace tme

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/symbols/SymbolMakers.h"
+
+namespace tme {
+
+// The makers of the engine's own scene nodes: plain and tiling-texture material nodes, icon
+// material nodes with their rasters. Font and label nodes, the appearance, textured-area, hiding
+// and parameter animators and the linkers that symbols ask for are not made (none answered, no
+// linker set). Holds no state: any thread may use it.
+class SceneSymbolMakers : public NoSymbolMakers
+{
+public:
+    // A tiling-texture material node with the texture as its one layer when asked for, else a
+    // plain one; its render node from the material code, then colours, line width and flags.
+    tmrender::SceneNodePtr makeMaterialNode(const MaterialNodeSetup& setup) override;
+    // An icon material node of the size and margins with every raster in order.
+    tmrender::SceneNodePtr makeRasterNode(const RasterNodeSetup& setup) override;
+    // The colour stream of a material node's render node; none for other nodes.
+    tmrender::StreamRef<tmrender::SColorStream> materialNodeColors(tmrender::ISceneNode& node) override;
+};
+
+} // namespace tme

@@ -1,0 +1,117 @@
+#include "engine/scene/CAlphaColorRenderNode.h"
+#include "engine/scene/CRasterMaterialRenderNode.h"
+#include "engine/scene/CRasterMaterialSceneNode.h"
+#include "engine/scene/CSysMemSurface.h"
+#include "engine/scene/CTilingTextureMaterialSceneNode.h"
+#include "engine/style/TypedValues.h"
+#include "engine/symbols/SceneSymbolMakers.h"
+#include "engine/symbols/SymbolColors.h"
+#include "engine/symbols/SymbolKinds.h"
+#include "tests/support/symbols/FakeStyleElement.h"
+#include "tests/support/symbols/FakeSymbolResolver.h"
+
+#include <boost/make_shared.hpp>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace tme::tmrender;
+using SymbolTest::element;
+using Colours = std::vector<std::uint32_t>;
+using Proxy = boost::shared_ptr<tme::SurfaceProxy>;
+
+tme::TInterface<ISurface> makersSurface(int width, int height)
+{
+    return tme::TInterface<ISurface>(new CSysMemSurface(1, {width, height}, 0u));
+}
+
+// Symbols built while the scene makers are installed.
+class SceneSymbolMakersTest : public ::testing::Test
+{
+protected:
+    SceneSymbolMakersTest() { tme::installSymbolMakers(boost::make_shared<tme::SceneSymbolMakers>()); }
+    ~SceneSymbolMakersTest() override { tme::installSymbolMakers(nullptr); }
+
+    tme::DynamicsTable animations;
+    tme::TexturesTable textures;
+    tme::RastersTable rasters;
+    SymbolTest::FakeSymbolResolver resolver;
+};
+
+TEST_F(SceneSymbolMakersTest, AreasGetMaterialNodesWithTheirColours)
+{
+    const tme::TInterface<ISurface> brick = makersSurface(3, 2);
+    textures["brick"] = brick;
+    resolver.add("blue", boost::make_shared<tme::LineSymbol>(element("line", {{"color", "#FF0000FF"}}), nullptr,
+                                                             screen));
+    const auto definition = element("area", {{"color", "#80FFFFFF"}, {"border_ref", "blue"}, {"texture_ref", "brick"}});
+
+    // On the screen: a plain material node drawing alpha-blended colours, the border's colour
+    // read from the border symbol's own node.
+    tme::AreaSymbol onScreen(definition, &animations, &textures, resolver, screen);
+    const SceneNodePtr node = onScreen.createSceneNode(CustomColor());
+    auto* material = dynamic_cast<CMaterialSceneNode*>(node.get());
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(dynamic_cast<CTilingTextureMaterialSceneNode*>(material), nullptr);
+    EXPECT_NE(dynamic_cast<CAlphaColorRenderNode*>(material->renderNode), nullptr);
+    EXPECT_EQ(material->flags & 0x100u, 0x100u);
+    ASSERT_NE(material->getColorStream(), nullptr);
+    EXPECT_EQ(tme::colorValues(*material->getColorStream()), (Colours{0x80808080u, 0xFF0000FFu}));
+    EXPECT_EQ(tme::colorValues(*tme::symbolMakers()->materialNodeColors(*node)),
+              tme::colorValues(*material->getColorStream()));
+
+    // On the printer: the texture tiles the area.
+    tme::AreaSymbol printed(definition, &animations, &textures, resolver, printer);
+    const SceneNodePtr tiled = printed.createSceneNode(CustomColor());
+    auto* tiling = dynamic_cast<CTilingTextureMaterialSceneNode*>(tiled.get());
+    ASSERT_NE(tiling, nullptr);
+    ASSERT_EQ(tiling->pendingTextures.size(), 1u);
+    EXPECT_EQ(tiling->pendingTextures[0].image, brick);
+    EXPECT_EQ(tiling->textureSize[0], 3.0f);
+    EXPECT_EQ(tiling->textureSize[1], 2.0f);
+
+    // A node the makers did not make has no colours to give.
+    ISceneNode plain;
+    EXPECT_EQ(tme::symbolMakers()->materialNodeColors(plain), nullptr);
+}
+
+TEST_F(SceneSymbolMakersTest, PointsGetIconMaterialsWithEveryRasterInOrder)
+{
+    const std::vector<Proxy> sizes = {boost::make_shared<tme::SurfaceProxy>(makersSurface(20, 20), 0.0f, 0.0f),
+                                      boost::make_shared<tme::SurfaceProxy>(makersSurface(3, 3), 0.5f, 1.0f)};
+    rasters["pins"] = boost::make_shared<MapSymbol::RasterSetWrapper<Proxy, MapSymbol::RasterTraits<Proxy>>>(sizes);
+    tme::PointSymbol symbol(
+        element("raster_marker", {{"width_screen_lmu", "32"}, {"reference_scale", "5000"}, {"raster_ref", "pins"}}),
+        &animations, &rasters, screen);
+    const SceneNodePtr node = symbol.createSceneNode(CustomColor());
+    auto* icons = dynamic_cast<CRasterMaterialSceneNode*>(node.get());
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(icons->size, 32.0f);
+    EXPECT_EQ(icons->referenceScale, 5000.0f);
+    EXPECT_NE(dynamic_cast<CRasterMaterialRenderNode*>(icons->renderNode), nullptr);
+    ASSERT_EQ(icons->pendingRasters.size(), 2u);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_EQ(icons->pendingRasters[i].image, sizes[i]->surface()) << i;
+        EXPECT_EQ(icons->pendingRasters[i].anchor, sizes[i]->hotspot()) << i;
+    }
+    EXPECT_EQ(icons->getMargins().absolute[0], 0);
+}
+
+TEST(SymbolMakersInstall, TheFirstInstalledMakersStay)
+{
+    tme::installSymbolMakers(nullptr);
+    EXPECT_NE(dynamic_cast<tme::NoSymbolMakers*>(tme::symbolMakers().get()), nullptr) << "nothing by default";
+    EXPECT_EQ(tme::symbolMakers()->makeMaterialNode(tme::MaterialNodeSetup()), nullptr);
+
+    const auto scene = boost::make_shared<tme::SceneSymbolMakers>();
+    tme::installSymbolMakersIfNone(scene);
+    EXPECT_EQ(tme::symbolMakers(), scene);
+    tme::installSymbolMakersIfNone(boost::make_shared<tme::NoSymbolMakers>());
+    EXPECT_EQ(tme::symbolMakers(), scene) << "installed makers are kept";
+    tme::installSymbolMakers(nullptr);
+}
+
+} // namespace
