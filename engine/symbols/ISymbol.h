@@ -99,38 +99,4 @@ public:
 
 } // namespace tmrender
 
-// What a symbol kind whose drawing is not built yet keeps of its definition: the element it
-// was given (decorated) and, for the pseudo-bold kinds, their flag.
-class SymbolDefinition
-{
-public:
-    explicit SymbolDefinition(const MapSymbol::IO::ElementPtr& element, bool flag = false)
-        : element_(element), flag_(flag)
-    {
-    }
-    virtual ~SymbolDefinition() = default;
-    const MapSymbol::IO::ElementPtr& element() const { return element_; }
-    bool flag() const { return flag_; }
-
-private:
-    MapSymbol::IO::ElementPtr element_;
-    bool flag_;
-};
-
-// A kind of the family `Family` that keeps only its definition: it draws nothing and has no
-// animators until its drawing is built.
-template <class Family>
-class DefinitionOnlySymbol : public Family, public SymbolDefinition
-{
-public:
-    using SymbolDefinition::SymbolDefinition;
-    tmrender::SceneNodePtr createSceneNode(const tmrender::CustomColor&) override { return {}; }
-    boost::shared_ptr<tmrender::ISkinAnimator> getSkinAnimator(tmrender::AnimationType,
-                                                               const tmrender::CustomColor&) override
-    {
-        return {};
-    }
-    boost::shared_ptr<tmrender::IMorphAnimator> getMorphAnimator(tmrender::AnimationType) override { return {}; }
-};
-
 } // namespace tme

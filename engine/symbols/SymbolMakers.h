@@ -103,9 +103,12 @@ struct PoiWithTextNodeSetup
     float lineHeightFactor = 1;
     tmrender::StreamRef<tmrender::SColorStream> colors;
     tmrender::SLabelOffset offset;
+};
+
 // How a symbol wants the node of a directional icon set up: its size, then one list of turned
 // copies per icon image, each in order of increasing angle.
 struct DirectionalRasterNodeSetup
+{
     float screenWidth = 0;
     float referenceScale = 0;
     std::vector<std::vector<RotatedRaster>> rotationSets;
@@ -228,9 +231,12 @@ public:
     // `duration`; none by default.
     virtual boost::shared_ptr<tmrender::ITransformAnimator> makeHeightTransformAnimator(std::uint64_t duration,
                                                                                      float start, float factor)
+    {
         (void)duration;
         (void)start;
         (void)factor;
+        return {};
+    }
 };
 
 // The makers that make nothing: no node, no animator, no colours.

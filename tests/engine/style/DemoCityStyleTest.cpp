@@ -69,13 +69,6 @@ std::vector<std::string> drawing_styles(const std::string& view)
 
 std::wstring wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
-std::string attribute(const tme::CSymbolContainer& container, const char* symbol, const char* name)
-{
-    const auto found = container.get_symbol(wide(symbol));
-    const auto* definition = dynamic_cast<const tme::SymbolDefinition*>(found.get());
-    return definition ? definition->element()->attribute(name) : "<no symbol>";
-}
-
 // The style `style` of the folder answers for every drawing of the demo map, with the kind and
 // inherited attributes each layer needs.
 void check_style(const boost::shared_ptr<Map::IO::IFolder>& folder, const wchar_t* style, bool extruded)

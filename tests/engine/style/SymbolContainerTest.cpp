@@ -51,11 +51,6 @@ std::map<std::string, std::string> demo_style()
             {"grass.png", image_text(2, 2)}};
 }
 
-const tme::SymbolDefinition& definition(const boost::shared_ptr<tme::tmrender::ISymbol>& symbol)
-{
-    return dynamic_cast<const tme::SymbolDefinition&>(*symbol);
-}
-
 void check_demo(const tme::CSymbolContainer& container)
 {
     const auto road = container.get_symbol(L"road");
@@ -163,8 +158,10 @@ TEST(SymbolFactoryTest, KindsAndUnknownTags)
         EXPECT_STREQ(e.what(), "Tried to construct unknown item type on the factory");
     }
     cursor->next();
-    const auto line = factory.create(cursor->current(), resolver);
-    EXPECT_EQ(definition(line).element()->attribute("attributes_ref"), "@x"); // neither a set nor a constant
+    // "@x" names neither a set nor a constant: the element is built as it stands.
+    const auto invisible = factory.create(cursor->current(), resolver);
+    ASSERT_TRUE(invisible);
+    EXPECT_EQ(invisible->getSymbolClass(), tme::tmrender::Invisible);
 }
 
 } // namespace

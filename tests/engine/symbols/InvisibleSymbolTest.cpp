@@ -11,7 +11,8 @@ using tme::tmrender::CustomColor;
 // the colour, no animators, class Invisible.
 TEST(InvisibleSymbol, DrawsAnInvisibleFlatNodeAndHasNoAnimators)
 {
-    const auto data = SymbolTest::element("traffic_morph_data");
+    const auto data = SymbolTest::element(
+        "traffic_morph_data", {{"time", "1"}, {"delay_coeff", "1"}, {"morph_coeff", "1"}});
     const boost::shared_ptr<tme::tmrender::ISymbol> symbols[] = {
         boost::make_shared<tme::InvisibleSymbol>(),
         boost::make_shared<tme::TrafficMorphData>(data),

@@ -1,3 +1,4 @@
+#include "engine/scene/ISceneNode.h"
 #include "engine/style/ItemResolution.h"
 #include "engine/symbols/SymbolKinds.h"
 #include "engine/symbols/TrafficLineData.h"
@@ -88,7 +89,8 @@ TEST_F(TrafficLineSymbolTest, DataTextIsAListOfNumbers)
         EXPECT_EQ(data.delayCoeff, 2u);
         EXPECT_EQ(data.morphCoeff, 1.5f);
         EXPECT_EQ(data.getSymbolClass(), tme::tmrender::Invisible);
-        EXPECT_EQ(data.createSceneNode(tme::tmrender::CustomColor()), nullptr);
+        // Drawn as an invisible symbol: a node that draws nothing.
+        EXPECT_NE(dynamic_cast<tme::tmrender::CInvisibleSceneNode*>(data.createSceneNode({}).get()), nullptr);
     }
 }
 
