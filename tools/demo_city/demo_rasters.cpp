@@ -59,26 +59,4 @@ demo_picture hatch_picture(int size, std::uint32_t stripe, std::uint32_t ground)
     return picture;
 }
 
-std::string tga32(const demo_picture& picture)
-{
-    std::string out;
-    out += char(0); // no image id
-    out += char(0); // no colour map
-    out += char(2); // uncompressed true colour
-    out.append(5, char(0));
-    put_le16(out, 0);
-    put_le16(out, 0);
-    put_le16(out, picture.size);
-    put_le16(out, picture.size);
-    out += char(32);
-    out += char(0x28); // 8 alpha bits, top row first
-    for (const std::uint32_t pixel : picture.argb) {
-        out += char(pixel & 0xFF);
-        out += char((pixel >> 8) & 0xFF);
-        out += char((pixel >> 16) & 0xFF);
-        out += char((pixel >> 24) & 0xFF);
-    }
-    return out;
-}
-
 } // namespace demo_city

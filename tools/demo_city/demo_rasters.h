@@ -24,7 +24,4 @@ demo_picture arrow_picture(int size, std::uint32_t fill);
 // A tile of diagonal stripes: `stripe` on `ground`.
 demo_picture hatch_picture(int size, std::uint32_t stripe, std::uint32_t ground);
 
-// The picture as an uncompressed 32-bit TGA file (image type 2, 8 alpha bits, top row first).
-std::string tga32(const demo_picture& picture);
-
 } // namespace demo_city

@@ -180,14 +180,14 @@ std::string common_library(const std::vector<map_style_use>& uses)
         .section("media", R"(
 <font name="main" file="main.fnt"/>
 <raster name="poi" file="poi.png" hotspot="0.5 0.5"/>
-<raster name="marker" file="marker24.tga" hotspot="0.5 1"/>
+<raster name="marker" file="marker24.png" hotspot="0.5 1"/>
 <raster_set name="marker_sizes">
-  <raster file="marker16.tga" hotspot="0.5 1"/>
-  <raster file="marker24.tga" hotspot="0.5 1"/>
-  <raster file="marker32.tga" hotspot="0.5 1"/>
+  <raster file="marker16.png" hotspot="0.5 1"/>
+  <raster file="marker24.png" hotspot="0.5 1"/>
+  <raster file="marker32.png" hotspot="0.5 1"/>
 </raster_set>
-<raster name="arrow" file="arrow.tga" hotspot="0.5 0.5"/>
-<texture name="hatch" file="hatch.tga"/>)")
+<raster name="arrow" file="arrow.png" hotspot="0.5 0.5"/>
+<texture name="hatch" file="hatch.png"/>)")
         .section("symbols", symbols + kKindSymbols)
         .str();
 }
@@ -234,10 +234,13 @@ void add_rasters(std::map<std::string, std::string>& parts)
     // The POI icon: a 16-pixel disc with a light centre, transparent around.
     const demo_picture poi = disc_picture(16, 0xFFD2452Du, 0xFFFFFFFFu);
     parts["poi.png"] = db::png_rgba(16, 16, poi.argb);
+    const auto png = [](const demo_picture& picture) {
+        return db::png_rgba(std::uint32_t(picture.size), std::uint32_t(picture.size), picture.argb);
+    };
     for (const int size : {16, 24, 32})
-        parts["marker" + std::to_string(size) + ".tga"] = tga32(disc_picture(size, 0xFF2D6BD2u, 0xFFFFFFFFu));
-    parts["arrow.tga"] = tga32(arrow_picture(16, 0xFF2D6BD2u));
-    parts["hatch.tga"] = tga32(hatch_picture(8, 0x80A08C78u, 0x00000000u));
+        parts["marker" + std::to_string(size) + ".png"] = png(disc_picture(size, 0xFF2D6BD2u, 0xFFFFFFFFu));
+    parts["arrow.png"] = png(arrow_picture(16, 0xFF2D6BD2u));
+    parts["hatch.png"] = png(hatch_picture(8, 0x80A08C78u, 0x00000000u));
 }
 
 } // namespace

@@ -10,7 +10,11 @@
 #include "tests/support/symbols/RecordingSymbolMakers.h"
 #include "tools/demo_city/demo_style.h"
 
+#include <QtGui/QImage>
+
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <map>
 #include <set>
@@ -18,35 +22,27 @@
 
 namespace {
 
-// Stands in for the application's image loader for the demo's 32-bit TGA rasters: wanted in
-// format 1 they become premultiplied ARGB surfaces; every other request goes to the engine's
-// TGA loader.
+// Stands in for the application's image loader for the demo's PNG rasters: they become
+// surfaces of the format asked for; TGA files (the font sheet) go to the engine's TGA loader.
 class DemoRasterLoader : public tme::tmrender::ISurfaceLoader
 {
 public:
-    bool canLoad(const tme::tml::path& name) override { return fonts_.canLoad(name); }
+    bool canLoad(const tme::tml::path&) override { return true; }
     tme::tmrender::ISurface* load(tme::tml::IReadFile* file, unsigned format) override
     {
-        if (format != tme::tmrender::SF_ARGB8888)
+        if (fonts_.canLoad(file->getFileName()))
             return fonts_.load(file, format);
-        unsigned char header[18];
-        if (file->read(header, 18) != 18 || header[2] != 2 || header[16] != 32)
+        QByteArray bytes(int(file->getSize()), '\0');
+        if (file->read(bytes.data(), bytes.size()) != bytes.size())
             return nullptr;
-        const int width = header[12] | header[13] << 8, height = header[14] | header[15] << 8;
-        std::vector<unsigned char> bgra(std::size_t(width) * std::size_t(height) * 4u);
-        if (file->read(bgra.data(), std::int32_t(bgra.size())) != std::int32_t(bgra.size()))
+        const QImage image = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull() || format != tme::tmrender::SF_ARGB8888)
             return nullptr;
-        auto* surface = new tme::tmrender::CSysMemSurface(format, {width, height}, 0u);
+        auto* surface = new tme::tmrender::CSysMemSurface(format, {image.width(), image.height()}, 0u);
         auto* out = static_cast<unsigned char*>(surface->lock());
-        for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(out + std::size_t(y) * surface->getPitch());
-            for (int x = 0; x < width; ++x) {
-                const unsigned char* p = &bgra[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4u];
-                const std::uint32_t a = p[3];
-                auto mul = [a](std::uint32_t c) { return (c * a + 127u) / 255u; };
-                row[x] = a << 24 | mul(p[2]) << 16 | mul(p[1]) << 8 | mul(p[0]);
-            }
-        }
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(out + std::size_t(y) * surface->getPitch(), image.constScanLine(y),
+                        std::size_t(image.width()) * 4u);
         surface->unlock();
         return surface;
     }
@@ -164,7 +160,7 @@ TEST_F(DemoStyle, EverySymbolOfEveryKindLoads)
         EXPECT_EQ(area->colors.count, 2u);
         EXPECT_NE(container.get_font(L"main"), nullptr);
 
-        // The raster set's TGA files decode, smallest first, with the hot spot at the bottom.
+        // The raster set's PNG files decode, smallest first, with the hot spot at the bottom.
         const auto* marker = dynamic_cast<const tme::PointSymbol*>(container.get_symbol(L"kinds.raster_marker").get());
         ASSERT_NE(marker, nullptr);
         std::vector<std::uint32_t> widths;
