@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/SharedStream.h"
+#include "engine/scene/CFontRenderNode.h"
 #include "engine/scene/IAnimatedSceneNode.h"
 #include "engine/scene/ILabelMaterial.h"
 #include "engine/scene/LabelSkinAnimation.h"

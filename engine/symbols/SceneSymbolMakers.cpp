@@ -1,5 +1,6 @@
 #include "engine/symbols/SceneSymbolMakers.h"
 
+#include "engine/scene/CFontMaterialSceneNode.h"
 #include "engine/scene/CRasterMaterialSceneNode.h"
 #include "engine/scene/CTilingTextureMaterialSceneNode.h"
 
@@ -35,6 +36,13 @@ tmrender::SceneNodePtr SceneSymbolMakers::makeRasterNode(const RasterNodeSetup& 
     for (const boost::shared_ptr<SurfaceProxy>& raster : setup.rasters)
         node->addRaster(raster ? raster->surface().get() : nullptr,
                         raster ? raster->hotspot() : tmmath::vector2r{0.0f, 0.0f});
+    return node;
+}
+
+tmrender::SceneNodePtr SceneSymbolMakers::makeFontNode(const FontRenderNodeFactory& factory)
+{
+    boost::intrusive_ptr<tmrender::CFontMaterialSceneNode> node(new tmrender::CFontMaterialSceneNode);
+    node->setRenderNodeFactory(factory);
     return node;
 }
 

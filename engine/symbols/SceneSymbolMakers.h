@@ -5,7 +5,7 @@
 namespace tme {
 
 // The makers of the engine's own scene nodes: plain and tiling-texture material nodes, icon
-// material nodes with their rasters. Font and label nodes, the appearance, textured-area, hiding
+// material nodes with their rasters, font material nodes. Label nodes, the appearance, textured-area, hiding
 // and parameter animators and the linkers that symbols ask for are not made (none answered, no
 // linker set). Holds no state: any thread may use it.
 class SceneSymbolMakers : public NoSymbolMakers
@@ -16,6 +16,8 @@ public:
     tmrender::SceneNodePtr makeMaterialNode(const MaterialNodeSetup& setup) override;
     // An icon material node of the size and margins with every raster in order.
     tmrender::SceneNodePtr makeRasterNode(const RasterNodeSetup& setup) override;
+    // A font material node whose text render node the factory makes at its first pass.
+    tmrender::SceneNodePtr makeFontNode(const FontRenderNodeFactory& factory) override;
     // The colour stream of a material node's render node; none for other nodes.
     tmrender::StreamRef<tmrender::SColorStream> materialNodeColors(tmrender::ISceneNode& node) override;
 };

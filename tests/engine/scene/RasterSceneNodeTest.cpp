@@ -1,6 +1,7 @@
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CVertexRenderNode.h"
 #include "engine/scene/CDirectionalRasterMaterialSceneNode.h"
+#include "engine/scene/CLabelableRasterSceneNode.h"
 #include "engine/scene/CRasterSceneNode.h"
 #include "engine/scene/ISceneLinker.h"
 #include "support/IdentifyFakes.h"
@@ -72,6 +73,45 @@ struct IconScene
     CVertexRenderNodeList rasters;
     SRenderTreeContext context;
 };
+
+// An icon placed with labels answers a tap like a plain icon, through its material's texture
+// and scale, but not while placement has hidden it.
+TEST(RasterSceneNode, LabelableIconIdentifiedUnlessRejected)
+{
+    FlatViewPort viewport{100, 80};
+    const auto material = flat_icon_material(10, 20, {0.5f, 1.0f}, 2.0f);
+    boost::intrusive_ptr<CLabelableRasterSceneNode> icon(new CLabelableRasterSceneNode(1));
+    const float at[3] = {50, 40, 0};
+    icon->setRaster(at, 0);
+    icon->setIdentifier(7, 8, IIdentifyProcessor::identified_geometry);
+    material->addChild(icon.get());
+    const struct
+    {
+        tmmath::vector2i tap;
+        bool rejected, hit;
+    } cases[] = {
+        {{50, 30}, false, true},
+        {{42, 5}, false, true},   // inside the icon drawn twice its size: 40 … 60 × 0 … 40
+        {{50, 30}, true, false},  // hidden by placement
+        {{90, 30}, false, false}, // far beside it
+    };
+    for (const auto& c : cases) {
+        if (c.rejected)
+            icon->rejectPlacement();
+        else
+            icon->acceptPlacement(0, 0.0f);
+        ScreenProcessor processor(&viewport);
+        processor.tap = c.tap;
+        processor.tolerance = 3.0f;
+        processor.answer = true;
+        EXPECT_EQ(material->hitTest(processor), c.hit) << c.tap.x << " " << c.rejected;
+        ASSERT_EQ(processor.reports.size(), c.hit ? 1u : 0u);
+        if (c.hit) {
+            EXPECT_EQ(processor.reports[0].objectId, 7u);
+            EXPECT_EQ(processor.reports[0].hitPoint, (tmmath::vector3r{50, 40, 0}));
+        }
+    }
+}
 
 } // namespace
 

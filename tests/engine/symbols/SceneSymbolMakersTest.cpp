@@ -1,4 +1,6 @@
 #include "engine/scene/CAlphaColorRenderNode.h"
+#include "engine/scene/CFontMaterialSceneNode.h"
+#include "engine/scene/SRenderTreeContext.h"
 #include "engine/scene/CRasterMaterialRenderNode.h"
 #include "engine/scene/CRasterMaterialSceneNode.h"
 #include "engine/scene/CSysMemSurface.h"
@@ -98,6 +100,26 @@ TEST_F(SceneSymbolMakersTest, PointsGetIconMaterialsWithEveryRasterInOrder)
         EXPECT_EQ(icons->pendingRasters[i].anchor, sizes[i]->hotspot()) << i;
     }
     EXPECT_EQ(icons->getMargins().absolute[0], 0);
+}
+
+// A font node makes its text render node through the symbol's factory at its first pass, once.
+TEST_F(SceneSymbolMakersTest, FontNodesMakeTheirTextThroughTheFactoryAtTheFirstPass)
+{
+    int made = 0;
+    const ISceneViewPort* seen = reinterpret_cast<const ISceneViewPort*>(1);
+    const auto node = tme::symbolMakers()->makeFontNode([&made, &seen](const ISceneViewPort* viewport) {
+        ++made;
+        seen = viewport;
+        return static_cast<CFontRenderNode*>(nullptr);
+    });
+    auto* font = dynamic_cast<CFontMaterialSceneNode*>(node.get());
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(made, 0);
+    SRenderTreeContext context;
+    font->constructRenderTree(context);
+    font->constructRenderTree(context);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(seen, nullptr); // no scene context: no viewport
 }
 
 TEST(SymbolMakersInstall, TheFirstInstalledMakersStay)
