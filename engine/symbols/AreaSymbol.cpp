@@ -160,11 +160,7 @@ tmrender::SceneNodePtr AreaSymbol::createSceneNode(const tmrender::CustomColor& 
 {
     MaterialNodeSetup setup;
     setup.tilingTexture = deviceType == tmrender::printer && texture;
-    setup.colors.reset(new tmrender::SColorStream());
-    if (customColor)
-        recolorColors(*setup.colors, colors, 0, *customColor);
-    else
-        setColorValues(*setup.colors, colorValues(colors));
+    setup.colors = customColorStream(colors, 0, customColor);
     if (setup.tilingTexture) {
         setup.texture = texture;
         setup.materialCode = textureUseAlpha ? 0x201 : 0x200;

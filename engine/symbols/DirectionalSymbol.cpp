@@ -1,5 +1,7 @@
 #include "engine/symbols/DirectionalSymbol.h"
 
+#include "engine/symbols/LineSymbol.h"
+
 #include "engine/style/TypedValues.h"
 #include "engine/symbols/StyleReaders.h"
 #include "engine/symbols/SymbolColors.h"
@@ -27,15 +29,7 @@ DirectionalSymbol::DirectionalSymbol(const MapSymbol::IO::ElementPtr& element)
 
 tmrender::SceneNodePtr DirectionalSymbol::createSceneNode(const tmrender::CustomColor& customColor)
 {
-    MaterialNodeSetup setup;
-    setup.materialCode = 0x101;
-    setup.colors.reset(new tmrender::SColorStream());
-    if (customColor)
-        tintColors(*setup.colors, colors, *customColor);
-    else
-        setColorValues(*setup.colors, colorValues(colors));
-    setup.flags = 0;
-    return symbolMakers()->makeMaterialNode(setup);
+    return symbolMakers()->makeMaterialNode(coloredNodeSetup(colors, customColor, 0));
 }
 
 boost::shared_ptr<tmrender::IMorphAnimator> DirectionalSymbol::getMorphAnimator(tmrender::AnimationType)

@@ -90,11 +90,7 @@ AnimationDescription readHouseAnimation(const MapSymbol::IO::IStyleLibraryElemen
 tmrender::SceneNodePtr AreaWithHeightSymbol::createSceneNode(const tmrender::CustomColor& customColor)
 {
     MaterialNodeSetup setup;
-    setup.colors.reset(new tmrender::SColorStream());
-    if (customColor)
-        recolorColors(*setup.colors, colors, roof_color_index, *customColor);
-    else
-        setColorValues(*setup.colors, colorValues(colors));
+    setup.colors = customColorStream(colors, roof_color_index, customColor);
     setup.materialCode = 0x101;
     setup.flags = 0;
     return symbolMakers()->makeMaterialNode(setup);

@@ -82,11 +82,7 @@ MaterialNodeSetup coloredNodeSetup(const tmrender::SColorStream& colors, const t
 {
     MaterialNodeSetup setup;
     setup.materialCode = 0x101;
-    setup.colors.reset(new tmrender::SColorStream());
-    if (customColor)
-        tintColors(*setup.colors, colors, *customColor);
-    else
-        setColorValues(*setup.colors, colorValues(colors));
+    setup.colors = customColorStream(colors, customColor);
     setup.flags = flags;
     return setup;
 }

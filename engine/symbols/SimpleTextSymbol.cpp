@@ -132,11 +132,7 @@ tmrender::SceneNodePtr SimpleTextSymbol::createSceneNode(const tmrender::CustomC
     if (!newFonts)
         return symbolMakers()->makeFontNode(renderNodeFactory);
     LabelNodeSetup setup;
-    setup.colors.reset(new tmrender::SColorStream());
-    if (customColor)
-        tintColors(*setup.colors, *colors, *customColor);
-    else
-        setColorValues(*setup.colors, colorValues(*colors));
+    setup.colors = customColorStream(*colors, customColor);
     setup.font = font;
     setup.fontScale = fontScale;
     setup.referenceScale = referenceScale;

@@ -80,6 +80,28 @@ tmrender::SColorStream* copyColorStream(const tmrender::SColorStream& stream)
     return new tmrender::SColorStream(colorValues(stream));
 }
 
+tmrender::StreamRef<tmrender::SColorStream> customColorStream(const tmrender::SColorStream& colors,
+                                                              const boost::optional<tmmath::CPremultipliedColor>& customColor)
+{
+    tmrender::StreamRef<tmrender::SColorStream> out(new tmrender::SColorStream());
+    if (customColor)
+        tintColors(*out, colors, *customColor);
+    else
+        setColorValues(*out, colorValues(colors));
+    return out;
+}
+
+tmrender::StreamRef<tmrender::SColorStream> customColorStream(const tmrender::SColorStream& colors, std::uint32_t index,
+                                                              const boost::optional<tmmath::CPremultipliedColor>& customColor)
+{
+    tmrender::StreamRef<tmrender::SColorStream> out(new tmrender::SColorStream());
+    if (customColor)
+        recolorColors(*out, colors, index, *customColor);
+    else
+        setColorValues(*out, colorValues(colors));
+    return out;
+}
+
 namespace {
 
 std::uint32_t luminance_of(std::uint32_t straight)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/ISurface.h"
+#include "engine/data/SharedStream.h"
 #include "engine/scene/SColorStream.h"
+
+#include <boost/optional.hpp>
 
 #include <cstdint>
 #include <vector>
@@ -38,6 +41,14 @@ std::vector<std::uint32_t> colorValues(const tmrender::SColorStream& stream);
 void setColorValues(tmrender::SColorStream& stream, const std::vector<std::uint32_t>& values);
 // A new stream (no reference taken yet) holding a copy of `stream`'s entries.
 tmrender::SColorStream* copyColorStream(const tmrender::SColorStream& stream);
+
+// A new stream for one object's node: `colors` tinted with the custom colour when one is given
+// (tintColors), else a plain copy.
+tmrender::StreamRef<tmrender::SColorStream> customColorStream(const tmrender::SColorStream& colors,
+                                                              const boost::optional<tmmath::CPremultipliedColor>& customColor);
+// The same, recoloured around the entry `index` (recolorColors) when a custom colour is given.
+tmrender::StreamRef<tmrender::SColorStream> customColorStream(const tmrender::SColorStream& colors, std::uint32_t index,
+                                                              const boost::optional<tmmath::CPremultipliedColor>& customColor);
 
 // `destination` becomes one entry per entry of `source`: the straight channels of `colour` at
 // that entry's own alpha, premultiplied. The colour's own alpha is not used.

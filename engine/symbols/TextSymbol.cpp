@@ -92,11 +92,7 @@ LineLabelingParameters TextSymbol::readLineLabelingParameters(const MapSymbol::I
 tmrender::SceneNodePtr TextSymbol::createSceneNode(const tmrender::CustomColor& customColor)
 {
     LabelNodeSetup setup;
-    setup.colors.reset(new tmrender::SColorStream());
-    if (customColor)
-        tintColors(*setup.colors, colors, *customColor);
-    else
-        setColorValues(*setup.colors, colorValues(colors));
+    setup.colors = customColorStream(colors, customColor);
     setup.font = font;
     setup.fontScale = fontScale;
     setup.referenceScale = referenceScale;
