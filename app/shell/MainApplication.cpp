@@ -18,7 +18,6 @@
 #include "system/registry/Resolve.h"
 #include "ui/framework/IScreenManager.h"
 
-#include <QDateTime>
 #include <QTextCodec>
 #include <QThreadPool>
 
@@ -122,7 +121,7 @@ int RunStages(const QStringList& arguments, const char*& stage)
     SelectTheme(theme_name);
     const QString resource_path = Resources::ResourceFilePath();
     Resources::RegisterResourceFile(resource_path);
-    qsrand(static_cast<uint>(QDateTime::currentDateTime().toTime_t()));
+    // Random numbers come from QRandomGenerator::global(), which seeds itself from the system.
     const bool translation_found = Core::LoadTranslation();
 
     EnterStage(stage, "init_modules");

@@ -59,8 +59,6 @@
 
 namespace Modules {
 
-namespace {
-
 // A module whose components are created by its own area's code as that area lands.
 class AreaModule : public System::Module
 {
@@ -68,6 +66,8 @@ public:
     using Module::Module;
     void Init() override {}
 };
+
+namespace {
 
 // The New Year greeting's view of the screens and the usage statistics.
 void InstallNewYearGreetingShell()

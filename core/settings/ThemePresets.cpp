@@ -6,8 +6,8 @@
 #include "system/build/AppConstants.h"
 #include "system/logging/Logger.h"
 
-#include <QApplication>
-#include <QDesktopWidget>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -114,8 +114,8 @@ void SelectTheme(const QString& requested)
 {
     int width = 0;
     int height = 0;
-    if (QDesktopWidget* desktop = QApplication::desktop()) {
-        const QRect geometry = desktop->screenGeometry();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect geometry = screen->geometry();
         width = geometry.width();
         height = geometry.height();
     }

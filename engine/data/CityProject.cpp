@@ -18,18 +18,16 @@ namespace tmrender {
 using boost::placeholders::_1;
 using boost::placeholders::_2;
 
-namespace {
-struct PartHash
-{
-    std::size_t operator()(const boost::shared_ptr<IProjectPart>& part) const
-    {
-        return std::hash<const IProjectPart*>()(part.get());
-    }
-};
-} // namespace
-
 class City::Impl
 {
+    struct PartHash
+    {
+        std::size_t operator()(const boost::shared_ptr<IProjectPart>& part) const
+        {
+            return std::hash<const IProjectPart*>()(part.get());
+        }
+    };
+
 public:
     using NodeForPart = boost::function<ISceneNode*(IProjectPart*, const std::wstring&)>;
     using PhaseNodes = std::pair<SceneNodePtr, SceneNodePtr>;

@@ -14,16 +14,16 @@
 namespace tme {
 namespace tml {
 
-namespace {
-
-const char* const kTruncated = "Read beyond end of file (probably truncated).";
-
 struct SVirtualFileEntry
 {
     std::uint32_t offset;
     std::uint32_t size;
     std::string name; // as stored
 };
+
+namespace {
+
+const char* const kTruncated = "Read beyond end of file (probably truncated).";
 
 // Letters folded to lower case and "\" turned into "/": the form both sides compare in.
 std::string Folded(std::string text)

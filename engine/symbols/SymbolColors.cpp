@@ -8,25 +8,23 @@ namespace tmmath {
 
 namespace {
 
-std::uint32_t alpha_factor(std::uint32_t alpha)
+constexpr std::uint32_t alpha_factor(std::uint32_t alpha)
 {
     return alpha >= 128 ? alpha + 1 : alpha;
 }
 
+// floor(2^24 / f(a)); alpha 0 has no reciprocal and gets 0.
+constexpr std::array<std::uint32_t, 256> reciprocals()
+{
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t alpha = 1; alpha < 256; ++alpha)
+        table[alpha] = (1u << 24) / alpha_factor(alpha);
+    return table;
+}
+
 } // namespace
 
-const std::uint32_t CNonPremultipliedColor::reciprocal_table_[256] = {
-#define QZ_RECIPROCAL(a) ((a) == 0 ? 0u : (1u << 24) / ((a) >= 128 ? (a) + 1u : (a)))
-#define QZ_RECIPROCAL4(a) QZ_RECIPROCAL(a), QZ_RECIPROCAL(a + 1u), QZ_RECIPROCAL(a + 2u), QZ_RECIPROCAL(a + 3u)
-#define QZ_RECIPROCAL16(a) QZ_RECIPROCAL4(a), QZ_RECIPROCAL4(a + 4u), QZ_RECIPROCAL4(a + 8u), QZ_RECIPROCAL4(a + 12u)
-    QZ_RECIPROCAL16(0u),   QZ_RECIPROCAL16(16u),  QZ_RECIPROCAL16(32u),  QZ_RECIPROCAL16(48u),
-    QZ_RECIPROCAL16(64u),  QZ_RECIPROCAL16(80u),  QZ_RECIPROCAL16(96u),  QZ_RECIPROCAL16(112u),
-    QZ_RECIPROCAL16(128u), QZ_RECIPROCAL16(144u), QZ_RECIPROCAL16(160u), QZ_RECIPROCAL16(176u),
-    QZ_RECIPROCAL16(192u), QZ_RECIPROCAL16(208u), QZ_RECIPROCAL16(224u), QZ_RECIPROCAL16(240u),
-#undef QZ_RECIPROCAL16
-#undef QZ_RECIPROCAL4
-#undef QZ_RECIPROCAL
-};
+const std::array<std::uint32_t, 256> CNonPremultipliedColor::reciprocal_table_ = reciprocals();
 
 CPremultipliedColor premultiplyColor(std::uint32_t straight)
 {

@@ -6,6 +6,7 @@
 
 #include <boost/optional.hpp>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct CNonPremultipliedColor
     static CNonPremultipliedColor fromPremultiplied(CPremultipliedColor colour);
 
     // Entry a is floor(2^24 / f(a)) with f as for premultiplying; entry 0 is 0.
-    static const std::uint32_t reciprocal_table_[256];
+    static const std::array<std::uint32_t, 256> reciprocal_table_;
 };
 
 } // namespace tmmath

@@ -26,6 +26,10 @@ using importance_column = column_reader<unsigned int, column_storage::grouped, 1
 using name_scan = qit_table_scan::data_field_base<const wchar_t*>;
 using number_scan = qit_table_scan::data_field_base<unsigned int>;
 
+} // namespace
+
+namespace tbl_street_detail {
+
 // What a street's full name is filled from: the scans of "name" and "city" (none without the
 // city table) of one table scan, the city table's names and the city that texts leave out.
 struct full_name_source
@@ -57,6 +61,12 @@ struct full_name_source
             target.city_name = city_names->name(target.city);
     }
 };
+
+} // namespace tbl_street_detail
+
+namespace {
+
+using tbl_street_detail::full_name_source;
 
 // "name", then "city" when the city table gives its names: the columns of the row queries.
 void add_full_name_columns(full_name_source& source, qit_table_scan& scan, database& db,

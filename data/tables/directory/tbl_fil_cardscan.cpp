@@ -18,6 +18,10 @@ using flag_scan = qit_table_scan::data_field_base<bool>;
 
 const wchar_t* const empty_text = L"";
 
+} // namespace
+
+namespace tbl_fil_cardscan_detail {
+
 // The key filter over "org" and the column scans a card scan adds after it, in its order.
 class card_rows : public keyed_rows<column_storage::grouped, number_cache>
 {
@@ -53,6 +57,12 @@ public:
 private:
     const tbl_fil::columns& fields_;
 };
+
+} // namespace tbl_fil_cardscan_detail
+
+namespace {
+
+using tbl_fil_cardscan_detail::card_rows;
 
 } // namespace
 

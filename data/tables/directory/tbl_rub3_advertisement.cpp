@@ -7,7 +7,7 @@
 
 namespace VortData {
 
-namespace {
+namespace tbl_rub3_advertisement_detail {
 
 // The four value columns of an advertisement row, added to one scan.
 struct advertisement_scans
@@ -26,6 +26,12 @@ struct advertisement_scans
     qit_table_scan::data_field_base<const wchar_t*>* text;
     qit_table_scan::data_field_base<unsigned int>* warning; // null without the column
 };
+
+} // namespace tbl_rub3_advertisement_detail
+
+namespace {
+
+using tbl_rub3_advertisement_detail::advertisement_scans;
 
 } // namespace
 

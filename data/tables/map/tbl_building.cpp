@@ -64,7 +64,7 @@ std::unique_ptr<tbl_bld_info::i_query_info> tbl_bld_info::get_info_query() const
     return std::make_unique<query_info>(*this);
 }
 
-namespace {
+namespace tbl_building_detail {
 
 // A dictionary key column read through dictionary D, both opened on the first read.
 template <class D>
@@ -88,6 +88,12 @@ private:
     std::optional<column_reader<unsigned int, column_storage::separate, 0x4000>> keys_;
     std::unique_ptr<srv_dictionary_impl::i_query> names_;
 };
+
+} // namespace tbl_building_detail
+
+namespace {
+
+using tbl_building_detail::dictionary_text;
 
 } // namespace
 

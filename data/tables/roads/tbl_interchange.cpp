@@ -12,6 +12,10 @@ namespace {
 
 using uint_scan = qit_table_scan::data_field_base<unsigned int>;
 
+} // namespace
+
+namespace tbl_interchange_detail {
+
 // The edge rows of an interchange table: the lazily opened "interchange" reader and one scan
 // over the value columns (an absent optional column has no scan and reads 0).
 class interchange_rows
@@ -46,6 +50,12 @@ private:
     qit_table_scan scan_;
 };
 
+} // namespace tbl_interchange_detail
+
+namespace {
+
+using tbl_interchange_detail::interchange_rows;
+
 } // namespace
 
 const std::string tbl_interchange_crossroad::name_ = tbl_interchange_crossroad::table_name();
@@ -63,7 +73,7 @@ std::string tbl_interchange_ringroad::table_name()
     return name;
 }
 
-namespace {
+namespace tbl_interchange_detail {
 
 // The query of either interchange table over interface I; an absent column has no scan.
 template <class I>
@@ -92,6 +102,12 @@ protected:
     interchange_rows rows_;
     uint_scan *edge_, *type_, *num_, *exit_, *azimuth_;
 };
+
+} // namespace tbl_interchange_detail
+
+namespace {
+
+using tbl_interchange_detail::interchange_query;
 
 } // namespace
 

@@ -21,6 +21,10 @@ constexpr std::uint32_t edge_cache = 0x4000;
 
 using text_scan = qit_table_scan::data_field_base<const wchar_t*>*;
 
+} // namespace
+
+namespace tbl_route_edge_kinds_detail {
+
 // A walk over the "name" and "code" texts of a small dictionary table, from row 1 on.
 class name_code_scan
 {
@@ -40,6 +44,12 @@ private:
     qit_table_scan scan_;
     text_scan name_, code_;
 };
+
+} // namespace tbl_route_edge_kinds_detail
+
+namespace {
+
+using tbl_route_edge_kinds_detail::name_code_scan;
 
 } // namespace
 

@@ -22,6 +22,10 @@ using name_column = column_reader<const wchar_t*, column_storage::grouped, 0x800
 using type_column = column_reader<unsigned int, column_storage::grouped, 0x4000>;
 using station_column = column_reader<unsigned int, column_storage::separate, 0x4000>;
 
+} // namespace
+
+namespace tbl_tr_route_detail {
+
 // The four columns of a route, moved together by one table scan.
 struct route_columns
 {
@@ -48,6 +52,12 @@ struct route_columns
     qit_table_scan::data_field_base<unsigned int>* first = nullptr;
     qit_table_scan::data_field_base<unsigned int>* last = nullptr;
 };
+
+} // namespace tbl_tr_route_detail
+
+namespace {
+
+using tbl_tr_route_detail::route_columns;
 
 std::uint32_t size_of(const tbl_tr_route::route_list& routes)
 {

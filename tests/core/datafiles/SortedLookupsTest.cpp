@@ -60,8 +60,6 @@ protected:
 };
 boost::shared_ptr<VortData::vort_data_file>* SortedLookups::city_ = nullptr;
 
-} // namespace
-
 TEST(SortedLookupsNoCity, EmptyResults)
 {
     EXPECT_FALSE(QueryCache::AnyFilHasMapPosition({1, 2}));
@@ -185,8 +183,6 @@ TEST(SortRecords, EqualityLooksAtTheKeyAlone)
 
 // ---- uids
 
-namespace {
-
 using TestSupport::OpenUidTable;
 using TestSupport::TableFactory;
 using TestSupport::UidRows;
@@ -229,8 +225,6 @@ void ExpectNamesRecord(qint64 uid, std::uint32_t row, VortData::table_base* tabl
     EXPECT_EQ(ref.row, row);
     EXPECT_EQ(ref.table, table);
 }
-
-} // namespace
 
 TEST_F(ObjectUids, MinusOneWithoutAFactoryOrAUidTable)
 {
@@ -364,3 +358,5 @@ TEST_F(ObjectUids, RubricUidsOfFilialsAndOrganizations)
         EXPECT_EQ(Core::GetRubUidOfFil(1000000), 0);       // no organization
     }
 }
+
+} // namespace

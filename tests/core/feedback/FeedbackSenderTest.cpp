@@ -220,8 +220,6 @@ protected:
     Core::FeedbackSender* sender_ = nullptr;
 };
 
-} // namespace
-
 TEST_F(FeedbackSenderTest, WithoutAWebOpenerNothingIsOpened)
 {
     sender_->ReportGeneralError();
@@ -515,3 +513,5 @@ TEST_F(FeedbackSenderTest, PlaceIsEmptyWithoutMapData)
     EXPECT_EQ(route.value("startPoint", "absent"), "");
     EXPECT_EQ(route.value("endPoint", "absent"), "");
 }
+
+} // namespace

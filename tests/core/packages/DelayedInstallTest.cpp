@@ -71,8 +71,6 @@ protected:
     Core::ISettingEntryPtr entry_;
 };
 
-} // namespace
-
 TEST_F(DelayedInstallTest, RecordsRoundTripThroughTheSettingsAndLeaveThem)
 {
     PackageInstallInfo moscow;
@@ -256,3 +254,5 @@ TEST_F(DelayedInstallTest, RecordOfAnInterruptedCityDownload)
     shell.downloadFile = city.downloadFile;
     EXPECT_FALSE(record.InitFromDownload(shell)) << "not a city package";
 }
+
+} // namespace

@@ -75,8 +75,6 @@ protected:
     PackageManager* manager_ = nullptr;
 };
 
-} // namespace
-
 TEST_F(PackageManagerTest, DescribesTheShell)
 {
     EXPECT_EQ(PackageManager::vort_mobile_feature1, "tuvoMobile-3.19.4");
@@ -157,3 +155,5 @@ TEST_F(PackageManagerTest, ChecksRequirements)
     EXPECT_EQ(manager_->CheckRequirements(invalid, given), QStringList{"Invalid package info"});
     EXPECT_TRUE(manager_->CheckRequirements(PackageDescription({}, {}), given).isEmpty());
 }
+
+} // namespace

@@ -113,8 +113,6 @@ std::string error_of(const std::function<void()>& call)
     return "";
 }
 
-} // namespace
-
 TEST_F(ManagerFixture, ScenesWithoutACameraGetNoItems)
 {
     build();
@@ -329,3 +327,5 @@ TEST_F(ManagerFixture, ASceneFromAStreamGetsTreesAndLoadingButNothingDrawn)
         EXPECT_EQ(error_of(c.call), c.message);
     EXPECT_EQ(error_of([&] { manager.get_view_settings(bare, city); }), "get_view_settings: scene is not registered");
 }
+
+} // namespace

@@ -103,8 +103,6 @@ struct SwitcherFixture : ::testing::Test
     const tmmath::rect2i west{0, 0, 100, 100};
 };
 
-} // namespace
-
 TEST_F(SwitcherFixture, SublayersAreFiledByKind)
 {
     EXPECT_TRUE(houseLayer.predicate); // holds the plan's source objects
@@ -211,8 +209,6 @@ TEST_F(SwitcherFixture, DisablingGivesTheFlagBackOnce)
     EXPECT_TRUE(switcher.shown_objects(kCity).empty());
 }
 
-namespace {
-
 // Notes the nodes whose animation restarts; does nothing else.
 struct RestartLog : ISkinAnimator
 {
@@ -234,8 +230,6 @@ struct RestartLog : ISkinAnimator
     }
     std::vector<IAnimatedSceneNode*> restarted;
 };
-
-} // namespace
 
 TEST_F(SwitcherFixture, AHiddenSourceShownAgainRestartsItsMaterialsAnimation)
 {
@@ -286,3 +280,5 @@ TEST(IndoorSwitcherInput, ReferencesOutsideTheBlockNameNothing)
     EXPECT_FALSE(switcher.hide_ordinal_source_objects(kCity, stranger.get()));
     EXPECT_FALSE(shown(stranger.get()));
 }
+
+} // namespace

@@ -48,8 +48,6 @@ struct Extent
     std::int32_t minX, minY, maxX, maxY;
 };
 
-} // namespace
-
 TEST_F(Manager, KeepsRecordsInStablePriorityOrderAcrossCities)
 {
     add(1, 0, 5);
@@ -175,3 +173,5 @@ TEST_F(Manager, PlansAreSelectedPerCityFromThatCitysView)
     EXPECT_TRUE(a->requests.back().plans.empty());
     EXPECT_FALSE(b->requests.back().plans.empty());
 }
+
+} // namespace

@@ -95,8 +95,6 @@ struct MapFixture : ::testing::Test
     std::vector<bool> loadingModes;
 };
 
-} // namespace
-
 TEST_F(MapFixture, PhaseSkeletonTakesProjectNodesInDrawingOrder)
 {
     const auto map = make({L"ground", L"roads", L"ground"}, L"3d", {L"labels"});
@@ -239,3 +237,5 @@ TEST(Phase3D, UnregisteringWhatIsNotRegistered)
         EXPECT_STREQ(error.what(), "CPhase3DSceneNode::unregister_project_node: project node is not registered");
     }
 }
+
+} // namespace

@@ -76,8 +76,6 @@ std::string Part(const char* layer, const char* object, const char* model)
     return std::string("<part layer_id='") + layer + "' object_id='" + object + "' model='" + model + "'/>";
 }
 
-} // namespace
-
 TEST_F(ModelStore, ReadsBuildingsAndTheirParts)
 {
     const std::string xml = "<?xml version='1.0'?>\n<buildings>\n" +
@@ -152,3 +150,5 @@ TEST(ModelStoreHelpers, IsSpaceAndParseMatrix)
     EXPECT_EQ(m[15], 16.0f);
     EXPECT_THROW(tme::tmrender::parseMatrix(m, L"  1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"), boost::bad_lexical_cast);
 }
+
+} // namespace

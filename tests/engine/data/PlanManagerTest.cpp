@@ -16,8 +16,6 @@ struct Plans : ::testing::Test
     PlanManager manager{[this](std::uint32_t scene) { notified.push_back(scene); }};
 };
 
-} // namespace
-
 TEST_F(Plans, AbsentScenesAreIgnoredUntilTheyJoin)
 {
     manager.set_plan(5, PlanID(1, 42, 3));
@@ -76,3 +74,5 @@ TEST(PlanManagerNotification, AnEmptyFunctionThrowsAfterTheChange)
     EXPECT_THROW(manager.on_scene_event(3, 0), boost::bad_function_call);
     EXPECT_FALSE(manager.is_scene_absent(3));
 }
+
+} // namespace

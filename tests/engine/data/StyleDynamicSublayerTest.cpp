@@ -71,8 +71,6 @@ struct WithSelection : DynamicFixture
     WithSelection() : DynamicFixture(true) {}
 };
 
-} // namespace
-
 TEST_F(DynamicFixture, ShownOnlyInsideItsScaleRange)
 {
     EXPECT_EQ(sublayer.layerId(), 42u);
@@ -175,3 +173,5 @@ TEST(StyleDynamicSublayer, StandsBesideCitiesInAMap)
     map.getSceneRoot()->onViewEventD(0); // nothing to take in
     map.removeProject(sublayer);
 }
+
+} // namespace

@@ -31,8 +31,6 @@ struct Switching : ::testing::Test
     }
 };
 
-} // namespace
-
 TEST_F(Switching, GroupsByScaleAndRanges)
 {
     EXPECT_EQ(switcher.groupIndexForScale(999), 0u);
@@ -100,3 +98,5 @@ TEST(SublayerGroupSwitcherInput, RecordsThatDoNotPairUpDoNotBreakIt)
     empty.updateActiveGroup();
     EXPECT_FALSE(empty.isSublayerActive(0, 100));
 }
+
+} // namespace

@@ -28,8 +28,6 @@ protected:
     static void TickAfter(std::uint32_t ms) { Timer::StaticTime = Timer::StartRealTime + ms; }
 };
 
-} // namespace
-
 TEST(Randomizer, FollowsTheEnginesSequence)
 {
     tme::tmos::Randomizer::next();
@@ -139,3 +137,5 @@ TEST(WordRoutines, FillAndCopy)
     tme::tmos::fillPointers(&target, pointers, 3);
     EXPECT_EQ(pointers[2], &target);
 }
+
+} // namespace

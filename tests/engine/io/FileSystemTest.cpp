@@ -71,8 +71,6 @@ protected:
     Released<IFileSystem> fs{tme::tml::createFileSystem()};
 };
 
-} // namespace
-
 TEST_F(DiskFileSystem, ArchivesComeBeforeTheDiskInMountOrder)
 {
     EXPECT_EQ(Content(fs->openReadFile(At("plain.txt"))), "on disk");
@@ -274,3 +272,5 @@ TEST_F(DiskFileSystem, ARelativePathIsComparedWithTheAbsoluteName)
     EXPECT_TRUE(fs->mountArchive(At("models.zip")));
     EXPECT_EQ(fs->getArchiveCount(), 2u);
 }
+
+} // namespace

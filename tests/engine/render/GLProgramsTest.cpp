@@ -43,8 +43,6 @@ protected:
     QOffscreenSurface surface_;
 };
 
-} // namespace
-
 TEST_F(GLProgramsTest, EveryProgramOfTheCatalogueBuildsWithItsNames)
 {
     CStateCache cache;
@@ -134,3 +132,5 @@ TEST_F(GLProgramsTest, TheRendererDrawsAVertexRenderNode)
     }
     target.release();
 }
+
+} // namespace

@@ -53,8 +53,6 @@ protected:
     COpenGLRender render;
 };
 
-} // namespace
-
 TEST(OpenGLRender, RenderStateRecordFiltersAndHashes)
 {
     RecordingGL gl;
@@ -165,3 +163,5 @@ TEST_F(OpenGLRenderTest, RastersAreAnchoredByTheirHotspotInWholePixels)
     render.drawRasterAtPixel(&at);
     EXPECT_EQ(gl.take(), "");
 }
+
+} // namespace

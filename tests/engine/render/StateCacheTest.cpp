@@ -44,8 +44,6 @@ public:
     TestTexture(GLuint name, int width) { setImage(name, width, width, width, width); }
 };
 
-} // namespace
-
 TEST_F(StateCacheTest, SelectingAProgramSendsItsUniforms)
 {
     cache.useProgram(-1);
@@ -181,3 +179,5 @@ TEST(OpenGLTexture, AnEmptyTextureRecordsNothingAndTouchesNoGL)
     }
     EXPECT_EQ(gl.take(), "deleteTextures 5");
 }
+
+} // namespace

@@ -77,8 +77,6 @@ private:
     tmmath::vector2i size_{(1 << 30) + 1, 4};
 };
 
-} // namespace
-
 TEST_F(TextureUploadTest, PaddedToPowersOfTwoWithZeroedRest)
 {
     const auto image = surface(8, 100, 60);
@@ -179,3 +177,5 @@ TEST_F(TextureUploadTest, QuadsPutTheImageUprightAndBatch)
     EXPECT_NE(calls.find("drawArrays 4 0 18"), std::string::npos) << calls;
     EXPECT_EQ(calls.find("useProgram"), std::string::npos) << "the texture program is current already";
 }
+
+} // namespace

@@ -106,8 +106,6 @@ struct RenderTree : ::testing::Test
     void SetUp() override { g_log.clear(); }
 };
 
-} // namespace
-
 TEST_F(RenderTree, TheTestSceneRunsBothPassesAndTheTopmostNodeAnswersATap)
 {
     SceneNodePtr root = make_scene();
@@ -214,3 +212,5 @@ TEST_F(RenderTree, TexturesFitTheBackEnd)
     gpu.createRenderDependentTexture(tmmath::vector2i{8, 8});
     EXPECT_EQ(r.take(), "createTexture 1; createRaster; createEmptyTexture");
 }
+
+} // namespace

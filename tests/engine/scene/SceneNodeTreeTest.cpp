@@ -98,8 +98,6 @@ struct SceneNodeTree : ::testing::Test
     void SetUp() override { g_log.clear(); }
 };
 
-} // namespace
-
 TEST_F(SceneNodeTree, AddingAChildUnderAnotherParentMovesItFromAnyPosition)
 {
     for (int position = 0; position < 3; ++position) {
@@ -361,3 +359,5 @@ TEST_F(SceneNodeTree, APlainNodeIsNotIdentifiable)
     EXPECT_EQ(node.getCustomOrderRendering(), nullptr);
     EXPECT_EQ(node.typeCode(), 0u);
 }
+
+} // namespace

@@ -180,7 +180,11 @@ class FakeLayer : public Cartography::IDynamicLayerPrimitives
 {
 public:
     explicit FakeLayer(QString name) : name(std::move(name)) {}
-    QSet<unsigned int> GetObjectIds() override { return QSet<unsigned int>::fromList(objects.keys()); }
+    QSet<unsigned int> GetObjectIds() override
+    {
+        const QList<unsigned int> ids = objects.keys();
+        return QSet<unsigned int>(ids.begin(), ids.end());
+    }
     void Activate() override { ++activations; }
     void RemoveObject(unsigned int id) override { objects.remove(id); }
     Cartography::DynamicObjectHandle AddCircle(unsigned int id, const QString&, const System::MapPoint& centre,

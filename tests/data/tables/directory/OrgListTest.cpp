@@ -102,8 +102,6 @@ struct org_list : ::testing::Test
     std::unique_ptr<tbl_org::i_list_by_params> list = org.get_list_by_params_query();
 };
 
-} // namespace
-
 TEST_F(org_list, ParametersSelectOrganizationsAndTheirFilials)
 {
     const struct
@@ -282,3 +280,5 @@ TEST(OrgListDemo, RubricRecordsCarryTheRubricsAdvertisingProperties)
     EXPECT_GT(with_properties, 0u);
     EXPECT_GT(without, 0u);
 }
+
+} // namespace

@@ -57,8 +57,6 @@ struct demo_city_reads : ::testing::Test
     }
 };
 
-} // namespace
-
 TEST_F(demo_city_reads, RubricAdvertisementsCoverTheirRubricsInOrder)
 {
     auto* table = base->get_table<tbl_rub3_advertisement>();
@@ -164,3 +162,5 @@ TEST_F(demo_city_reads, SightsOnPointsOfInterest)
     ASSERT_NE(kinds, nullptr);
     EXPECT_NE(kinds->name_of(1), L"");
 }
+
+} // namespace

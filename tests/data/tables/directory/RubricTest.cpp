@@ -59,8 +59,6 @@ struct rubric_tree : ::testing::Test
 
 using row_list = std::vector<unsigned int>;
 
-} // namespace
-
 TEST(RubricTables, DemoParentLinksMatchTheirRuns)
 {
     const auto base = open_database(demo_data());
@@ -236,3 +234,5 @@ TEST_F(rubric_tree, StoppingCallbacksAndEmptyOnes)
     EXPECT_EQ(rub3.scan_rub2(tbl_rub3::name_callback(), 2), 0u);
     EXPECT_THROW(rub3.scan_tree(tbl_rub3::tree_callback(), nullptr, true), boost::bad_function_call);
 }
+
+} // namespace

@@ -87,8 +87,6 @@ protected:
 demo_city::city_tables* RoadGraphDemo::tables_ = nullptr;
 demo_city::road_network* RoadGraphDemo::net_ = nullptr;
 
-} // namespace
-
 TEST_F(RoadGraphDemo, TheTableHoldsEveryEdgeOfTheNetwork)
 {
     const std::vector<demo_city::road_edge> read = read_edges();
@@ -184,3 +182,5 @@ TEST_F(RoadGraphDemo, EdgeIndexesOpenOverTheEdgeTable)
     ASSERT_NE(names, nullptr);
     EXPECT_NE(names->lookup_all(1), nullptr);
 }
+
+} // namespace
