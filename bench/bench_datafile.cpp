@@ -34,6 +34,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -333,24 +334,51 @@ work point_reads_ours()
     };
 }
 
-work point_reads_sqlite()
+// Reads of random rows through one SQLite statement, its parameter bound to bind(row);
+// read(statement, row) gives the row's checksum and whether it is the row wanted.
+template <class Bind, class Read>
+work sqlite_reads(const char* sql, Bind bind, Read read)
 {
-    auto select = std::make_shared<statement>("SELECT id, kind, name, wname, key FROM street WHERE rowid = ?");
+    auto select = std::make_shared<statement>(sql);
     auto batches = std::make_shared<random_batches>();
-    return [select, batches] {
+    return [select, batches, bind, read] {
         sqlite3_stmt* s = select->stmt;
         return batches->run([&](std::uint32_t row) {
-            sqlite3_bind_int64(s, 1, row);
-            const bool found = sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int64(s, 4) == key_of(row);
-            const std::uint64_t sum =
-                found ? mix(mix(mix(std::uint64_t(sqlite3_column_int64(s, 0)), std::uint64_t(sqlite3_column_int64(s, 1))),
-                                text_sum(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)))),
-                            utf8_sum(sqlite3_column_text(s, 3)))
-                      : 0;
+            sqlite3_bind_int64(s, 1, bind(row));
+            const std::pair<bool, std::uint64_t> value =
+                sqlite3_step(s) == SQLITE_ROW ? read(s, row) : std::pair<bool, std::uint64_t>(false, 0);
             sqlite3_reset(s);
-            if (!found)
+            if (!value.first)
                 throw missing(row);
-            return sum;
+            return value.second;
+        });
+    };
+}
+
+work point_reads_sqlite()
+{
+    return sqlite_reads(
+        "SELECT id, kind, name, wname, key FROM street WHERE rowid = ?", [](std::uint32_t row) { return row; },
+        [](sqlite3_stmt* s, std::uint32_t row) {
+            const std::uint64_t sum =
+                mix(mix(mix(std::uint64_t(sqlite3_column_int64(s, 0)), std::uint64_t(sqlite3_column_int64(s, 1))),
+                        text_sum(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)))),
+                    utf8_sum(sqlite3_column_text(s, 3)));
+            return std::make_pair(sqlite3_column_int64(s, 4) == key_of(row), sum);
+        });
+}
+
+// Look-ups of random keys through `reader`: find(reader, key) finds a key, row(reader) gives the
+// row it found.
+template <class Reader, class Find, class Row>
+work key_lookups(std::shared_ptr<Reader> reader, Find find, Row row)
+{
+    auto batches = std::make_shared<random_batches>();
+    return [reader, batches, find, row] {
+        return batches->run([&](std::uint32_t wanted) {
+            if (!find(*reader, key_of(wanted)))
+                throw missing(wanted);
+            return std::uint64_t(row(*reader));
         });
     };
 }
@@ -358,47 +386,26 @@ work point_reads_sqlite()
 // Index look-ups: the row of a random key, through the index block of the indexed column.
 work index_lookups_ours()
 {
-    auto lookup = std::make_shared<qit_index_lookup>(fixture::get().key_index());
-    auto batches = std::make_shared<random_batches>();
-    return [lookup, batches] {
-        return batches->run([&](std::uint32_t row) {
-            if (!lookup->find(key_of(row)))
-                throw missing(row);
-            return std::uint64_t(lookup->value());
-        });
-    };
+    return key_lookups(
+        std::make_shared<qit_index_lookup>(fixture::get().key_index()),
+        [](qit_index_lookup& lookup, std::uint32_t key) { return lookup.find(key); },
+        [](qit_index_lookup& lookup) { return lookup.value(); });
 }
 
 // The same look-ups through the sorted, indexed column itself.
 work column_lookups_ours()
 {
-    auto key = std::make_shared<srv_field_grouped_val_file<unsigned int, ifld>>(indexed("key"), kPointCache);
-    auto batches = std::make_shared<random_batches>();
-    return [key, batches] {
-        return batches->run([&](std::uint32_t row) {
-            if (!key->seek_value(key_of(row)))
-                throw missing(row);
-            return std::uint64_t(key->row());
-        });
-    };
+    using column = srv_field_grouped_val_file<unsigned int, ifld>;
+    return key_lookups(
+        std::make_shared<column>(indexed("key"), kPointCache),
+        [](column& key, std::uint32_t value) { return key.seek_value(value); }, [](column& key) { return key.row(); });
 }
 
 work index_lookups_sqlite()
 {
-    auto select = std::make_shared<statement>("SELECT rowid FROM street WHERE key = ?");
-    auto batches = std::make_shared<random_batches>();
-    return [select, batches] {
-        sqlite3_stmt* s = select->stmt;
-        return batches->run([&](std::uint32_t row) {
-            sqlite3_bind_int64(s, 1, key_of(row));
-            const bool found = sqlite3_step(s) == SQLITE_ROW;
-            const std::uint64_t value = found ? std::uint64_t(sqlite3_column_int64(s, 0)) : 0;
-            sqlite3_reset(s);
-            if (!found)
-                throw missing(row);
-            return value;
-        });
-    };
+    return sqlite_reads(
+        "SELECT rowid FROM street WHERE key = ?", [](std::uint32_t row) { return key_of(row); },
+        [](sqlite3_stmt* s, std::uint32_t) { return std::make_pair(true, std::uint64_t(sqlite3_column_int64(s, 0))); });
 }
 
 std::uint64_t whole_table(std::uint64_t sum, std::uint32_t seen)
