@@ -112,8 +112,9 @@ int main(int argc, char** argv)
         starts.push_back(StartToEventLoop(home));
     std::sort(starts.begin(), starts.end());
     bench_goal::require(starts.front() >= 0, "the application never reached its event loop");
+    const QString platform = ChildEnvironment(home).value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     bench_goal::absolute("start to event loop", starts[2] * 1e3, "ms", 300,
-                         std::getenv("DISPLAY") ? "on the display" : "offscreen platform");
+                         "Qt platform " + platform.toStdString());
     benchmark::Shutdown();
     return 0;
 }
