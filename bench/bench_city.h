@@ -1,7 +1,9 @@
 #pragma once
 // The large demo city opened as a table database, and an SQLite twin of some of its rows with
-// the indexes a careful user would add, for the table benchmarks' side-by-side figures.
-// Everything throws std::runtime_error on failure; single-threaded.
+// the indexes a careful user would add, reopened read-only, memory-mapped, for the table
+// benchmarks' side-by-side figures. Everything throws std::runtime_error on failure;
+// single-threaded.
+#include "bench/bench_sqlite.h"
 #include "data/langservice/LangServiceOpFactory.h"
 #include "data/container/database.h"
 #include "data/unicore/file_view.h"
@@ -22,11 +24,7 @@
 
 namespace bench_city {
 
-inline void check(int rc, int expected, sqlite3* handle, const char* what)
-{
-    if (rc != expected)
-        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(handle));
-}
+using bench_sqlite::check;
 
 // The built data file through a temporary file (deleted when closed), mapped as an open city is.
 inline unicore::data_view view_of(const datafile_builder::bytes& data)
@@ -56,6 +54,15 @@ public:
     sqlite_twin& operator=(const sqlite_twin&) = delete;
 
     sqlite3* handle() const { return sql_; }
+
+    // Closes the database once written and opens its file again read-only, as a user tuning a
+    // read-only database would (bench_sqlite::open_read_only).
+    void reopen_read_only()
+    {
+        check(sqlite3_close(sql_), SQLITE_OK, sql_, "close");
+        sql_ = nullptr;
+        sql_ = bench_sqlite::open_read_only(path_);
+    }
 
     void exec(const std::string& statement)
     {
@@ -143,14 +150,13 @@ private:
 };
 
 // The large demo city's plan, its builder tables, the database reading them, and an empty
-// SQLite twin for the benchmark to fill with the rows it compares.
+// SQLite twin for the benchmark to fill with the rows it compares and then reopen read-only.
 struct demo
 {
     const demo_city::city_plan plan = demo_city::make_plan(1, demo_city::city_size::large);
     const demo_city::city_tables tables = demo_city::generate_tables(plan);
     std::unique_ptr<VortData::database> base;
     sqlite_twin twin;
-    sqlite3* sql = twin.handle();
 
     demo()
     {
@@ -161,38 +167,6 @@ struct demo
         std::printf("large demo city: %.1f MB in %.1f s\n", data.size() / 1e6,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-};
-
-// Remembers the time per query (microseconds) of each run by name, for the closing ratios.
-class ratio_reporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            times_.emplace_back(run.benchmark_name(), run.GetAdjustedRealTime());
-    }
-    // The median of the repetitions when the run repeats (--benchmark_repetitions), else the
-    // single time.
-    double time_of(const std::string& name) const
-    {
-        for (const std::string& wanted : {name + "_median", name})
-            for (const auto& time : times_)
-                if (time.first == wanted)
-                    return time.second;
-        return 0;
-    }
-    // Prints "what: ours X us, SQLite Y us per query, SQLite/ours R" when both ran.
-    void print_ratio(const char* what, const std::string& ours, const std::string& sqlite) const
-    {
-        const double a = time_of(ours), b = time_of(sqlite);
-        if (a > 0 && b > 0)
-            std::printf("%s: ours %.1f us, SQLite %.1f us per query, SQLite/ours %.2f\n", what, a, b, b / a);
-    }
-
-private:
-    std::vector<std::pair<std::string, double>> times_;
 };
 
 } // namespace bench_city

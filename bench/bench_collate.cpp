@@ -1,7 +1,7 @@
 // Language-aware comparison: sorting 100,000 Russian and English names with the Russian
 // language's Compare against ICU's Russian collator (ucol_strcoll) sorting the same names in the
-// same process. Prints both times, the speed ratio (ICU time / ours; the goal is at least 1) and
-// how far ICU's order agrees with ours (which must be the language's own order).
+// same process. Before timing, our result must be in the language's order and ICU's must agree
+// with it but for the few names the two orders rank apart. Goal: at least as fast as ICU.
 #include "bench/bench_timing.h"
 #include "data/langservice/LangServiceOp.h"
 #include "data/langservice/LangServiceOpFactory.h"
@@ -108,18 +108,11 @@ void BM_SortIcuCollator(benchmark::State& state)
 BENCHMARK(BM_SortLanguageCompare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortIcuCollator)->Unit(benchmark::kMillisecond);
 
-// The reference run: both sorts in this process, then the order checks.
-void Compare()
+// Our sort must give the language's order and ICU's must agree with it on nearly every
+// neighbouring pair (the two orders differ on a few letters, so a small share may disagree).
+void CheckOrders()
 {
-    if (!Collator()) {
-        std::printf("collate: no ICU collator for ru\n");
-        return;
-    }
-    const double ours = bench_timing::fastest(5, [] { benchmark::DoNotOptimize(SortOurs(Names())); });
-    const double icu = bench_timing::fastest(5, [] { benchmark::DoNotOptimize(SortIcu(Names())); });
-    std::printf("collate: 100000 names, ours %.1f ms, ICU %.1f ms, speed ours/ICU %.2fx (goal >= 1)\n", ours * 1e3,
-                icu * 1e3, icu / ours);
-
+    bench_goal::require(Collator() != nullptr, "ICU has no collator for ru");
     const LangService::LangServiceOp& op = *LangService::LangServiceOpFactory::GetRussianLangServiceOp();
     const std::vector<Name> sorted = SortOurs(Names());
     const bool inOrder = std::is_sorted(sorted.begin(), sorted.end(),
@@ -132,10 +125,12 @@ void Compare()
         if (i > 0 && op.Compare(byIcu[i - 1].wide, byIcu[i].wide) <= 0)
             ++icuPairsInOurOrder;
     }
-    std::printf("collate: our result in the language's order: %s; ICU's result equal at %.1f%% of positions, "
-                "%.1f%% of its neighbours in the language's order\n",
-                inOrder ? "yes" : "NO", 100.0 * double(same) / double(sorted.size()),
-                100.0 * double(icuPairsInOurOrder) / double(sorted.size() - 1));
+    const double agreeing = double(icuPairsInOurOrder) / double(sorted.size() - 1);
+    std::printf("collate: 100000 names; ICU's result equal at %.1f%% of positions, %.2f%% of its neighbours in the "
+                "language's order\n",
+                100.0 * double(same) / double(sorted.size()), 100.0 * agreeing);
+    bench_goal::require(inOrder, "our sorted names are not in the language's order");
+    bench_goal::requireSame(agreeing >= 0.99, "the order of the sorted names");
 }
 
 } // namespace
@@ -143,7 +138,14 @@ void Compare()
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CheckOrders();
     benchmark::RunSpecifiedBenchmarks();
-    Compare();
+    bench_timing::compare("collation sort of 100000 names", "ICU",
+                          bench_goal::pairedSecondsPerCall([] { return SortOurs(Names()).size(); },
+                                                           [] { return SortIcu(Names()).size(); }, 3),
+                          bench_goal::Direction::AtLeast, 1, "ICU compares with ucol_strcoll, without sort keys");
+    benchmark::Shutdown();
     return 0;
 }

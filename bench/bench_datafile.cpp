@@ -1,10 +1,12 @@
 // Reading one table of a city data file against the same rows in SQLite: random point reads by
-// row, index look-ups by key, a scan of one column and a scan of three columns. Both sides read
-// from a file on disk through caches of the same size; the figures end with rows per second for
-// both and the ratio ours/SQLite. QZ_BENCH_DATAFILE_ROWS sets the row count (default 1,000,000).
-// Look-ups by key go, as SQLite's go through its index b-tree, through an index block (key to
-// row) over the indexed column; the first row of a key found in the sorted column itself is
-// measured too, as a further line.
+// row, index look-ups by key, a scan of one column and a scan of three columns. Ours reads the
+// file through its mapping with the column readers' caches; SQLite reads its own file opened
+// read-only as a user tuning a read-only database would (the file memory-mapped, a page cache as
+// large as the file). Before anything is timed both sides must read the same values. Goal: ours
+// at least twice as fast on every shape. QZ_BENCH_DATAFILE_ROWS sets the row count (default
+// 1,000,000). Look-ups by key go, as SQLite's go through its index b-tree, through an index block
+// (key to row) over the indexed column; the first row of a key found in the sorted column itself
+// is measured too.
 #include "data/container/vort_data_file.h"
 #include "data/query/qit_index_lookup.h"
 #include "data/query/qit_table_scan.h"
@@ -14,6 +16,9 @@
 #include "tools/datafile_builder/column_writer.h"
 #include "tools/datafile_builder/index_writer.h"
 
+#include "bench/bench_sqlite.h"
+#include "bench/bench_timing.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -21,12 +26,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,7 +46,7 @@ using fld = srv_fld_data_file_gen::data_file;
 using ifld = srv_ifld_data_file_gen::data_file;
 
 // Read-cache sizes of the column readers: random access uses the smallest the tables pass,
-// scans the largest. SQLite gets a page cache of the same total per shape.
+// scans the largest.
 constexpr std::uint32_t kPointCache = 8192;
 constexpr std::uint32_t kScanCache = 65536;
 constexpr std::uint32_t kRowsPerSegment = 32;
@@ -110,11 +118,7 @@ void build_data_file(const std::string& path, std::uint32_t rows)
     db::write_file(path, file.build());
 }
 
-void check(int rc, int expected, sqlite3* handle, const char* what)
-{
-    if (rc != expected)
-        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(handle));
-}
+using bench_sqlite::check;
 
 void build_sqlite_file(const std::string& path, std::uint32_t rows)
 {
@@ -199,8 +203,7 @@ private:
             columns_[name].reset(new named_block_list(table_->get(name).view));
         key_index_.reset(
             new srv_idx_data_file_gen(named_block_list(file_->database()->directory().get("street_key").view)));
-        check(sqlite3_open_v2(theirs.c_str(), &sqlite_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK, sqlite_,
-              "open");
+        sqlite_ = bench_sqlite::open_read_only(theirs);
 
         std::mt19937 random(42);
         std::uniform_int_distribution<std::uint32_t> pick(1, rows_);
@@ -228,13 +231,66 @@ ifld indexed(const std::string& name)
     return srv_ifld_data_file_gen(fixture::get().column(name)).get_data_file();
 }
 
-// SQLite's page cache set to `bytes` for the coming statements.
-void set_sqlite_cache(std::uint32_t bytes)
+// One call of a shape's work; returns a checksum of the values it read.
+using work = std::function<std::uint64_t()>;
+
+std::uint64_t mix(std::uint64_t sum, std::uint64_t value)
 {
-    const std::string pragma = "PRAGMA cache_size = -" + std::to_string((bytes + 1023) / 1024);
-    sqlite3* handle = fixture::get().sqlite();
-    check(sqlite3_exec(handle, pragma.c_str(), nullptr, nullptr, nullptr), SQLITE_OK, handle, "pragma");
+    return sum * 1000003u + value;
 }
+
+// A narrow text's checksum: its bytes.
+std::uint64_t text_sum(const char* text)
+{
+    std::uint64_t sum = 0;
+    for (; *text != 0; ++text)
+        sum = mix(sum, static_cast<unsigned char>(*text));
+    return sum;
+}
+
+// A wide text's checksum on both sides: its characters, counted in UTF-8 on SQLite's side, and
+// its last character (the street number's last digit).
+std::uint64_t wide_sum(const wchar_t* text)
+{
+    const std::size_t length = std::wcslen(text);
+    return mix(length, length ? std::uint64_t(text[length - 1]) : 0);
+}
+
+std::uint64_t utf8_sum(const unsigned char* text)
+{
+    std::size_t length = 0;
+    unsigned char last = 0;
+    for (; *text != 0; ++text)
+        if ((*text & 0xC0) != 0x80) {
+            ++length;
+            last = *text;
+        }
+    return mix(length, last);
+}
+
+std::runtime_error missing(std::uint32_t row)
+{
+    return std::runtime_error("row " + std::to_string(row) + " or its key not found");
+}
+
+// Rows in the fixed random order, kLookupsPerIteration per call, from the start of the order for
+// a new batch; `read(row)` returns the row's checksum.
+class random_batches
+{
+public:
+    template <class Read>
+    std::uint64_t run(Read read)
+    {
+        const std::vector<std::uint32_t>& order = fixture::get().random_rows();
+        std::uint64_t sum = 0;
+        for (int i = 0; i < kLookupsPerIteration; ++i)
+            sum = mix(sum, read(order[next_++ % order.size()]));
+        return sum;
+    }
+
+private:
+    std::size_t next_ = 0;
+};
 
 struct statement
 {
@@ -244,118 +300,125 @@ struct statement
         check(sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr), SQLITE_OK, handle, "prepare");
     }
     ~statement() { sqlite3_finalize(stmt); }
+    statement(const statement&) = delete;
+    statement& operator=(const statement&) = delete;
     sqlite3_stmt* stmt = nullptr;
 };
 
-void count_rows(benchmark::State& state, std::int64_t rows)
-{
-    state.counters["rows_per_s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
-}
-
-// Calls `read` on rows in a fixed random order, kLookupsPerIteration per iteration; `read` is
-// false when it did not find its row.
-template <class Read>
-void over_random_rows(benchmark::State& state, Read read)
-{
-    const std::vector<std::uint32_t>& order = fixture::get().random_rows();
-    std::size_t next = 0;
-    std::int64_t rows = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kLookupsPerIteration; ++i) {
-            if (!read(order[next++ % order.size()])) {
-                state.SkipWithError("row or key not found");
-                return;
-            }
-        }
-        rows += kLookupsPerIteration;
-    }
-    count_rows(state, rows);
-}
-
 // Random point reads by row: all five columns of one row.
-void point_reads_ours(benchmark::State& state)
+work point_reads_ours()
 {
-    qit_table_scan scan;
-    auto* id = scan.add_field_scan(srv_field_separate_val_file<unsigned int, fld>(plain("id"), kPointCache));
-    auto* kind = scan.add_field_scan(srv_field_grouped_val_file<unsigned int, fld>(plain("kind"), kPointCache));
-    auto* name = scan.add_field_scan(srv_field_separate_val_file<const char*, fld>(plain("name"), kPointCache));
-    auto* wname = scan.add_field_scan(srv_field_separate_val_file<const wchar_t*, fld>(plain("wname"), kPointCache));
-    auto* key = scan.add_field_scan(srv_field_grouped_val_file<unsigned int, ifld>(indexed("key"), kPointCache));
-    over_random_rows(state, [&](std::uint32_t row) {
-        if (!scan.set_row(row) || key->value() != key_of(row))
-            return false;
-        benchmark::DoNotOptimize(id->value() + kind->value());
-        benchmark::DoNotOptimize(name->value());
-        benchmark::DoNotOptimize(wname->value());
-        return true;
-    });
+    struct reader
+    {
+        qit_table_scan scan;
+        qit_table_scan::data_field_base<unsigned int>* id =
+            scan.add_field_scan(srv_field_separate_val_file<unsigned int, fld>(plain("id"), kPointCache));
+        qit_table_scan::data_field_base<unsigned int>* kind =
+            scan.add_field_scan(srv_field_grouped_val_file<unsigned int, fld>(plain("kind"), kPointCache));
+        qit_table_scan::data_field_base<const char*>* name =
+            scan.add_field_scan(srv_field_separate_val_file<const char*, fld>(plain("name"), kPointCache));
+        qit_table_scan::data_field_base<const wchar_t*>* wname =
+            scan.add_field_scan(srv_field_separate_val_file<const wchar_t*, fld>(plain("wname"), kPointCache));
+        qit_table_scan::data_field_base<unsigned int>* key =
+            scan.add_field_scan(srv_field_grouped_val_file<unsigned int, ifld>(indexed("key"), kPointCache));
+        random_batches batches;
+    };
+    auto r = std::make_shared<reader>();
+    return [r] {
+        return r->batches.run([&](std::uint32_t row) {
+            if (!r->scan.set_row(row) || r->key->value() != key_of(row))
+                throw missing(row);
+            return mix(mix(mix(r->id->value(), r->kind->value()), text_sum(r->name->value())),
+                       wide_sum(r->wname->value()));
+        });
+    };
 }
 
-void point_reads_sqlite(benchmark::State& state)
+// Reads of random rows through one SQLite statement, its parameter bound to bind(row);
+// read(statement, row) gives the row's checksum and whether it is the row wanted.
+template <class Bind, class Read>
+work sqlite_reads(const char* sql, Bind bind, Read read)
 {
-    set_sqlite_cache(5 * kPointCache);
-    statement select("SELECT id, kind, name, wname, key FROM street WHERE rowid = ?");
-    over_random_rows(state, [&](std::uint32_t row) {
-        sqlite3_bind_int64(select.stmt, 1, row);
-        const bool found =
-            sqlite3_step(select.stmt) == SQLITE_ROW && sqlite3_column_int64(select.stmt, 4) == key_of(row);
-        if (found) {
-            benchmark::DoNotOptimize(sqlite3_column_int64(select.stmt, 0) + sqlite3_column_int64(select.stmt, 1));
-            benchmark::DoNotOptimize(sqlite3_column_text(select.stmt, 2));
-            benchmark::DoNotOptimize(sqlite3_column_text(select.stmt, 3));
-        }
-        sqlite3_reset(select.stmt);
-        return found;
-    });
+    auto select = std::make_shared<statement>(sql);
+    auto batches = std::make_shared<random_batches>();
+    return [select, batches, bind, read] {
+        sqlite3_stmt* s = select->stmt;
+        return batches->run([&](std::uint32_t row) {
+            sqlite3_bind_int64(s, 1, bind(row));
+            const std::pair<bool, std::uint64_t> value =
+                sqlite3_step(s) == SQLITE_ROW ? read(s, row) : std::pair<bool, std::uint64_t>(false, 0);
+            sqlite3_reset(s);
+            if (!value.first)
+                throw missing(row);
+            return value.second;
+        });
+    };
+}
+
+work point_reads_sqlite()
+{
+    return sqlite_reads(
+        "SELECT id, kind, name, wname, key FROM street WHERE rowid = ?", [](std::uint32_t row) { return row; },
+        [](sqlite3_stmt* s, std::uint32_t row) {
+            const std::uint64_t sum =
+                mix(mix(mix(std::uint64_t(sqlite3_column_int64(s, 0)), std::uint64_t(sqlite3_column_int64(s, 1))),
+                        text_sum(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)))),
+                    utf8_sum(sqlite3_column_text(s, 3)));
+            return std::make_pair(sqlite3_column_int64(s, 4) == key_of(row), sum);
+        });
+}
+
+// Look-ups of random keys through `reader`: find(reader, key) finds a key, row(reader) gives the
+// row it found.
+template <class Reader, class Find, class Row>
+work key_lookups(std::shared_ptr<Reader> reader, Find find, Row row)
+{
+    auto batches = std::make_shared<random_batches>();
+    return [reader, batches, find, row] {
+        return batches->run([&](std::uint32_t wanted) {
+            if (!find(*reader, key_of(wanted)))
+                throw missing(wanted);
+            return std::uint64_t(row(*reader));
+        });
+    };
 }
 
 // Index look-ups: the row of a random key, through the index block of the indexed column.
-void index_lookups_ours(benchmark::State& state)
+work index_lookups_ours()
 {
-    qit_index_lookup lookup(fixture::get().key_index());
-    over_random_rows(state, [&](std::uint32_t row) { return lookup.find(key_of(row)) && lookup.value() == row; });
+    return key_lookups(
+        std::make_shared<qit_index_lookup>(fixture::get().key_index()),
+        [](qit_index_lookup& lookup, std::uint32_t key) { return lookup.find(key); },
+        [](qit_index_lookup& lookup) { return lookup.value(); });
 }
 
 // The same look-ups through the sorted, indexed column itself.
-void column_lookups_ours(benchmark::State& state)
+work column_lookups_ours()
 {
-    srv_field_grouped_val_file<unsigned int, ifld> key(indexed("key"), kPointCache);
-    over_random_rows(state, [&](std::uint32_t row) { return key.seek_value(key_of(row)) && key.row() == row; });
+    using column = srv_field_grouped_val_file<unsigned int, ifld>;
+    return key_lookups(
+        std::make_shared<column>(indexed("key"), kPointCache),
+        [](column& key, std::uint32_t value) { return key.seek_value(value); }, [](column& key) { return key.row(); });
 }
 
-void index_lookups_sqlite(benchmark::State& state)
+work index_lookups_sqlite()
 {
-    set_sqlite_cache(kPointCache);
-    statement select("SELECT rowid FROM street WHERE key = ?");
-    over_random_rows(state, [&](std::uint32_t row) {
-        sqlite3_bind_int64(select.stmt, 1, key_of(row));
-        const bool found = sqlite3_step(select.stmt) == SQLITE_ROW && sqlite3_column_int64(select.stmt, 0) == row;
-        sqlite3_reset(select.stmt);
-        return found;
-    });
+    return sqlite_reads(
+        "SELECT rowid FROM street WHERE key = ?", [](std::uint32_t row) { return key_of(row); },
+        [](sqlite3_stmt* s, std::uint32_t) { return std::make_pair(true, std::uint64_t(sqlite3_column_int64(s, 0))); });
 }
 
-// Calls `scan` once per iteration; `scan` walks the whole table and returns the rows it saw.
-template <class Scan>
-void over_full_scans(benchmark::State& state, Scan scan)
+std::uint64_t whole_table(std::uint64_t sum, std::uint32_t seen)
 {
-    std::int64_t rows = 0;
-    for (auto _ : state) {
-        const std::uint32_t seen = scan();
-        if (seen != fixture::get().rows()) {
-            state.SkipWithError("scan ended early");
-            return;
-        }
-        rows += seen;
-    }
-    count_rows(state, rows);
+    if (seen != fixture::get().rows())
+        throw std::runtime_error("a scan saw " + std::to_string(seen) + " rows");
+    return mix(sum, seen);
 }
 
-// Whole-table scans of 1 column (id) or 3 columns (id, kind, name): the benchmark's argument.
-void scan_ours(benchmark::State& state)
+// Whole-table scans of 1 column (id) or 3 columns (id, kind, name).
+work scan_ours(bool three)
 {
-    const bool three = state.range(0) == 3;
-    over_full_scans(state, [&] {
+    return [three] {
         qit_table_scan scan;
         auto* id = scan.add_field_scan(srv_field_separate_val_file<unsigned int, fld>(plain("id"), kScanCache));
         qit_table_scan::data_field_base<unsigned int>* kind = nullptr;
@@ -371,75 +434,44 @@ void scan_ours(benchmark::State& state)
             if (three)
                 sum += kind->value() + static_cast<unsigned char>(name->value()[7]);
         }
-        benchmark::DoNotOptimize(sum);
-        return seen;
-    });
+        return whole_table(sum, seen);
+    };
 }
 
-void scan_sqlite(benchmark::State& state)
+work scan_sqlite(bool three)
 {
-    const bool three = state.range(0) == 3;
-    set_sqlite_cache((three ? 3 : 1) * kScanCache);
-    statement select(three ? "SELECT id, kind, name FROM street" : "SELECT id FROM street");
-    over_full_scans(state, [&] {
+    auto select = std::make_shared<statement>(three ? "SELECT id, kind, name FROM street" : "SELECT id FROM street");
+    return [select, three] {
+        sqlite3_stmt* s = select->stmt;
         std::uint64_t sum = 0;
         std::uint32_t seen = 0;
-        for (; sqlite3_step(select.stmt) == SQLITE_ROW; ++seen) {
-            sum += sqlite3_column_int64(select.stmt, 0);
+        for (; sqlite3_step(s) == SQLITE_ROW; ++seen) {
+            sum += std::uint64_t(sqlite3_column_int64(s, 0));
             if (three)
-                sum += sqlite3_column_int64(select.stmt, 1) + sqlite3_column_text(select.stmt, 2)[7];
+                sum += std::uint64_t(sqlite3_column_int64(s, 1)) + sqlite3_column_text(s, 2)[7];
         }
-        sqlite3_reset(select.stmt);
-        benchmark::DoNotOptimize(sum);
-        return seen;
-    });
+        sqlite3_reset(s);
+        return whole_table(sum, seen);
+    };
 }
 
-// Prints the console figures and keeps rows/s per benchmark for the closing table.
-class ratio_reporter : public benchmark::ConsoleReporter
+struct shape
 {
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto it = run.counters.find("rows_per_s");
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && it != run.counters.end())
-                rates_[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
-                    it->second.value;
-        }
-    }
-
-    void print_ratios() const
-    {
-        std::printf("\n%-16s %16s %16s %10s\n", "shape", "ours rows/s", "SQLite rows/s", "ours/SQLite");
-        const char* shapes[][3] = {{"point reads", "point_reads_ours", "point_reads_sqlite"},
-                                   {"index look-ups", "index_lookups_ours", "index_lookups_sqlite"},
-                                   {"column look-ups", "column_lookups_ours", "index_lookups_sqlite"},
-                                   {"scan 1 column", "scan_ours/1", "scan_sqlite/1"},
-                                   {"scan 3 columns", "scan_ours/3", "scan_sqlite/3"}};
-        for (const auto& shape : shapes) {
-            const auto ours = rates_.find(shape[1]), theirs = rates_.find(shape[2]);
-            if (ours == rates_.end() || theirs == rates_.end())
-                continue;
-            std::printf("%-16s %16.0f %16.0f %10.2f\n", shape[0], ours->second, theirs->second,
-                        ours->second / theirs->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> rates_;
+    const char* name;
+    std::function<work()> ours, sqlite;
 };
 
-BENCHMARK(point_reads_ours);
-BENCHMARK(point_reads_sqlite);
-BENCHMARK(index_lookups_ours);
-BENCHMARK(column_lookups_ours);
-BENCHMARK(index_lookups_sqlite);
-BENCHMARK(scan_ours)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(scan_sqlite)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+const std::vector<shape>& shapes()
+{
+    static const std::vector<shape> all = {
+        {"datafile point reads", point_reads_ours, point_reads_sqlite},
+        {"datafile index look-ups", index_lookups_ours, index_lookups_sqlite},
+        {"datafile look-ups on the sorted column", column_lookups_ours, index_lookups_sqlite},
+        {"datafile scan of 1 column", [] { return scan_ours(false); }, [] { return scan_sqlite(false); }},
+        {"datafile scan of 3 columns", [] { return scan_ours(true); }, [] { return scan_sqlite(true); }},
+    };
+    return all;
+}
 
 } // namespace
 
@@ -450,15 +482,21 @@ int main(int argc, char** argv)
         return 1;
     try {
         fixture::get();
+        // Both sides must read the same values before anything is timed.
+        for (const shape& s : shapes())
+            bench_goal::requireSame(s.ours()() == s.sqlite()(), std::string("the values of ") + s.name);
+        for (const shape& s : shapes()) {
+            bench_timing::add(std::string(s.name) + " ours", s.ours())->Unit(benchmark::kMillisecond);
+            bench_timing::add(std::string(s.name) + " SQLite", s.sqlite())->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RunSpecifiedBenchmarks();
+        for (const shape& s : shapes())
+            bench_timing::compare(s.name, "SQLite", bench_goal::pairedSecondsPerCall(s.ours(), s.sqlite()),
+                                  bench_goal::Direction::AtLeast, 2);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_datafile: %s\n", e.what());
-        return 1;
+        std::fprintf(stderr, "refusing to run: %s\n", e.what());
+        return 2;
     }
-    // Colours only on a terminal, as the library's own reporter does by default.
-    ratio_reporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Defaults
-                                                   : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratios();
     benchmark::Shutdown();
     return 0;
 }

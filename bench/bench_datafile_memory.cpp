@@ -4,6 +4,7 @@
 // anonymous and the file-backed parts. A child process writes the city first, so that building
 // it does not count. Goal: VmHWM below 150 MB. File-backed pages are the mapping's clean pages
 // (the kernel maps a few neighbouring pages with each one read), which the system can reclaim.
+#include "bench/bench_goal.h"
 #include "core/datafiles/DataFile.h"
 #include "core/settings/Settings.h"
 #include "data/container/database.h"
@@ -153,7 +154,7 @@ int main(int argc, char** argv)
     print_memory("after 256 more cards and 64 more lists:");
     const long peak = memory_status()["VmHWM"];
     std::printf("(%zu characters and numbers read, %u organizations listed)\n", read, listed);
-    std::printf("resident memory goal (peak below 150 MB): %s, peak %.1f MB\n", peak < 150 * 1024 ? "met" : "MISSED",
-                peak / 1024.0);
+    bench_goal::require(read > 0 && listed > 0, "the cards or the lists read nothing");
+    bench_goal::absolute("resident memory peak with the large demo city", peak / 1024.0, "MB", 150, "VmHWM");
     return 0;
 }

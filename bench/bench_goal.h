@@ -79,6 +79,45 @@ std::pair<double, double> pairedSecondsPerCall(Ours ours, Theirs theirs, int rep
     return {detail::median(a), detail::median(b)};
 }
 
+// Seconds per call of `work` as ours and the peer's are timed above, with `prepare` run untimed
+// before every call (to restore what the call changes, e.g. a target both sides draw into).
+template <typename Prepare, typename Ours, typename Theirs>
+std::pair<double, double> pairedSecondsPerPreparedCall(Prepare prepare, Ours ours, Theirs theirs,
+                                                       int repetitions = 5, double minSeconds = 0.1)
+{
+    // The mean time of `calls` calls of `work`, each after an untimed `prepare`.
+    const auto perCall = [&prepare](auto& work, long calls) {
+        double total = 0;
+        for (long i = 0; i < calls; ++i) {
+            prepare();
+            total += detail::timeCalls(work, 1);
+        }
+        return total / double(calls);
+    };
+    const auto callsFor = [&](auto& work) {
+        return std::max(1L, static_cast<long>(minSeconds / std::max(perCall(work, 1), 1e-9)));
+    };
+    repetitions = std::max(repetitions, 3);
+    const long oursCalls = callsFor(ours), theirsCalls = callsFor(theirs);
+    std::vector<double> a, b;
+    for (int r = 0; r < repetitions; ++r) {
+        a.push_back(perCall(ours, oursCalls));
+        b.push_back(perCall(theirs, theirsCalls));
+    }
+    return {detail::median(a), detail::median(b)};
+}
+
+// Seconds of one call of a long piece of work (a start-up, a generation): the median of
+// `repetitions` (at least 3) single timed calls.
+template <typename Work>
+double secondsPerLongCall(Work work, int repetitions = 3)
+{
+    std::vector<double> times;
+    for (int r = 0; r < std::max(repetitions, 3); ++r)
+        times.push_back(detail::timeCalls(work, 1));
+    return detail::median(times);
+}
+
 inline bool met(double value, Direction direction, double limit)
 {
     return direction == Direction::AtMost ? value <= limit : value >= limit;
@@ -111,6 +150,16 @@ inline void requireSame(bool same, const std::string& what)
     if (same)
         return;
     std::fprintf(stderr, "refusing to run: ours and the peer disagree on %s\n", what.c_str());
+    std::exit(2);
+}
+
+// Refuses to time anything when the work to be timed does not do what it should (no peer to
+// compare with): prints why and exits 2.
+inline void require(bool done, const std::string& what)
+{
+    if (done)
+        return;
+    std::fprintf(stderr, "refusing to run: %s\n", what.c_str());
     std::exit(2);
 }
 

@@ -1,6 +1,7 @@
 // The integer stream codec against zlib (deflate/inflate level 6 of the same integers as
 // little-endian 32-bit words) over 10 million integers drawn like the edge identifiers of road
-// tracks. Prints the decode throughput and the stream size as ratios to zlib's.
+// tracks. Both must give back the integers they were given. Goals: decoding at least as fast
+// as zlib's inflate, and a stream no larger than deflate's.
 #include "bench/bench_timing.h"
 #include "location/util/NumlenCoder.h"
 
@@ -149,22 +150,36 @@ BENCHMARK(BM_CodecDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibDeflate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond);
 
+// Both encodings of the integers and room to decode them into.
+struct Streams
+{
+    std::vector<std::uint8_t> stream = Encode(Values());
+    std::vector<std::uint8_t> words = Words(Values());
+    std::vector<std::uint8_t> packed = Deflate(words);
+    std::vector<std::int32_t> decoded = std::vector<std::int32_t>(kCount);
+    std::vector<std::uint8_t> inflated = std::vector<std::uint8_t>(words.size());
+};
+
+// Both sides must give back the integers they were given.
+void CheckBothDecode(Streams& s)
+{
+    Decode(s.stream, s.decoded);
+    Inflate(s.packed, s.inflated);
+    bench_goal::requireSame(s.decoded == Values() && s.inflated == s.words, "the integers decoded");
+}
+
 // The goals as ratios against zlib in this process: decode throughput >= 1x inflate's, and a
 // stream no larger than deflate's.
-void PrintRatios()
+void PrintGoals(Streams& s)
 {
-    const auto& values = Values();
-    const auto stream = Encode(values);
-    const auto words = Words(values);
-    const auto packed = Deflate(words);
-    std::vector<std::int32_t> decoded(kCount);
-    std::vector<std::uint8_t> inflated(words.size());
-    const double decode = bench_timing::fastest(5, [&] { Decode(stream, decoded); });
-    const double inflate = bench_timing::fastest(5, [&] { Inflate(packed, inflated); });
-    std::printf("int codec: %zu integers, stream %zu bytes, zlib %zu bytes: size ratio %.3f (goal <= 1)\n", kCount,
-                stream.size(), packed.size(), double(stream.size()) / double(packed.size()));
-    std::printf("int codec: decode %.1f ms, inflate %.1f ms: throughput ratio %.2f (goal >= 1)\n", decode * 1000,
-                inflate * 1000, inflate / decode);
+    std::printf("int codec: %zu integers, stream %zu bytes, zlib level 6 %zu bytes\n", kCount, s.stream.size(),
+                s.packed.size());
+    bench_goal::ratio("int codec stream size", "zlib", double(s.stream.size()) / double(s.packed.size()),
+                      bench_goal::Direction::AtMost, 1);
+    bench_timing::compare("int codec decode", "zlib inflate",
+                          bench_goal::pairedSecondsPerCall([&] { return Decode(s.stream, s.decoded), s.decoded[0]; },
+                                                           [&] { return Inflate(s.packed, s.inflated), s.inflated[0]; }),
+                          bench_goal::Direction::AtLeast, 1);
 }
 
 } // namespace
@@ -172,7 +187,12 @@ void PrintRatios()
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Streams streams;
+    CheckBothDecode(streams);
     benchmark::RunSpecifiedBenchmarks();
-    PrintRatios();
+    PrintGoals(streams);
+    benchmark::Shutdown();
     return 0;
 }

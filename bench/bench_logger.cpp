@@ -1,7 +1,10 @@
 // Cost of a log call: one that the level test suppresses, and one written to file and stderr.
+// Goal: a suppressed call under 20 ns.
 #include "system/logging/Logger.h"
 
 #include <QTemporaryDir>
+
+#include "bench/bench_goal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,17 +13,19 @@
 
 namespace {
 
+// The messages a suppressed call formatted: none, as the level test comes first.
+int g_formatted = 0;
+
+int SuppressedLogCall()
+{
+    QZ_LOG(4, "Bench", (++g_formatted, QStringLiteral("never %1").arg(g_formatted)));
+    return g_formatted;
+}
+
 void BM_SuppressedLogCall(benchmark::State& state)
 {
-    {
-        QMutexLocker lock(&System::g_LoggerMutex);
-        System::Logger::Instance().ApplyConfiguredLevel();   // configured level 1
-    }
-    int formatted = 0;
     for (auto _ : state)
-        QZ_LOG(4, "Bench", (++formatted, QStringLiteral("never %1").arg(formatted)));
-    if (formatted != 0)
-        state.SkipWithError("a suppressed message was formatted");
+        benchmark::DoNotOptimize(SuppressedLogCall());
 }
 BENCHMARK(BM_SuppressedLogCall);
 
@@ -62,4 +67,20 @@ BENCHMARK(BM_WrittenLogLine);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    {
+        QMutexLocker lock(&System::g_LoggerMutex);
+        System::Logger::Instance().ApplyConfiguredLevel(); // configured level 1
+    }
+    SuppressedLogCall();
+    bench_goal::require(g_formatted == 0, "a suppressed message was formatted");
+    benchmark::RunSpecifiedBenchmarks();
+    bench_goal::absolute("suppressed log call", bench_goal::secondsPerCall(SuppressedLogCall) * 1e9, "ns", 20);
+    bench_goal::require(g_formatted == 0, "a suppressed message was formatted");
+    benchmark::Shutdown();
+    return 0;
+}

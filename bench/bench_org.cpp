@@ -1,6 +1,6 @@
-// The organization list by rubric and district, against the same rows in SQLite, and the
-// sorted rubric search by name prefix, both on the large demo city. Each prints the time per
-// query; the list also the ratio SQLite/ours.
+// The organization list by rubric and district, against the same rows in SQLite (its file
+// read-only and memory-mapped), and the sorted rubric search by name prefix, both on the large
+// demo city. Goals: the list at least twice as fast as SQLite's; a prefix search under 5 ms.
 //
 // Both sides of the list do the same work: each builds, for every organization listed, the
 // record the list shows (name, id, advertising fields, the advertising properties within the
@@ -8,6 +8,7 @@
 // coordinates of their first address), from the same columns; the setup checks that both list
 // the same records before anything is timed.
 #include "bench/bench_city.h"
+#include "bench/bench_timing.h"
 #include "data/tables/directory/tbl_org.h"
 #include "data/tables/directory/tbl_org_list.h"
 #include "data/tables/directory/tbl_rub3.h"
@@ -15,6 +16,8 @@
 #include <codecvt>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <locale>
 #include <stdexcept>
 #include <random>
@@ -146,6 +149,7 @@ struct city : bench_city::demo
     city()
     {
         build_sqlite();
+        twin.reopen_read_only();
         pick_queries();
         check_lists_agree();
     }
@@ -217,10 +221,10 @@ struct city : bench_city::demo
                     theirs.back().insert(theirs.back().end(), {f.fil, f.located, f.has_coords, f.x, f.y});
                 their_names.push_back(r.name);
             });
-            if (ours != theirs || our_names != their_names)
-                throw std::runtime_error("the lists of rubric " + std::to_string(q.first) + " in district " +
-                                         std::to_string(q.second) + " differ: ours " + listed(ours) + ", SQLite " +
-                                         listed(theirs));
+            bench_goal::requireSame(ours == theirs && our_names == their_names,
+                                    "the list of rubric " + std::to_string(q.first) + " in district " +
+                                        std::to_string(q.second) + ": ours " + listed(ours) + ", SQLite " +
+                                        listed(theirs));
             organizations += unsigned(ours.size());
         }
         sqlite3_finalize(list);
@@ -234,63 +238,73 @@ city& the_city()
     return instance;
 }
 
-void BM_OrgListRubricDistrict(benchmark::State& state)
+// One organization list per call, the queries in turn; the organizations listed.
+std::function<unsigned int()> org_list_ours()
 {
-    city& c = the_city();
-    const tbl_org& org = *c.base->get_table<tbl_org>();
-    std::size_t next = 0;
-    unsigned int found = 0;
-    for (auto _ : state) {
+    return [next = std::size_t(0)]() mutable {
+        city& c = the_city();
         const auto& q = c.queries[next++ % c.queries.size()];
-        const auto list = org.get_list_by_params_query();
+        const auto list = c.base->get_table<tbl_org>()->get_list_by_params_query();
         list->set_rubric(q.first);
         list->set_district(q.second);
-        found += list->run([](const tbl_org::orgdata& data) { return benchmark::DoNotOptimize(data), true; });
-    }
-    state.counters["organizations"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
+        return list->run([](const tbl_org::orgdata& data) { return benchmark::DoNotOptimize(data), true; });
+    };
 }
 
-void BM_OrgListRubricDistrictSqlite(benchmark::State& state)
+std::function<unsigned int()> org_list_sqlite()
 {
-    city& c = the_city();
-    sqlite3_stmt* list = c.twin.prepare(sqlite_list);
-    std::size_t next = 0;
-    unsigned int found = 0;
-    sqlite_org record;
-    for (auto _ : state) {
+    struct statement
+    {
+        sqlite3_stmt* list = the_city().twin.prepare(sqlite_list);
+        ~statement() { sqlite3_finalize(list); }
+    };
+    auto prepared = std::make_shared<statement>();
+    return [prepared, next = std::size_t(0), record = sqlite_org()]() mutable {
+        city& c = the_city();
         const auto& q = c.queries[next++ % c.queries.size()];
-        found += run_sqlite(list, q.first, q.second, record, [](const sqlite_org& data) { benchmark::DoNotOptimize(data); });
-    }
-    sqlite3_finalize(list);
-    state.counters["organizations"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
+        return run_sqlite(prepared->list, q.first, q.second, record,
+                          [](const sqlite_org& data) { benchmark::DoNotOptimize(data); });
+    };
 }
 
-void BM_RubricPrefixSearch(benchmark::State& state)
+// One sorted rubric search per call, the prefixes in turn; the rubrics found.
+std::function<unsigned int()> rubric_prefix_search()
 {
-    city& c = the_city();
-    const tbl_rub3& rub3 = *c.base->get_table<tbl_rub3>();
-    std::size_t next = 0;
-    unsigned int found = 0;
-    for (auto _ : state) {
+    return [next = std::size_t(0)]() mutable {
+        city& c = the_city();
         const std::wstring& prefix = c.prefixes[next++ % c.prefixes.size()];
-        found += rub3.scan_names_sorted([](unsigned int row, const wchar_t*) { return benchmark::DoNotOptimize(row), true; },
-                                        prefix.c_str());
-    }
-    state.counters["rubrics"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
+        return c.base->get_table<tbl_rub3>()->scan_names_sorted(
+            [](unsigned int row, const wchar_t*) { return benchmark::DoNotOptimize(row), true; }, prefix.c_str());
+    };
 }
 
 } // namespace
 
-BENCHMARK(BM_OrgListRubricDistrict)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OrgListRubricDistrictSqlite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RubricPrefixSearch)->Unit(benchmark::kMicrosecond);
-
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    bench_city::ratio_reporter report;
-    benchmark::RunSpecifiedBenchmarks(&report);
-    report.print_ratio("organization list by rubric and district", "BM_OrgListRubricDistrict",
-                       "BM_OrgListRubricDistrictSqlite");
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        city& c = the_city();
+        unsigned int rubrics = 0;
+        auto search = rubric_prefix_search();
+        for (std::size_t i = 0; i < c.prefixes.size(); ++i)
+            rubrics += search();
+        bench_goal::require(rubrics >= c.prefixes.size(), "a rubric prefix search found nothing");
+        std::printf("rubric prefix search: %zu prefixes find %u rubrics\n", c.prefixes.size(), rubrics);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "refusing to run: %s\n", e.what());
+        return 2;
+    }
+    bench_timing::add("organization list ours", org_list_ours())->Unit(benchmark::kMicrosecond);
+    bench_timing::add("organization list SQLite", org_list_sqlite())->Unit(benchmark::kMicrosecond);
+    bench_timing::add("rubric prefix search", rubric_prefix_search())->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    bench_timing::compare("organization list by rubric and district", "SQLite",
+                          bench_goal::pairedSecondsPerCall(org_list_ours(), org_list_sqlite()),
+                          bench_goal::Direction::AtLeast, 2);
+    bench_goal::absolute("rubric prefix search", bench_goal::secondsPerCall(rubric_prefix_search()) * 1e3, "ms", 5);
+    benchmark::Shutdown();
     return 0;
 }

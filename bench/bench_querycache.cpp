@@ -1,10 +1,12 @@
 // The per-thread query cache: a cached getter on a held cache, and the whole way from the
-// thread's cache map to the query.
+// thread's cache map to the query. Goal: a cached getter under 100 ns.
 #include "core/datafiles/QueryCache.h"
 #include "core/datafiles/QueryCacheRegistry.h"
 #include "data/langservice/LangServiceOpFactory.h"
 #include "data/unicore/file_view.h"
 #include "tools/demo_city/city_plan.h"
+
+#include "bench/bench_goal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +64,15 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Core::QueryCache cache(DemoCity());
+    const auto first = cache.GetFilOrgQuery();
+    bench_goal::require(first != nullptr && cache.GetFilOrgQuery() == first,
+                        "the query cache does not hand back its cached query");
     benchmark::RunSpecifiedBenchmarks();
+    bench_goal::absolute("cached query getter",
+                         bench_goal::secondsPerCall([&cache] { return cache.GetFilOrgQuery(); }) * 1e9, "ns", 100);
+    benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,9 @@
 // Cost of component lookups: the cached Resolve<I> that most call sites use, and the uncached
-// list lookup for comparison.
+// list lookup for comparison. Goal: a cached Resolve<I> under 50 ns.
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
+
+#include "bench/bench_goal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,8 +42,6 @@ struct Registry
 
 void BM_ResolveCached(benchmark::State& state)
 {
-    static Registry registry;
-    Resolve<IBenchService>();
     for (auto _ : state) {
         boost::shared_ptr<IBenchService> service = Resolve<IBenchService>();
         benchmark::DoNotOptimize(service.get());
@@ -51,7 +51,6 @@ BENCHMARK(BM_ResolveCached)->ThreadRange(1, 4);
 
 void BM_ResolveByName(benchmark::State& state)
 {
-    static Registry registry;
     for (auto _ : state) {
         boost::shared_ptr<IBenchService> service = System::ResolveByName<IBenchService>("bench");
         benchmark::DoNotOptimize(service.get());
@@ -59,6 +58,23 @@ void BM_ResolveByName(benchmark::State& state)
 }
 BENCHMARK(BM_ResolveByName);
 
+// One cached look-up; the service found.
+IBenchService* ResolveOnce()
+{
+    return Resolve<IBenchService>().get();
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Registry registry;
+    bench_goal::require(ResolveOnce() != nullptr && ResolveOnce()->Value() == 1, "Resolve<I> finds no service");
+    benchmark::RunSpecifiedBenchmarks();
+    bench_goal::absolute("cached Resolve<I>", bench_goal::secondsPerCall(ResolveOnce) * 1e9, "ns", 50);
+    benchmark::Shutdown();
+    return 0;
+}

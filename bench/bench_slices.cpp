@@ -1,7 +1,10 @@
 // Result-filter slice matching on the large demo city: 10,000 filials against one set of
 // switched-on filters per query, first with the filials' slices at hand, then reading each
-// filial's tag text from the filial table and making its slice on the way. Prints the time per
-// query of both.
+// filial's tag text from the filial table and making its slice on the way. Both ways must match
+// the same filials. Goal: a query over the slices (held, as the slice index holds them) under
+// 5 ms; the query that makes the slices on the way is reported beside it.
+#include "bench/bench_goal.h"
+#include "bench/bench_timing.h"
 #include "data/extra/field_xfilters_slice.h"
 #include "data/langservice/LangServiceOpFactory.h"
 #include "data/container/database.h"
@@ -15,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -70,63 +74,69 @@ city& the_city()
     return c;
 }
 
-void BM_SliceMatch(benchmark::State& state)
+// One query per call with the slices at hand, the filters in turn; the filials matched.
+std::size_t match(const field_xfilters_slice& filter)
 {
-    city& c = the_city();
-    std::size_t query = 0, matched = 0;
-    for (auto _ : state) {
-        const field_xfilters_slice& filter = c.filters[query++ % c.filters.size()];
-        for (const auto& slice : c.slices)
-            matched += slice.matches(filter) ? 1 : 0;
-    }
-    benchmark::DoNotOptimize(matched);
-    state.SetItemsProcessed(state.iterations());
+    std::size_t matched = 0;
+    for (const auto& slice : the_city().slices)
+        matched += slice.matches(filter) ? 1 : 0;
+    return matched;
 }
 
-void BM_SliceReadAndMatch(benchmark::State& state)
+// One query per call reading every filial's tags and making its slice on the way.
+std::size_t read_and_match(const field_xfilters_slice& filter)
 {
     city& c = the_city();
     const auto tags = c.fil->get_fastcardscan_extra_attr_query();
-    std::size_t query = 0, matched = 0;
-    for (auto _ : state) {
-        const field_xfilters_slice& filter = c.filters[query++ % c.filters.size()];
-        field_xfilters_slice seen = c.factory->empty_slice();
-        for (std::uint32_t row = 1; row <= filial_count; ++row) {
-            if (!tags->select_row(row))
-                state.SkipWithError("no filial");
-            const field_xfilters_slice slice = c.factory->create(tags->get_xfilters());
-            seen |= slice;
-            matched += slice.matches(filter) ? 1 : 0;
-        }
-        benchmark::DoNotOptimize(seen);
+    std::size_t matched = 0;
+    field_xfilters_slice seen = c.factory->empty_slice();
+    for (std::uint32_t row = 1; row <= filial_count; ++row) {
+        if (!tags->select_row(row))
+            throw std::runtime_error("no filial " + std::to_string(row));
+        const field_xfilters_slice slice = c.factory->create(tags->get_xfilters());
+        seen |= slice;
+        matched += slice.matches(filter) ? 1 : 0;
     }
-    benchmark::DoNotOptimize(matched);
-    state.SetItemsProcessed(state.iterations());
+    benchmark::DoNotOptimize(seen);
+    return matched;
 }
 
-BENCHMARK(BM_SliceMatch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SliceReadAndMatch)->Unit(benchmark::kMillisecond);
-
-// Prints each benchmark's time per query of 10,000 filials.
-class query_reporter : public benchmark::ConsoleReporter
+// `query` over the filters in turn, one per call.
+std::function<std::size_t()> in_turn(std::size_t (*query)(const field_xfilters_slice&))
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.iterations > 0)
-                std::printf("%s: %.3f ms per query over %u filials\n", run.benchmark_name().c_str(),
-                            run.real_accumulated_time / double(run.iterations) * 1e3, filial_count);
-    }
-};
+    return [query, next = std::size_t(0)]() mutable {
+        const std::vector<field_xfilters_slice>& filters = the_city().filters;
+        return query(filters[next++ % filters.size()]);
+    };
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    query_reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        std::size_t matched = 0;
+        for (const field_xfilters_slice& filter : the_city().filters) {
+            const std::size_t held = match(filter), read = read_and_match(filter);
+            bench_goal::requireSame(held == read, "the filials matched with and without the slices at hand");
+            matched += held;
+        }
+        std::printf("%zu filters match %zu filials in all over %u filials\n", the_city().filters.size(), matched,
+                    filial_count);
+        bench_timing::add("slice matching", in_turn(match))->Unit(benchmark::kMillisecond);
+        bench_timing::add("slice reading and matching", in_turn(read_and_match))->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        std::printf("slice matching over 10000 filials, making their slices on the way: %.3f ms per query\n",
+                    bench_goal::secondsPerCall(in_turn(read_and_match)) * 1e3);
+        bench_goal::absolute("slice matching over 10000 filials",
+                             bench_goal::secondsPerCall(in_turn(match)) * 1e3, "ms", 5);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "refusing to run: %s\n", e.what());
+        return 2;
+    }
+    benchmark::Shutdown();
     return 0;
 }

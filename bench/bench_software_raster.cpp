@@ -2,10 +2,12 @@
 // anti-aliasing) and one-pixel anti-aliased lines of about 4, 24 and 160 pixels, and wide line
 // strips (band and anti-aliased outline against an anti-aliased QPen of the same width, flat
 // caps, bevel joins) in colour 0x80402010 on a 480 × 800 target
-// (QImage::Format_ARGB32_Premultiplied for QPainter). Each benchmark times both in the same
-// process and reports ours / QPainter as "ratio"; the goal is at most 0.5 for triangles and
-// lines and at most 1.0 for wide strips. The last benchmark draws a whole node through the
-// software render entry.
+// (QImage::Format_ARGB32_Premultiplied for QPainter). Before timing, both sides drawing a batch
+// once onto a clear target must cover about the same area. Goals: ours/QPainter at most 0.5 for
+// triangles and lines, at most 1.0 for wide strips. The last benchmark draws a whole node
+// through the software render entry (no goal).
+#include "bench/bench_goal.h"
+#include "bench/bench_timing.h"
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CVertexRenderNode.h"
 #include "engine/render/software/CBRContext.h"
@@ -20,9 +22,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace tme::tmrender;
@@ -32,6 +38,10 @@ namespace {
 constexpr int Width = 480, Height = 800;
 constexpr std::uint32_t Colour = 0x80402010;
 constexpr int Batch = 2000;
+// The share by which the areas both sides cover may differ: triangles agree to a pixel; short
+// anti-aliased lines and thin strips differ in how far their soft edges reach (measured: up to
+// 24% for 4-px lines, 30% for 3-px strips).
+constexpr double CoverageTolerance = 0.35;
 
 struct Shapes
 {
@@ -66,132 +76,196 @@ Shapes makeShapes(int count, int vertices, double size, unsigned seed)
     return shapes;
 }
 
-template <typename Draw>
-double seconds(Draw&& draw)
+// One comparison: our frame buffer and Qt's image with its painter, each drawing the same batch.
+class RasterCase
 {
-    const auto start = std::chrono::steady_clock::now();
-    draw();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void compare(benchmark::State& state, int vertices)
-{
-    const double size = double(state.range(0));
-    const Shapes shapes = makeShapes(Batch, vertices, size, 42 + unsigned(size));
-    CBRFrameBufferARGB frame(Width, Height);
-    CBRVertexShader stage;
-    stage.borrowRecords(const_cast<SBRVertex*>(shapes.records.data()), std::uint32_t(shapes.records.size()));
-    CBRPSPFPCI program;
-    program.setUp(frame, nullptr);
-    program.colour = Colour;
-    SBRDrawContext context{&stage, &program};
-    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    QPainter painter(&image);
-    const QColor colour = QColor::fromRgba(qUnpremultiply(Colour));
-    if (vertices == 2) {
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(colour, 1.0));
-    } else {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
+public:
+    RasterCase(std::string name, double limit, std::string remark)
+        : name(std::move(name)), limit(limit), remark(std::move(remark))
+    {
     }
-    double ours = 0, theirs = 0;
-    for (auto _ : state) {
-        ours += seconds([&] {
-            for (std::uint32_t i = 0; i < Batch; ++i) {
-                if (vertices == 2)
-                    P1::rasterizeLine(context, 2 * i, 2 * i + 1);
-                else
-                    P1::rasterizeTriangle(context, 3 * i, 3 * i + 1, 3 * i + 2);
-            }
-        });
-        theirs += seconds([&] {
-            for (int i = 0; i < Batch; ++i) {
-                if (vertices == 2)
-                    painter.drawLine(QLineF(shapes.points[2 * i], shapes.points[2 * i + 1]));
-                else
-                    painter.drawPolygon(&shapes.points[3 * i], 3);
-            }
-        });
-        benchmark::DoNotOptimize(frame.colourPlane[1000]);
+    virtual ~RasterCase() { painter.end(); }
+    RasterCase(const RasterCase&) = delete;
+    RasterCase& operator=(const RasterCase&) = delete;
+
+    virtual void ours() = 0;
+    virtual void theirs() = 0;
+
+    // Draws one batch on each side onto clear targets; the area each covered in pixels (the sum
+    // of the alpha over 255).
+    std::pair<double, double> coverageOfOneBatch()
+    {
+        painter.end();
+        frame.clearColour(0);
+        image.fill(0);
+        begin();
+        ours();
+        theirs();
+        painter.end();
+        double mine = 0, qt = 0;
+        for (int y = 0; y < frame.planeHeight; ++y)
+            for (int x = 0; x < frame.planeWidth; ++x)
+                mine += frame.pixelAt(y, x) >> 24;
+        for (int y = 0; y < Height; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < Width; ++x)
+                qt += qAlpha(line[x]);
+        }
+        begin();
+        return {mine / 255, qt / 255};
     }
-    state.counters["ratio"] = ours / theirs;
-    state.counters["ours_us_per_1000"] = ours / double(state.iterations()) / Batch * 1e9;
-    state.counters["qpainter_us_per_1000"] = theirs / double(state.iterations()) / Batch * 1e9;
-}
 
-void BM_TrianglesVersusQPainter(benchmark::State& state)
-{
-    compare(state, 3);
-}
-BENCHMARK(BM_TrianglesVersusQPainter)->Arg(4)->Arg(24)->Arg(160)->Unit(benchmark::kMillisecond);
+    const std::string name;
+    const double limit;
+    const std::string remark;
 
-void BM_AntialiasedLinesVersusQPainter(benchmark::State& state)
-{
-    compare(state, 2);
-}
-BENCHMARK(BM_AntialiasedLinesVersusQPainter)->Arg(4)->Arg(24)->Arg(160)->Unit(benchmark::kMillisecond);
+protected:
+    // Starts painting on the image with the case's pen and brush.
+    void begin()
+    {
+        painter.begin(&image);
+        setUpPainter(painter);
+    }
+    virtual void setUpPainter(QPainter& painter) = 0;
 
-// Strips of 8 points, segments of about 24 pixels turning at random, `state.range(0)` pixels
-// wide.
-void BM_WideStripsVersusQPainter(benchmark::State& state)
+    CBRFrameBufferARGB frame{Width, Height};
+    QImage image{Width, Height, QImage::Format_ARGB32_Premultiplied};
+    QPainter painter;
+};
+
+// Triangles (3 vertices) or 1-pixel anti-aliased lines (2) of about `size` pixels.
+class ShapeCase : public RasterCase
 {
-    constexpr int Strips = 500, Points = 8;
-    const int width = int(state.range(0));
-    CBRFrameBufferARGB frame(Width, Height);
-    CBRVertexShader stage;
-    stage.copyViewport(frame);
-    std::mt19937 random(17 + unsigned(width));
-    std::uniform_real_distribution<double> x(40, Width - 40), y(40, Height - 40), turn(-1.2, 1.2);
-    std::vector<SBRVertex> records;
-    std::vector<QPointF> points;
-    for (int i = 0; i < Strips; ++i) {
-        double px = x(random), py = y(random), heading = turn(random) * 3;
-        for (int v = 0; v < Points; ++v) {
-            SBRVertex r{};
-            r.clipX = float((px + CBRFrameBuffer::Margin - stage.offsetX) / stage.scaleX);
-            r.clipY = float((py + CBRFrameBuffer::Margin - stage.offsetY) / stage.scaleY);
-            r.clipW = 1;
-            records.push_back(r);
-            points.emplace_back(px, py);
-            heading += turn(random);
-            px = std::min(std::max(px + 24 * std::cos(heading), 10.0), Width - 10.0);
-            py = std::min(std::max(py + 24 * std::sin(heading), 10.0), Height - 10.0);
+public:
+    ShapeCase(int vertices, int size)
+        : RasterCase((vertices == 2 ? "1-px anti-aliased lines of " : "triangles of ") + std::to_string(size) + " px",
+                     0.5, ""),
+          vertices_(vertices), shapes_(makeShapes(Batch, vertices, double(size), 42 + unsigned(size)))
+    {
+        stage_.borrowRecords(shapes_.records.data(), std::uint32_t(shapes_.records.size()));
+        program_.setUp(frame, nullptr);
+        program_.colour = Colour;
+        image.fill(0);
+        begin();
+    }
+
+    void ours() override
+    {
+        for (std::uint32_t i = 0; i < Batch; ++i) {
+            if (vertices_ == 2)
+                P1::rasterizeLine(context_, 2 * i, 2 * i + 1);
+            else
+                P1::rasterizeTriangle(context_, 3 * i, 3 * i + 1, 3 * i + 2);
         }
     }
-    stage.borrowRecords(records.data(), std::uint32_t(records.size()));
-    CBRPSPFPCI program;
-    program.setUp(frame, nullptr);
-    program.colour = Colour;
-    std::vector<CGraphicsPrimitive> strips(Strips);
-    for (int i = 0; i < Strips; ++i) {
-        strips[i].mode = LineStrip;
-        strips[i].data = std::uint32_t(i * Points);
-        strips[i].count = Points;
+
+    void theirs() override
+    {
+        for (int i = 0; i < Batch; ++i) {
+            if (vertices_ == 2)
+                painter.drawLine(QLineF(shapes_.points[2 * i], shapes_.points[2 * i + 1]));
+            else
+                painter.drawPolygon(&shapes_.points[3 * i], 3);
+        }
     }
-    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QColor::fromRgba(qUnpremultiply(Colour)), width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
-    double ours = 0, theirs = 0;
-    for (auto _ : state) {
-        ours += seconds([&] {
-            for (const CGraphicsPrimitive& strip : strips)
-                drawWideLine(strip, program, stage, std::uint32_t(width), false, P5::assemblePrimitives);
-        });
-        theirs += seconds([&] {
-            for (int i = 0; i < Strips; ++i)
-                painter.drawPolyline(&points[std::size_t(i) * Points], Points);
-        });
-        benchmark::DoNotOptimize(frame.colourPlane[1000]);
+
+private:
+    void setUpPainter(QPainter& p) override
+    {
+        const QColor colour = QColor::fromRgba(qUnpremultiply(Colour));
+        if (vertices_ == 2) {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(colour, 1.0));
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+        }
     }
-    state.counters["ratio"] = ours / theirs;
-    state.counters["ours_us_per_1000"] = ours / double(state.iterations()) / Strips * 1e9;
-    state.counters["qpainter_us_per_1000"] = theirs / double(state.iterations()) / Strips * 1e9;
+
+    int vertices_;
+    Shapes shapes_;
+    CBRVertexShader stage_;
+    CBRPSPFPCI program_;
+    SBRDrawContext context_{&stage_, &program_};
+};
+
+// Strips of 8 points, segments of about 24 pixels turning at random, `width` pixels wide.
+class StripCase : public RasterCase
+{
+public:
+    explicit StripCase(int width)
+        : RasterCase("wide strips of " + std::to_string(width) + " px", 1.0,
+                     "QPainter strokes the pen through its general path fill"),
+          width_(width)
+    {
+        stage_.copyViewport(frame);
+        std::mt19937 random(17 + unsigned(width));
+        std::uniform_real_distribution<double> x(40, Width - 40), y(40, Height - 40), turn(-1.2, 1.2);
+        for (int i = 0; i < Strips; ++i) {
+            double px = x(random), py = y(random), heading = turn(random) * 3;
+            for (int v = 0; v < Points; ++v) {
+                SBRVertex r{};
+                r.clipX = float((px + CBRFrameBuffer::Margin - stage_.offsetX) / stage_.scaleX);
+                r.clipY = float((py + CBRFrameBuffer::Margin - stage_.offsetY) / stage_.scaleY);
+                r.clipW = 1;
+                records_.push_back(r);
+                points_.emplace_back(px, py);
+                heading += turn(random);
+                px = std::min(std::max(px + 24 * std::cos(heading), 10.0), Width - 10.0);
+                py = std::min(std::max(py + 24 * std::sin(heading), 10.0), Height - 10.0);
+            }
+        }
+        stage_.borrowRecords(records_.data(), std::uint32_t(records_.size()));
+        program_.setUp(frame, nullptr);
+        program_.colour = Colour;
+        for (int i = 0; i < Strips; ++i) {
+            strips_[i].mode = LineStrip;
+            strips_[i].data = std::uint32_t(i * Points);
+            strips_[i].count = Points;
+        }
+        image.fill(0);
+        begin();
+    }
+
+    void ours() override
+    {
+        for (const CGraphicsPrimitive& strip : strips_)
+            drawWideLine(strip, program_, stage_, std::uint32_t(width_), false, P5::assemblePrimitives);
+    }
+
+    void theirs() override
+    {
+        for (int i = 0; i < Strips; ++i)
+            painter.drawPolyline(&points_[std::size_t(i) * Points], Points);
+    }
+
+private:
+    static constexpr int Strips = 500, Points = 8;
+
+    void setUpPainter(QPainter& p) override
+    {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor::fromRgba(qUnpremultiply(Colour)), width_, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    }
+
+    int width_;
+    CBRVertexShader stage_;
+    std::vector<SBRVertex> records_;
+    std::vector<QPointF> points_;
+    CBRPSPFPCI program_;
+    std::vector<CGraphicsPrimitive> strips_ = std::vector<CGraphicsPrimitive>(Strips);
+};
+
+std::vector<std::unique_ptr<RasterCase>> cases()
+{
+    std::vector<std::unique_ptr<RasterCase>> all;
+    for (int vertices : {3, 2})
+        for (int size : {4, 24, 160})
+            all.emplace_back(new ShapeCase(vertices, size));
+    for (int width : {3, 6, 12})
+        all.emplace_back(new StripCase(width));
+    return all;
 }
-BENCHMARK(BM_WideStripsVersusQPainter)->Arg(3)->Arg(6)->Arg(12)->Unit(benchmark::kMillisecond);
 
 // A node of 2,000 triangles and 2,000 line strips of 4 vertices through the whole entry
 // (transform, member choice, assembly, corner pass), homogeneous, blended.
@@ -226,4 +300,31 @@ BENCHMARK(BM_RenderSoftwareNode)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    const std::vector<std::unique_ptr<RasterCase>> all = cases();
+    for (const auto& c : all) {
+        const std::pair<double, double> covered = c->coverageOfOneBatch();
+        std::printf("%s: one batch covers %.0f pixels ours, %.0f QPainter\n", c->name.c_str(), covered.first,
+                    covered.second);
+        bench_goal::requireSame(covered.first > 0 && std::abs(covered.first - covered.second) <=
+                                                         CoverageTolerance * std::max(covered.first, covered.second),
+                                "the area drawn by the " + c->name);
+        RasterCase* raw = c.get();
+        bench_timing::add(c->name + " ours", [raw] { return raw->ours(), 0; })->Unit(benchmark::kMillisecond);
+        bench_timing::add(c->name + " QPainter", [raw] { return raw->theirs(), 0; })->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    for (const auto& c : all) {
+        RasterCase* raw = c.get();
+        bench_timing::compare(c->name, "QPainter",
+                              bench_goal::pairedSecondsPerCall([raw] { return raw->ours(), 0; },
+                                                               [raw] { return raw->theirs(), 0; }),
+                              bench_goal::Direction::AtMost, c->limit, c->remark);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,7 +10,8 @@
 //
 // Loading pass: for 4 scenes and 2 cities of 60 sublayers, every item's view and keep rectangles
 // from the scene's trapezium, put into a new table; against inserting the finished items into a
-// std::map table of the same shape. Goal: ours/map <= 3.
+// std::map table of the same shape, which must come out equal. Goal: ours/map <= 3.
+#include "bench/bench_goal.h"
 #include "bench/bench_timing.h"
 #include "engine/construction/RTreeNode.h"
 #include "engine/data/LoadingPass.h"
@@ -250,30 +251,48 @@ void BM_MapTable(benchmark::State& state)
 }
 BENCHMARK(BM_MapTable);
 
-using bench_timing::best;
+// The two tables hold the same sublayers with the same scenes and the same loading choices.
+bool same_tables(const LoadingParams& a, const LoadingParams& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (const auto& sublayer : a) {
+        const auto other = b.find(sublayer.first);
+        if (other == b.end() || other->second.size() != sublayer.second.size())
+            return false;
+        for (const auto& scene : sublayer.second) {
+            const auto match = other->second.find(scene.first);
+            if (match == other->second.end() || match->second.load != scene.second.load ||
+                match->second.keep != scene.second.keep || match->second.view_rect != scene.second.view_rect ||
+                match->second.keep_rect != scene.second.keep_rect)
+                return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     const Found ours = ours_walk(), theirs = boost_walk();
-    if (ours.inView != theirs.inView || ours.tasks != theirs.tasks) {
-        std::fprintf(stderr, "sublayer tree: results differ: ours %zu in view, %zu tasks; Boost %zu, %zu\n",
-                     ours.inView, ours.tasks, theirs.inView, theirs.tasks);
-        return EXIT_FAILURE;
-    }
-    const double walk = best(ours_walk), boostWalk = best(boost_walk);
-    std::printf("sublayer tree: %zu leaves, %zu views: %zu leaves in view, %zu tasks; ours %.3f ms, Boost rtree "
-                "%.3f ms: ours/Boost %.2f (goal <= 1.5)\n",
-                fixture().leaves.size(), fixture().views.size(), ours.inView, ours.tasks, walk * 1e3,
-                boostWalk * 1e3, walk / boostWalk);
-
+    bench_goal::requireSame(ours.inView == theirs.inView && ours.tasks == theirs.tasks,
+                            "the leaves in view and the loading tasks (ours " + std::to_string(ours.inView) + ", " +
+                                std::to_string(ours.tasks) + "; Boost " + std::to_string(theirs.inView) + ", " +
+                                std::to_string(theirs.tasks) + ")");
     const auto items = finished_items();
-    const double pass = best(ours_pass), table = best([&] { return map_table(items); });
-    std::printf("loading pass: %u items; ours %.3f us, std::map table %.3f us: ours/map %.2f (goal <= 3)\n",
-                cities * sublayers * scenes, pass * 1e6, table * 1e6, pass / table);
+    bench_goal::requireSame(same_tables(*ours_pass(), *map_table(items)), "the loading parameter table");
+    std::printf("sublayer tree: %zu leaves, %zu views: %zu leaves in view, %zu tasks; loading pass: %u items\n",
+                fixture().leaves.size(), fixture().views.size(), ours.inView, ours.tasks, cities * sublayers * scenes);
+    benchmark::RunSpecifiedBenchmarks();
+    bench_timing::compare("sublayer tree view walk", "Boost rtree", bench_goal::pairedSecondsPerCall(ours_walk, boost_walk),
+                          bench_goal::Direction::AtMost, 1.5);
+    bench_timing::compare("loading pass", "std::map table",
+                          bench_goal::pairedSecondsPerCall(ours_pass, [&] { return map_table(items); }),
+                          bench_goal::Direction::AtMost, 3);
+    benchmark::Shutdown();
     return 0;
 }

@@ -14,6 +14,9 @@
 // Goal: ours/Boost <= 1.
 // Also reported: one near-straight line of 5000 points (noise well inside the corridor), which
 // the corridor test handles in time quadratic in the run length by design.
+// Before timing, both rotations must make images of nearly the same size at every angle, and
+// both generalizations must keep a similar number of points of every line.
+#include "bench/bench_goal.h"
 #include "bench/bench_timing.h"
 #include "engine/animators/LineGeneralizationAnimator.h"
 #include "engine/data/SharedStream.h"
@@ -280,35 +283,72 @@ void BM_BoostSimplify200(benchmark::State& state)
 }
 BENCHMARK(BM_BoostSimplify200);
 
-using bench_timing::best;
+// The output sizes at every angle: ours and Qt's may differ by their rounding of the bounds.
+bool sameRotatedSizes()
+{
+    for (int l = 0; l < icon_angles; ++l) {
+        const tme::RotatedRaster turned = tme::rotateRaster(icons().source, iconAngle(l));
+        const QImage qt = icons().image.transformed(QTransform().rotate(-iconAngle(l)), Qt::SmoothTransformation);
+        const auto size = turned.surface->getSize();
+        if (std::abs(int(size.x) - qt.width()) > 3 || std::abs(int(size.y) - qt.height()) > 3)
+            return false;
+    }
+    return true;
+}
+
+// Every line keeps its ends and, on either side, a number of points within half and twice the
+// other's: both simplified the same lines at the same tolerance, each by its own rule.
+bool similarGeneralizations(std::vector<std::unique_ptr<BenchLineNode>>& nodes, const std::vector<BoostLine>& lines)
+{
+    static tme::LineGeneralizationAnimator animator(tolerance, 0.0f);
+    BoostLine out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        animator.attach(nodes[i].get());
+        out.clear();
+        bg::simplify(lines[i], out, tolerance);
+        const std::size_t ours = nodes[i]->kept(), theirs = out.size();
+        if (ours < 2 || theirs < 2 || ours > 2 * theirs || theirs > 2 * ours)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Fixture& f = fixture();
+    bench_goal::requireSame(sameRotatedSizes(), "the sizes of the rotated icons");
+    bench_goal::requireSame(similarGeneralizations(f.nodes, f.boostLines), "the points kept of the 200-point lines");
     benchmark::RunSpecifiedBenchmarks();
 
     const std::size_t oursPixels = oursRotate(), qtPixels = qtRotate();
-    const double oursIcon = best([] { return oursRotate(); });
-    const double qtIcon = best([] { return qtRotate(); });
-    std::printf("icon rotation: %dx%d at %d angles: ours %zu pixels in %.3f ms (%.2f ns/pixel), Qt smooth %zu pixels "
-                "in %.3f ms (%.2f ns/pixel): ours/Qt per pixel %.2f (goal <= 3)\n",
-                icon_size, icon_size, icon_angles, oursPixels, oursIcon * 1e3, oursIcon * 1e9 / oursPixels, qtPixels,
-                qtIcon * 1e3, qtIcon * 1e9 / qtPixels, (oursIcon / oursPixels) / (qtIcon / qtPixels));
+    const auto icon = bench_goal::pairedSecondsPerCall(oursRotate, qtRotate);
+    std::printf("icon rotation: %dx%d at %d angles: ours %zu pixels in %s, Qt smooth %zu pixels in %s\n", icon_size,
+                icon_size, icon_angles, oursPixels, bench_timing::duration(icon.first).c_str(), qtPixels,
+                bench_timing::duration(icon.second).c_str());
+    bench_goal::ratio("icon rotation per output pixel", "Qt smooth transformation",
+                      (icon.first / double(oursPixels)) / (icon.second / double(qtPixels)), bench_goal::Direction::AtMost,
+                      3);
 
-    Fixture& f = fixture();
-    const double ours = best([&] { return oursGeneralize(f.nodes); });
-    const double boost = best([&] { return boostSimplify(f.boostLines); });
-    std::printf("line generalization: %zu lines of 200 points, tolerance %.1f: ours keeps %zu points in %.3f ms, "
-                "Boost simplify keeps %zu in %.3f ms: ours/Boost %.2f (goal <= 1)\n",
-                f.lines.size(), tolerance, oursGeneralize(f.nodes), ours * 1e3, boostSimplify(f.boostLines),
-                boost * 1e3, ours / boost);
-    const double oursStraight = best([&] { return oursGeneralize(f.straightNodes); });
-    const double boostStraight = best([&] { return boostSimplify(f.boostStraight); });
-    std::printf("line generalization: one near-straight line of 5000 points: ours keeps %zu in %.3f ms, Boost "
-                "simplify keeps %zu in %.3f ms: ours/Boost %.1f (quadratic by design)\n",
-                oursGeneralize(f.straightNodes), oursStraight * 1e3, boostSimplify(f.boostStraight), boostStraight * 1e3,
-                oursStraight / boostStraight);
+    std::printf("line generalization: %zu lines of 200 points, tolerance %.1f: ours keeps %zu points, Boost %zu\n",
+                f.lines.size(), tolerance, oursGeneralize(f.nodes), boostSimplify(f.boostLines));
+    bench_timing::compare("line generalization", "Boost simplify",
+                          bench_goal::pairedSecondsPerCall([&] { return oursGeneralize(f.nodes); },
+                                                           [&] { return boostSimplify(f.boostLines); }),
+                          bench_goal::Direction::AtMost, 1,
+                          "Boost runs Douglas-Peucker, ours a corridor test");
+
+    const auto straight = bench_goal::pairedSecondsPerCall([&] { return oursGeneralize(f.straightNodes); },
+                                                           [&] { return boostSimplify(f.boostStraight); }, 3, 0.05);
+    std::printf("line generalization: one near-straight line of 5000 points: ours keeps %zu in %s, Boost simplify "
+                "keeps %zu in %s: ours/Boost %.1f (quadratic by design; no goal)\n",
+                oursGeneralize(f.straightNodes), bench_timing::duration(straight.first).c_str(),
+                boostSimplify(f.boostStraight), bench_timing::duration(straight.second).c_str(),
+                straight.first / straight.second);
+    benchmark::Shutdown();
     return 0;
 }

@@ -1,18 +1,25 @@
 // Reading one filial card (the card's fields, all its contacts, its addresses with their
 // street names, and its own and its organization's rubrics) and listing every address of a
 // street on the large demo city, against the same rows in an SQLite file with the indexes a
-// careful user would add. Prints the time per query for both and the ratio SQLite/ours.
+// careful user would add, opened read-only and memory-mapped. Both sides must read the same
+// cards and addresses before anything is timed. Goal: ours at least twice as fast on each.
 #include "bench/bench_city.h"
+#include "bench/bench_timing.h"
 #include "data/tables/address/tbl_address_elem.h"
 #include "data/tables/directory/tbl_fil.h"
 #include "data/tables/directory/tbl_fil_contact.h"
 #include "data/tables/directory/tbl_fil_rub.h"
 #include "data/tables/directory/tbl_org_rub.h"
 
+#include <codecvt>
 #include <cstdio>
 #include <cwchar>
+#include <functional>
+#include <locale>
+#include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +35,7 @@ struct city : bench_city::demo
     city()
     {
         build_sqlite();
+        twin.reopen_read_only();
         std::mt19937 rng(11);
         std::uniform_int_distribution<std::uint32_t> row(1, base->get_table<tbl_fil>()->row_count());
         for (int i = 0; i < 256; ++i)
@@ -60,32 +68,44 @@ city& the_city()
     return instance;
 }
 
-void BM_FilialCard(benchmark::State& state)
+// The card readers of ours, opened once.
+struct card_readers
 {
-    city& c = the_city();
-    const auto card = c.base->get_table<tbl_fil>()->get_cardscan_query();
-    const auto contacts = tbl_fil_contact::get_cardscan_query(*c.base);
-    const auto fil_rub = c.base->get_table<tbl_fil_rub>()->get_query();
-    const auto org_rub = c.base->get_table<tbl_org_rub>()->get_query();
-    const auto orgs = c.base->get_table<tbl_fil>()->get_org_query();
-    std::size_t i = 0, read = 0;
-    for (auto _ : state) {
-        const std::uint32_t fil = c.filials[i++ % c.filials.size()];
-        if (!card->select_row(fil))
-            state.SkipWithError("no filial");
-        read += std::wcslen(card->get_title()) + std::wcslen(card->get_office()) + std::wcslen(card->get_http());
-        for (const auto& address : card->get_addresses())
-            read += address.building.size() + address.id;
-        for (bool found = contacts->select(fil); found; found = contacts->next())
-            read += contacts->get_type() + contacts->get_phone().size() + std::wcslen(contacts->get_eaddr()) +
-                    std::wcslen(contacts->get_comment());
-        for (bool found = fil_rub->select(fil); found; found = fil_rub->next())
-            read += fil_rub->get_rub();
-        for (bool found = org_rub->select(orgs->org_of(fil)); found; found = org_rub->next())
-            read += org_rub->get_rub();
+    explicit card_readers(database& base)
+        : card(base.get_table<tbl_fil>()->get_cardscan_query()), contacts(tbl_fil_contact::get_cardscan_query(base)),
+          fil_rub(base.get_table<tbl_fil_rub>()->get_query()), org_rub(base.get_table<tbl_org_rub>()->get_query()),
+          orgs(base.get_table<tbl_fil>()->get_org_query())
+    {
     }
-    benchmark::DoNotOptimize(read);
-    state.SetItemsProcessed(state.iterations());
+    decltype(std::declval<tbl_fil>().get_cardscan_query()) card;
+    decltype(tbl_fil_contact::get_cardscan_query(std::declval<database&>())) contacts;
+    decltype(std::declval<tbl_fil_rub>().get_query()) fil_rub;
+    decltype(std::declval<tbl_org_rub>().get_query()) org_rub;
+    decltype(std::declval<tbl_fil>().get_org_query()) orgs;
+};
+
+// One filial card per call, the filials in turn; the characters and numbers read.
+std::function<std::size_t()> card_ours()
+{
+    auto r = std::make_shared<card_readers>(*the_city().base);
+    return [r, i = std::size_t(0)]() mutable {
+        const std::vector<std::uint32_t>& filials = the_city().filials;
+        const std::uint32_t fil = filials[i++ % filials.size()];
+        if (!r->card->select_row(fil))
+            throw std::runtime_error("no filial " + std::to_string(fil));
+        std::size_t read = std::wcslen(r->card->get_title()) + std::wcslen(r->card->get_office()) +
+                           std::wcslen(r->card->get_http());
+        for (const auto& address : r->card->get_addresses())
+            read += address.building.size() + address.name.size() + address.id;
+        for (bool found = r->contacts->select(fil); found; found = r->contacts->next())
+            read += r->contacts->get_type() + r->contacts->get_phone().size() + std::wcslen(r->contacts->get_eaddr()) +
+                    std::wcslen(r->contacts->get_comment());
+        for (bool found = r->fil_rub->select(fil); found; found = r->fil_rub->next())
+            read += r->fil_rub->get_rub();
+        for (bool found = r->org_rub->select(r->orgs->org_of(fil)); found; found = r->org_rub->next())
+            read += r->org_rub->get_rub();
+        return read;
+    };
 }
 
 // One prepared statement per part of the card.
@@ -112,89 +132,191 @@ struct statements
         for (sqlite3_stmt* statement : all)
             sqlite3_finalize(statement);
     }
-    // Runs statement i with `key`; the sum of its rows' column sizes. `first` gets column 0 of row 1.
-    std::size_t run(std::size_t i, std::int64_t key, std::int64_t* first = nullptr)
+    statements(const statements&) = delete;
+    statements& operator=(const statements&) = delete;
+
+    // Runs statement i with `key`, calling row(statement) for each row.
+    template <class Row>
+    void run(std::size_t i, std::int64_t key, Row row)
     {
         sqlite3_stmt* statement = all[i];
         sqlite3_bind_int64(statement, 1, key);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            row(statement);
+        sqlite3_reset(statement);
+    }
+    // The sum of the sizes of the rows' columns; `first` gets column 0 of the first row.
+    std::size_t sizes(std::size_t i, std::int64_t key, std::int64_t* first = nullptr)
+    {
         std::size_t read = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
+        run(i, key, [&](sqlite3_stmt* statement) {
             if (first != nullptr && read == 0)
                 *first = sqlite3_column_int64(statement, 0);
             for (int column = 0; column < sqlite3_column_count(statement); ++column)
-                read += sqlite3_column_bytes(statement, column) + 1;
-        }
-        sqlite3_reset(statement);
+                read += std::size_t(sqlite3_column_bytes(statement, column)) + 1;
+        });
         return read;
     }
     std::vector<sqlite3_stmt*> all;
 };
 
-void BM_FilialCardSqlite(benchmark::State& state)
+std::function<std::size_t()> card_sqlite()
 {
-    city& c = the_city();
-    statements queries(c.sql);
-    std::size_t i = 0, read = 0;
-    for (auto _ : state) {
-        const std::uint32_t fil = c.filials[i++ % c.filials.size()];
+    auto queries = std::make_shared<statements>(the_city().twin.handle());
+    return [queries, i = std::size_t(0)]() mutable {
+        const std::vector<std::uint32_t>& filials = the_city().filials;
+        const std::uint32_t fil = filials[i++ % filials.size()];
         std::int64_t org = 0;
-        read += queries.run(0, fil, &org) + queries.run(1, fil) + queries.run(2, fil) + queries.run(3, fil) +
-                queries.run(4, org);
-    }
-    benchmark::DoNotOptimize(read);
-    state.SetItemsProcessed(state.iterations());
+        const std::size_t read = queries->sizes(0, fil, &org) + queries->sizes(1, fil) + queries->sizes(2, fil) +
+                                 queries->sizes(3, fil);
+        return read + queries->sizes(4, org);
+    };
 }
 
-BENCHMARK(BM_FilialCard)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FilialCardSqlite)->Unit(benchmark::kMicrosecond);
-
-void BM_StreetAddresses(benchmark::State& state)
+// A card as text, line by line, for the check that both sides read the same cards.
+std::string utf8(const std::wstring& text)
 {
-    city& c = the_city();
-    const tbl_address_elem& addresses = *c.base->get_table<tbl_address_elem>();
-    std::size_t i = 0, read = 0, found = 0;
-    for (auto _ : state) {
-        const std::uint32_t street = c.streets[i++ % c.streets.size()];
-        found += addresses.enum_street_addresses(
+    return std::wstring_convert<std::codecvt_utf8<wchar_t>>().to_bytes(text);
+}
+
+std::string card_text_ours(card_readers& r, std::uint32_t fil)
+{
+    if (!r.card->select_row(fil))
+        return "no filial";
+    std::string text = utf8(r.card->get_title()) + "|" + utf8(r.card->get_office()) + "|" + utf8(r.card->get_http());
+    for (const auto& address : r.card->get_addresses())
+        text += "\naddress " + std::to_string(address.id) + "|" + utf8(address.building) + "|" + utf8(address.name);
+    for (bool found = r.contacts->select(fil); found; found = r.contacts->next())
+        text += "\ncontact " + std::to_string(r.contacts->get_type()) + "|" + utf8(r.contacts->get_phone()) + "|" +
+                utf8(r.contacts->get_eaddr()) + "|" + utf8(r.contacts->get_comment());
+    for (bool found = r.fil_rub->select(fil); found; found = r.fil_rub->next())
+        text += "\nrubric " + std::to_string(r.fil_rub->get_rub());
+    for (bool found = r.org_rub->select(r.orgs->org_of(fil)); found; found = r.org_rub->next())
+        text += "\norganization rubric " + std::to_string(r.org_rub->get_rub());
+    return text;
+}
+
+std::string card_text_sqlite(statements& queries, std::uint32_t fil)
+{
+    const auto column = [](sqlite3_stmt* statement, int i) {
+        const unsigned char* value = sqlite3_column_text(statement, i);
+        return std::string(value != nullptr ? reinterpret_cast<const char*>(value) : "");
+    };
+    std::string text = "no filial";
+    std::int64_t org = 0;
+    queries.run(0, fil, [&](sqlite3_stmt* s) {
+        org = sqlite3_column_int64(s, 0);
+        text = column(s, 1) + "|" + column(s, 2) + "|" + column(s, 3);
+    });
+    queries.run(1, fil, [&](sqlite3_stmt* s) {
+        text += "\naddress " + column(s, 0) + "|" + column(s, 1) + "|" + column(s, 2);
+    });
+    queries.run(2, fil, [&](sqlite3_stmt* s) {
+        text += "\ncontact " + column(s, 0) + "|" + column(s, 1) + "|" + column(s, 2) + "|" + column(s, 3);
+    });
+    queries.run(3, fil, [&](sqlite3_stmt* s) { text += "\nrubric " + column(s, 0); });
+    queries.run(4, org, [&](sqlite3_stmt* s) { text += "\norganization rubric " + column(s, 0); });
+    return text;
+}
+
+// The addresses of one street per call, the streets in turn: rows and buildings.
+std::function<std::size_t()> street_ours()
+{
+    return [i = std::size_t(0)]() mutable {
+        city& c = the_city();
+        std::size_t read = 0;
+        c.base->get_table<tbl_address_elem>()->enum_street_addresses(
             [&](std::uint32_t row, const wchar_t* building) {
                 read += row + (building != nullptr ? std::wcslen(building) : 0);
                 return true;
             },
-            street, nullptr);
-    }
-    benchmark::DoNotOptimize(read);
-    state.counters["addresses"] = benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
+            c.streets[i++ % c.streets.size()], nullptr);
+        return read;
+    };
 }
 
-void BM_StreetAddressesSqlite(benchmark::State& state)
+const char* const street_query = "SELECT row, building FROM address_elem WHERE street = ?1 ORDER BY row";
+
+std::function<std::size_t()> street_sqlite()
+{
+    struct statement
+    {
+        sqlite3_stmt* query = the_city().twin.prepare(street_query);
+        ~statement() { sqlite3_finalize(query); }
+    };
+    auto prepared = std::make_shared<statement>();
+    return [prepared, i = std::size_t(0)]() mutable {
+        city& c = the_city();
+        sqlite3_stmt* query = prepared->query;
+        sqlite3_bind_int64(query, 1, c.streets[i++ % c.streets.size()]);
+        std::size_t read = 0;
+        while (sqlite3_step(query) == SQLITE_ROW)
+            read += std::size_t(sqlite3_column_int64(query, 0)) + std::size_t(sqlite3_column_bytes(query, 1));
+        sqlite3_reset(query);
+        return read;
+    };
+}
+
+// Both sides must read the same cards and the same addresses of every street measured.
+void check_same_reads()
 {
     city& c = the_city();
-    sqlite3_stmt* query = c.twin.prepare("SELECT row, building FROM address_elem WHERE street = ?1 ORDER BY row");
-    std::size_t i = 0, read = 0, found = 0;
-    for (auto _ : state) {
-        sqlite3_bind_int64(query, 1, c.streets[i++ % c.streets.size()]);
+    card_readers readers(*c.base);
+    statements queries(c.twin.handle());
+    for (std::uint32_t fil : c.filials) {
+        const std::string ours = card_text_ours(readers, fil), theirs = card_text_sqlite(queries, fil);
+        bench_goal::requireSame(ours == theirs, "the card of filial " + std::to_string(fil) + ":\nours:\n" + ours +
+                                                    "\nSQLite:\n" + theirs);
+    }
+    sqlite3_stmt* query = c.twin.prepare(street_query);
+    std::size_t addresses = 0;
+    for (std::uint32_t street : c.streets) {
+        std::string ours, theirs;
+        c.base->get_table<tbl_address_elem>()->enum_street_addresses(
+            [&](std::uint32_t row, const wchar_t* building) {
+                ours += std::to_string(row) + "|" + utf8(building != nullptr ? building : L"") + "\n";
+                return true;
+            },
+            street, nullptr);
+        sqlite3_bind_int64(query, 1, street);
         while (sqlite3_step(query) == SQLITE_ROW) {
-            read += std::size_t(sqlite3_column_int64(query, 0)) + std::size_t(sqlite3_column_bytes(query, 1));
-            ++found;
+            const unsigned char* building = sqlite3_column_text(query, 1);
+            theirs += std::to_string(sqlite3_column_int64(query, 0)) + "|" +
+                      (building != nullptr ? reinterpret_cast<const char*>(building) : "") + "\n";
+            ++addresses;
         }
         sqlite3_reset(query);
+        bench_goal::requireSame(ours == theirs, "the addresses of street " + std::to_string(street) + ":\nours:\n" +
+                                                    ours + "SQLite:\n" + theirs);
     }
     sqlite3_finalize(query);
-    benchmark::DoNotOptimize(read);
-    state.counters["addresses"] = benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
+    std::printf("both sides read the same %zu filial cards and the same %zu addresses of %zu streets\n",
+                c.filials.size(), addresses, c.streets.size());
 }
-
-BENCHMARK(BM_StreetAddresses)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StreetAddressesSqlite)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    bench_city::ratio_reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratio("filial card", "BM_FilialCard", "BM_FilialCardSqlite");
-    reporter.print_ratio("addresses of a street", "BM_StreetAddresses", "BM_StreetAddressesSqlite");
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        check_same_reads();
+        bench_timing::add("filial card ours", card_ours())->Unit(benchmark::kMicrosecond);
+        bench_timing::add("filial card SQLite", card_sqlite())->Unit(benchmark::kMicrosecond);
+        bench_timing::add("addresses of a street ours", street_ours())->Unit(benchmark::kMicrosecond);
+        bench_timing::add("addresses of a street SQLite", street_sqlite())->Unit(benchmark::kMicrosecond);
+        benchmark::RunSpecifiedBenchmarks();
+        bench_timing::compare("filial card", "SQLite", bench_goal::pairedSecondsPerCall(card_ours(), card_sqlite()),
+                              bench_goal::Direction::AtLeast, 2);
+        bench_timing::compare("addresses of a street", "SQLite",
+                              bench_goal::pairedSecondsPerCall(street_ours(), street_sqlite()),
+                              bench_goal::Direction::AtLeast, 2);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "refusing to run: %s\n", e.what());
+        return 2;
+    }
+    benchmark::Shutdown();
     return 0;
 }
