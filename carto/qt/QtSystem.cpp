@@ -1,17 +1,40 @@
 #include "carto/qt/QtSystem.h"
 
+#include <chrono>
+#include <system_error>
+
 namespace Carto {
 
 QTmeThread::QTmeThread() = default;
 
 QTmeThread::~QTmeThread()
 {
+    end();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+bool QTmeThread::start()
+{
+    if (thread_.joinable())
+        return true;
+    try {
+        thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ended_ = true;
+        return false;
+    }
+    return true;
+}
+
+void QTmeThread::end()
+{
     {
         std::lock_guard<std::mutex> lock(mutex_);
         quit_ = true;
     }
     wake_.notify_all();
-    wait();
 }
 
 bool QTmeThread::cancelJob()
@@ -26,13 +49,11 @@ bool QTmeThread::cancelJob()
 bool QTmeThread::postJob(tme::IThread::Job job, void* argument)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (job_.load() || ended_ || !job)
+    if (job_.load() || ended_ || quit_ || !job)
         return false;
-    // A thread that could not start never becomes ready: refuse instead of waiting forever.
-    if (!ready_ && !isRunning()) {
-        ended_ = true;
+    // A thread that was never started would never become ready: refuse instead of waiting.
+    if (!ready_ && !thread_.joinable())
         return false;
-    }
     wake_.wait(lock, [this] { return ready_ || ended_; });
     if (ended_)
         return false;
@@ -81,7 +102,7 @@ void QTmeThread::spinLock(bool lock, int which)
         std::int32_t expected = 0;
         while (!word.compare_exchange_weak(expected, 1, std::memory_order_acquire)) {
             expected = 0;
-            QThread::yieldCurrentThread();
+            std::this_thread::yield();
         }
     } else {
         std::int32_t expected = 1;
@@ -91,22 +112,22 @@ void QTmeThread::spinLock(bool lock, int which)
 
 CTmeThread::CTmeThread()
 {
-    thread_.start(QThread::InheritPriority);
+    thread_.start();
 }
 
 void CTmeThread::sleep(unsigned long microseconds)
 {
-    QThread::usleep(microseconds);
+    std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
 }
 
 void CTmeThread::terminate()
 {
-    thread_.terminate();
+    thread_.end();
 }
 
 void CTmeThread::yield()
 {
-    QThread::yieldCurrentThread();
+    std::this_thread::yield();
 }
 
 bool CTmeThread::connectJobDone(const QObject* receiver, const char* member)

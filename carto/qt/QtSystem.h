@@ -3,24 +3,30 @@
 #include "engine/io/ISystem.h"
 
 #include <QObject>
-#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 
 namespace Carto {
 
-// The engine's job thread: a QThread that sleeps until a job is posted, runs it and signals
+// The engine's job thread: a thread that sleeps until a job is posted, runs it and signals
 // jobDone (from the job thread) after a job that returned true, or false with a cancel request.
-// Destruction ends the thread and waits for a running job to return.
-class QTmeThread : public QThread
+// Its hand-offs are the standard library's. Destruction ends the thread and waits for a running
+// job to return.
+class QTmeThread : public QObject
 {
     Q_OBJECT
 public:
     QTmeThread();
     ~QTmeThread() override;
+
+    // Starts the thread once; false when it could not be started.
+    bool start();
+    // Asks the thread to end once its job has returned; it takes no further job.
+    void end();
 
     bool hasJob() const { return job_.load() != nullptr; }
     bool cancelJob();
@@ -30,10 +36,9 @@ public:
 signals:
     void jobDone();
 
-protected:
-    void run() override;
-
 private:
+    void run();
+
     std::atomic<tme::IThread::Job> job_{nullptr}; // written under mutex_, read anywhere
     void* argument_ = nullptr;                     // guarded: mutex_
     bool cancelRequest_ = false;                   // guarded: mutex_
@@ -44,9 +49,12 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::atomic<std::int32_t> lockWords_[2] = {{0}, {0}}; // guarded: atomic
+    std::thread thread_; // started and joined by the owning thread only
 };
 
 // tme::IThread over a QTmeThread started at construction with the creating thread's priority.
+// terminate() does not kill the thread (that would leave its locks and memory behind): the thread
+// ends once its job returns.
 class CTmeThread : public tme::IThread
 {
 public:

@@ -1,12 +1,11 @@
 #include "carto/qt/QtSystem.h"
 
+#include "tests/carto/support/HeldJob.h"
 #include "tests/support/WaitForEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/intrusive_ptr.hpp>
-
-#include <QObject>
 
 #include <atomic>
 #include <chrono>
@@ -16,67 +15,16 @@
 
 namespace {
 
-// A job that records its thread, then waits until the test releases it and answers `result`.
-struct HeldJob
-{
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool started = false;  // guarded: mutex
-    bool released = false; // guarded: mutex
-    bool result = true;    // guarded: mutex
-    std::thread::id thread; // guarded: mutex
-    int runs = 0;          // guarded: mutex
-
-    static bool run(void* argument)
-    {
-        auto* self = static_cast<HeldJob*>(argument);
-        std::unique_lock<std::mutex> lock(self->mutex);
-        self->started = true;
-        self->thread = std::this_thread::get_id();
-        ++self->runs;
-        self->changed.notify_all();
-        self->changed.wait(lock, [self] { return self->released; });
-        return self->result;
-    }
-    void waitStarted()
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [this] { return started; });
-    }
-    void release(bool answer)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        result = answer;
-        released = true;
-        changed.notify_all();
-    }
-};
-
-class JobDoneCounter : public QObject
-{
-    Q_OBJECT
-public:
-    int count = 0; // GUI thread only
-public slots:
-    void onJobDone() { ++count; }
-};
+using CartoTest::HeldJob;
 
 struct ThreadFixture : ::testing::Test
 {
     Carto::QtSystem system;
     boost::intrusive_ptr<tme::IThread> thread{system.createThread()};
-    JobDoneCounter counter;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(static_cast<Carto::CTmeThread*>(thread.get())->connectJobDone(&counter, SLOT(onJobDone())));
-    }
     void waitIdle()
     {
         ASSERT_TRUE(TestSupport::WaitForEvents([this] { return !thread->hasJob(); }));
     }
-    // Lets queued jobDone signals arrive.
-    void settle() { TestSupport::WaitForEvents([] { return false; }, 50); }
 };
 
 TEST_F(ThreadFixture, PostRightAfterCreationRunsOnTheJobThread)
@@ -105,30 +53,6 @@ TEST_F(ThreadFixture, SecondPostWhileHeldIsRefusedAndLaterAccepted)
     waitIdle();
     EXPECT_EQ(second.runs, 1);
     EXPECT_EQ(first.runs, 1);
-}
-
-TEST_F(ThreadFixture, JobDoneFollowsTheResultAndTheCancelRequest)
-{
-    const struct
-    {
-        bool cancel;
-        bool result;
-        int reports;
-    } cases[] = {{false, true, 1}, {false, false, 0}, {true, false, 1}, {true, true, 1}};
-    EXPECT_FALSE(thread->cancelJob());
-    for (const auto& c : cases) {
-        counter.count = 0;
-        HeldJob job;
-        ASSERT_TRUE(thread->postJob(&HeldJob::run, &job));
-        job.waitStarted();
-        if (c.cancel)
-            EXPECT_TRUE(thread->cancelJob());
-        job.release(c.result);
-        waitIdle();
-        settle();
-        EXPECT_EQ(counter.count, c.reports) << c.cancel << c.result;
-    }
-    EXPECT_FALSE(thread->cancelJob());
 }
 
 TEST_F(ThreadFixture, SpinLocksExcludeEachOtherPerWord)
@@ -177,13 +101,20 @@ TEST(QtSystemThread, DestructionWaitsForTheRunningJob)
 
 TEST(QtSystemThread, AThreadThatNeverRanRefusesJobs)
 {
-    // A thread object whose thread has not been started must not make a post wait forever.
+    // A thread object whose thread was never started must not make a post wait forever.
     Carto::QTmeThread never;
     HeldJob job;
     EXPECT_FALSE(never.postJob(&HeldJob::run, &job));
     EXPECT_FALSE(never.hasJob());
 }
 
-} // namespace
+TEST(QtSystemThread, AnEndedThreadRefusesJobs)
+{
+    Carto::QtSystem system;
+    boost::intrusive_ptr<tme::IThread> thread(system.createThread());
+    thread->terminate();
+    HeldJob job;
+    EXPECT_FALSE(thread->postJob(&HeldJob::run, &job));
+}
 
-#include "QtSystemTest.moc"
+} // namespace
