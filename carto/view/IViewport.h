@@ -1,0 +1,40 @@
+#pragma once
+
+#include "carto/geometry/Types.h"
+
+namespace tme {
+namespace tmrender {
+struct CameraPose;
+}
+} // namespace tme
+
+namespace Carto {
+
+class IViewportPrivate;
+
+// One view of the map, as the navigator and the camera services see it.
+class IViewport
+{
+public:
+    virtual ~IViewport() = default;
+    // The bounds of all loaded map data (fixed-point map units).
+    virtual const Box<int>& map_bounds() const = 0;
+    virtual float dpi() const = 0;
+    virtual const Size<unsigned int>& size() const = 0;
+    // 0 isometric, 1 perspective.
+    virtual int projection_kind() const = 0;
+    // 0 still, 1 moving.
+    virtual void set_motion_state(int state) = 0;
+    virtual IViewportPrivate* impl() = 0;
+};
+
+class IViewportPrivate
+{
+public:
+    virtual ~IViewportPrivate() = default;
+    // Places the map scene's camera and ends its update with the engine's projection kind
+    // (0 perspective, 1 parallel).
+    virtual void place_camera(const tme::tmrender::CameraPose& camera, int engineProjectionKind) = 0;
+};
+
+} // namespace Carto

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "carto/view/IViewport.h"
+#include "carto/view/MapPosition.h"
+
+#include "engine/scene/CView.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace CartoTest {
+
+// A clock the test moves by hand (milliseconds).
+struct ManualClock
+{
+    std::int64_t now = 1000;
+    std::int64_t operator()() const { return now; }
+};
+
+// A viewport that records where the navigator puts the camera and its motion state.
+class RecordingViewport : public Carto::IViewport, public Carto::IViewportPrivate
+{
+public:
+    Carto::Box<int> bounds{-100000, -50000, 0, 100000, 50000, 0};
+    float density = 96.0f;
+    Carto::Size<unsigned int> screen{800, 480};
+    int kind = 0;
+    std::vector<int> motionStates;
+    std::vector<tme::tmrender::CameraPose> cameras;
+    std::vector<int> cameraKinds;
+
+    const Carto::Box<int>& map_bounds() const override { return bounds; }
+    float dpi() const override { return density; }
+    const Carto::Size<unsigned int>& size() const override { return screen; }
+    int projection_kind() const override { return kind; }
+    void set_motion_state(int state) override { motionStates.push_back(state); }
+    Carto::IViewportPrivate* impl() override { return this; }
+    void place_camera(const tme::tmrender::CameraPose& camera, int engineKind) override
+    {
+        cameras.push_back(camera);
+        cameraKinds.push_back(engineKind);
+    }
+};
+
+inline Carto::MapPosition position(std::int32_t x, std::int32_t y, float scale, float angle = 0.0f, std::int32_t z = 0)
+{
+    return {x, y, z, scale, angle};
+}
+
+} // namespace CartoTest
