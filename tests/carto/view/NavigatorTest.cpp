@@ -36,7 +36,7 @@ private:
     std::int32_t from_;
 };
 
-class RecordingProcessor : public Carto::INavigatorEventProcessor
+class MotionLog : public Carto::INavigatorEventProcessor
 {
 public:
     std::string log;
@@ -68,7 +68,7 @@ struct NavigatorFixture : ::testing::Test
     int updates = 0;
     Carto::Navigator navigator{&viewport, &coordinates, 0, 100.0f, [this] { ++updates; },
                                [this] { return clock.now; }};
-    boost::shared_ptr<RecordingProcessor> processor = boost::make_shared<RecordingProcessor>();
+    boost::shared_ptr<MotionLog> processor = boost::make_shared<MotionLog>();
 
     NavigatorFixture()
     {
