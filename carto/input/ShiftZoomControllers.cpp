@@ -61,7 +61,9 @@ ZoomController::ZoomController(const MapPosition& start, const IScreenCoordinate
                                const Point2d<int>& anchor, float speed, float acceleration, float targetScale)
     : coordinates_(coordinates),
       anchor_(anchor),
-      anchorMap_(coordinates.screen_to_map(anchor)),
+      // The same conversion as at every later scale: the anchor's own pixel, not its centre, so
+      // that the point under the pointer does not slip by half a pixel.
+      anchorMap_(coordinates.screen_to_map(start, anchor)),
       start_(start),
       end_(start),
       logStart_(std::log10(start.scale)),

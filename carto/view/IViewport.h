@@ -10,9 +10,12 @@ struct CameraPose;
 
 namespace Carto {
 
+class INavigator;
+class IScreenCoordinates;
+class IToolManager;
 class IViewportPrivate;
 
-// One view of the map, as the navigator and the camera services see it.
+// One view of the map, as the navigator, the camera services and the tools see it.
 class IViewport
 {
 public:
@@ -26,6 +29,9 @@ public:
     // 0 still, 1 moving.
     virtual void set_motion_state(int state) = 0;
     virtual IViewportPrivate* impl() = 0;
+    virtual IToolManager& tool_manager() = 0;
+    virtual INavigator& navigator() = 0;
+    virtual IScreenCoordinates& screen_coordinates() = 0;
 };
 
 class IViewportPrivate

@@ -162,9 +162,9 @@ TEST_F(ServiceFixture, MapShiftSlidesAlongTheScreenDirection)
 
 TEST_F(ServiceFixture, ZoomKeepsTheAnchorStill)
 {
-    const Carto::MapPosition start = position(0, 0, 5000, 0.0f, 40);
+    const Carto::MapPosition start = position(0, 0, 5000);
     const Point2d<int> anchor{600, 100};
-    const Point2d<int> anchored = coordinates.screen_to_map(anchor);
+    const Point2d<int> anchored = coordinates.screen_to_map(start, anchor);
     const auto zoom = Carto::create_zoom_controller(start, coordinates, anchor, 5000.0f / 2.25f, 300, true);
     EXPECT_NEAR(double(zoom->duration()), 300.0, 1.0);
     EXPECT_TRUE(sameBits(zoom->position_at(0), start));
@@ -172,10 +172,14 @@ TEST_F(ServiceFixture, ZoomKeepsTheAnchorStill)
         const Carto::MapPosition p = zoom->position_at(t);
         EXPECT_EQ(p.z, 0);
         const Point2d<int> under = coordinates.screen_to_map(p, Point2d<int>{anchor.x, anchor.y});
-        EXPECT_NEAR(under.x, anchored.x, std::fabs(anchored.x) * 0.002 + 2) << t;
-        EXPECT_NEAR(under.y, anchored.y, std::fabs(anchored.y) * 0.002 + 2) << t;
+        EXPECT_NEAR(under.x, anchored.x, 3) << t;
+        EXPECT_NEAR(under.y, anchored.y, 3) << t;
     }
     EXPECT_FLOAT_EQ(zoom->position_at(300).scale, 5000.0f / 2.25f);
+    EXPECT_EQ(Carto::create_zoom_controller(position(0, 0, 5000, 0.0f, 40), coordinates, anchor, 1000.0f, 300, true)
+                  ->position_at(300)
+                  .z,
+              0);
 
     // A steady zoom reaches the target scale and stops there.
     const Carto::ZoomController steady(start, coordinates, anchor, -1.0f, 0.0f, 500.0f);

@@ -35,6 +35,13 @@ public:
     int projection_kind() const override { return kind; }
     void set_motion_state(int state) override { motionStates.push_back(state); }
     Carto::IViewportPrivate* impl() override { return this; }
+    // The tools' services: set by the tests that use them.
+    Carto::IToolManager* tools = nullptr;
+    Carto::INavigator* navigatorService = nullptr;
+    Carto::IScreenCoordinates* coordinates = nullptr;
+    Carto::IToolManager& tool_manager() override { return *tools; }
+    Carto::INavigator& navigator() override { return *navigatorService; }
+    Carto::IScreenCoordinates& screen_coordinates() override { return *coordinates; }
     void place_camera(const tme::tmrender::CameraPose& camera, int engineKind) override
     {
         cameras.push_back(camera);
