@@ -1,6 +1,7 @@
 #include "carto/geometry/OverlapAreaSweep.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Carto {
 
@@ -43,7 +44,8 @@ void OverlapAreaSweep::add_ring(const Ring& ring, std::int32_t flag)
         const std::int32_t c = point.x, yc = point.y;
         if (b != c) {
             const std::int32_t dx = b - c;
-            edges_.push_back(Edge{std::int64_t(dx) * (b < c ? yb : yc), yb - yc, dx, std::max(b, c), flag});
+            const std::int32_t left = b < c ? yb : yc;
+            edges_.push_back(Edge{std::int64_t(dx) * left, left, yb - yc, dx, std::max(b, c), flag});
             events_.push_back(Event{std::min(b, c), std::int32_t(edges_.size() - 1)});
         }
         if (b >= a && b >= c && !(a == b && b == c))
@@ -56,34 +58,46 @@ void OverlapAreaSweep::add_ring(const Ring& ring, std::int32_t flag)
 
 void OverlapAreaSweep::add_crossings(const Ring& first, const Ring& second)
 {
+    bounds_.clear();
+    each_edge(first, [&](const RingEdge& e) {
+        bounds_.push_back(EdgeBounds{e.from, e.to, std::min(e.from.x, e.to.x), std::max(e.from.x, e.to.x),
+                                     std::min(e.from.y, e.to.y), std::max(e.from.y, e.to.y)});
+    });
     each_edge(second, [&](const RingEdge& e2) {
-        each_edge(first, [&](const RingEdge& e1) {
-            const std::int64_t lo = std::max(std::min(e1.from.x, e1.to.x), std::min(e2.from.x, e2.to.x));
-            const std::int64_t hi = std::min(std::max(e1.from.x, e1.to.x), std::max(e2.from.x, e2.to.x));
+        const std::int32_t x3 = e2.from.x, y3 = e2.from.y, x4 = e2.to.x, y4 = e2.to.y;
+        const std::int32_t minX2 = std::min(x3, x4), maxX2 = std::max(x3, x4);
+        const std::int32_t minY2 = std::min(y3, y4), maxY2 = std::max(y3, y4);
+        for (const EdgeBounds& e1 : bounds_) {
+            const std::int64_t lo = std::max(e1.minX, minX2);
+            const std::int64_t hi = std::min(e1.maxX, maxX2);
             if (!(lo + 1 < hi))
-                return;
+                continue;
+            // Within the common x range each line is its edge: edges apart in y cannot meet there.
+            if (e1.maxY < minY2 || e1.minY > maxY2)
+                continue;
             const std::int64_t x1 = e1.from.x, y1 = e1.from.y, x2 = e1.to.x, y2 = e1.to.y;
-            const std::int64_t x3 = e2.from.x, y3 = e2.from.y, x4 = e2.to.x, y4 = e2.to.y;
             // The products of products need 128 bits for coordinates of a whole city.
             const __int128 den = __int128(x1 - x2) * (y3 - y4) - __int128(y1 - y2) * (x3 - x4);
             if (den == 0)
-                return;
-            const __int128 num =
-                __int128(x1 * y2 - y1 * x2) * (x3 - x4) - __int128(x1 - x2) * (x3 * y4 - y3 * x4);
-            const __int128 r = num / den;
+                continue;
+            const __int128 num = __int128(x1 * y2 - y1 * x2) * (x3 - x4) -
+                                 __int128(x1 - x2) * (std::int64_t(x3) * y4 - std::int64_t(y3) * x4);
+            const bool narrow = num >= INT64_MIN && num <= INT64_MAX && den >= INT64_MIN && den <= INT64_MAX;
+            const __int128 r = narrow ? __int128(std::int64_t(num) / std::int64_t(den)) : num / den;
             if (lo < r && r < hi)
                 events_.push_back(Event{std::int32_t(r), -1});
-        });
+        }
     });
 }
 
 std::int64_t OverlapAreaSweep::covered_length()
 {
+    // An insertion sort by current y (equal ys keep their order); the order of the last call
+    // mostly holds, so it is nearly free.
     for (std::size_t i = 1; i < active_.size(); ++i) {
         const Edge edge = active_[i];
-        const std::int64_t y = current_y(edge.numerator, edge.dx);
         std::size_t j = i;
-        while (j > 0 && current_y(active_[j - 1].numerator, active_[j - 1].dx) > y) {
+        while (j > 0 && active_[j - 1].y > edge.y) {
             active_[j] = active_[j - 1];
             --j;
         }
@@ -95,11 +109,10 @@ std::int64_t OverlapAreaSweep::covered_length()
         const bool before = bits[0] && bits[1];
         bits[edge.ring] ^= 1;
         const bool after = bits[0] && bits[1];
-        const std::int64_t y = current_y(edge.numerator, edge.dx);
         if (!before && after)
-            start = y;
+            start = edge.y;
         else if (before && !after)
-            length += y - start;
+            length += edge.y - start;
     }
     return length;
 }
@@ -117,8 +130,10 @@ std::int64_t OverlapAreaSweep::sweep(const Ring& first, const Ring& second)
     while (!events_.empty()) {
         const std::int32_t x = events_.back().x;
         const std::int64_t l0 = covered_length();
-        for (Edge& edge : active_)
+        for (Edge& edge : active_) {
             edge.numerator += (x - prev) * edge.dy;
+            edge.y = current_y(edge.numerator, edge.dx);
+        }
         const std::int64_t l1 = covered_length();
         sum += (x - prev) * (l0 + l1);
         active_.erase(std::remove_if(active_.begin(), active_.end(), [x](const Edge& e) { return e.right <= x; }),

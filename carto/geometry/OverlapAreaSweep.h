@@ -27,6 +27,7 @@ private:
     struct Edge
     {
         std::int64_t numerator; // current y × dx
+        std::int64_t y;         // numerator ÷ dx, truncated: the current y
         std::int32_t dy;
         std::int32_t dx;
         std::int32_t right;
@@ -37,6 +38,13 @@ private:
         std::int32_t x;
         std::int32_t edge; // -1: no new edge
     };
+    // An edge of the first ring with its extent, for the crossing step.
+    struct EdgeBounds
+    {
+        Point2d<int> from;
+        Point2d<int> to;
+        std::int32_t minX, maxX, minY, maxY;
+    };
     void add_ring(const Ring& ring, std::int32_t flag);
     void add_crossings(const Ring& first, const Ring& second);
     std::int64_t covered_length();
@@ -44,6 +52,7 @@ private:
     std::vector<Edge> edges_;
     std::vector<Event> events_;
     std::vector<Edge> active_;
+    std::vector<EdgeBounds> bounds_;
 };
 
 } // namespace Carto
