@@ -1,6 +1,7 @@
 #include "carto/view/ViewSettings.h"
 
 #include "carto/view/BuiltinDrawingVersions.h"
+#include "carto/view/Carto.h"
 
 #include "engine/data/ViewSettings.h"
 #include "engine/data/ViewSettingsSection.h"
@@ -191,6 +192,11 @@ public:
 private:
     boost::shared_ptr<tr::IViewSettings> engine_; // may be empty
 };
+
+ViewSettings::ViewSettings(ICarto& carto, tme::tml::IReadFile* file)
+    : ViewSettings(carto.impl()->create_view_settings(file))
+{
+}
 
 ViewSettings::ViewSettings(const boost::shared_ptr<tr::IViewSettings>& engine)
     : impl_(new Impl)

@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace tme {
+namespace tml {
+class IReadFile;
+}
 namespace tmrender {
 class IViewSettings;
 struct DrawingVersionGroup;
@@ -17,6 +20,8 @@ struct DrawingVersionGroup;
 } // namespace tme
 
 namespace Carto {
+
+class ICarto;
 
 // The drawing-version groups of a map view, by name.
 class IViewSettings
@@ -44,6 +49,9 @@ public:
 class ViewSettings : public IViewSettings
 {
 public:
+    // The facade's view settings of its city: the map data's own, else those of the file.
+    // Throws what the engine throws for an unreadable file.
+    ViewSettings(ICarto& carto, tme::tml::IReadFile* file);
     explicit ViewSettings(const boost::shared_ptr<tme::tmrender::IViewSettings>& engine);
     ~ViewSettings() override;
     ViewSettings(const ViewSettings&) = delete;
