@@ -16,47 +16,28 @@ boost::optional<TouchEvent> one_point(std::int32_t state, const Point2d<int>& po
     return TouchEvent({TouchPoint{state, position}}, 0);
 }
 
-boost::optional<TouchEvent> from_mouse(const QMouseEvent& e)
+enum class MouseStep
 {
-    const Point2d<int> at = to_point(e.pos());
-    switch (e.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (int(e.buttons()) == int(e.button()))
-            return one_point(Pressed, at);
-        break;
-    case QEvent::MouseButtonRelease:
-        if (e.buttons() == Qt::NoButton)
-            return one_point(Released, at);
-        break;
-    case QEvent::MouseMove:
-        if (e.buttons() != Qt::NoButton)
-            return one_point(Moved, at);
-        break;
-    default:
-        break;
-    }
-    return boost::none;
-}
+    Press,
+    Release,
+    Move,
+};
 
-boost::optional<TouchEvent> from_scene_mouse(const QGraphicsSceneMouseEvent& e)
+// A single-button press, the release of the last button or a move with a button held.
+boost::optional<TouchEvent> from_mouse(MouseStep step, int button, int buttons, const Point2d<int>& at)
 {
-    const Point2d<int> at = to_point(e.pos());
-    switch (e.type()) {
-    case QEvent::GraphicsSceneMousePress:
-    case QEvent::GraphicsSceneMouseDoubleClick:
-        if (int(e.buttons()) == int(e.button()))
+    switch (step) {
+    case MouseStep::Press:
+        if (buttons == button)
             return one_point(Pressed, at);
         break;
-    case QEvent::GraphicsSceneMouseRelease:
-        if (e.buttons() == Qt::NoButton)
+    case MouseStep::Release:
+        if (buttons == Qt::NoButton)
             return one_point(Released, at);
         break;
-    case QEvent::GraphicsSceneMouseMove:
-        if (e.buttons() != Qt::NoButton)
+    case MouseStep::Move:
+        if (buttons != Qt::NoButton)
             return one_point(Moved, at);
-        break;
-    default:
         break;
     }
     return boost::none;
@@ -95,17 +76,27 @@ boost::optional<TouchEvent> to_touch_event(QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
         if (g_touch_sequence)
             return boost::none;
-        return from_mouse(*static_cast<QMouseEvent*>(event));
+        const auto& mouse = *static_cast<const QMouseEvent*>(event);
+        const MouseStep step = event->type() == QEvent::MouseMove            ? MouseStep::Move
+                               : event->type() == QEvent::MouseButtonRelease ? MouseStep::Release
+                                                                             : MouseStep::Press;
+        return from_mouse(step, int(mouse.button()), int(mouse.buttons()), to_point(mouse.pos()));
+    }
     case QEvent::GraphicsSceneMousePress:
     case QEvent::GraphicsSceneMouseDoubleClick:
     case QEvent::GraphicsSceneMouseRelease:
-    case QEvent::GraphicsSceneMouseMove:
+    case QEvent::GraphicsSceneMouseMove: {
         if (g_touch_sequence)
             return boost::none;
-        return from_scene_mouse(*static_cast<QGraphicsSceneMouseEvent*>(event));
+        const auto& mouse = *static_cast<const QGraphicsSceneMouseEvent*>(event);
+        const MouseStep step = event->type() == QEvent::GraphicsSceneMouseMove      ? MouseStep::Move
+                               : event->type() == QEvent::GraphicsSceneMouseRelease ? MouseStep::Release
+                                                                                    : MouseStep::Press;
+        return from_mouse(step, int(mouse.button()), int(mouse.buttons()), to_point(mouse.pos()));
+    }
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:

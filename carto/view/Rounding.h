@@ -6,21 +6,7 @@
 
 namespace Carto {
 
-// A float as an integer map coordinate: halves away from zero, values beyond the 32-bit range
-// saturate, NaN gives 0.
-inline std::int32_t round_to_int(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    const double r = v > 0 ? v + 0.5 : v - 0.5;
-    if (r >= 2147483647.0)
-        return std::numeric_limits<std::int32_t>::max();
-    if (r <= -2147483648.0)
-        return std::numeric_limits<std::int32_t>::min();
-    return std::int32_t(r);
-}
-
-// Truncation toward zero with the same saturation.
+// Truncation toward zero; values beyond the 32-bit range saturate, NaN gives 0.
 inline std::int32_t truncate_to_int(double v)
 {
     if (std::isnan(v))
@@ -30,6 +16,12 @@ inline std::int32_t truncate_to_int(double v)
     if (v <= -2147483648.0)
         return std::numeric_limits<std::int32_t>::min();
     return std::int32_t(v);
+}
+
+// A float as an integer map coordinate: halves away from zero, saturating, NaN gives 0.
+inline std::int32_t round_to_int(double v)
+{
+    return truncate_to_int(v > 0 ? v + 0.5 : v - 0.5);
 }
 
 // Truncation to unsigned milliseconds: negative and NaN give 0, large values saturate.
