@@ -1,6 +1,10 @@
 #pragma once
 
 #include "carto/geometry/Types.h"
+#include "carto/view/MapPosition.h"
+#include "carto/view/ScaleToSlope.h"
+
+#include <boost/shared_ptr.hpp>
 
 namespace tme {
 namespace tmrender {
@@ -14,6 +18,7 @@ class INavigator;
 class IScreenCoordinates;
 class IToolManager;
 class IViewportPrivate;
+class ScreenCoordinates;
 
 // One view of the map, as the navigator, the camera services and the tools see it.
 class IViewport
@@ -32,6 +37,11 @@ public:
     virtual IToolManager& tool_manager() = 0;
     virtual INavigator& navigator() = 0;
     virtual IScreenCoordinates& screen_coordinates() = 0;
+    // A free-standing converter for another position, size, projection kind or density.
+    virtual boost::shared_ptr<ScreenCoordinates> create_screen_coordinates(const MapPosition& position,
+                                                                           const Size<unsigned int>& size,
+                                                                           int projectionKind, float dpi,
+                                                                           const ScaleToSlope& slope) = 0;
 };
 
 class IViewportPrivate

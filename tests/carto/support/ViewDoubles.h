@@ -1,7 +1,11 @@
 #pragma once
 
 #include "carto/view/IViewport.h"
+#include "carto/view/MapCoordinates.h"
 #include "carto/view/MapPosition.h"
+#include "carto/view/ScreenCoordinates.h"
+
+#include <boost/make_shared.hpp>
 
 #include "engine/scene/CView.h"
 
@@ -42,6 +46,15 @@ public:
     Carto::IToolManager& tool_manager() override { return *tools; }
     Carto::INavigator& navigator() override { return *navigatorService; }
     Carto::IScreenCoordinates& screen_coordinates() override { return *coordinates; }
+    boost::shared_ptr<Carto::ScreenCoordinates> create_screen_coordinates(const Carto::MapPosition& position,
+                                                                          const Carto::Size<unsigned int>& size,
+                                                                          int projectionKind, float dpi,
+                                                                          const Carto::ScaleToSlope& slope) override
+    {
+        return boost::make_shared<Carto::ScreenCoordinates>(position, std::int32_t(size.width),
+                                                            std::int32_t(size.height), unsigned(projectionKind), dpi,
+                                                            50.0f, Carto::g_mm_per_scene_unit, slope);
+    }
     void place_camera(const tme::tmrender::CameraPose& camera, int engineKind) override
     {
         cameras.push_back(camera);
