@@ -41,23 +41,14 @@ private:
     float floor_;
 };
 
-struct ToolsFixture : ::testing::Test
+struct ToolsFixture : ::testing::Test, CartoTest::ViewRig
 {
-    CartoTest::RecordingViewport viewport;
-    CartoTest::ManualClock clock;
-    Carto::ToolManager tools;
-    Carto::ScreenCoordinates coordinates{position(0, 0, 5000), 800, 480, 0, 96.0f, 50.0f, Carto::g_mm_per_scene_unit,
-                                         Carto::ScaleToSlope()};
-    Carto::Navigator navigator{&viewport, &coordinates, 0, 100.0f, [] {}, [this] { return clock.now; }};
     boost::shared_ptr<ControllerCatcher> catcher = boost::make_shared<ControllerCatcher>();
     int wheelCalls = 0;
     boost::shared_ptr<Carto::MouseWheelZoomTool> wheel;
 
     ToolsFixture()
     {
-        viewport.tools = &tools;
-        viewport.navigatorService = &navigator;
-        viewport.coordinates = &coordinates;
         navigator.add_event_processor(catcher);
         navigator.set_position(position(0, 0, 5000), false);
         wheel = boost::make_shared<Carto::MouseWheelZoomTool>(viewport, [this] { ++wheelCalls; }, false, 2.25f, 0.3f);

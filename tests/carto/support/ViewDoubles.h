@@ -1,6 +1,8 @@
 #pragma once
 
+#include "carto/input/ToolManager.h"
 #include "carto/view/IViewport.h"
+#include "carto/view/Navigator.h"
 #include "carto/view/MapCoordinates.h"
 #include "carto/view/MapPosition.h"
 #include "carto/view/ScreenCoordinates.h"
@@ -59,6 +61,26 @@ public:
     {
         cameras.push_back(camera);
         cameraKinds.push_back(engineKind);
+    }
+};
+
+// A recording viewport with a tool manager, an isometric 800 × 480 screen at 96 dpi and a
+// navigator on a hand-moved clock, wired to each other.
+struct ViewRig
+{
+    RecordingViewport viewport;
+    ManualClock clock;
+    Carto::ToolManager tools;
+    Carto::ScreenCoordinates coordinates{{0, 0, 0, 5000.0f, 0.0f}, 800, 480, 0, 96.0f, 50.0f,
+                                         Carto::g_mm_per_scene_unit, Carto::ScaleToSlope()};
+    Carto::Navigator navigator{&viewport, &coordinates, 0, 100.0f, [] {}, [this] { return clock.now; }};
+
+    ViewRig()
+    {
+        viewport.tools = &tools;
+        viewport.navigatorService = &navigator;
+        viewport.coordinates = &coordinates;
+        coordinates.set_navigator(&navigator);
     }
 };
 

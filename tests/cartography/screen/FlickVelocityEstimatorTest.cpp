@@ -62,18 +62,12 @@ TEST(CartographyFlickFilters, Windows)
     EXPECT_EQ(smoothed[2].x, 22); // (30 + 12.8 + 2) / 2 = 22.4
 }
 
-struct EstimatorFixture : ::testing::Test
+struct EstimatorFixture : ::testing::Test, CartoTest::ViewRig
 {
-    CartoTest::RecordingViewport viewport;
-    Carto::ScreenCoordinates coordinates{CartoTest::position(0, 0, 5000), 800, 480, 0, 96.0f, 50.0f,
-                                         Carto::g_mm_per_scene_unit, Carto::ScaleToSlope()};
-    Carto::Navigator navigator{&viewport, &coordinates, 0, 100.0f, [] {}};
     Cartography::FlickVelocityEstimator estimator{&viewport};
 
     EstimatorFixture()
     {
-        viewport.navigatorService = &navigator;
-        coordinates.set_navigator(&navigator);
         navigator.set_position(CartoTest::position(0, 0, 100.0f), false); // at the minimum: gain 1.8
     }
 };

@@ -25,24 +25,14 @@ struct Move
     float ratio;
 };
 
-struct TouchToolFixture : ::testing::Test
+struct TouchToolFixture : ::testing::Test, CartoTest::ViewRig
 {
-    CartoTest::RecordingViewport viewport;
-    CartoTest::ManualClock clock;
-    Carto::ToolManager tools;
-    Carto::ScreenCoordinates coordinates{position(0, 0, 5000), 800, 480, 0, 96.0f, 50.0f, Carto::g_mm_per_scene_unit,
-                                         Carto::ScaleToSlope()};
-    Carto::Navigator navigator{&viewport, &coordinates, 0, 100.0f, [] {}, [this] { return clock.now; }};
     std::vector<Move> moves;
     boost::shared_ptr<Cartography::TouchTool> tool;
     std::uint64_t time = 1000;
 
     TouchToolFixture()
     {
-        viewport.tools = &tools;
-        viewport.navigatorService = &navigator;
-        viewport.coordinates = &coordinates;
-        coordinates.set_navigator(&navigator);
         navigator.set_position(position(1000000, 2000000, 5000), false);
         tool = boost::make_shared<Cartography::TouchTool>(
             &viewport, [this](const Carto::Shift3d<int>& s, float r, float k) { moves.push_back({s, r, k}); });
