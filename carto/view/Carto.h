@@ -1,0 +1,105 @@
+#pragma once
+
+#include "carto/geometry/Types.h"
+
+#include <boost/noncopyable.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace MapDataVersion {
+class IMapVersion;
+}
+
+namespace tme {
+class ISystem;
+namespace tml {
+class IReadFile;
+}
+namespace tmrender {
+class DataSourceManager;
+class IViewSettings;
+} // namespace tmrender
+} // namespace tme
+
+namespace Carto {
+
+class Carto;
+class DynamicLayerManager;
+class ILayerProxy;
+class IMapCoordinates;
+
+// What viewports, layer proxies and layer views reach of the facade.
+class ICartoPrivate
+{
+public:
+    virtual ~ICartoPrivate() = default;
+    virtual Carto* owner() = 0;
+    virtual const Carto* owner() const = 0;
+    // Throws boost::bad_weak_ptr when no shared pointer owns the implementation.
+    virtual boost::shared_ptr<ICartoPrivate> shared_this() = 0;
+    // The engine's view settings of the city: its own block's, else read from the stream.
+    virtual boost::shared_ptr<tme::tmrender::IViewSettings> create_view_settings(tme::tml::IReadFile* stream) = 0;
+    // The id of the layer holding the sublayer (static or dynamic); 0 when none does.
+    virtual std::uint32_t layer_id_of_sublayer(std::uint32_t sublayer) = 0;
+    virtual boost::shared_ptr<ILayerProxy> layer_of_sublayer(std::uint32_t sublayer) = 0;
+    virtual tme::tmrender::DataSourceManager& data_source_manager() = 0;
+    virtual std::uint32_t city() const = 0;
+};
+
+// The facade of one opened city map for application code. Not copyable.
+class ICarto : private boost::noncopyable
+{
+public:
+    virtual ~ICarto() = default;
+    virtual DynamicLayerManager* dynamic_layer_manager() = 0;
+    // The bounds of all map data, fixed-point map units; the empty box {1, 1, 1, 0, 0, 0} when
+    // there is none.
+    virtual Box<int> bounds() const = 0;
+    // Empty when no layer has the name or id; static layers come before dynamic ones.
+    virtual boost::shared_ptr<ILayerProxy> layer_by_name(const std::wstring& name) = 0;
+    virtual boost::shared_ptr<const ILayerProxy> layer_by_name(const std::wstring& name) const = 0;
+    virtual boost::shared_ptr<ILayerProxy> layer_by_id(std::uint32_t id) = 0;
+    virtual boost::shared_ptr<const ILayerProxy> layer_by_id(std::uint32_t id) const = 0;
+    // Static layers by id, then dynamic layers in list order.
+    virtual std::vector<boost::shared_ptr<ILayerProxy>> layers() = 0;
+    virtual std::vector<boost::shared_ptr<const ILayerProxy>> layers() const = 0;
+    virtual const IMapCoordinates& map_coordinates() const = 0;
+    virtual const boost::shared_ptr<MapDataVersion::IMapVersion>& map_version() const = 0;
+    virtual ICartoPrivate* impl() = 0;
+    virtual const ICartoPrivate* impl() const = 0;
+};
+
+// One opened city map: its data source manager, its static and dynamic layers. Engine failures
+// pass through as std::runtime_error. GUI thread, once constructed.
+class Carto : public ICarto
+{
+public:
+    // `mapData` is the city's map block, standing at its first byte; `version` may be empty.
+    // Throws what reading the block throws.
+    Carto(tme::tml::IReadFile* mapData, const boost::shared_ptr<tme::ISystem>& system,
+          const boost::shared_ptr<MapDataVersion::IMapVersion>& version);
+    ~Carto() override;
+
+    DynamicLayerManager* dynamic_layer_manager() override;
+    Box<int> bounds() const override;
+    boost::shared_ptr<ILayerProxy> layer_by_name(const std::wstring& name) override;
+    boost::shared_ptr<const ILayerProxy> layer_by_name(const std::wstring& name) const override;
+    boost::shared_ptr<ILayerProxy> layer_by_id(std::uint32_t id) override;
+    boost::shared_ptr<const ILayerProxy> layer_by_id(std::uint32_t id) const override;
+    std::vector<boost::shared_ptr<ILayerProxy>> layers() override;
+    std::vector<boost::shared_ptr<const ILayerProxy>> layers() const override;
+    const IMapCoordinates& map_coordinates() const override;
+    const boost::shared_ptr<MapDataVersion::IMapVersion>& map_version() const override;
+    ICartoPrivate* impl() override;
+    const ICartoPrivate* impl() const override;
+
+    class Impl;
+
+private:
+    boost::shared_ptr<Impl> pimpl_;
+};
+
+} // namespace Carto

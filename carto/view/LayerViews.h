@@ -1,0 +1,58 @@
+#pragma once
+
+#include <boost/optional.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <cstdint>
+
+namespace tme {
+namespace tmrender {
+class ISymbolContainer;
+}
+} // namespace tme
+
+namespace Carto {
+
+class ISelectionView;
+
+// What changed in a viewport, for dynamic layer views.
+enum ViewportChangeType : std::uint32_t
+{
+    CameraMoved = 1,
+    DpiChanged = 2,
+    SizeSet = 4,
+    RenderModeChanged = 8,
+};
+
+// A layer as shown in one viewport. Its visibility override, when set by the viewport from its
+// forced-visible and forced-hidden layer names, wins over the application's setter.
+class ILayerView
+{
+public:
+    virtual ~ILayerView() = default;
+    virtual bool is_dynamic() const = 0;
+    virtual void add_selection_view(const ISelectionView* view, unsigned object) = 0;
+    virtual void remove_selection_view(const ISelectionView* view, unsigned object) = 0;
+    virtual void remove_selection_view(const ISelectionView* view) = 0;
+    virtual void selection_view_changed(const ISelectionView* view) = 0;
+    virtual bool is_visible() const = 0;
+    virtual void set_visible(bool visible) = 0;
+
+    boost::optional<bool> visibility_override;
+};
+
+// A view of an application layer, told about the viewport's changes and frames.
+class IDynamicLayerView : public ILayerView
+{
+public:
+    bool is_dynamic() const override { return true; }
+    virtual void viewport_changed(ViewportChangeType change) = 0;
+    virtual void on_frame() = 0;
+    // True while it needs more frames.
+    virtual bool animate(std::uint32_t now) = 0;
+    // Shows the end state of its animations (action 3: everything finished).
+    virtual void show_final_state(int action, std::uint32_t now) = 0;
+    virtual void set_symbol_container(const boost::shared_ptr<tme::tmrender::ISymbolContainer>& symbols, bool flag) = 0;
+};
+
+} // namespace Carto

@@ -1,0 +1,45 @@
+#include "carto/view/Layers.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace Carto {
+
+namespace {
+
+std::atomic<std::uint32_t> g_next_dynamic_layer_id{1000}; // guarded: atomic
+
+} // namespace
+
+StaticLayerProxy::StaticLayerProxy(const boost::shared_ptr<ICartoPrivate>& carto, std::uint32_t id,
+                                   const std::wstring& name, std::uint32_t objectCount,
+                                   const boost::shared_ptr<tme::tmrender::InplaceGeometryObjectLoader>& loader)
+    : carto_(carto), id_(id), name_(name), objectCount_(objectCount), loader_(loader)
+{
+}
+
+IDynamicLayer::IDynamicLayer() : id_(g_next_dynamic_layer_id++) {}
+
+DynamicLayerManager::DynamicLayerManager(const LayerCallback& added, const LayerCallback& removed)
+    : added_(added), removed_(removed)
+{
+}
+
+void DynamicLayerManager::add_layer(const boost::shared_ptr<IDynamicLayer>& layer)
+{
+    if (std::find(layers_.begin(), layers_.end(), layer) != layers_.end())
+        return;
+    layers_.push_back(layer);
+    added_(layer);
+}
+
+void DynamicLayerManager::remove_layer(const boost::shared_ptr<IDynamicLayer>& layer)
+{
+    if (std::find(layers_.begin(), layers_.end(), layer) == layers_.end())
+        return;
+    const boost::shared_ptr<IDynamicLayer> kept = layer;
+    removed_(kept);
+    layers_.remove(kept);
+}
+
+} // namespace Carto

@@ -1,0 +1,143 @@
+#include "carto/view/Carto.h"
+
+#include "carto/view/Layers.h"
+#include "carto/view/ViewSettings.h"
+
+#include "ObjectBlockFixture.h"
+
+#include <boost/make_shared.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using map_data_test::MemoryFile;
+using map_data_test::ObjectBlock;
+using map_data_test::Version;
+
+// An application layer whose only sublayer number is its own id.
+class FakeDynamicLayer : public Carto::IDynamicLayer, public Carto::IDynamicLayerPrivate, public Carto::ILayerProxy
+{
+public:
+    explicit FakeDynamicLayer(std::wstring name) : name_(std::move(name)) {}
+    std::wstring name() const override { return name_; }
+    boost::shared_ptr<Carto::ILayerProxy> proxy() override { return boost::shared_ptr<Carto::ILayerProxy>(self_.lock()); }
+    Carto::IDynamicLayerPrivate* private_impl() override { return this; }
+    boost::shared_ptr<Carto::IDynamicLayerView> create_view(Carto::IViewport&) override { return {}; }
+    std::vector<std::uint32_t> sublayer_ids() const override { return {IDynamicLayer::id()}; }
+    void forget_view(Carto::IDynamicLayerView*) override {}
+    std::uint32_t id() const override { return IDynamicLayer::id(); }
+
+    static boost::shared_ptr<FakeDynamicLayer> make(const std::wstring& name)
+    {
+        auto layer = boost::make_shared<FakeDynamicLayer>(name);
+        layer->self_ = layer;
+        return layer;
+    }
+
+private:
+    std::wstring name_;
+    boost::weak_ptr<FakeDynamicLayer> self_;
+};
+
+struct FacadeFixture : ::testing::Test
+{
+    MemoryFile block{ObjectBlock::make()};
+    boost::shared_ptr<MapDataVersion::IMapVersion> version = boost::make_shared<Version>(2);
+    Carto::Carto carto{block.file, boost::shared_ptr<tme::ISystem>(), version};
+
+    std::vector<std::uint32_t> ids(const std::vector<boost::shared_ptr<Carto::ILayerProxy>>& proxies)
+    {
+        std::vector<std::uint32_t> result;
+        for (const auto& p : proxies)
+            result.push_back(p->id());
+        return result;
+    }
+};
+
+TEST_F(FacadeFixture, StaticLayersThenDynamicOnes)
+{
+    auto first = FakeDynamicLayer::make(L"marks"), second = FakeDynamicLayer::make(L"marks");
+    carto.dynamic_layer_manager()->add_layer(first);
+    carto.dynamic_layer_manager()->add_layer(second);
+    EXPECT_GE(first->IDynamicLayer::id(), 1000u);
+    EXPECT_EQ(second->IDynamicLayer::id(), first->IDynamicLayer::id() + 1);
+    EXPECT_EQ(ids(carto.layers()),
+              (std::vector<std::uint32_t>{1, 2, 3, 4, 5, first->IDynamicLayer::id(), second->IDynamicLayer::id()}));
+
+    const auto labels = boost::dynamic_pointer_cast<Carto::StaticLayerProxy>(carto.layer_by_id(2));
+    ASSERT_TRUE(labels);
+    EXPECT_EQ(labels->name(), L"labels");
+    EXPECT_EQ(labels->object_count(), 1u);
+    // Ids 0 and one past the static layers search the dynamic layers only.
+    EXPECT_FALSE(carto.layer_by_id(0));
+    EXPECT_FALSE(carto.layer_by_id(6));
+    EXPECT_EQ(carto.layer_by_id(second->IDynamicLayer::id())->id(), second->IDynamicLayer::id());
+    // A static layer of the name wins; among dynamic ones the first in the list.
+    EXPECT_EQ(carto.layer_by_name(L"places")->id(), 1u);
+    EXPECT_EQ(carto.layer_by_name(L"marks")->id(), first->IDynamicLayer::id());
+    EXPECT_FALSE(carto.layer_by_name(L"Marks"));
+    const Carto::ICarto& readOnly = carto;
+    EXPECT_EQ(readOnly.layer_by_id(3)->id(), 3u);
+    EXPECT_EQ(readOnly.layers().size(), 7u);
+
+    carto.dynamic_layer_manager()->remove_layer(first);
+    carto.dynamic_layer_manager()->remove_layer(first); // gone already: nothing
+    EXPECT_EQ(carto.layer_by_name(L"marks")->id(), second->IDynamicLayer::id());
+}
+
+TEST_F(FacadeFixture, SublayersToLayers)
+{
+    auto marks = FakeDynamicLayer::make(L"marks");
+    carto.dynamic_layer_manager()->add_layer(marks);
+    Carto::ICartoPrivate& impl = *carto.impl();
+    EXPECT_EQ(impl.layer_id_of_sublayer(0), 1u);
+    EXPECT_EQ(impl.layer_id_of_sublayer(1), 1u);
+    EXPECT_EQ(impl.layer_id_of_sublayer(4), 4u);
+    EXPECT_EQ(impl.layer_id_of_sublayer(5), 0u); // the sublayer count itself: no layer
+    EXPECT_EQ(impl.layer_id_of_sublayer(marks->IDynamicLayer::id()), marks->IDynamicLayer::id());
+    EXPECT_EQ(impl.layer_of_sublayer(3)->id(), 3u);
+    EXPECT_EQ(impl.layer_of_sublayer(marks->IDynamicLayer::id()), marks->proxy());
+    EXPECT_FALSE(impl.layer_of_sublayer(999));
+    EXPECT_EQ(impl.owner(), &carto);
+    EXPECT_TRUE(impl.shared_this());
+}
+
+TEST_F(FacadeFixture, BoundsAndVersion)
+{
+    // The union of the block's tree roots, (0, 0) to (70, 70).
+    const Carto::Box<int> box = carto.bounds();
+    EXPECT_FALSE(box.empty());
+    EXPECT_EQ(box.x1, 0);
+    EXPECT_EQ(box.y1, 0);
+    EXPECT_EQ(box.x2, 70);
+    EXPECT_EQ(box.y2, 70);
+    EXPECT_EQ(carto.map_version(), version);
+}
+
+TEST_F(FacadeFixture, ViewSettingsOfTheCityGetTheBuiltinGroups)
+{
+    const std::string text =
+        "<view_settings><drawing_phases><phase_group_2d/><phase_group_3d><phase name=\"3d\"/></phase_group_3d>"
+        "<phase_group_screen/></drawing_phases><drawing_versions/><drawing_version_groups/><sublayers/>"
+        "</view_settings>";
+    MemoryFile stream{map_data_test::bytes(text.begin(), text.end())};
+    Carto::ViewSettings settings(carto, stream.file);
+    EXPECT_TRUE(settings.get_drawing_version_group(L"dvg:gps_marker"));
+    EXPECT_TRUE(settings.impl()->engine_view_settings());
+}
+
+TEST(CartoFacadeWithoutData, EmptyMapHasTheEmptyBox)
+{
+    // A block without layers: the union of no boxes stays empty instead of turning into a box
+    // from the extremes' round trip.
+    MemoryFile block{map_data_test::md::map_block({}, 2)};
+    Carto::Carto carto(block.file, boost::shared_ptr<tme::ISystem>(), boost::make_shared<Version>(2));
+    EXPECT_EQ(carto.bounds(), (Carto::Box<int>{1, 1, 1, 0, 0, 0}));
+    EXPECT_TRUE(carto.layers().empty());
+}
+
+} // namespace
