@@ -87,7 +87,7 @@ std::vector<MapSymbol::IO::ElementPtr> referencedChildren(const MapSymbol::IO::I
     } else if (groups) {
         const auto group = groups->find(reference);
         if (group != groups->end() && group->second)
-            cursor = group->second->children();
+            return group->second->childrenNamed(tag);
     }
     std::vector<MapSymbol::IO::ElementPtr> result;
     for (; cursor && cursor->is_valid(); cursor->next()) {
