@@ -65,9 +65,10 @@ LineEndingType readLineEndingType(const MapSymbol::IO::IStyleLibraryElement& ele
     return Flat;
 }
 
-std::vector<std::string> makeColorAttributeNames()
+const std::vector<std::string>& makeColorAttributeNames()
 {
-    return {common_color_attr, lww_border_color_attr_name};
+    static const std::vector<std::string> names{common_color_attr, lww_border_color_attr_name};
+    return names;
 }
 
 tmmath::CPremultipliedColor readPremultipliedColor(const MapSymbol::IO::IStyleLibraryElement& element,
