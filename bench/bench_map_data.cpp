@@ -1,9 +1,10 @@
 // Geometry decoding of the map data against protobuf's varint reading of the same deltas.
 // A leaf block of streets (polylines of city-like steps) is decoded by read_geometry; the same
 // deltas, written as protobuf zig-zag varints, are read by CodedInputStream::ReadVarint32 and
-// ZigZagDecode32 and summed the same way. Prints ours/protobuf for whole records and for the
-// point decoding alone (goals: at most 1.5 and 1.25).
-#include "bench/bench_timing.h"
+// ZigZagDecode32 and summed the same way, protobuf filling a reused vector. Before timing, both
+// sides must have decoded the same points. Goal lines (time ours/protobuf): whole records at
+// most 1.5, the point decoding alone at most 1.25.
+#include "bench/bench_goal.h"
 #include "engine/construction/SceneConstruction.h"
 #include "engine/data/GeometryCodec.h"
 #include "engine/data/GeometrySection.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -90,7 +92,8 @@ struct Opened
     Version version;
     tme::tml::CMemoryFile* file;
     std::unique_ptr<tme::tmrender::SectionProvider> provider;
-    std::uint32_t start = 0, length = 0;
+    std::uint32_t start = 0, length = 0, firstObject = 0;
+    std::uint16_t capacityHint = 0;
     Opened()
     {
         const bytes& block = streets().block;
@@ -98,6 +101,8 @@ struct Opened
         provider.reset(new tme::tmrender::SectionProvider(file, &version));
         const auto root = provider->getTreeSection()->get_root(0);
         start = root->leafData()->geometry_start;
+        firstObject = root->leafData()->first_object;
+        capacityHint = root->leafData()->capacity_hint;
         length = root->geometryEnd() - start;
     }
 };
@@ -108,11 +113,22 @@ Opened& opened()
     return o;
 }
 
-std::size_t ours_records()
+boost::shared_ptr<tme::tmrender::ISceneConstruction> ours_construction()
 {
     Opened& o = opened();
-    const auto data = o.provider->getGeometrySection()->read_geometry(o.file, 0, o.start, o.length, 0, 0, 1, nullptr);
-    return static_cast<tme::tmrender::PrimitiveSetConstructionData&>(*data).vertexStream()->count;
+    // As the engine's loaders call it: with the leaf's first object and capacity hint.
+    return o.provider->getGeometrySection()->read_geometry(o.file, 0, o.start, o.length, o.firstObject, o.capacityHint,
+                                                           1, nullptr);
+}
+
+const tme::tmrender::SVertexStream& stream_of(const tme::tmrender::ISceneConstruction& construction)
+{
+    return *static_cast<const tme::tmrender::PrimitiveSetConstructionData&>(construction).vertexStream();
+}
+
+std::size_t ours_records()
+{
+    return stream_of(*ours_construction()).count;
 }
 
 // The protobuf reading of the same points: first points as 4-byte values, then the varints.
@@ -192,22 +208,35 @@ void BM_ProtobufLines(benchmark::State& state)
 }
 BENCHMARK(BM_ProtobufLines);
 
-using bench_timing::best;
+// Both sides must decode the same points: the same coordinates in the same order.
+void require_same_points()
+{
+    const auto construction = ours_construction();
+    const tme::tmrender::SVertexStream& stream = stream_of(*construction);
+    std::vector<float> theirs;
+    protobuf_records(theirs);
+    std::vector<float> ours(2 * std::size_t(stream.count));
+    if (stream.data)
+        std::memcpy(ours.data(), stream.data, ours.size() * sizeof(float));
+    bench_goal::requireSame(stream.count == streets().points && ours == theirs, "the decoded points of the block");
+    bench_goal::requireSame(ours_points() == protobuf_points(), "the sum of the decoded deltas");
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    require_same_points();
     benchmark::RunSpecifiedBenchmarks();
+    using bench_goal::Direction;
     std::vector<float> out;
-    const double ours = best(ours_records);
-    const double theirs = best([&] { return protobuf_records(out); });
-    const double oursPoints = best(ours_points);
-    const double theirPoints = best(protobuf_points);
-    std::printf("map data: %zu points; read_geometry %.3f ms, protobuf %.3f ms: ours/protobuf %.2f (goal <= 1.5)\n",
-                streets().points, ours * 1e3, theirs * 1e3, ours / theirs);
-    std::printf("map data: point decoding %.3f ms, protobuf %.3f ms: ours/protobuf %.2f (goal <= 1.25)\n",
-                oursPoints * 1e3, theirPoints * 1e3, oursPoints / theirPoints);
+    const auto records = bench_goal::pairedSecondsPerCall(
+        ours_records, [&] { return protobuf_records(out); }, 9);
+    bench_goal::ratio("map_read_geometry", "protobuf", records.first / records.second, Direction::AtMost, 1.5);
+    const auto points = bench_goal::pairedSecondsPerCall(ours_points, protobuf_points, 9);
+    bench_goal::ratio("map_point_decoding", "protobuf", points.first / points.second, Direction::AtMost, 1.25);
     return 0;
 }

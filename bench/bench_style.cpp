@@ -1,7 +1,9 @@
 // Loading a whole map style into a symbol container against a plain tinyxml2 parse of the same
-// bytes, the reference: the load should cost at most three parses. The style is made here:
-// attribute sets, constants, dynamics, rasters and a few thousand symbols in two libraries.
-#include "bench/bench_timing.h"
+// bytes from memory, the reference: the load should cost at most three parses (goal line
+// ours/tinyxml2 <= 3). The style is made here and is valid: attribute sets, constants, dynamics,
+// rasters and a few thousand symbols in two libraries. Before timing, the container must hold
+// every symbol the libraries declare, and tinyxml2 must have found them all.
+#include "bench/bench_goal.h"
 #include "data/unicore/file_vector_shared.h"
 #include "engine/scene/CSurfaceManager.h"
 #include "engine/scene/CSysMemSurface.h"
@@ -12,9 +14,6 @@
 #include <boost/make_shared.hpp>
 #include <tinyxml2.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -64,6 +63,7 @@ std::string library(int first, int count, bool root)
     text += "</attributes_sets><consts>";
     for (int i = first; i < first + 50; ++i)
         text += "<const name=\"c" + std::to_string(i) + "\" value=\"#FF" + std::to_string(100000 + i) + "\"/>";
+    text += "<const name=\"w" + std::to_string(first) + "\" value=\"250\"/>";
     text += "</consts><dynamics>";
     for (int i = first; i < first + count / 50; ++i)
         text += "<animations name=\"an" + std::to_string(i) +
@@ -76,16 +76,24 @@ std::string library(int first, int count, bool root)
     for (int i = first; i < first + count; ++i)
         text += "<wide_line name=\"s" + std::to_string(i) + "\" attributes_ref=\"set" +
                 std::to_string(first + i % (count / 20)) + "\" animation_ref=\"an" + std::to_string(first) +
-                "\" width_map_cm=\"@c1\" border_color=\"#80FF0000\"><animation type=\"switch_up\"/></wide_line>";
+                "\" width_map_cm=\"@w" + std::to_string(first) +
+                "\" border_width_map_cm=\"40\" border_color=\"#80FF0000\"><animation type=\"switch_up\"/></wide_line>";
     return text + "</symbols></style_library>\n";
 }
+
+// The symbol names each library declares.
+const struct
+{
+    const char* file;
+    int first, count;
+} kLibraries[] = {{"2d.style", 0, 3000}, {"common.style", 100000, 1000}};
 
 struct Style
 {
     Style()
     {
-        files["2d.style"] = library(0, 3000, true);
-        files["common.style"] = library(100000, 1000, false);
+        for (const auto& l : kLibraries)
+            files[l.file] = library(l.first, l.count, l.first == 0);
         files["icon.png"] = "png";
         folder = boost::make_shared<MemoryFolder>(files);
         manager = new tme::tmrender::CSurfaceManager;
@@ -96,27 +104,42 @@ struct Style
     tme::TInterface<tme::tmrender::CSurfaceManager> manager;
 };
 
-void parse_reference(const Style& style)
+// The symbols tinyxml2 finds in the libraries.
+int parse_reference(const Style& style)
 {
-    for (const char* name : {"2d.style", "common.style"}) {
+    int symbols = 0;
+    for (const auto& l : kLibraries) {
         tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-        const std::string& text = style.files.at(name);
+        const std::string& text = style.files.at(l.file);
         document.Parse(text.data(), text.size());
-        benchmark::DoNotOptimize(document.FirstChildElement());
+        const tinyxml2::XMLElement* list = document.RootElement() ? document.RootElement()->FirstChildElement("symbols")
+                                                                  : nullptr;
+        for (const tinyxml2::XMLElement* e = list ? list->FirstChildElement() : nullptr; e; e = e->NextSiblingElement())
+            ++symbols;
     }
+    return symbols;
 }
 
-void load_container(const Style& style)
+tme::CSymbolContainer load_container(const Style& style)
 {
-    const tme::CSymbolContainer container(nullptr, style.manager.get(), style.folder, {}, L"2d.style");
-    benchmark::DoNotOptimize(container.get_symbol(L"s1"));
+    return tme::CSymbolContainer(nullptr, style.manager.get(), style.folder, {}, L"2d.style");
+}
+
+// The declared symbols the container holds.
+int held_symbols(const tme::CSymbolContainer& container)
+{
+    int held = 0;
+    for (const auto& l : kLibraries)
+        for (int i = l.first; i < l.first + l.count; ++i)
+            held += container.get_symbol(L"s" + std::to_wstring(i)) != nullptr;
+    return held;
 }
 
 void BM_TinyXml2Parse(benchmark::State& state)
 {
     const Style style;
     for (auto _ : state)
-        parse_reference(style);
+        benchmark::DoNotOptimize(parse_reference(style));
 }
 BENCHMARK(BM_TinyXml2Parse)->Unit(benchmark::kMillisecond);
 
@@ -124,7 +147,7 @@ void BM_LoadContainer(benchmark::State& state)
 {
     const Style style;
     for (auto _ : state)
-        load_container(style);
+        benchmark::DoNotOptimize(load_container(style).get_symbol(L"s1"));
 }
 BENCHMARK(BM_LoadContainer)->Unit(benchmark::kMillisecond);
 
@@ -133,10 +156,18 @@ BENCHMARK(BM_LoadContainer)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     const Style style;
-    const double reference = bench_timing::fastest(7, [&] { parse_reference(style); });
-    const double load = bench_timing::fastest(7, [&] { load_container(style); });
-    std::printf("bench_style: container load / tinyxml2 parse = %.2f (goal <= 3.00)\n", load / reference);
+    int declared = 0;
+    for (const auto& l : kLibraries)
+        declared += l.count;
+    bench_goal::requireSame(parse_reference(style) == declared, "the symbols of the style (tinyxml2)");
+    bench_goal::requireSame(held_symbols(load_container(style)) == declared, "the symbols of the style (container)");
+    benchmark::RunSpecifiedBenchmarks();
+    const auto times = bench_goal::pairedSecondsPerCall([&] { return load_container(style).get_symbol(L"s1"); },
+                                                        [&] { return parse_reference(style); });
+    bench_goal::ratio("style_load", "tinyxml2", times.first / times.second, bench_goal::Direction::AtMost, 3.0,
+                      std::to_string(declared) + " symbols");
     return 0;
 }

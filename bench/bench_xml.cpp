@@ -1,17 +1,16 @@
 // The engine's XML pull readers on a city's objects.xml of 50,000 buildings against libxml2's
-// xmlTextReader on the same bytes. Each pass reads every node, the text of text nodes and the
-// name and value of every attribute. Prints the time ratios ours/libxml2 (goals: wide reader
-// 1.5 or less, narrow reader 1.0 or less).
+// xmlTextReader over the same bytes in memory. Each pass reads every node, the text of text
+// nodes and the name and value of every attribute. Before timing, all three must have seen the
+// same nodes. Goal lines (time ours/libxml2): wide reader 1.5 or less, narrow reader 1.0 or less.
+#include "bench/bench_goal.h"
 #include "engine/io/CMemoryFile.h"
 #include "engine/io/IXMLReader.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/xmlreader.h>
 
-#include <cstdio>
-#include <map>
+#include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -59,88 +58,150 @@ std::size_t Walk(Reader* reader)
     return seen;
 }
 
+// What a pass saw: nodes of each kind and the characters of their names, values and texts.
+// Texts of white space alone are left out: our readers drop the shortest ones.
+struct Seen
+{
+    std::size_t elements = 0, attributes = 0, texts = 0, characters = 0;
+    template <typename C>
+    void text(const C* text)
+    {
+        std::size_t n = 0;
+        bool blank = true;
+        for (; text[n]; ++n)
+            blank = blank && (text[n] == ' ' || text[n] == '\n' || text[n] == '\t' || text[n] == '\r');
+        if (!blank) {
+            ++texts;
+            characters += n;
+        }
+    }
+    bool operator==(const Seen& other) const
+    {
+        return elements == other.elements && attributes == other.attributes && texts == other.texts &&
+               characters == other.characters;
+    }
+};
+
+template <typename C>
+std::size_t Length(const C* text)
+{
+    std::size_t n = 0;
+    while (text[n])
+        ++n;
+    return n;
+}
+
 template <typename Reader>
-void ReadObjectsXml(benchmark::State& state, Reader* (*make)(tme::tml::IReadFile*))
+Seen Count(Reader* reader)
+{
+    Seen seen;
+    while (reader->nextNode()) {
+        if (reader->getNodeKind() == tme::tml::XmlNodeKind::Element) {
+            ++seen.elements;
+            seen.characters += Length(reader->getCurrentName());
+            for (std::int32_t i = 0; i < reader->countAttributes(); ++i) {
+                ++seen.attributes;
+                seen.characters += Length(reader->getAttributeNameAt(i)) + Length(reader->getAttributeValueAt(i));
+            }
+        } else if (reader->getNodeKind() == tme::tml::XmlNodeKind::Text) {
+            seen.text(reader->getCurrentText());
+        }
+    }
+    reader->releaseReference();
+    return seen;
+}
+
+template <typename Reader, typename Pass>
+auto OverObjectsXml(Reader* (*make)(tme::tml::IReadFile*), Pass pass)
 {
     const std::string& xml = ObjectsXml();
-    for (auto _ : state) {
-        auto* file = new tme::tml::CMemoryFile(xml.data(), std::int32_t(xml.size()), tme::tml::path("objects.xml"));
-        benchmark::DoNotOptimize(Walk(make(file)));
-        file->releaseReference();
+    auto* file = new tme::tml::CMemoryFile(xml.data(), std::int32_t(xml.size()), tme::tml::path("objects.xml"));
+    const auto result = pass(make(file));
+    file->releaseReference();
+    return result;
+}
+
+std::size_t Wide()
+{
+    return OverObjectsXml(&tme::tml::createWideXMLReader, Walk<tme::tml::IXMLReaderUTF32>);
+}
+
+std::size_t Narrow()
+{
+    return OverObjectsXml(&tme::tml::createCharXMLReader, Walk<tme::tml::IXMLReaderUTF8>);
+}
+
+xmlTextReaderPtr LibXml2ReaderOver(const std::string& xml)
+{
+    return xmlReaderForMemory(xml.data(), int(xml.size()), "objects.xml", nullptr, 0);
+}
+
+std::size_t LibXml2()
+{
+    xmlTextReaderPtr reader = LibXml2ReaderOver(ObjectsXml());
+    std::size_t seen = 0;
+    while (xmlTextReaderRead(reader) == 1) {
+        switch (xmlTextReaderNodeType(reader)) {
+        case XML_READER_TYPE_ELEMENT:
+            seen += xmlTextReaderConstName(reader)[0] != 0;
+            while (xmlTextReaderMoveToNextAttribute(reader) == 1)
+                seen += xmlTextReaderConstName(reader)[0] != 0 && xmlTextReaderConstValue(reader)[0] != 0;
+            break;
+        case XML_READER_TYPE_TEXT:
+        case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
+            seen += xmlTextReaderConstValue(reader)[0] != 0;
+            break;
+        default:
+            break;
+        }
     }
+    xmlFreeTextReader(reader);
+    return seen;
+}
+
+Seen LibXml2Count()
+{
+    xmlTextReaderPtr reader = LibXml2ReaderOver(ObjectsXml());
+    Seen seen;
+    const auto length = [](const xmlChar* text) { return std::strlen(reinterpret_cast<const char*>(text)); };
+    while (xmlTextReaderRead(reader) == 1) {
+        const int type = xmlTextReaderNodeType(reader);
+        if (type == XML_READER_TYPE_ELEMENT) {
+            ++seen.elements;
+            seen.characters += length(xmlTextReaderConstName(reader));
+            while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
+                ++seen.attributes;
+                seen.characters += length(xmlTextReaderConstName(reader)) + length(xmlTextReaderConstValue(reader));
+            }
+        } else if (type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) {
+            seen.text(xmlTextReaderConstValue(reader));
+        }
+    }
+    xmlFreeTextReader(reader);
+    return seen;
 }
 
 void BM_WideReader(benchmark::State& state)
 {
-    ReadObjectsXml(state, &tme::tml::createWideXMLReader);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Wide());
 }
 
 void BM_NarrowReader(benchmark::State& state)
 {
-    ReadObjectsXml(state, &tme::tml::createCharXMLReader);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Narrow());
 }
 
 void BM_LibXml2Reader(benchmark::State& state)
 {
-    const std::string& xml = ObjectsXml();
-    for (auto _ : state) {
-        xmlTextReaderPtr reader = xmlReaderForMemory(xml.data(), int(xml.size()), "objects.xml", nullptr, 0);
-        std::size_t seen = 0;
-        while (xmlTextReaderRead(reader) == 1) {
-            switch (xmlTextReaderNodeType(reader)) {
-            case XML_READER_TYPE_ELEMENT:
-                seen += xmlTextReaderConstName(reader)[0] != 0;
-                while (xmlTextReaderMoveToNextAttribute(reader) == 1)
-                    seen += xmlTextReaderConstName(reader)[0] != 0 && xmlTextReaderConstValue(reader)[0] != 0;
-                break;
-            case XML_READER_TYPE_TEXT:
-            case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-                seen += xmlTextReaderConstValue(reader)[0] != 0;
-                break;
-            default:
-                break;
-            }
-        }
-        xmlFreeTextReader(reader);
-        benchmark::DoNotOptimize(seen);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LibXml2());
 }
 
 BENCHMARK(BM_WideReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NarrowReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibXml2Reader)->Unit(benchmark::kMillisecond);
-
-// Prints the console figures and the ratios of the mean times per pass.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-
-    void PrintRatios() const
-    {
-        const auto theirs = times_.find("BM_LibXml2Reader");
-        if (theirs == times_.end())
-            return;
-        std::printf("\n%-14s %12s %8s\n", "reader", "ours/libxml2", "goal");
-        const char* rows[][3] = {{"wide", "BM_WideReader", "1.5"}, {"narrow", "BM_NarrowReader", "1.0"}};
-        for (const auto& row : rows) {
-            const auto ours = times_.find(row[1]);
-            if (ours != times_.end())
-                std::printf("%-14s %12.2f %8s\n", row[0], ours->second / theirs->second, row[2]);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
 
 } // namespace
 
@@ -150,10 +211,19 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     xmlInitParser();
-    RatioReporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Defaults
-                                                  : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    // All three readers must see the same nodes, names, values and texts.
+    const Seen theirs = LibXml2Count();
+    bench_goal::requireSame(theirs.elements > 0 && OverObjectsXml(&tme::tml::createWideXMLReader,
+                                                                  Count<tme::tml::IXMLReaderUTF32>) == theirs,
+                            "the nodes of objects.xml (wide reader)");
+    bench_goal::requireSame(OverObjectsXml(&tme::tml::createCharXMLReader, Count<tme::tml::IXMLReaderUTF8>) == theirs,
+                            "the nodes of objects.xml (narrow reader)");
+    benchmark::RunSpecifiedBenchmarks();
+    using bench_goal::Direction;
+    const auto wide = bench_goal::pairedSecondsPerCall(Wide, LibXml2);
+    bench_goal::ratio("xml_wide_reader", "libxml2", wide.first / wide.second, Direction::AtMost, 1.5);
+    const auto narrow = bench_goal::pairedSecondsPerCall(Narrow, LibXml2);
+    bench_goal::ratio("xml_narrow_reader", "libxml2", narrow.first / narrow.second, Direction::AtMost, 1.0);
     xmlCleanupParser();
     return 0;
 }

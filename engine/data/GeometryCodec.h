@@ -18,7 +18,7 @@ std::int32_t read_signed_compressed(const unsigned char* bytes, std::uint32_t le
 
 // A signed 16.16 value as a float, low bits dropped (rounding toward zero). Integer operations
 // only.
-inline float fixed_to_float(std::int32_t value)
+[[gnu::always_inline]] inline float fixed_to_float(std::int32_t value)
 {
     if (value == 0)
         return 0.0f;
@@ -55,8 +55,8 @@ public:
     std::uint16_t u16() { return fixedField<std::uint16_t>(); }
     std::int32_t i32() { return fixedField<std::int32_t>(); }
     float fixed() { return fixed_to_float(i32()); }
-    // A signed prefix-length delta, converted.
-    float delta()
+    // A signed prefix-length delta, converted. Always inline: the decoding loops are made of it.
+    [[gnu::always_inline]] float delta()
     {
         need(1);
         const unsigned char* p = bytes_ + position_;
@@ -157,6 +157,15 @@ public:
     float y(std::uint32_t i) const { return coordinate(8 * std::size_t(i) + 4); }
     std::uint32_t count() const { return count_; }
     std::uint8_t* data() const { return data_; }
+    // Empties the buffer, keeping its array for the next points.
+    void clear() { count_ = 0; }
+    // Empties the buffer and frees its array.
+    void discard()
+    {
+        delete[] data_;
+        data_ = nullptr;
+        count_ = capacity_ = 0;
+    }
     // Hands the array over when it is exactly full (the buffer is then empty); null otherwise.
     std::uint8_t* release()
     {

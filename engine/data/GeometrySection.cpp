@@ -56,20 +56,38 @@ void walk(BlockReader& block, const std::vector<std::uint32_t>* filter, Read rea
     }
 }
 
-// Point sequences: the first point fixed, each further one as deltas added in float.
-void read_point_sequence(BlockReader& block, std::uint32_t n, PointBuffer& points)
+// The most points a thread's decoding array keeps between calls (1 MiB).
+constexpr std::uint32_t kKeptScratchPoints = 1u << 17;
+
+// Point sequences: the first point fixed, each further one as deltas added in float. The points
+// read widen `bounds`.
+void read_point_sequence(BlockReader& block, std::uint32_t n, PointBuffer& points, Bounds4& bounds)
 {
     float x = block.fixed();
     float y = block.fixed();
     float* out = points.extend(n ? n : 1);
     out[0] = x;
     out[1] = y;
-    for (std::uint32_t k = 1; k < n; ++k) {
+    float b[4] = {bounds.v[0], bounds.v[1], bounds.v[2], bounds.v[3]};
+    for (std::uint32_t k = 0;;) {
+        b[0] = x < b[0] ? x : b[0];
+        b[1] = y < b[1] ? y : b[1];
+        b[2] = x > b[2] ? x : b[2];
+        b[3] = y > b[3] ? y : b[3];
+        if (++k >= n)
+            break;
         x += block.delta();
         y += block.delta();
         out[2 * k] = x;
         out[2 * k + 1] = y;
     }
+    std::copy(b, b + 4, bounds.v);
+}
+
+void widen(Bounds4& bounds, const Bounds4& part)
+{
+    bounds.add(part.v[0], part.v[1]);
+    bounds.add(part.v[2], part.v[3]);
 }
 
 void skip_point_sequence(BlockReader& block, std::uint32_t n, std::uint32_t dimensions)
@@ -260,7 +278,12 @@ GeometrySection::Construction GeometrySection::create_primitive_set(BlockReader&
     }
     auto* stream = new SVertexStream;
     data->setVertexStream(stream);
-    PointBuffer points(hint);
+    // The points are decoded into an array this thread keeps from call to call, then copied
+    // once, at their exact size, into the stream: the vertex data does not grow step by step on
+    // every call. An unusually large array is not kept.
+    static thread_local PointBuffer scratch(0);
+    PointBuffer& points = scratch;
+    points.clear();
     if (lines)
         data->items.reserve(filter ? filter->size() : hint);
 
@@ -277,7 +300,8 @@ GeometrySection::Construction GeometrySection::create_primitive_set(BlockReader&
         if (n == 0) {
             skip_point_sequence(block, 1, 2); // the stored point of an empty line draws nothing
         } else {
-            read_point_sequence(block, n, points);
+            read_point_sequence(block, n, points, item->bounds);
+            widen(data->bounds, item->bounds);
             std::unique_ptr<SPrimitive> strip(new SPrimitive);
             strip->mode = 3;
             strip->first = base;
@@ -304,7 +328,8 @@ GeometrySection::Construction GeometrySection::create_primitive_set(BlockReader&
         if (n == 0) {
             skip_point_sequence(block, 1, 2); // an empty outline adds no vertex
         } else {
-            read_point_sequence(block, n, points);
+            read_point_sequence(block, n, points, item.bounds);
+            widen(data->bounds, item.bounds);
             std::unique_ptr<SPrimitive> fill(new SPrimitive);
             fill->mode = 6;
             fill->first = base;
@@ -364,12 +389,11 @@ GeometrySection::Construction GeometrySection::create_primitive_set(BlockReader&
         },
         [&] { skip_identifiers(cursor, nullptr); });
 
-    const std::uint32_t count = points.count();
-    if (std::uint8_t* adopted = points.release())
-        stream->assign(adopted, count, 0, false);
-    else
-        stream->assign(points.data(), count, 0, true);
-    data->computeBounds();
+    stream->assign(points.data(), points.count(), 0, true);
+    if (points.count() > kKeptScratchPoints)
+        points.discard();
+    // The bounds (those of the whole set and of each item) were taken while reading: every
+    // vertex is a point read, or a copy of one.
     return built(data);
 }
 

@@ -3,8 +3,10 @@
 #include "engine/io/IReadFile.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace tme {
@@ -48,6 +50,135 @@ private:
     IReadFile* file_;
 };
 
+// Loads a source's text as characters C, one per unit of the source, decoding each piece as it
+// is read: no copy of the whole text is made, and no part of the buffer is filled twice. The
+// buffer grows with the bytes actually delivered, never past what the source announced.
+template <typename C>
+class TextLoader
+{
+public:
+    TextLoader(IFileReadCallBack* source, std::size_t announced) : source_(source), remaining_(announced) {}
+
+    // Up to `size` bytes from the source, fewer only at its end.
+    std::size_t read(unsigned char* to, std::size_t size)
+    {
+        std::size_t have = 0;
+        while (have < size && remaining_ > 0 && !ended_) {
+            const std::size_t step = std::min(size - have, remaining_);
+            const std::int32_t got = source_->read(to + have, std::int32_t(step));
+            if (got <= 0) {
+                ended_ = true;
+                break;
+            }
+            have += std::size_t(got);
+            remaining_ -= std::size_t(got);
+        }
+        return have;
+    }
+
+    // Decodes `pending` (bytes already read) and the rest of the source. A last partial unit is
+    // completed with zero bytes.
+    void decode(const unsigned char* pending, std::size_t pendingBytes, std::size_t unitWidth, bool swap)
+    {
+        if (unitWidth == 1 && sizeof(C) == 1) {
+            // Bytes are the characters: read straight into the text.
+            append(pending, pendingBytes, unitWidth, swap);
+            while (remaining_ > 0 && !ended_) {
+                const std::size_t step = std::min(kStep, remaining_);
+                const std::size_t got = read(reinterpret_cast<unsigned char*>(room(step)), step);
+                units_ += got;
+            }
+            return;
+        }
+        std::unique_ptr<unsigned char[]> chunk(new unsigned char[kStep + 4]);
+        std::copy(pending, pending + pendingBytes, chunk.get());
+        std::size_t have = pendingBytes;
+        for (;;) {
+            have += read(chunk.get() + have, kStep + 4 - have);
+            const bool last = remaining_ == 0 || ended_;
+            const std::size_t whole = have / unitWidth * unitWidth;
+            append(chunk.get(), whole, unitWidth, swap);
+            const std::size_t left = have - whole;
+            if (last) {
+                if (left > 0) {
+                    unsigned char unit[4] = {0, 0, 0, 0};
+                    std::copy(chunk.get() + whole, chunk.get() + have, unit);
+                    append(unit, unitWidth, unitWidth, swap);
+                }
+                return;
+            }
+            std::copy(chunk.get() + whole, chunk.get() + have, chunk.get());
+            have = left;
+        }
+    }
+
+    std::size_t units() const { return units_; }
+
+    // The text followed by `padding` zero characters.
+    std::unique_ptr<C[], void (*)(void*)> finish(std::size_t padding)
+    {
+        reserve(units_ + padding);
+        std::fill(text_.get() + units_, text_.get() + units_ + padding, C(0));
+        return std::move(text_);
+    }
+
+private:
+    static constexpr std::size_t kStep = 64 * 1024;
+
+    // Room for `count` more characters at the end of the text.
+    C* room(std::size_t count)
+    {
+        reserve(units_ + count);
+        return text_.get() + units_;
+    }
+
+    // Capacity for `count` characters (and the padding), growing geometrically; fresh memory is
+    // left as it is until written.
+    void reserve(std::size_t count)
+    {
+        if (count <= capacity_)
+            return;
+        const std::size_t grown = std::max(count, std::min(std::max<std::size_t>(capacity_ * 2, 1 << 20),
+                                                           units_ + remaining_ + 8));
+        void* fresh = std::realloc(text_.get(), grown * sizeof(C));
+        if (!fresh)
+            throw std::bad_alloc();
+        text_.release();
+        text_.reset(static_cast<C*>(fresh));
+        capacity_ = grown;
+    }
+
+    // Whole units: the narrow reader keeps the low 8 bits of each, the wide one all.
+    void append(const unsigned char* in, std::size_t bytes, std::size_t unitWidth, bool swap)
+    {
+        const std::size_t count = bytes / unitWidth;
+        C* out = room(count);
+        if (unitWidth == 1) {
+            for (std::size_t i = 0; i < count; ++i)
+                out[i] = C(in[i]);
+        } else if (unitWidth == 2) {
+            for (std::size_t i = 0; i < count; ++i, in += 2)
+                out[i] = Narrowed(swap ? (std::uint32_t(in[0]) << 8 | in[1]) : (std::uint32_t(in[1]) << 8 | in[0]));
+        } else {
+            for (std::size_t i = 0; i < count; ++i, in += 4)
+                out[i] = Narrowed(
+                    swap ? (std::uint32_t(in[0]) << 24 | std::uint32_t(in[1]) << 16 | std::uint32_t(in[2]) << 8 | in[3])
+                         : (std::uint32_t(in[3]) << 24 | std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 |
+                            in[0]));
+        }
+        units_ += count;
+    }
+
+    static C Narrowed(std::uint32_t unit) { return sizeof(C) == 1 ? C(static_cast<unsigned char>(unit)) : C(unit); }
+
+    IFileReadCallBack* source_;
+    std::size_t remaining_;
+    bool ended_ = false;
+    std::unique_ptr<C[], void (*)(void*)> text_{nullptr, &std::free};
+    std::size_t capacity_ = 0;
+    std::size_t units_ = 0;
+};
+
 template <typename C>
 const char* const* EntityLiterals()
 {
@@ -76,61 +207,34 @@ void CXMLReaderImpl<C, Base>::LoadText(IFileReadCallBack* source)
     const std::int32_t announced = source->getSize();
     if (announced < 0)
         return;
-    // Read in growing steps, so that memory follows the bytes actually delivered, not a size
-    // that the source may overstate.
-    std::vector<unsigned char> raw;
-    const std::size_t wanted = std::size_t(announced);
-    while (raw.size() < wanted) {
-        const std::size_t have = raw.size();
-        const std::size_t step = std::min(wanted - have, std::max<std::size_t>(have, 1 << 20));
-        raw.resize(have + step);
-        const std::int32_t got = source->read(raw.data() + have, std::int32_t(step));
-        raw.resize(have + std::size_t(got > 0 ? got : 0));
-        if (got <= 0)
-            break;
-    }
-    if (raw.empty())
+    TextLoader<C> loader(source, std::size_t(announced));
+    unsigned char head[4] = {0, 0, 0, 0}; // the mark tests see zeros past a short text
+    const std::size_t headBytes = loader.read(head, sizeof head);
+    if (headBytes == 0)
         return;
-    const std::size_t size = raw.size();
-    raw.resize(size + 8, 0); // room for the mark tests and a partial last unit
-    const unsigned char* bytes = raw.data();
 
     std::size_t unitWidth = 1;
     std::size_t markBytes = 0;
-    if (bytes[0] == 0x00 && bytes[1] == 0x00 && bytes[2] == 0xFE && bytes[3] == 0xFF) {
+    if (head[0] == 0x00 && head[1] == 0x00 && head[2] == 0xFE && head[3] == 0xFF) {
         inputFormat_ = XmlTextFormat::Utf32BE, unitWidth = 4, markBytes = 4;
-    } else if (bytes[0] == 0xFF && bytes[1] == 0xFE && bytes[2] == 0x00 && bytes[3] == 0x00) {
+    } else if (head[0] == 0xFF && head[1] == 0xFE && head[2] == 0x00 && head[3] == 0x00) {
         inputFormat_ = XmlTextFormat::Utf32LE, unitWidth = 4, markBytes = 4;
-    } else if (bytes[0] == 0xFE && bytes[1] == 0xFF) {
+    } else if (head[0] == 0xFE && head[1] == 0xFF) {
         inputFormat_ = XmlTextFormat::Utf16BE, unitWidth = 2, markBytes = 2;
-    } else if (bytes[0] == 0xFF && bytes[1] == 0xFE) {
+    } else if (head[0] == 0xFF && head[1] == 0xFE) {
         inputFormat_ = XmlTextFormat::Utf16LE, unitWidth = 2, markBytes = 2;
-    } else if (bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+    } else if (head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF) {
         inputFormat_ = XmlTextFormat::Utf8, unitWidth = 1, markBytes = 3;
     } else {
         inputFormat_ = XmlTextFormat::Ascii;
     }
-    const std::size_t dataBytes = size > markBytes ? size - markBytes : 0;
-    const std::size_t units = (dataBytes + unitWidth - 1) / unitWidth;
     const bool swap = LittleEndianClass(inputFormat_) != LittleEndianClass(outputFormat_);
-
-    textBuffer_.reset(new C[units + kZeroPadding]());
-    C* out = textBuffer_.get();
-    const unsigned char* in = bytes + markBytes;
-    for (std::size_t i = 0; i < units; ++i, in += unitWidth) {
-        std::uint32_t unit;
-        if (unitWidth == 1)
-            unit = in[0];
-        else if (unitWidth == 2)
-            unit = swap ? (std::uint32_t(in[0]) << 8 | in[1]) : (std::uint32_t(in[1]) << 8 | in[0]);
-        else
-            unit = swap ? (std::uint32_t(in[0]) << 24 | std::uint32_t(in[1]) << 16 | std::uint32_t(in[2]) << 8 | in[3])
-                        : (std::uint32_t(in[3]) << 24 | std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 | in[0]);
-        // One unit, one character: the narrow reader keeps the low 8 bits, the wide one all.
-        out[i] = sizeof(C) == 1 ? C(static_cast<unsigned char>(unit)) : C(unit);
-    }
-    textStart_ = out;
-    textLength_ = std::int32_t(std::min<std::size_t>(units + kZeroPadding, std::numeric_limits<std::int32_t>::max()));
+    const std::size_t kept = std::min(markBytes, headBytes);
+    loader.decode(head + kept, headBytes - kept, unitWidth, swap);
+    textBuffer_ = loader.finish(kZeroPadding);
+    textStart_ = textBuffer_.get();
+    textLength_ = std::int32_t(
+        std::min<std::size_t>(loader.units() + kZeroPadding, std::numeric_limits<std::int32_t>::max()));
 }
 
 template <typename C, typename Base>

@@ -4,13 +4,15 @@
 #include "engine/io/tmArray.h"
 #include "engine/io/tmString.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace tme {
 namespace tml {
 
 // The XML pull reader over characters C (char or wchar_t). The whole text is loaded and
-// converted into C at construction, followed by zero characters; every scan stops at the first
+// converted into C at construction (decoded piece by piece as it is read), followed by zero
+// characters; every scan stops at the first
 // zero, so the reader never reads past its text. Made by createCharXMLReader and
 // createWideXMLReader.
 template <typename C, typename Base = IReferenceCounted>
@@ -58,7 +60,7 @@ private:
     static void AssignInPlace(string<C>& target, const C* begin, const C* end);
     float ParseFloat(const C* value) const;
 
-    std::unique_ptr<C[]> textBuffer_;
+    std::unique_ptr<C[], void (*)(void*)> textBuffer_{nullptr, &std::free};
     C* cursor_ = nullptr;
     C* textStart_ = nullptr;
     std::int32_t textLength_ = 0; // characters from textStart_, terminating zeros included

@@ -6,6 +6,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -143,7 +144,9 @@ public:
             // Names come in order, so an item built here goes at the end of the table unless a
             // reference built it earlier.
             for (const auto& entry : *candidates_) {
-                const auto done = resolved_.lower_bound(entry.first);
+                // Past the last name built, the place is the end: no search.
+                const bool last = resolved_.empty() || std::prev(resolved_.end())->first < entry.first;
+                const auto done = last ? resolved_.end() : resolved_.lower_bound(entry.first);
                 if ((done == resolved_.end() || done->first != entry.first) && failed_.count(entry.first) == 0)
                     build(entry, done);
             }

@@ -116,6 +116,22 @@ boost::shared_ptr<ElementCursor> AttributesDeepDerivedStyleLibraryElement::child
     return boost::make_shared<DeepDerivedElementCursor>(inner_->children(), sets_);
 }
 
+std::vector<ElementPtr> AttributesDeepDerivedStyleLibraryElement::childrenNamed(const std::string& tag) const
+{
+    const std::lock_guard<std::mutex> hold(childrenLock_);
+    for (const auto& known : childrenByTag_)
+        if (known.first == tag)
+            return known.second;
+    std::vector<ElementPtr> named;
+    for (const auto cursor = children(); cursor && cursor->is_valid(); cursor->next()) {
+        const ElementPtr& child = cursor->current();
+        if (child && child->name() == tag)
+            named.push_back(child);
+    }
+    childrenByTag_.emplace_back(tag, named);
+    return named;
+}
+
 ConstsResolveStyleLibraryElement::ConstsResolveStyleLibraryElement(const ElementPtr& inner,
                                                                    const boost::shared_ptr<const ConstsTable>& consts)
     : inner_(inner), consts_(consts)

@@ -7,7 +7,10 @@
 #include <boost/shared_ptr.hpp>
 
 #include <map>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tme {
 
@@ -44,9 +47,14 @@ public:
                                              const boost::shared_ptr<const AttributeSetsTable>& sets);
 
     boost::shared_ptr<MapSymbol::IO::ElementCursor> children() const override;
+    // The children named `tag`, in order. Worked out once per tag and kept: every symbol that
+    // refers to a group by name reads its children.
+    std::vector<MapSymbol::IO::ElementPtr> childrenNamed(const std::string& tag) const;
 
 private:
     boost::shared_ptr<const AttributeSetsTable> sets_;
+    mutable std::mutex childrenLock_;
+    mutable std::vector<std::pair<std::string, std::vector<MapSymbol::IO::ElementPtr>>> childrenByTag_;
 };
 
 // An element, and all its descendants, whose attribute values "@name" read as the value of

@@ -1,5 +1,7 @@
 #include "engine/style/StyleLibraryElements.h"
 
+#include <cstring>
+
 #include <boost/make_shared.hpp>
 
 namespace MapSymbol {
@@ -115,6 +117,13 @@ bool StyleLibraryElementCursor::equals(const ElementCursor* other) const
 StyleLibraryElement::StyleLibraryElement(const DocumentPtr& document, const tinyxml2::XMLElement* element)
     : document_(document), element_(element)
 {
+    for (const tinyxml2::XMLAttribute* a = element_->FirstAttribute(); a != nullptr; a = a->Next()) {
+        if (keptCount_ == kKeptAttributes) {
+            allKept_ = false;
+            break;
+        }
+        kept_[keptCount_++] = {a->Name(), a->Value()};
+    }
 }
 
 std::string StyleLibraryElement::name() const
@@ -141,6 +150,12 @@ std::string StyleLibraryElement::text() const
 
 std::string StyleLibraryElement::attribute(const std::string& name) const
 {
+    // The first character sorts out nearly every other attribute before a whole comparison.
+    for (int i = 0; i < keptCount_; ++i)
+        if (kept_[i].name[0] == name[0] && std::strcmp(kept_[i].name, name.c_str()) == 0)
+            return kept_[i].value;
+    if (allKept_)
+        return std::string();
     const char* value = element_->Attribute(name.c_str());
     return value == nullptr ? std::string() : std::string(value);
 }

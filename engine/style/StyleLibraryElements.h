@@ -106,8 +106,20 @@ public:
     std::string attribute(const std::string& name) const override;
 
 private:
+    // Styles look attributes up many times, most of them absent: the first few attributes'
+    // names and values are taken from the document once, when the element is made.
+    static const int kKeptAttributes = 8;
+    struct Attribute
+    {
+        const char* name;
+        const char* value;
+    };
+
     DocumentPtr document_;
     const tinyxml2::XMLElement* element_;
+    Attribute kept_[kKeptAttributes];
+    int keptCount_ = 0;
+    bool allKept_ = true; // false when the element has more attributes than are kept
 };
 
 } // namespace IO

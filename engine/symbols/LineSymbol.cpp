@@ -37,6 +37,7 @@ void LineSymbol::readColors(const MapSymbol::IO::IStyleLibraryElement& element,
                             const std::vector<std::string>& colorNames)
 {
     std::vector<std::uint32_t> values;
+    values.reserve(colorNames.size());
     for (const std::string& name : colorNames)
         values.push_back(readPremultipliedColor(element, name).value);
     setColorValues(colors, values);

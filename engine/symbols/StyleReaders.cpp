@@ -65,9 +65,10 @@ LineEndingType readLineEndingType(const MapSymbol::IO::IStyleLibraryElement& ele
     return Flat;
 }
 
-std::vector<std::string> makeColorAttributeNames()
+const std::vector<std::string>& makeColorAttributeNames()
 {
-    return {common_color_attr, lww_border_color_attr_name};
+    static const std::vector<std::string> names{common_color_attr, lww_border_color_attr_name};
+    return names;
 }
 
 tmmath::CPremultipliedColor readPremultipliedColor(const MapSymbol::IO::IStyleLibraryElement& element,
@@ -87,7 +88,7 @@ std::vector<MapSymbol::IO::ElementPtr> referencedChildren(const MapSymbol::IO::I
     } else if (groups) {
         const auto group = groups->find(reference);
         if (group != groups->end() && group->second)
-            cursor = group->second->children();
+            return group->second->childrenNamed(tag);
     }
     std::vector<MapSymbol::IO::ElementPtr> result;
     for (; cursor && cursor->is_valid(); cursor->next()) {

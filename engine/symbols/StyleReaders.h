@@ -44,8 +44,8 @@ tmrender::SLabelingMarginsLMU readLabelingMargins(const MapSymbol::IO::IStyleLib
 // Absent → NotGiven, "round" → Round, "arrow" → Arrow, any other text → Flat.
 LineEndingType readLineEndingType(const MapSymbol::IO::IStyleLibraryElement& element, const std::string& attribute);
 
-// {"color", "border_color"}: the colour list of the bordered line kinds.
-std::vector<std::string> makeColorAttributeNames();
+// {"color", "border_color"}: the colour list of the bordered line kinds (one list, made once).
+const std::vector<std::string>& makeColorAttributeNames();
 
 // The attribute parsed as a colour and premultiplied; absent fails like malformed.
 tmmath::CPremultipliedColor readPremultipliedColor(const MapSymbol::IO::IStyleLibraryElement& element,

@@ -106,7 +106,7 @@ void HttpClientPrivate::OnSignalProcess(Network::HttpRequestPrivatePtr request)
     if (!request->HasReplyMarker())
         helper->SetReplyMarker();
     HttpRequestPrivate* target = request.get();
-    connect(helper.get(), &HttpReplyHelper::SignalDataReadProgress, target, &HttpRequestPrivate::OnDataReadProgress,
+    connect(helper.get(), &HttpReplyHelper::SignalDataAvailable, target, &HttpRequestPrivate::OnDataAvailable,
             Qt::DirectConnection);
     connect(helper.get(), &HttpReplyHelper::dataReadTimeProgress, target, &HttpRequestPrivate::OnDataReadTimeProgress,
             Qt::DirectConnection);

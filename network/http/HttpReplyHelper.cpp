@@ -96,9 +96,9 @@ void HttpReplyHelper::OnReadyRead()
     if (!reply_)
         return;
     Touch();
-    const auto chunk = boost::make_shared<QByteArray>(reply_->readAll());
-    bytesReceived_ += chunk->size();
-    emit SignalDataReadProgress(chunk);
+    // The receiver reads the bytes straight from the reply, without a copy per chunk.
+    bytesReceived_ += reply_->bytesAvailable();
+    emit SignalDataAvailable(reply_);
     if (reply_ && restricted_ && !DownloadLimit::Passes(bytesReceived_))
         Fail(SizeLimitExceeded);
 }

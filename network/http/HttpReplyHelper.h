@@ -11,7 +11,7 @@ namespace Network {
 
 class HttpClientPrivate;
 
-// The wrapper of one network reply: reads the body in chunks, captures the header, measures
+// The wrapper of one network reply: hands the body on as it arrives, captures the header, measures
 // the timing, enforces the download size restriction (when restricted) and the inactivity
 // time-out, maps Qt's errors, and reports each event through its signals. Exactly one of
 // finish, error, abort, size excess and time-out reports; the wrapper then lets go of the
@@ -33,7 +33,8 @@ public:
 
 signals:
     void SignalError(Network::NetworkError error);
-    void SignalDataReadProgress(Network::QByteArrayPtr chunk);
+    // Body bytes wait on `body` (the reply); a directly connected receiver reads them all.
+    void SignalDataAvailable(QIODevice* body);
     void dataReadTimeProgress(qint64 elapsed, qint64 remaining);
     void requestFinished(Network::QByteArrayPtr chunk);
     void metaDataChanged(Network::HttpResponseHeaderPtr header);

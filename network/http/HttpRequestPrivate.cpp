@@ -13,6 +13,9 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
+#include <limits>
+
 namespace Network {
 
 std::atomic<int> HttpRequestPrivate::counter_{1};
@@ -87,6 +90,12 @@ HttpResponseHeaderPtr HttpRequestPrivate::GetResponseHeader()
     return responseHeader_;
 }
 
+bool HttpRequestPrivate::Succeeded()
+{
+    const int status = GetResponseHeader()->StatusCode();
+    return status >= 200 && status <= 299;
+}
+
 void HttpRequestPrivate::Store(const QByteArray& chunk)
 {
     if (output_)
@@ -95,19 +104,42 @@ void HttpRequestPrivate::Store(const QByteArray& chunk)
         buffer_->append(chunk);
 }
 
+void HttpRequestPrivate::ReportProgress()
+{
+    emit SignalDataReadProgress(
+        boost::make_shared<HttpResult>(GetRequestHandle(), buffer_, responseHeader_, NoError, elapsed_, remaining_));
+}
+
 void HttpRequestPrivate::OnDataReadProgress(Network::QByteArrayPtr chunk)
 {
     if (!started_) {
         started_ = true;
         emit requestStarted(HttpRequestPtr());
     }
-    if (chunk) {
-        const int status = GetResponseHeader()->StatusCode();
-        if (status >= 200 && status <= 299)
-            Store(*chunk);
+    if (chunk && Succeeded())
+        Store(*chunk);
+    ReportProgress();
+}
+
+void HttpRequestPrivate::OnDataAvailable(QIODevice* body)
+{
+    if (!started_) {
+        started_ = true;
+        emit requestStarted(HttpRequestPtr());
     }
-    emit SignalDataReadProgress(
-        boost::make_shared<HttpResult>(GetRequestHandle(), buffer_, responseHeader_, NoError, elapsed_, remaining_));
+    const qint64 available = body->bytesAvailable();
+    const qint64 size = buffer_->size();
+    if (!Succeeded()) {
+        body->skip(available);
+    } else if (output_ || size + available > std::numeric_limits<int>::max() / 2) {
+        Store(body->read(available));
+    } else {
+        // Straight into the buffer, whose room was reserved from the announced length.
+        buffer_->resize(int(size + available));
+        const qint64 got = body->read(buffer_->data() + size, available);
+        buffer_->resize(int(size + std::max<qint64>(got, 0)));
+    }
+    ReportProgress();
 }
 
 void HttpRequestPrivate::OnDataReadTimeProgress(qint64 elapsed, qint64 remaining)
@@ -119,6 +151,21 @@ void HttpRequestPrivate::OnDataReadTimeProgress(qint64 elapsed, qint64 remaining
 void HttpRequestPrivate::OnMetaDataChanged(Network::HttpResponseHeaderPtr header)
 {
     responseHeader_ = header;
+    ReserveForBody();
+}
+
+void HttpRequestPrivate::ReserveForBody()
+{
+    if (output_ || method_ == HttpHead || !Succeeded() || !responseHeader_->HasContentLength())
+        return;
+    const qint64 announced = responseHeader_->ContentLength();
+    if (announced <= 0)
+        return;
+    // A length above the restriction ends the transfer; the body cannot be larger than it.
+    DownloadLimit::Load();
+    const qint64 wanted = buffer_->size() + announced;
+    if (DownloadLimit::Passes(announced) && wanted <= std::numeric_limits<int>::max() / 2)
+        buffer_->reserve(int(wanted));
 }
 
 bool HttpRequestPrivate::Redirect()

@@ -91,9 +91,18 @@ public slots:
     void OnDataReadTimeProgress(qint64 elapsed, qint64 remaining) override;
     void OnRequestFinished(Network::QByteArrayPtr chunk) override;
     void OnMetaDataChanged(Network::HttpResponseHeaderPtr header) override;
+    // Reads every byte waiting on `body` into the buffer (or the output device) when the answer
+    // is a success, skips them otherwise, and reports progress as for a chunk.
+    void OnDataAvailable(QIODevice* body);
 
 private:
+    // Whether the answer's status is a success (2xx), whose body is kept.
+    bool Succeeded();
     void Store(const QByteArray& chunk);
+    // Room in the buffer for the body a success announces, within the download size restriction.
+    void ReserveForBody();
+    // Emits the progress result of the body received so far.
+    void ReportProgress();
     // Follows a 302 when it can; false when the answer finishes normally instead.
     bool Redirect();
     // Decodes the buffered body by its content encoding; the code that ends the request.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -114,6 +115,23 @@ std::vector<float> vertices_of(const PrimitiveSetConstructionData& data)
     return vertices;
 }
 
+// The bounds read_geometry took while decoding (of the set and of each item) equal those
+// computed afresh from the vertex stream and the primitives.
+void expect_bounds_of_the_stream(PrimitiveSetConstructionData& data)
+{
+    std::vector<Bounds4> taken{data.bounds};
+    for (auto& item : data.items) {
+        taken.push_back(item->bounds);
+        item->bounds = Bounds4();
+    }
+    data.bounds = Bounds4();
+    data.computeBounds();
+    const auto same = [](const Bounds4& a, const Bounds4& b) { return std::equal(a.v, a.v + 4, b.v); };
+    EXPECT_TRUE(same(data.bounds, taken[0]));
+    for (std::size_t i = 0; i < data.items.size(); ++i)
+        EXPECT_TRUE(same(data.items[i]->bounds, taken[i + 1])) << "item " << i;
+}
+
 } // namespace
 
 TEST(GeometryCodec, PrefixLengthsAndSignedValues)
@@ -194,6 +212,7 @@ TEST(GeometrySection, LinesShareOneStream)
         EXPECT_EQ(lines->items[2]->lineFlags[0], v1 ? 0u : 6u);
         EXPECT_EQ(lines->items[2]->lineFlags[1], v1 ? 0u : 7u);
         EXPECT_EQ(lines->bounds.v[2], 3.0f);
+        expect_bounds_of_the_stream(*lines);
     }
 }
 
@@ -215,6 +234,7 @@ TEST(GeometrySection, AreasAndTheirBorders)
     EXPECT_EQ(primitives[4]->kind, 0u);
     EXPECT_EQ(primitives[4]->first, 6u);
     EXPECT_EQ(primitives[4]->count, 3u);
+    expect_bounds_of_the_stream(*areas);
 
     // In a layer with originals every area is its own item with its original's identifier.
     OneLeaf originals("area", records, 2, true, true, {4, 4, 9});
@@ -224,6 +244,7 @@ TEST(GeometrySection, AreasAndTheirBorders)
     EXPECT_EQ(identified->identifyKind, 2u);
     EXPECT_EQ(identified->items[0]->identifier, 5u);
     EXPECT_EQ(identified->items[2]->identifier, 10u);
+    expect_bounds_of_the_stream(*identified);
 
     const std::uint32_t height = 3 * kOne / 2;
     OneLeaf tall("area_with_height", {md::area_record(pentagon, {}, nullptr, &height)});
@@ -246,6 +267,7 @@ TEST(GeometrySection, RingsBeyondSixteenBitIndexesAreCopied)
     const float expectedX[] = {5, 6, 7, 8, 9, 0, 1, 2, 3, 4};
     for (std::uint32_t k = 0; k < border.count; ++k)
         EXPECT_EQ(vertices[2 * (border.first + k)], expectedX[k]);
+    expect_bounds_of_the_stream(*areas);
 }
 
 TEST(GeometrySection, TextRecords)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -283,14 +284,19 @@ TEST(XmlReader, TruncatedConstructsEndTheDocument)
 
 namespace {
 
-// A source that announces far more bytes than it has.
-class OverstatedFile : public tme::tml::IReadFile
+// A source that delivers at most `piece` bytes per read and announces either its size or far
+// more bytes than it has.
+class PieceFile : public tme::tml::IReadFile
 {
 public:
-    explicit OverstatedFile(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit PieceFile(std::string bytes, bool overstated = true,
+                       std::int32_t piece = std::numeric_limits<std::int32_t>::max())
+        : bytes_(std::move(bytes)), overstated_(overstated), piece_(piece)
+    {
+    }
     std::int32_t read(void* buffer, std::int32_t size) override
     {
-        const std::int32_t n = std::min<std::int32_t>(size, std::int32_t(bytes_.size()) - position_);
+        const std::int32_t n = std::min({size, piece_, std::int32_t(bytes_.size()) - position_});
         if (n <= 0)
             return 0;
         std::memcpy(buffer, bytes_.data() + position_, std::size_t(n));
@@ -298,13 +304,18 @@ public:
         return n;
     }
     bool seek(std::int32_t, bool) override { return false; }
-    std::int32_t getSize() const override { return std::numeric_limits<std::int32_t>::max(); }
+    std::int32_t getSize() const override
+    {
+        return overstated_ ? std::numeric_limits<std::int32_t>::max() : std::int32_t(bytes_.size());
+    }
     std::int32_t getPosition() const override { return position_; }
     const tme::tml::path& getFileName() const override { return name_; }
     tme::tml::IReadFile* duplicate() const override { return nullptr; }
 
 private:
     std::string bytes_;
+    bool overstated_;
+    std::int32_t piece_;
     std::int32_t position_ = 0;
     tme::tml::path name_;
 };
@@ -313,7 +324,7 @@ private:
 
 TEST(XmlReader, SizeAtTheIntegerLimitDoesNotOverflow)
 {
-    Released<tme::tml::IReadFile> file{new OverstatedFile("<a/>")};
+    Released<tme::tml::IReadFile> file{new PieceFile("<a/>")};
     Released<NarrowReader> reader{tme::tml::createCharXMLReader(file.get())};
     ASSERT_TRUE(reader->nextNode());
     EXPECT_STREQ(reader->getCurrentName(), "a");
@@ -336,4 +347,61 @@ TEST(XmlReader, EachTagHasOnlyItsOwnAttributes)
     EXPECT_STREQ(reader->getCurrentName(), "c");
     EXPECT_EQ(reader->countAttributes(), 0);
     EXPECT_EQ(reader->findAttributeValue("two"), nullptr);
+}
+
+// A text of several hundred kilobytes, delivered in pieces of an odd size, so that units of every
+// width straddle the pieces: each format reads every node whole, the narrow reader too.
+TEST(XmlReader, LongTextsReadInPiecesKeepEveryUnit)
+{
+    const int kElements = 20000;
+    std::u32string document = U"<r>";
+    for (int i = 0; i < kElements; ++i)
+        document += U"<e v='\u0431x\u00E9'>t\u0432</e>";
+    document += U"</r>";
+    const XmlTextFormat formats[] = {XmlTextFormat::Utf8, XmlTextFormat::Utf16BE, XmlTextFormat::Utf16LE,
+                                     XmlTextFormat::Utf32BE, XmlTextFormat::Utf32LE};
+    // The wide reader widens each unit; UTF-8 arrives byte by byte.
+    const auto widened = [](const std::u32string& text, XmlTextFormat format) {
+        std::wstring out;
+        if (format == XmlTextFormat::Utf8) {
+            for (unsigned char byte : EncodeText(text, format).substr(3))
+                out += wchar_t(byte);
+        } else {
+            out.assign(text.begin(), text.end());
+        }
+        return out;
+    };
+    for (XmlTextFormat format : formats) {
+        const std::string bytes = EncodeText(document, format);
+        for (bool overstated : {false, true}) {
+            Released<tme::tml::IReadFile> file{new PieceFile(bytes, overstated, 4093)};
+            Released<WideReader> reader{tme::tml::createWideXMLReader(file.get())};
+            EXPECT_EQ(reader->getInputFormat(), format);
+            const std::wstring value = widened(U"\u0431x\u00E9", format), text = widened(U"t\u0432", format);
+            int elements = 0, texts = 0;
+            while (reader->nextNode()) {
+                if (reader->getNodeKind() == XmlNodeKind::Element && std::wstring(reader->getCurrentName()) == L"e") {
+                    ++elements;
+                    ASSERT_EQ(reader->findAttributeValue(L"v"), value) << int(format) << " element " << elements;
+                } else if (reader->getNodeKind() == XmlNodeKind::Text) {
+                    ++texts;
+                    ASSERT_EQ(reader->getCurrentText(), text) << int(format) << " text " << texts;
+                }
+            }
+            EXPECT_EQ(elements, kElements) << int(format);
+            EXPECT_EQ(texts, kElements) << int(format);
+        }
+    }
+    // The narrow reader reads 8-bit texts straight into its buffer.
+    std::string narrow = "<r>";
+    for (int i = 0; i < kElements; ++i)
+        narrow += "<e v='" + std::to_string(i) + "'/>";
+    narrow += "</r>";
+    Released<tme::tml::IReadFile> file{new PieceFile(narrow, false, 4093)};
+    Released<NarrowReader> reader{tme::tml::createCharXMLReader(file.get())};
+    int elements = 0;
+    while (reader->nextNode())
+        if (reader->getNodeKind() == XmlNodeKind::Element && std::string(reader->getCurrentName()) == "e")
+            ASSERT_EQ(reader->findAttributeInt("v"), elements++);
+    EXPECT_EQ(elements, kElements);
 }

@@ -150,6 +150,31 @@ TEST(StyleLibraryCursorTest, SectionsAndElements)
     EXPECT_FALSE(StyleLibraryElements(document, document->section("media")).cursor()->is_valid());
 }
 
+// Every attribute reads the same whether it lies among the first ones, which an element keeps
+// at hand, or after them: names that share a first character or a prefix, entities, empty values.
+TEST(StyleLibraryCursorTest, EveryAttributeOfALongListReads)
+{
+    std::string element = "<line";
+    for (int i = 0; i < 12; ++i)
+        element += " w" + std::to_string(i) + "=\"" + std::to_string(100 + i) + "\"";
+    element += " w=\"short\" wide=\"a&amp;b\" e=\"\"/>";
+    const auto document = document_of("<style_library><symbols>" + element + "</symbols></style_library>");
+    const ElementPtr line = StyleLibraryElements(document, document->section("symbols")).cursor()->current();
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(line->attribute("w" + std::to_string(i)), std::to_string(100 + i)) << i;
+    EXPECT_EQ(line->attribute("w"), "short");
+    EXPECT_EQ(line->attribute("wide"), "a&b");
+    EXPECT_EQ(line->attribute("e"), "");
+    for (const char* absent : {"w12", "w1x", "", "x", "wid"})
+        EXPECT_EQ(line->attribute(absent), "") << absent;
+    // An element with few attributes keeps them all.
+    const auto few = document_of("<style_library><symbols><area name=\"n\" color=\"c\"/></symbols></style_library>");
+    const ElementPtr area = StyleLibraryElements(few, few->section("symbols")).cursor()->current();
+    EXPECT_EQ(area->attribute("color"), "c");
+    EXPECT_EQ(area->attribute("colo"), "");
+    EXPECT_EQ(area->attribute("name"), "n");
+}
+
 TEST(StyleLibraryFileTest, ConstructionChecksOnlyPresenceAndSize)
 {
     EXPECT_EQ(message_of([] { create_style_library_file(nullptr); }), "Invalid style library file: <null>");

@@ -96,6 +96,12 @@ TEST(StyleReaders, AnimationElementsComeFromTheNamedGroupOrTheElement)
     found = tme::animationElements(*symbol, &table);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->attribute("time"), "2"); // the group's child, not the element's own
+    // Asked again, and for another kind of child, the group answers alike.
+    EXPECT_EQ(tme::animationElements(*symbol, &table), found);
+    const auto labelings = tme::referencedChildren(*symbol, "animation_ref", &table, "labeling");
+    ASSERT_EQ(labelings.size(), 1u);
+    EXPECT_EQ(labelings[0]->name(), "labeling");
+    EXPECT_EQ(tme::animationElements(*symbol, &table), found);
 
     symbol->set("animation_ref", "unknown");
     EXPECT_TRUE(tme::animationElements(*symbol, &table).empty());
