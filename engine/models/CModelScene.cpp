@@ -48,6 +48,14 @@ void SSurfaceStream::append(ISurface* surface, const std::string& name)
     count = std::uint32_t(entries.size());
 }
 
+void SSurfaceStream::assign(std::vector<Entry> replacement)
+{
+    entries.swap(replacement);
+    count = std::uint32_t(entries.size());
+    while (!replacement.empty())
+        replacement.pop_back();
+}
+
 CModelMaterial::CModelMaterial(const char* name)
     : colors(new SColorStream)
     , name(name ? name : "")

@@ -50,6 +50,8 @@ public:
     ~SSurfaceStream() override;
     // Appends an entry; count follows.
     void append(ISurface* surface, const std::string& name);
+    // Replaces every entry at once.
+    void assign(std::vector<Entry> replacement);
 
     std::vector<Entry> entries;
 };

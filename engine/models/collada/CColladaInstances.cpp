@@ -81,6 +81,8 @@ void CColladaInstanceEffect::readChild(Reader* reader, const char* childName)
 {
     if (sameName(childName, "technique_hint"))
         techniqueHints.push_back(readNew<CTechniqueHint>(reader));
+    else if (sameName(childName, "setparam"))
+        parameters.push_back(readNew<CColladaSetParamFx>(reader));
     else
         CColladaInstance::readChild(reader, childName);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/models/collada/CColladaElement.h"
+#include "engine/models/collada/CColladaParamFx.h"
 
 namespace tme {
 namespace tmrender {
@@ -76,7 +76,7 @@ public:
     std::vector<String> skeletons; // as written
 };
 
-// "instance_effect": its url names the effect of a material; hints are kept.
+// "instance_effect": its url names the effect of a material; hints and settings are kept.
 class CColladaInstanceEffect : public CColladaInstance
 {
 public:
@@ -96,6 +96,7 @@ public:
     void readChild(Reader* reader, const char* childName) override;
 
     OwnedList<CTechniqueHint> techniqueHints;
+    OwnedList<CColladaSetParamFx> parameters;
 };
 
 } // namespace collada

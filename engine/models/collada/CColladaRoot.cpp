@@ -45,9 +45,9 @@ void CColladaScene::evaluate(CModelScene& model, CColladaVisualSceneLibrary* vis
         static_cast<CColladaVisualScene*>(visualSceneInstance->target)->evaluate(model, nodes);
 }
 
-CColladaRoot::CColladaRoot(ISurfaceManager* images, const tmmath::SpaceUnit* unit)
+CColladaRoot::CColladaRoot(ISurfaceManager* imageLoader, const tmmath::SpaceUnit* unit)
     : CColladaElementWithExtra(nullptr, nullptr)
-    , images(images)
+    , imageLoader(imageLoader)
     , unit(unit)
 {
 }
@@ -59,6 +59,9 @@ CColladaRoot::~CColladaRoot()
     visualScenes.reset();
     geometries.reset();
     nodes.reset();
+    materials.reset();
+    effects.reset();
+    images.reset();
 }
 
 void CColladaRoot::readAttributes(Reader* reader)
@@ -77,6 +80,12 @@ void CColladaRoot::readChild(Reader* reader, const char* childName)
         readFirst(reader, geometries);
     else if (sameName(childName, "library_nodes"))
         readFirst(reader, nodes);
+    else if (sameName(childName, "library_effects"))
+        readFirst(reader, effects);
+    else if (sameName(childName, "library_images"))
+        readFirst(reader, images, imageLoader);
+    else if (sameName(childName, "library_materials"))
+        readFirst(reader, materials);
     else
         CColladaElementWithExtra::readChild(reader, childName);
 }
@@ -85,8 +94,11 @@ CModelScene* CColladaRoot::buildModelScene(bool outline)
 {
     if (model)
         return model.get();
+    const std::uint32_t materialCount = materials ? std::uint32_t(materials->items.size()) : 0;
     const std::uint32_t meshCount = geometries ? std::uint32_t(geometries->items.size()) : 0;
-    model = new CModelScene(0, meshCount);
+    model = new CModelScene(materialCount, meshCount);
+    if (materials)
+        materials->fillModelScene(*model);
     if (geometries)
         geometries->buildMeshes(*model, outline);
     return model.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/models/collada/CColladaEffect.h"
 #include "engine/models/collada/CColladaGeometry.h"
 #include "engine/models/collada/CColladaNode.h"
 #include "engine/models/collada/SColladaReadState.h"
@@ -41,8 +42,9 @@ public:
 class CColladaRoot : public CColladaElementWithExtra
 {
 public:
-    // `images` may be null; `unit` converts metres into scene units (not owned).
-    CColladaRoot(ISurfaceManager* images, const tmmath::SpaceUnit* unit);
+    // `imageLoader` loads the textures (may be null); `unit` converts metres into scene units
+    // (not owned).
+    CColladaRoot(ISurfaceManager* imageLoader, const tmmath::SpaceUnit* unit);
     ~CColladaRoot() override;
     void readAttributes(Reader* reader) override;
     void readChild(Reader* reader, const char* childName) override;
@@ -58,7 +60,10 @@ public:
     Owned<CColladaVisualSceneLibrary> visualScenes;
     Owned<CColladaGeometryLibrary> geometries;
     Owned<CColladaNodeLibrary> nodes;
-    ISurfaceManager* images;
+    Owned<CColladaEffectLibrary> effects;
+    Owned<CColladaImageLibrary> images;
+    Owned<CColladaMaterialLibrary> materials;
+    ISurfaceManager* imageLoader;
     const tmmath::SpaceUnit* unit;
     boost::intrusive_ptr<CModelScene> model;
     SColladaReadState state;

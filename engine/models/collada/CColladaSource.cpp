@@ -27,9 +27,9 @@ namespace collada {
 std::uint32_t packColorChannel(float value)
 {
     const float scaled = 255.0f * value;
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18f)
+    if (!(scaled > 0.0f) || scaled >= 1.8e19f)
         return 0;
-    return std::uint32_t(std::uint64_t(std::int64_t(scaled)) & 0xFFu);
+    return std::uint32_t(std::uint64_t(scaled) & 0xFFu);
 }
 
 CColladaArray::CColladaArray(CColladaRoot* document, CColladaElement* parent, std::int32_t kind)

@@ -26,7 +26,8 @@ public:
 namespace collada {
 
 // One colour channel in 8 bits: 255 × value, truncated and wrapped to its low 8 bits through a
-// 64-bit integer; NaN, infinities and values beyond 64 bits give 0.
+// 64-bit integer (1.5 gives 126); negative values, NaN, infinities and values beyond 64 bits
+// give 0.
 std::uint32_t packColorChannel(float value);
 
 // "float_array", "int_array", "bool_array", "Name_array" and "IDREF_array": the "count"

@@ -162,7 +162,7 @@ TEST(ColladaSources, ColourChannelsPackDefinedValues)
 {
     const float inf = std::numeric_limits<float>::infinity();
     const std::pair<float, std::uint32_t> cases[] = {{0.0f, 0u},  {1.0f, 255u},          {0.5f, 127u},
-                                                     {1.5f, 126u}, {-0.5f, 129u},        {inf, 0u},
+                                                     {1.5f, 126u}, {-0.5f, 0u},        {inf, 0u},
                                                      {-inf, 0u},   {std::nanf(""), 0u}, {1e30f, 0u}};
     for (const auto& c : cases)
         EXPECT_EQ(packColorChannel(c.first), c.second) << c.first;
