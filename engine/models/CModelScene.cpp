@@ -1,6 +1,7 @@
 #include "engine/models/CModelScene.h"
 
 #include "engine/io/tmMath.h"
+#include "engine/models/CModelMaterialSceneNode.h"
 #include "engine/models/CModelMesh.h"
 #include "engine/render/ITexture2d.h"
 #include "engine/scene/CRenderTree.h"
@@ -89,6 +90,12 @@ STextureStream* CModelMaterial::prepareTextureStream(SRenderTreeContext& context
     stream->assign(filled.data(), std::uint32_t(filled.size()));
     textures = stream;
     return textures.get();
+}
+
+CModelMaterialRenderNode* CModelMaterial::getRenderNode() const
+{
+    const CModelMaterialSceneNode* node = sceneNode.load();
+    return node ? node->renderNode() : nullptr;
 }
 
 CModelScene::CModelScene(std::uint32_t materialCapacity, std::uint32_t meshCapacity)

@@ -15,6 +15,7 @@ namespace tme {
 namespace tmrender {
 
 class CModelMesh;
+class CModelMaterialRenderNode;
 class CModelMaterialSceneNode;
 struct SRenderTreeContext;
 
@@ -68,6 +69,8 @@ public:
     // The texture stream, made on the first call that finds surfaces (a surface that gives no
     // texture takes no slot, and is not tried again); null while there are no surfaces.
     STextureStream* prepareTextureStream(SRenderTreeContext& context);
+    // The render node of the material node of the newest instance; null before any instance.
+    CModelMaterialRenderNode* getRenderNode() const;
 
     StreamRef<SColorStream> colors;
     StreamRef<STextureStream> textures;
