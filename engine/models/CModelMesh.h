@@ -13,6 +13,7 @@ namespace tme {
 namespace tmrender {
 
 class CModelPrimitive;
+class ISceneNode;
 
 // A named mesh of a model: its primitives, and what the map needs to place and cull it without
 // its triangles: the footprint (convex hull of the vertices seen from above, counter-clockwise
@@ -31,6 +32,8 @@ public:
     // Indices outside their stream are passed over.
     void computeOutline();
     void setAlwaysVisible() { alwaysVisible = true; }
+    // Appends a mesh scene node of this mesh, with one primitive node per primitive, to `parent`.
+    void createSceneNode(ISceneNode* parent);
     SVertexStream* vertexStream() const { return vertexStream_.get(); }
 
     std::string name;

@@ -42,6 +42,26 @@ void SOwnedPrimitive::setIndices16(std::int32_t type, const std::vector<std::uin
     count = std::uint32_t(values.size());
 }
 
+void SOwnedPrimitive::copyFrom(const CGraphicsPrimitive& other)
+{
+    std::uintptr_t copied = other.data;
+    if (other.indexKind == Indices16) {
+        std::uint16_t* fresh = new std::uint16_t[std::max<std::uint32_t>(other.count, 1)];
+        std::copy(other.indices16(), other.indices16() + other.count, fresh);
+        copied = reinterpret_cast<std::uintptr_t>(fresh);
+    } else if (other.indexKind == Indices32) {
+        std::uint32_t* fresh = new std::uint32_t[std::max<std::uint32_t>(other.count, 1)];
+        std::copy(other.indices32(), other.indices32() + other.count, fresh);
+        copied = reinterpret_cast<std::uintptr_t>(fresh);
+    }
+    FreeIndices();
+    indexKind = other.indexKind;
+    mode = other.mode;
+    data = copied;
+    count = other.count;
+    flags = other.flags;
+}
+
 CModelPrimitive::CModelPrimitive(std::int32_t type, CModelMaterial* material)
     : material(material)
 {

@@ -29,6 +29,8 @@ public:
     void setRange(std::int32_t type, std::uint32_t first, std::uint32_t vertexCount);
     // Kind Indices16 owning a copy of `values`.
     void setIndices16(std::int32_t type, const std::vector<std::uint16_t>& values);
+    // A copy of `other`: its index array copied (kinds 1 and 2), its other words as they are.
+    void copyFrom(const CGraphicsPrimitive& other);
 
 private:
     void FreeIndices();

@@ -15,6 +15,8 @@ namespace tme {
 namespace tmrender {
 
 class CModelMesh;
+class CModelSceneInstance;
+class ISceneNode;
 class CModelMaterialRenderNode;
 class CModelMaterialSceneNode;
 struct SRenderTreeContext;
@@ -32,6 +34,8 @@ public:
     void setMatrix(const float* values);
     // Appends a reference; a null mesh is ignored.
     void attachMesh(CModelMesh* mesh);
+    // Appends an instance of this node (its mesh nodes, then its child instances) to `parent`.
+    void instantiate(ISceneNode* parent);
 
     CModelNode* parent;
     std::vector<boost::intrusive_ptr<CModelNode>> children;
@@ -100,6 +104,9 @@ public:
     void setCurrentNode(CModelNode* node) { currentNode = node; }
     // Moves the cursor to the current node's parent (the scene itself at the top).
     void leaveCurrentNode();
+    // A new placement of the model by `worldMatrix` (16 floats), count 0. The materials' scene
+    // nodes become this instance's. Instances of one model are made one at a time.
+    CModelSceneInstance* createInstance(const float* worldMatrix);
 
     std::vector<boost::intrusive_ptr<CModelMaterial>> materials;
     std::vector<boost::intrusive_ptr<CModelMesh>> meshList;

@@ -127,7 +127,7 @@ CModelMesh* CColladaMesh::buildModelMesh(CModelScene& scene, const char* meshNam
     boost::intrusive_ptr<CModelMesh> mesh(new CModelMesh(meshName, std::uint32_t(primitives.size())));
     const SVertexStream* meshVertices = vertices->buildVertexStream(sources);
     for (const Owned<CColladaPrimitive>& primitive : primitives)
-        mesh->addPrimitive(primitive->buildModelPrimitive(scene, meshVertices, sources, outline));
+        mesh->addPrimitive(primitive->buildModelPrimitive(scene, meshVertices, sources, outline).get());
     mesh->computeOutline();
     scene.addMesh(mesh.get());
     return mesh.get();

@@ -144,18 +144,17 @@ void CColladaPrimitive::readChild(Reader* reader, const char* childName)
     }
 }
 
-CModelPrimitive* CColladaPrimitive::buildModelPrimitive(CModelScene& scene, const SVertexStream* meshVertices,
+boost::intrusive_ptr<CModelPrimitive> CColladaPrimitive::buildModelPrimitive(CModelScene& scene, const SVertexStream* meshVertices,
                                                         const OwnedList<CColladaSource>& sources, bool outline)
 {
-    CModelPrimitive* primitive = new CModelPrimitive(kind, scene.findMaterial(material.c_str()));
-    boost::intrusive_ptr<CModelPrimitive> hold(primitive);
+    boost::intrusive_ptr<CModelPrimitive> primitive(new CModelPrimitive(kind, scene.findMaterial(material.c_str())));
     if (indexLists.empty())
         primitive->setRange(kind, 0, meshVertices ? meshVertices->count : 0);
     else if (kind == Lines || kind == LineStrips)
         BuildGeometry(*primitive, meshVertices, sources, false);
     else if (kind == Triangles || kind == TriStrips || kind == TriFans)
         BuildGeometry(*primitive, meshVertices, sources, outline);
-    return hold.detach();
+    return primitive;
 }
 
 void CColladaPrimitive::BuildGeometry(CModelPrimitive& primitive, const SVertexStream* meshVertices,

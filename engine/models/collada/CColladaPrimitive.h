@@ -2,6 +2,8 @@
 
 #include "engine/models/collada/CColladaSource.h"
 
+#include <boost/intrusive_ptr.hpp>
+
 #include <memory>
 
 namespace tme {
@@ -27,9 +29,9 @@ public:
     void readAttributes(Reader* reader) override;
     void readChild(Reader* reader, const char* childName) override;
 
-    // A new primitive (count 0) with the scene's material named by the symbol; `meshVertices`
-    // is the mesh vertex stream (may be null), `sources` the mesh's sources.
-    CModelPrimitive* buildModelPrimitive(CModelScene& scene, const SVertexStream* meshVertices,
+    // A new primitive with the scene's material named by the symbol; `meshVertices` is the mesh
+    // vertex stream (may be null), `sources` the mesh's sources.
+    boost::intrusive_ptr<CModelPrimitive> buildModelPrimitive(CModelScene& scene, const SVertexStream* meshVertices,
                                          const OwnedList<CColladaSource>& sources, bool outline);
 
     const std::int32_t kind;
