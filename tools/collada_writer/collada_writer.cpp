@@ -97,6 +97,16 @@ void WriteNode(std::ostringstream& out, const Node& node, const Document& docume
     out << "</node>\n";
 }
 
+std::string AmbientOf(const Material& material)
+{
+    if (material.ambient.size() != 4)
+        return std::string();
+    std::ostringstream out;
+    out << "<ambient><color>" << material.ambient[0] << ' ' << material.ambient[1] << ' ' << material.ambient[2] << ' '
+        << material.ambient[3] << "</color></ambient>";
+    return out.str();
+}
+
 void WriteMaterials(std::ostringstream& out, const Document& document)
 {
     if (document.materials.empty())
@@ -105,7 +115,8 @@ void WriteMaterials(std::ostringstream& out, const Document& document)
     for (const Material& material : document.materials)
         out << "<effect id=\"" << material.id << "-fx\"><profile_COMMON><technique sid=\"common\"><lambert>"
             << "<diffuse><color>" << material.rgba[0] << ' ' << material.rgba[1] << ' ' << material.rgba[2] << ' '
-            << material.rgba[3] << "</color></diffuse></lambert></technique></profile_COMMON></effect>\n";
+            << material.rgba[3] << "</color></diffuse>" << AmbientOf(material)
+            << "</lambert></technique></profile_COMMON></effect>\n";
     out << "</library_effects>\n<library_materials>\n";
     for (const Material& material : document.materials)
         out << "<material id=\"" << material.id << "\" name=\"" << material.name << "\"><instance_effect url=\"#"
@@ -161,7 +172,7 @@ std::string write(const Document& document)
 Document house()
 {
     Document document;
-    document.materials.push_back(Material{"walls-material", "walls", {0.8f, 0.7f, 0.6f, 1.0f}});
+    document.materials.push_back(Material{"walls-material", "walls", {0.8f, 0.7f, 0.6f, 1.0f}, {0.2f, 0.2f, 0.2f, 1.0f}});
     Geometry walls = Box("house-walls", 0, 0, 10, 8, 0, 6);
     walls.primitives[0].material = "walls";
     Geometry roof;

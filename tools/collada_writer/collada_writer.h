@@ -56,6 +56,7 @@ struct Material
     std::string id;
     std::string name;
     float rgba[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    std::vector<float> ambient; // four values (the outline colour of a model), or none
 };
 
 struct Document
@@ -79,7 +80,8 @@ struct Document
 std::string write(const Document& document);
 
 // Shapes.
-// A house 10 × 8 m with 6 m walls and a gable roof up to 9 m, Z up, one material "walls".
+// A house 10 × 8 m with 6 m walls and a gable roof up to 9 m, Z up, one material "walls" with a
+// dark ambient colour, which outlines the house.
 Document house();
 // An obelisk on a square base, Y up (its height runs along y), in centimetres (meter 0.01).
 Document monument();
