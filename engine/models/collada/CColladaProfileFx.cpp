@@ -26,6 +26,27 @@ void ReadChannel(Reader* reader, const char* elementName, Handle&& handle)
     }
 }
 
+// The children profiles and techniques share: images, parameters, code and includes. False for
+// any other child.
+bool ReadFxChild(CColladaElement& owner, Reader* reader, const char* childName, OwnedList<CColladaImage>& images,
+                 OwnedList<CColladaNewParamFx>& params, std::vector<SFxInclude>& includes, String& code)
+{
+    if (sameName(childName, "image")) {
+        images.emplace_back(new CColladaImage(owner.root(), &owner));
+        images.back()->read(reader);
+    } else if (sameName(childName, "newparam")) {
+        params.emplace_back(new CColladaNewParamFx(owner.root(), &owner));
+        params.back()->read(reader);
+    } else if (sameName(childName, "code")) {
+        code = readElementText(reader);
+    } else if (sameName(childName, "include")) {
+        includes.emplace_back(reader);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SColorOrTexture::SColorOrTexture(Reader* reader, const char* elementName)
@@ -135,17 +156,9 @@ void CColladaTechniqueFx::readChild(Reader* reader, const char* childName)
         }
     if (sameName(childName, "annotate"))
         annotations.push_back(readNew<CColladaAnnotate>(reader));
-    else if (sameName(childName, "image"))
-        images.push_back(readNew<CColladaImage>(reader));
-    else if (sameName(childName, "newparam"))
-        params.push_back(readNew<CColladaNewParamFx>(reader));
     else if (sameName(childName, "setparam"))
         setParams.push_back(readNew<CColladaSetParamFx>(reader));
-    else if (sameName(childName, "code"))
-        code = readElementText(reader);
-    else if (sameName(childName, "include"))
-        includes.emplace_back(reader);
-    else
+    else if (!ReadFxChild(*this, reader, childName, images, params, includes, code))
         CColladaElementWithExtra::readChild(reader, childName);
 }
 
@@ -167,15 +180,7 @@ void CColladaProfileFx::readChild(Reader* reader, const char* childName)
 {
     if (sameName(childName, "technique"))
         techniques.push_back(readNew<CColladaTechniqueFx>(reader));
-    else if (sameName(childName, "image"))
-        images.push_back(readNew<CColladaImage>(reader));
-    else if (sameName(childName, "newparam"))
-        params.push_back(readNew<CColladaNewParamFx>(reader));
-    else if (sameName(childName, "code"))
-        code = readElementText(reader);
-    else if (sameName(childName, "include"))
-        includes.emplace_back(reader);
-    else
+    else if (!ReadFxChild(*this, reader, childName, images, params, includes, code))
         CColladaElementWithExtra::readChild(reader, childName);
 }
 

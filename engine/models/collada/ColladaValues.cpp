@@ -1,5 +1,7 @@
 #include "engine/models/collada/ColladaValues.h"
 
+#include "engine/data/SharedStream.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -255,14 +257,7 @@ float parseFloatToken(const char*& cursor)
 
 std::int32_t parseIntToken(const char*& cursor)
 {
-    const float value = parseFloatToken(cursor);
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483648.0f)
-        return std::numeric_limits<std::int32_t>::max();
-    if (value <= -2147483648.0f)
-        return std::numeric_limits<std::int32_t>::min();
-    return std::int32_t(value);
+    return stream_truncate_to_int32(parseFloatToken(cursor));
 }
 
 std::uint32_t parseUintToken(const char*& cursor)

@@ -30,9 +30,6 @@ struct SColladaAsset
     String title;
     float unit = 1.0f; // metres per document unit
     std::int32_t upAxis = YUp;
-
-private:
-    void ReadContributor(Reader* reader);
 };
 
 } // namespace collada
