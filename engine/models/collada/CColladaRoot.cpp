@@ -62,6 +62,12 @@ CColladaRoot::~CColladaRoot()
     materials.reset();
     effects.reset();
     images.reset();
+    animations.reset();
+    animationClips.reset();
+    cameras.reset();
+    controllers.reset();
+    forceFields.reset();
+    lights.reset();
 }
 
 void CColladaRoot::readAttributes(Reader* reader)
@@ -86,6 +92,18 @@ void CColladaRoot::readChild(Reader* reader, const char* childName)
         readFirst(reader, images, imageLoader);
     else if (sameName(childName, "library_materials"))
         readFirst(reader, materials);
+    else if (sameName(childName, "library_animations"))
+        readFirst(reader, animations);
+    else if (sameName(childName, "library_animation_clips"))
+        readFirst(reader, animationClips);
+    else if (sameName(childName, "library_cameras"))
+        readFirst(reader, cameras);
+    else if (sameName(childName, "library_controllers"))
+        readFirst(reader, controllers);
+    else if (sameName(childName, "library_force_fields"))
+        readFirst(reader, forceFields);
+    else if (sameName(childName, "library_lights"))
+        readFirst(reader, lights);
     else
         CColladaElementWithExtra::readChild(reader, childName);
 }

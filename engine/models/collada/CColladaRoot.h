@@ -3,6 +3,7 @@
 #include "engine/models/collada/CColladaEffect.h"
 #include "engine/models/collada/CColladaGeometry.h"
 #include "engine/models/collada/CColladaNode.h"
+#include "engine/models/collada/CColladaPeriphery.h"
 #include "engine/models/collada/SColladaReadState.h"
 #include "engine/scene/ViewGeometry.h"
 
@@ -37,8 +38,8 @@ public:
     OwnedList<CColladaInstance> physicsSceneInstances;
 };
 
-// "COLLADA": the document's libraries, read whole before anything is evaluated. Libraries the
-// model does not use are skipped.
+// "COLLADA": the document's libraries (the first of each kind; physics libraries are skipped),
+// read whole before anything is evaluated.
 class CColladaRoot : public CColladaElementWithExtra
 {
 public:
@@ -63,6 +64,12 @@ public:
     Owned<CColladaEffectLibrary> effects;
     Owned<CColladaImageLibrary> images;
     Owned<CColladaMaterialLibrary> materials;
+    Owned<CColladaAnimationLibrary> animations;
+    Owned<CColladaAnimationClipLibrary> animationClips;
+    Owned<CColladaCameraLibrary> cameras;
+    Owned<CColladaControllerLibrary> controllers;
+    Owned<CColladaForceFieldLibrary> forceFields;
+    Owned<CColladaLightLibrary> lights;
     ISurfaceManager* imageLoader;
     const tmmath::SpaceUnit* unit;
     boost::intrusive_ptr<CModelScene> model;
