@@ -169,15 +169,16 @@ std::string write(const Document& document)
     return out.str();
 }
 
-Document house()
+Document house(float width, float depth, float wallHeight, float roofHeight)
 {
     Document document;
     document.materials.push_back(Material{"walls-material", "walls", {0.8f, 0.7f, 0.6f, 1.0f}, {0.2f, 0.2f, 0.2f, 1.0f}});
-    Geometry walls = Box("house-walls", 0, 0, 10, 8, 0, 6);
+    Geometry walls = Box("house-walls", 0, 0, width, depth, 0, wallHeight);
     walls.primitives[0].material = "walls";
     Geometry roof;
     roof.id = "house-roof";
-    roof.positions = {0, 0, 6, 10, 0, 6, 10, 8, 6, 0, 8, 6, 0, 4, 9, 10, 4, 9};
+    const float w = width, d = depth, h = wallHeight, r = roofHeight;
+    roof.positions = {0, 0, h, w, 0, h, w, d, h, 0, d, h, 0, d / 2, r, w, d / 2, r};
     Primitive slopes;
     slopes.material = "walls";
     slopes.lists = {{0, 1, 5, 0, 5, 4, 2, 3, 4, 2, 4, 5, 1, 2, 5, 3, 0, 4}};

@@ -80,9 +80,10 @@ struct Document
 std::string write(const Document& document);
 
 // Shapes.
-// A house 10 × 8 m with 6 m walls and a gable roof up to 9 m, Z up, one material "walls" with a
-// dark ambient colour, which outlines the house.
-Document house();
+// A house `width` × `depth` with walls up to `wallHeight` and a gable roof up to `roofHeight`,
+// Z up, one material "walls" with a dark ambient colour, which outlines the house. By default
+// 10 × 8 m with 6 m walls and a roof up to 9 m.
+Document house(float width = 10, float depth = 8, float wallHeight = 6, float roofHeight = 9);
 // An obelisk on a square base, Y up (its height runs along y), in centimetres (meter 0.01).
 Document monument();
 // A flat grid of `cells` × `cells` squares as one triangle list (two triangles per cell).
