@@ -1,6 +1,7 @@
 #include "engine/models/CModelMesh.h"
 #include "engine/models/CModelPrimitive.h"
 #include "engine/models/CModelScene.h"
+#include "engine/models/CPrimitiveSetWithFlagsSceneNode.h"
 
 #include <gtest/gtest.h>
 
@@ -105,4 +106,16 @@ TEST(ModelMesh, OutlineIsTheConvexHullSeenFromAbove)
     boost::intrusive_ptr<CModelMesh> empty(new CModelMesh("m", 0));
     empty->computeOutline();
     EXPECT_EQ(std::vector<float>(empty->bounds, empty->bounds + 4), (std::vector<float>{largest, largest, -largest, -largest}));
+}
+
+TEST(PrimitiveSetsWithFlags, CarryTheirFlagList)
+{
+    boost::intrusive_ptr<CPrimitiveSetWithFlagsSceneNode> node(new CPrimitiveSetWithFlagsSceneNode);
+    EXPECT_EQ(node->typeCode(), 0x4900113u);
+    EXPECT_TRUE(node->getPrimitiveFlags().empty());
+    node->flags = {1, 0};
+    const IMorphAnimatedSceneNode& morph = *node;
+    EXPECT_EQ(morph.getPrimitiveFlags(), (std::vector<std::uint32_t>{1, 0}));
+    boost::intrusive_ptr<CPrimitiveSetSceneNode> plain(new CPrimitiveSetSceneNode);
+    EXPECT_TRUE(static_cast<const IMorphAnimatedSceneNode&>(*plain).getPrimitiveFlags().empty());
 }
