@@ -3,9 +3,10 @@
 #include "engine/models/CModelPrimitive.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace tme {
 namespace tmrender {
@@ -73,11 +74,25 @@ void CModelMesh::computeOutline()
     const float largest = tmmath::hardfloat::real32_t::Max;
     topZ = 0.0f;
     bottomZ = largest;
-    std::map<float, std::set<float>> columns;
+    // Each x once (0 and −0 alike), with its lowest and highest y.
+    struct Column
+    {
+        float x, lowest, highest;
+    };
+    std::unordered_map<std::uint32_t, Column> byX;
     const auto collect = [&](float x, float y, float z) {
-        columns[x].insert(y);
         topZ = std::max(topZ, z);
         bottomZ = std::min(bottomZ, z);
+        if (std::isnan(x) || std::isnan(y)) // a point that is not a number has no place to sort into
+            return;
+        const float key = x + 0.0f;
+        std::uint32_t bits;
+        std::memcpy(&bits, &key, sizeof bits);
+        const auto found = byX.emplace(bits, Column{key, y, y});
+        if (!found.second) {
+            found.first->second.lowest = std::min(found.first->second.lowest, y);
+            found.first->second.highest = std::max(found.first->second.highest, y);
+        }
     };
     for (const auto& primitive : primitives) {
         if (primitive->geometry)
@@ -85,14 +100,19 @@ void CModelMesh::computeOutline()
         else
             ForEachPosition(primitive->indices, vertexStream_.get(), collect);
     }
+    std::vector<Column> columns;
+    columns.reserve(byX.size());
+    for (const auto& entry : byX)
+        columns.push_back(entry.second);
+    std::sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) { return a.x < b.x; });
 
     outline.clear();
     if (!columns.empty()) {
         std::vector<tmmath::vector2r> upper;
         std::vector<tmmath::vector2r> lower;
-        for (const auto& column : columns) {
-            PushOnChain(upper, tmmath::vector2r{column.first, *column.second.rbegin()}, 1.0f);
-            PushOnChain(lower, tmmath::vector2r{column.first, *column.second.begin()}, -1.0f);
+        for (const Column& column : columns) {
+            PushOnChain(upper, tmmath::vector2r{column.x, column.highest}, 1.0f);
+            PushOnChain(lower, tmmath::vector2r{column.x, column.lowest}, -1.0f);
         }
         if (SamePoint(upper.front(), lower.front()))
             lower.erase(lower.begin());
