@@ -3,6 +3,9 @@
 #include "engine/models/ModelRenderNodes.h"
 #include "engine/render/ITexture2d.h"
 #include "engine/scene/CBRRenderContext.h"
+#include "engine/scene/CRenderTree.h"
+#include "engine/scene/CSysMemSurface.h"
+#include "engine/scene/SRenderTreeContext.h"
 #include "engine/scene/CTransformRenderNode.h"
 #include "tests/engine/support/RecordingRender.h"
 
@@ -164,4 +167,27 @@ TEST(ModelMaterialNodes, AppearanceStepsLendTheRenderNode)
     node.reset();
     EXPECT_EQ(material->sceneNode.load(), nullptr);
     EXPECT_EQ(material->getRenderNode(), nullptr);
+}
+
+TEST(ModelMaterialNodes, TexturesAreMadeOnceFromTheSurfacesThatGiveThem)
+{
+    boost::intrusive_ptr<CModelMaterial> material(new CModelMaterial("m"));
+    CRenderTree software(nullptr, false);
+    SRenderTreeContext context;
+    context.renderTree = &software;
+    EXPECT_EQ(material->prepareTextureStream(context), nullptr); // no surfaces: nothing made
+    EXPECT_FALSE(material->textures);
+
+    material->surfaces.append(new CSysMemSurface(SF_L8, tmmath::vector2i{2, 2}, 0u), "a");
+    material->surfaces.append(nullptr, "missing");
+    material->surfaces.append(new CSysMemSurface(SF_L8, tmmath::vector2i{2, 2}, 0u), "c");
+    STextureStream* textures = material->prepareTextureStream(context);
+    ASSERT_NE(textures, nullptr);
+    EXPECT_EQ(textures->count, 2u);
+    EXPECT_EQ(material->prepareTextureStream(context), textures);
+
+    // A material node hands them to its render node once.
+    boost::intrusive_ptr<CModelMaterialSceneNode> node(new CModelMaterialSceneNode(material.get()));
+    node->prepareTextures(context);
+    EXPECT_EQ(node->renderNode()->getTextureStream(), textures);
 }
