@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <tuple>
 
 namespace tme {
 namespace tmrender {
@@ -72,15 +71,23 @@ std::unique_ptr<SOwnedPrimitive> buildOutlineIndices(std::int32_t mode, const st
     const std::uint32_t n = std::uint32_t(indices.size());
     if (n == 0 || (mode != 4 && mode != 5 && mode != 6))
         return nullptr;
-    // (key, first position, second position) per edge occurrence, in triangle order.
-    std::vector<std::tuple<std::uint64_t, std::uint32_t, std::uint32_t>> edges;
+    // One entry per edge occurrence: its key, its place in triangle order and its two positions
+    // (below 65,536, as a list holds no more values).
+    struct EdgeUse
+    {
+        std::uint64_t key;
+        std::uint32_t order;
+        std::uint16_t first, second;
+    };
+    std::vector<EdgeUse> edges;
+    edges.reserve(std::size_t(n) * 3);
     const auto addTriangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         const std::uint32_t corners[3][2] = {{a, b}, {b, c}, {c, a}};
         for (const auto& edge : corners) {
             const std::uint32_t first = indices[edge[0]];
             const std::uint32_t second = indices[edge[1]];
             const std::uint64_t key = std::uint64_t(std::min(first, second)) << 32 | std::max(first, second);
-            edges.emplace_back(key, edge[0], edge[1]);
+            edges.push_back(EdgeUse{key, std::uint32_t(edges.size()), std::uint16_t(edge[0]), std::uint16_t(edge[1])});
         }
     };
     if (mode == 4)
@@ -92,17 +99,18 @@ std::unique_ptr<SOwnedPrimitive> buildOutlineIndices(std::int32_t mode, const st
     else
         for (std::uint32_t t = 1; t + 1 < n; ++t)
             addTriangle(0, t, t + 1);
-    // Sorting keeps each key's first occurrence first; an edge used once is an outer edge.
-    std::stable_sort(edges.begin(), edges.end(),
-                     [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+    // Sorted by key, each key's first occurrence first; an edge used once is an outer edge.
+    std::sort(edges.begin(), edges.end(), [](const EdgeUse& a, const EdgeUse& b) {
+        return a.key < b.key || (a.key == b.key && a.order < b.order);
+    });
     std::vector<std::uint16_t> output;
     for (std::size_t i = 0; i < edges.size();) {
         std::size_t j = i + 1;
-        while (j < edges.size() && std::get<0>(edges[j]) == std::get<0>(edges[i]))
+        while (j < edges.size() && edges[j].key == edges[i].key)
             ++j;
         if (j == i + 1) {
-            output.push_back(std::uint16_t(std::get<1>(edges[i])));
-            output.push_back(std::uint16_t(std::get<2>(edges[i])));
+            output.push_back(edges[i].first);
+            output.push_back(edges[i].second);
         }
         i = j;
     }
