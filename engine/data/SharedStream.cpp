@@ -12,6 +12,17 @@
 namespace tme {
 namespace tmrender {
 
+std::int32_t stream_truncate_to_int32(float value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 2147483648.0f)
+        return std::numeric_limits<std::int32_t>::max();
+    if (value <= -2147483648.0f)
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
 namespace {
 
 // The bytes of `count` elements of `elementSize`; a stream is uploaded as one block whose size is
@@ -22,18 +33,6 @@ std::size_t stream_bytes(std::uint32_t count, std::uint64_t elementSize, const c
     if (bytes > std::numeric_limits<std::uint32_t>::max())
         throw std::runtime_error(std::string(operation) + ": size overflow");
     return std::size_t(bytes);
-}
-
-// Truncation toward zero into 32 bits, saturating at the limits; NaN gives 0.
-std::int32_t stream_truncate_to_int32(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483648.0f)
-        return std::numeric_limits<std::int32_t>::max();
-    if (value <= -2147483648.0f)
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
 }
 
 template <typename T>

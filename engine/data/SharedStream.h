@@ -49,6 +49,9 @@ inline void intrusive_ptr_release(const SharedStream* stream)
     stream->drop();
 }
 
+// Truncation toward zero into 32 bits, saturating at the limits; NaN gives 0.
+std::int32_t stream_truncate_to_int32(float value);
+
 // A counted reference to a stream; null allowed.
 template <typename T>
 using StreamRef = boost::intrusive_ptr<T>;

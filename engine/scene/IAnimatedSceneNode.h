@@ -95,6 +95,8 @@ public:
     virtual void setMorphPrimitives(IMorphPrimitiveProvider* provider) = 0;
     // The node's own animation parameters (height, level or direction); empty for none.
     virtual std::vector<float> getMorphParameters() = 0;
+    // The flag values of the node's primitives (a copy); empty for none.
+    virtual std::vector<std::uint32_t> getPrimitiveFlags() const { return {}; }
 };
 
 } // namespace tmrender

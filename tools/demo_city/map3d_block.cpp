@@ -1,3 +1,4 @@
+#include "tools/collada_writer/collada_writer.h"
 #include "tools/datafile_builder/map_data_writer.h"
 #include "tools/demo_city/city_layout.h"
 #include "tools/demo_city/city_plan.h"
@@ -377,20 +378,14 @@ void references_view_settings(const std::vector<md::block_layer>& layers, std::s
     project = xml.str();
 }
 
-// "objects.xml" and one placeholder model, standing for the parts of every tenth building.
+// "objects.xml" and one model, a house from the COLLADA writer, standing for the parts of every
+// tenth building.
 // `buildings` is the buildings layer as the block stores it: its objects are numbered in leaf
 // order, and each part's original is its building's number less one.
 db::bytes models_block(const city_plan& plan, const md::block_layer& buildings)
 {
-    const std::string model =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?><COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" "
-        "version=\"1.4.1\"><asset><unit meter=\"1\"/><up_axis>Z_UP</up_axis></asset><library_geometries>"
-        "<geometry id=\"box\"><mesh><source id=\"box-p\"><float_array id=\"box-a\" count=\"12\">0 0 0 1 0 0 1 1 0 0 1 0"
-        "</float_array><technique_common><accessor source=\"#box-a\" count=\"4\" stride=\"3\"><param name=\"X\" "
-        "type=\"float\"/><param name=\"Y\" type=\"float\"/><param name=\"Z\" type=\"float\"/></accessor>"
-        "</technique_common></source><vertices id=\"box-v\"><input semantic=\"POSITION\" source=\"#box-p\"/>"
-        "</vertices><triangles count=\"2\"><input semantic=\"VERTEX\" source=\"#box-v\" offset=\"0\"/><p>0 1 2 0 2 3"
-        "</p></triangles></mesh></geometry></library_geometries><scene/></COLLADA>";
+    // A unit house: the building's matrix stretches it over the footprint and to its height.
+    const std::string model = collada_writer::write(collada_writer::house(1, 1, 0.7f, 1));
     std::map<std::uint32_t, std::vector<std::uint32_t>> objects_of;
     std::uint32_t object = 0;
     for (const md::block_leaf& leaf : buildings.sublayers.at(0).leaves)
@@ -404,11 +399,11 @@ db::bytes models_block(const city_plan& plan, const md::block_layer& buildings)
             << foot.max_y - foot.min_y << " 0 " << foot.min_y << " 0 0 " << to_map_units(12) << " 0 0 0 0 1"
             << "</matrix><parts>";
         for (const std::uint32_t part : objects_of[b])
-            xml << "<part layer_id=\"1\" object_id=\"" << part << "\" model=\"models/box.dae\"/>";
+            xml << "<part layer_id=\"1\" object_id=\"" << part << "\" model=\"models/house.dae\"/>";
         xml << "</parts></building>";
     }
     xml << "</buildings>";
-    return md::packed_files({{"objects.xml", xml.str()}, {"models/box.dae", model}});
+    return md::packed_files({{"objects.xml", xml.str()}, {"models/house.dae", model}});
 }
 
 // The style of every sublayer ("layer.sublayer", as the view settings name it) and the

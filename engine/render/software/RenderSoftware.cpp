@@ -8,6 +8,7 @@
 #include "engine/render/software/CBRRasterDrawer.h"
 #include "engine/render/software/CBRRasterizer.h"
 #include "engine/render/software/CornerFill.h"
+#include "engine/render/software/TransformStream.h"
 #include "engine/render/software/WideLine.h"
 
 #include <cmath>
@@ -137,6 +138,21 @@ void drawPrimitive(const CPrimitiveRenderNode& node, CBRContext& context, const 
 
 } // namespace
 
+void transformStream(CBRVertexShader& stage, const SVertexStream& stream, bool affine)
+{
+    const bool hasZ = (stream.format & VertexHasZ) != 0;
+    const std::uint32_t n = stream.count;
+    stage.reserveRecords(n);
+    if (affine && hasZ)
+        transformVertices<true, true>(stage, stream.data, n, stream.stride);
+    else if (affine)
+        transformVertices<true, false>(stage, stream.data, n, stream.stride);
+    else if (hasZ)
+        transformVertices<false, true>(stage, stream.data, n, stream.stride);
+    else
+        transformVertices<false, false>(stage, stream.data, n, stream.stride);
+}
+
 void CVertexRenderNode::renderSoftware(CBRContext* context)
 {
     if (!context || !stream || !stream->data || stream->count == 0)
@@ -148,16 +164,8 @@ void CVertexRenderNode::renderSoftware(CBRContext* context)
     const bool hasZ = (stream->format & VertexHasZ) != 0;
     const std::uint32_t n = stream->count;
     stage.cullMode = hasZ ? cullMode : 0;
-    stage.reserveRecords(n);
     const bool affine = context->affine != 0;
-    if (affine && hasZ)
-        transformVertices<true, true>(stage, stream->data, n, stream->stride);
-    else if (affine)
-        transformVertices<true, false>(stage, stream->data, n, stream->stride);
-    else if (hasZ)
-        transformVertices<false, true>(stage, stream->data, n, stream->stride);
-    else
-        transformVertices<false, false>(stage, stream->data, n, stream->stride);
+    transformStream(stage, *stream, affine);
 
     PassSettings pass;
     pass.lineWidth = std::uint32_t(context->lineWidth);

@@ -222,10 +222,10 @@ TEST(DemoCityMap, ModelsBlockHoldsTheDescriptionAndItsModel)
     const demo_map city = open_demo_map(2);
     const auto files = unpack(city.models);
     ASSERT_EQ(files.count("objects.xml"), 1u);
-    ASSERT_EQ(files.count("models/box.dae"), 1u);
+    ASSERT_EQ(files.count("models/house.dae"), 1u);
     const std::string& objects = files.at("objects.xml");
     EXPECT_NE(objects.find("<part layer_id=\"1\""), std::string::npos);
-    EXPECT_NE(objects.find("model=\"models/box.dae\""), std::string::npos);
+    EXPECT_NE(objects.find("model=\"models/house.dae\""), std::string::npos);
 }
 
 } // namespace

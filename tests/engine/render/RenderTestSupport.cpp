@@ -87,13 +87,18 @@ void EntryFrame::setMatrix(const float columnMajor[16])
     context.setUp(*frame, matrix, context.affine);
 }
 
+QImage planeImage(const CBRFrameBuffer& frame)
+{
+    QImage image(frame.planeWidth, frame.planeHeight, QImage::Format_ARGB32);
+    for (int row = 0; row < frame.planeHeight; ++row)
+        std::memcpy(image.scanLine(row), frame.colourPlane + std::size_t(row) * std::size_t(frame.planeWidth),
+                    std::size_t(frame.planeWidth) * 4);
+    return image;
+}
+
 QImage EntryFrame::image() const
 {
-    QImage image(frame->planeWidth, frame->planeHeight, QImage::Format_ARGB32);
-    for (int row = 0; row < frame->planeHeight; ++row)
-        std::memcpy(image.scanLine(row), frame->colourPlane + std::size_t(row) * std::size_t(frame->planeWidth),
-                    std::size_t(frame->planeWidth) * 4);
-    return image;
+    return planeImage(*frame);
 }
 
 int EntryFrame::changed(std::uint32_t ground) const
@@ -103,7 +108,12 @@ int EntryFrame::changed(std::uint32_t ground) const
 
 QString compareGolden(const QImage& image, const QString& name)
 {
-    const QString path = QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/engine/render/golden/") + name + ".png";
+    return compareImageFile(image, QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/engine/render/golden/") + name + ".png",
+                            QCoreApplication::applicationDirPath() + "/" + name);
+}
+
+QString compareImageFile(const QImage& image, const QString& path, const QString& base)
+{
     if (qEnvironmentVariableIntValue("QZ_UPDATE_GOLDEN") == 1) {
         QDir().mkpath(QFileInfo(path).path());
         return image.save(path, "PNG") ? QString() : "cannot write " + path;
@@ -127,7 +137,7 @@ QString compareGolden(const QImage& image, const QString& name)
     }
     if (differing == 0)
         return QString();
-    const QString base = QCoreApplication::applicationDirPath() + "/" + name;
+    QDir().mkpath(QFileInfo(base).path());
     image.save(base + ".actual.png", "PNG");
     diff.save(base + ".diff.png", "PNG");
     return QString("%1 pixels differ from %2; see %3.diff.png").arg(differing).arg(path, base);

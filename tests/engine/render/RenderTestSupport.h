@@ -126,6 +126,11 @@ public:
 // rewrites the file. On a difference, writes <name>.actual.png and <name>.diff.png next to the
 // test binary and answers a message.
 QString compareGolden(const QImage& image, const QString& name);
+// The same against the PNG at `goldenPath`, writing <outputBase>.actual.png and .diff.png on a
+// difference.
+QString compareImageFile(const QImage& image, const QString& goldenPath, const QString& outputBase);
+// The colour plane of a frame, margin included, as ARGB words.
+QImage planeImage(const CBRFrameBuffer& frame);
 
 // The centre-rule oracle of a triangle fill: 1 drawn, 0 not, -1 too close to an edge to say
 // (within the slope rounding of the fixed-point walk). Screen positions as floats.
