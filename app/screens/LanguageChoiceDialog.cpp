@@ -2,7 +2,7 @@
 
 #include "core/localisation/Localisation.h"
 #include "core/resources/ResolvePath.h"
-#include "ui/framework/DialogButton.h"
+#include "ui/manager/DialogButton.h"
 
 #include <QDir>
 #include <QFileInfo>

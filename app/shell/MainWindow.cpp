@@ -14,15 +14,15 @@
 #include "location/device/IInputDevices.h"
 #include "network/update/ICityLoadFrame.h"
 #include "network/update/IUpdateNotifier.h"
-#include "statistics/Actions.h"
+#include "core/services/Actions.h"
 #include "system/build/AppConstants.h"
 #include "system/build/BuildInfo.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/logging/Logger.h"
 #include "system/registry/Resolve.h"
 #include "system/strings/UIString.h"
-#include "ui/framework/HtmlDialog.h"
-#include "ui/framework/MainSceneViewManager.h"
+#include "ui/manager/HtmlDialog.h"
+#include "ui/manager/MainSceneViewManager.h"
 
 #include <QApplication>
 #include <QEvent>

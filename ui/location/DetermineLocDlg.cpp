@@ -4,7 +4,7 @@
 #include "location/position/ISatelliteLocatorInformation.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
-#include "ui/framework/GlassDlg.h"
+#include "ui/manager/GlassDlg.h"
 #include "ui/framework/IScreenManager.h"
 
 namespace Location {

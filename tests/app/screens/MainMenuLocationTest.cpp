@@ -8,7 +8,7 @@
 #include "tests/core/settings/SettingsFixture.h"
 #include "tests/support/WaitForEvents.h"
 #include "tools/nmea_writer/nmea_writer.h"
-#include "ui/framework/MainSceneViewManager.h"
+#include "ui/manager/MainSceneViewManager.h"
 
 #include <QDateTime>
 #include <QFile>

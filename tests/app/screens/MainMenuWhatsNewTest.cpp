@@ -3,8 +3,8 @@
 #include "core/services/WhatsNewController.h"
 #include "system/registry/Resolve.h"
 #include "tests/core/settings/SettingsFixture.h"
-#include "ui/framework/HtmlFrame.h"
-#include "ui/framework/MainSceneViewManager.h"
+#include "ui/manager/HtmlFrame.h"
+#include "ui/manager/MainSceneViewManager.h"
 
 #include <QCoreApplication>
 #include <QWidget>

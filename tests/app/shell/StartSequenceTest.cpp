@@ -7,12 +7,12 @@
 #include "core/settings/StaticEntry.h"
 #include "network/update/ICityLoadFrame.h"
 #include "network/update/IUpdateNotifier.h"
-#include "statistics/Actions.h"
+#include "core/services/Actions.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 #include "tests/core/settings/SettingsFixture.h"
-#include "ui/framework/HtmlDialog.h"
-#include "ui/framework/MainSceneViewManager.h"
+#include "ui/manager/HtmlDialog.h"
+#include "ui/manager/MainSceneViewManager.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -23,8 +23,8 @@ namespace {
 
 struct RecordedAction
 {
-    int action;
-    QString group;
+    int group;
+    QString action;
     QMap<QString, QString> parameters;
 };
 
@@ -38,9 +38,9 @@ public:
         RegisterComponent();
         System::ComponentPrivate::RegisterInterface<Statistics::IStatisticsCollector>(this);
     }
-    bool RecordAction(int action, const QString& group, const QMap<QString, QString>& parameters, bool) override
+    bool RecordAction(int group, const QString& action, const QMap<QString, QString>& parameters, bool) override
     {
-        actions.push_back({action, group, parameters});
+        actions.push_back({group, action, parameters});
         return true;
     }
     std::vector<RecordedAction> actions;
@@ -147,8 +147,8 @@ TEST_F(StartSequenceTest, AcceptStoresTheLengthAndRecordsTheAction)
     window.LicenseAccepted();
     EXPECT_EQ(StoredAgreement(), MainWindow::AgreementLength());
     ASSERT_EQ(collector_->actions.size(), 1u);
-    EXPECT_EQ(collector_->actions[0].action, 1);
-    EXPECT_EQ(collector_->actions[0].group, QStringLiteral("License"));
+    EXPECT_EQ(collector_->actions[0].group, 1);
+    EXPECT_EQ(collector_->actions[0].action, QStringLiteral("License"));
     EXPECT_EQ(collector_->actions[0].parameters.value(QStringLiteral("accepted")), QStringLiteral("yes"));
     EXPECT_FALSE(MainWindow::IsAgreementNeeded());
 }

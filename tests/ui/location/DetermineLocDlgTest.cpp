@@ -1,8 +1,8 @@
 // The determine-location dialog: answers at once with a good fix, waits in a dialog otherwise.
 #include "system/registry/Resolve.h"
 #include "tests/ui/location/LocationUiFakes.h"
-#include "ui/framework/GlassDlg.h"
-#include "ui/framework/ModalDialogFrame.h"
+#include "ui/manager/GlassDlg.h"
+#include "ui/manager/ModalDialogFrame.h"
 #include "ui/location/DetermineLocDlg.h"
 
 #include <gtest/gtest.h>

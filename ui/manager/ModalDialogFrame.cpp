@@ -1,6 +1,6 @@
-#include "ui/framework/ModalDialogFrame.h"
+#include "ui/manager/ModalDialogFrame.h"
 
-#include "ui/framework/ModalDialogBase.h"
+#include "ui/manager/ModalDialogBase.h"
 
 #include <QFontMetrics>
 #include <QGraphicsSceneMouseEvent>

@@ -4,9 +4,9 @@
 #include "system/registry/Resolve.h"
 #include "ui/framework/FrameContext.h"
 #include "ui/widgets/GraphicsListBaseWidget.h"
-#include "ui/framework/HtmlDialog.h"
-#include "ui/framework/HtmlFrame.h"
-#include "ui/framework/MainSceneViewManager.h"
+#include "ui/manager/HtmlDialog.h"
+#include "ui/manager/HtmlFrame.h"
+#include "ui/manager/MainSceneViewManager.h"
 #include "ui/framework/ScreenFrame.h"
 
 #include <QCoreApplication>

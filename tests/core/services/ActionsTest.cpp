@@ -1,5 +1,5 @@
 // Usage actions reach the collector only when the application declares them.
-#include "statistics/Actions.h"
+#include "core/services/Actions.h"
 #include "tests/core/settings/SettingsFakes.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@ class RecordingCollector : public TestSupport::FakeComponent<Statistics::IStatis
 {
 public:
     RecordingCollector() : FakeComponent("StatisticsCollector") {}
-    bool RecordAction(int action, const QString& group, const QMap<QString, QString>&, bool) override
+    bool RecordAction(int group, const QString& action, const QMap<QString, QString>&, bool) override
     {
-        recorded.push_back(QString::number(action) + QLatin1Char(':') + group);
+        recorded.push_back(QString::number(group) + QLatin1Char(':') + action);
         return true;
     }
     std::vector<QString> recorded;
@@ -26,8 +26,8 @@ TEST(StatisticsActions, DeclaredActionsAreRecordedOthersDropped)
     const auto holder = System::MakeComponentHolder(collector);
     struct Case
     {
-        int action;
-        const char* group;
+        int group;
+        const char* action;
         bool recorded;
     };
     const Case cases[] = {
@@ -35,12 +35,14 @@ TEST(StatisticsActions, DeclaredActionsAreRecordedOthersDropped)
         {3, "HappyNewYear", true},   // the New Year greeting
         {3, "License", false},
         {2, "HappyNewYear", false},
+        {0, "SettingsFrame", true},   // every frame switch is recorded by the frame's name
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.group);
-        EXPECT_EQ(Statistics::Actions::AddAction(c.action, QLatin1String(c.group), {}, false), c.recorded);
+        SCOPED_TRACE(c.action);
+        EXPECT_EQ(Statistics::Actions::AddAction(c.group, QLatin1String(c.action), {}, false), c.recorded);
     }
-    EXPECT_EQ(collector->recorded, (std::vector<QString>{QStringLiteral("1:License"), QStringLiteral("3:HappyNewYear")}));
+    EXPECT_EQ(collector->recorded, (std::vector<QString>{QStringLiteral("1:License"), QStringLiteral("3:HappyNewYear"),
+                                                         QStringLiteral("0:SettingsFrame")}));
 }
 
 } // namespace

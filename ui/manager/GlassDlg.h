@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/ModalDialogBase.h"
+#include "ui/manager/ModalDialogBase.h"
 
 #include <QPointer>
 

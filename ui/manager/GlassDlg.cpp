@@ -1,4 +1,4 @@
-#include "ui/framework/GlassDlg.h"
+#include "ui/manager/GlassDlg.h"
 
 #include <QGraphicsTextItem>
 #include <QGraphicsWidget>

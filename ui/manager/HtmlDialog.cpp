@@ -1,6 +1,6 @@
-#include "ui/framework/HtmlDialog.h"
+#include "ui/manager/HtmlDialog.h"
 
-#include "ui/framework/DialogButton.h"
+#include "ui/manager/DialogButton.h"
 
 #include <QFile>
 #include <QFrame>

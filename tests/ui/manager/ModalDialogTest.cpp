@@ -1,8 +1,8 @@
 // The modal dialog base: button handling, closing and the frame the screen manager shows.
 #include "system/registry/ComponentRegistry.h"
-#include "ui/framework/MainSceneViewManager.h"
-#include "ui/framework/ModalDialogBase.h"
-#include "ui/framework/ModalDialogFrame.h"
+#include "ui/manager/MainSceneViewManager.h"
+#include "ui/manager/ModalDialogBase.h"
+#include "ui/manager/ModalDialogFrame.h"
 #include "ui/widgets/QGraphicsVortWidget.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "ui/framework/MainSceneViewManager.h"
+#include "ui/manager/MainSceneViewManager.h"
 
 #include "system/registry/ComponentRegistry.h"
 #include "system/logging/Logger.h"

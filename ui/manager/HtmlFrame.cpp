@@ -1,4 +1,4 @@
-#include "ui/framework/HtmlFrame.h"
+#include "ui/manager/HtmlFrame.h"
 
 #include "system/logging/Logger.h"
 #include "system/registry/ComponentRegistry.h"

@@ -1,7 +1,7 @@
-#include "ui/framework/ModalDialogBase.h"
+#include "ui/manager/ModalDialogBase.h"
 
 #include "core/settings/Theme.h"
-#include "ui/framework/ModalDialogFrame.h"
+#include "ui/manager/ModalDialogFrame.h"
 
 #include <QGraphicsScene>
 
