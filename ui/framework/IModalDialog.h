@@ -21,6 +21,8 @@ public:
     virtual QGraphicsWidget* GetDialogWidget() = 0;
 };
 
+using IModalDialogPtr = boost::shared_ptr<IModalDialog>;
+
 // A graphics item that deletes itself in its own time (for example after an animation).
 class DeferredDeleter
 {

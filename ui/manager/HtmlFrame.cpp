@@ -6,6 +6,7 @@
 #include "ui/framework/IScreenManager.h"
 
 #include <QFile>
+#include "ui/widgets/QGraphicsVortWidget.h"
 #include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -28,41 +29,55 @@ bool LoadTextViaQFile(const QString& path, QString& text)
 }
 
 HtmlFrame::HtmlFrame()
-    : ScreenFrame("HtmlFrame", QString())
+    : ScreenFrame("HtmlFrame")
     , caption_(QStringLiteral("HtmlFrame"))
 {
 }
 
+HtmlFrame::~HtmlFrame()
+{
+    delete widget_.data();
+}
+
 void HtmlFrame::Register()
 {
-    RegisterComponent();
-    RegisterNames("html_frame");
+    ScreenFrame::Register();
     System::ComponentPrivate::RegisterInterface<IHtmlFrame>(this);
 }
 
-void HtmlFrame::SetHtml(const QString& html)
+System::AnimationSettings HtmlFrame::GetAnimationSettings()
 {
-    html_ = html;
-    richText_ = true;
-    ShowContent();
+    System::AnimationSettings settings = ScreenFrame::GetAnimationSettings();
+    settings.keepContextPanel = 1;
+    return settings;
 }
 
-void HtmlFrame::ShowHtmlFile(const System::UIString& caption, const QString& path, bool, bool richText, bool modal)
+void HtmlFrame::ShowFile(const System::UIString& caption, const QString& path, bool, bool richText, bool modally)
 {
     QString text;
     LoadTextViaQFile(path, text);
+    Open(caption, text, richText, modally);
+}
+
+void HtmlFrame::ShowText(const System::UIString& caption, const System::UIString& text, bool, bool richText,
+                         bool modally)
+{
+    Open(caption, text.toString(), richText, modally);
+}
+
+void HtmlFrame::Open(const System::UIString& caption, const QString& text, bool richText, bool modally)
+{
     caption_ = caption;
-    html_ = text;
+    text_ = text;
     richText_ = richText;
     ShowContent();
-
-    const auto self = System::ResolveById<System::IScreenFrame>(GetId());
+    const auto self = GetId() ? System::ResolveById<System::IScreenFrame>(GetId()) : System::IScreenFramePtr();
     const auto screens = Resolve<System::IScreenManager>();
     if (!self || !screens)
         return;
     const System::IFrameContextPtr context = System::MakeFrameContext();
-    if (modal)
-        context->values["__open_modally"] = true;
+    if (modally)
+        context->parameters["__open_modally"] = true;
     screens->ShowScreenFrame(self, context, 1, QVariant());
 }
 
@@ -73,14 +88,17 @@ void HtmlFrame::ShowContent()
     if (!browser_)
         return;
     if (richText_)
-        browser_->setHtml(html_);
+        browser_->setHtml(text_);
     else
-        browser_->setPlainText(html_);
+        browser_->setPlainText(text_);
 }
 
-QWidget* HtmlFrame::CreateWidget()
+QGraphicsWidget* HtmlFrame::GetWidget()
 {
+    if (widget_)
+        return widget_.data();
     auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("HtmlFrame"));
     auto* layout = new QVBoxLayout(page);
     captionLabel_ = new QLabel(page);
     captionLabel_->setObjectName(QStringLiteral("title"));
@@ -89,6 +107,8 @@ QWidget* HtmlFrame::CreateWidget()
     browser_ = new QTextBrowser(page);
     browser_->setOpenLinks(false);
     layout->addWidget(browser_, 1);
+    widget_ = new GraphicsProxyPage;
+    widget_->setWidget(page);
     ShowContent();
-    return page;
+    return widget_.data();
 }

@@ -4,6 +4,9 @@
 #include "system/strings/UIString.h"
 #include "ui/framework/ScreenFrame.h"
 
+#include <QPointer>
+
+class GraphicsProxyPage;
 class QLabel;
 class QTextBrowser;
 
@@ -12,36 +15,36 @@ class QTextBrowser;
 // when the file cannot be opened).
 bool LoadTextViaQFile(const QString& path, QString& text);
 
-// The screen that shows a page of text (component name "HtmlFrame", published as "html_frame"
-// and as IHtmlFrame). GUI thread only.
+// The screen that shows a long text (component name "HtmlFrame", reached through IHtmlFrame);
+// it opens itself. GUI thread only.
 class HtmlFrame : public System::ScreenFrame, public IHtmlFrame
 {
     Q_OBJECT
     Q_INTERFACES(IHtmlFrame)
 public:
     HtmlFrame();
+    ~HtmlFrame() override;
 
     void Register() override;
-    // Replaces the page's rich text (shown once the frame's widget exists).
-    void SetHtml(const QString& html);
-    QString Html() const { return html_; }
-    const System::UIString& Caption() const { return caption_; }
+    System::UIString GetCaption() override { return caption_; }
+    QGraphicsWidget* GetWidget() override;
+    System::AnimationSettings GetAnimationSettings() override;
 
-    // Reads the file and switches the screen manager to this frame under `caption`; rich text
-    // is shown as HTML, other text as plain lines. `modal` marks the switch's context with
-    // "__open_modally". Nothing is shown without a screen manager.
-    void ShowHtmlFile(const System::UIString& caption, const QString& path, bool splitIntoParagraphs, bool richText,
-                      bool modal) override;
+    QString Text() const { return text_; }
 
-protected:
-    QWidget* CreateWidget() override;
+    void ShowFile(const System::UIString& caption, const QString& path, bool splitIntoParagraphs, bool richText,
+                  bool modally) override;
+    void ShowText(const System::UIString& caption, const System::UIString& text, bool splitIntoParagraphs,
+                  bool richText, bool modally) override;
 
 private:
+    void Open(const System::UIString& caption, const QString& text, bool richText, bool modally);
     void ShowContent();
 
     System::UIString caption_;
-    QString html_;
+    QString text_;
     bool richText_ = true;
+    QPointer<GraphicsProxyPage> widget_;
     QLabel* captionLabel_ = nullptr;    // owned by the frame's widget
     QTextBrowser* browser_ = nullptr;   // owned by the frame's widget
 };

@@ -40,3 +40,5 @@ void QGraphicsVortWidget::ApplyTheme(QGraphicsWidget* widget)
 {
     Core::Theme::ApplyWidgetStyle(widget, false);
 }
+
+GraphicsProxyPage::GraphicsProxyPage(QGraphicsItem* parent) : QGraphicsProxyWidget(parent) {}

@@ -7,6 +7,7 @@
 #include "ui/manager/MainSceneViewManager.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -26,19 +27,24 @@ protected:
         Add(new MainMenuFrame);
         html_ = Add(new HtmlFrame);
         Add(new Core::WhatsNewController);
-        manager_->SetMainMenuFrameId("main_menu_frame");
+        manager_->SetMainMenuFrameName("main_menu_frame");
+        Resolve<System::IScreenManager>();   // builds the view
+        manager_->setDefaultAnimationPeriod(0);
     }
     void TearDown() override
     {
         SettingsComponentHome::TearDown();
         host_.reset();
     }
-    // Shows the main menu and lets the event loop run the menu's check.
+    // Shows the main menu and lets the event loop run the menu's check and the switches it asks for.
     void ShowMainMenu()
     {
-        manager_->ShowMainMenu(false);
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        manager_->ShowScreenFrame(System::ResolveByName<System::IScreenFrame>("main_menu_frame"),
+                                  System::IFrameContextPtr(), 1, QVariant());
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(2);
+        }
     }
     bool HtmlFrameShown() { return manager_->GetCurrentFrame().get() == static_cast<System::IScreenFrame*>(html_); }
 
@@ -51,7 +57,7 @@ TEST_F(MainMenuWhatsNewTest, PageAppearsOnTheFirstMainMenuOfAVersionOnly)
 {
     ShowMainMenu();
     EXPECT_TRUE(HtmlFrameShown());
-    EXPECT_EQ(html_->Caption().toString(), QStringLiteral("What's New"));
+    EXPECT_EQ(html_->GetCaption().toString(), QStringLiteral("What's New"));
 
     ShowMainMenu();
     EXPECT_FALSE(HtmlFrameShown());

@@ -82,7 +82,7 @@ protected:
     AuthorizedService* service_ = new AuthorizedService;
     TestSupport::FakeScreenManager* manager_ = new TestSupport::FakeScreenManager;
     TestSupport::FakeLocator* locator_ = new TestSupport::FakeLocator;
-    TestSupport::FakeScreenFrame* settingsFrame_ = new TestSupport::FakeScreenFrame("nav_settings_frame");
+    TestSupport::TestFrame* settingsFrame_ = new TestSupport::TestFrame({"nav_settings_frame"});
     Location::DetermineLocDlg* dialog_ = new Location::DetermineLocDlg;
     std::vector<boost::shared_ptr<System::ComponentHolder>> holders_;
     std::vector<std::pair<bool, int>> closed_;

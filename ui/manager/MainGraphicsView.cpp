@@ -1,0 +1,176 @@
+// The screen manager's view, its layout, the frame rectangle and the stand-in dialog stack.
+#include "ui/manager/MainGraphicsView.h"
+
+#include "core/common/IDataFile.h"
+#include "core/settings/Theme.h"
+#include "location/device/IInputDevices.h"
+#include "system/registry/Resolve.h"
+#include "ui/framework/ScreenFrame.h"
+#include "ui/framework/SessionManager.h"
+#include "ui/manager/MainSceneViewManager.h"
+
+#include <QEvent>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsWidget>
+
+namespace {
+
+constexpr qreal kDialogLayer = 100;
+
+} // namespace
+
+MainGraphicsView::MainGraphicsView(QWidget* parent, MainSceneViewManager* manager)
+    : QGraphicsView(parent)
+    , manager_(manager)
+{
+    setObjectName(QStringLiteral("MainGraphicsView"));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    setInteractive(true);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    Core::Theme::ApplyStyle(this, nullptr, false);
+    setScene(new QGraphicsScene(this));
+    connect(this, SIGNAL(SignalResize()), manager, SIGNAL(SignalResize()));
+}
+
+void MainSceneViewManager::LayoutView()
+{
+    if (!view_)
+        return;
+    // The phone's screen is the main window here: a desktop window of the phone's size.
+    const QRect area(QPoint(0, 0), mainWindow_ ? mainWindow_->size() : QSize(480, 854));
+    view_->setGeometry(area);
+    view_->setSceneRect(area);
+    view_->scene()->setSceneRect(area);
+    if (shade_)
+        shade_->setRect(area);
+    emit view_->SignalResize();
+}
+
+bool MainSceneViewManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mainWindow_ && event->type() == QEvent::Resize) {
+        LayoutView();
+        if (runningSwitch_)
+            styleUpdatePending_ = true;
+        else
+            UpdateStyle(1);
+    }
+    return QZComponentBase::eventFilter(watched, event);
+}
+
+void MainSceneViewManager::UpdateStyle(UpdateProps props)
+{
+    if ((props & 1) && !runningSwitch_) {
+        if (!currentFrame_)
+            return;
+        if (QGraphicsWidget* widget = currentFrame_->GetWidget())
+            widget->setGeometry(GetFrameRect(currentFrame_));
+        const QRectF area = view_ ? view_->scene()->sceneRect() : QRectF();
+        for (const auto& dialog : dialogs_) {
+            const QSizeF size(area.width() * 0.9, area.height() * 0.85);
+            dialog->GetDialogWidget()->setGeometry(
+                QRectF(QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
+        }
+    }
+}
+
+QRectF MainSceneViewManager::GetFrameRect(const System::IScreenFramePtr& requested)
+{
+    const QRectF fallback(0, 0, 320, 240);
+    if (!view_ || !view_->scene())
+        return fallback;
+    if (!requested && !dialogs_.empty())
+        return view_->scene()->sceneRect();
+    const System::IScreenFramePtr frame = requested ? requested : currentFrame_;
+    if (!frame)
+        return fallback;
+    // Without a caption panel or bottom bar yet, every frame covers the scene.
+    return view_->scene()->sceneRect();
+}
+
+QPointF MainSceneViewManager::GetSceneCenter()
+{
+    return view_ ? view_->scene()->sceneRect().center() : QPointF();
+}
+
+QRectF MainSceneViewManager::GetVisibleRect()
+{
+    if (!view_)
+        return QRectF();
+    const QRectF mapped = view_->mapToScene(view_->rect()).boundingRect();
+    return mapped.intersected(GetFrameRect(System::IScreenFramePtr()));
+}
+
+void MainSceneViewManager::AddFrameCategories(const System::IScreenFramePtr& frame,
+                                              std::list<std::string>& categories)
+{
+    const auto dataFiles = ResolveList<Core::IDataFile>(std::string(), 1);
+    if (!frame || dataFiles.empty() || !dataFiles.front()->GetDataFile())
+        return;
+    const auto devices = ResolveList<Core::IInputDevices>(std::string(), 1);
+    if (devices.empty() || devices.front()->HasTouchScreen())
+        return;
+    const System::AnimationSettings settings = frame->GetAnimationSettings();
+    const bool mainMenu = System::ComponentHasName(frame, "main_menu_frame");
+    if (settings.searchPanel >= 1 && settings.searchPanel <= 3 && !mainMenu
+        && !System::ComponentHasName(frame, "search_frame"))
+        categories.push_back("search_frame");
+    if (settings.contextMenu == 1 && !mainMenu && !GetPropagatedSelector())
+        categories.push_front("context_menu");
+}
+
+bool MainSceneViewManager::FocusFrame(const System::IScreenFramePtr& frame)
+{
+    if (!frame)
+        return false;
+    QGraphicsWidget* item = frame->GetFocusItem();
+    if (!item)
+        return false;
+    item->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void MainSceneViewManager::OpenModalDialog(System::IModalDialogPtr dialog)
+{
+    if (!dialog || !view_)
+        return;
+    QGraphicsWidget* widget = dialog->GetDialogWidget();
+    if (!widget)
+        return;
+    ++System::SessionManager::session_id();
+    connect(widget, SIGNAL(SignalDialogClosed()), this, SLOT(OnDialogClosed()), Qt::UniqueConnection);
+    widget->setZValue(kDialogLayer + static_cast<qreal>(dialogs_.size()));
+    view_->scene()->addItem(widget);
+    dialogs_.push_back(dialog);
+    shade_->setVisible(true);
+    const QRectF area = view_->scene()->sceneRect();
+    const QSizeF size(area.width() * 0.9, area.height() * 0.85);
+    widget->setGeometry(QRectF(QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
+    widget->setFocus();
+    animationsEnabled_ = true;
+}
+
+void MainSceneViewManager::OnDialogClosed()
+{
+    QObject* closed = sender();
+    auto it = std::find_if(dialogs_.begin(), dialogs_.end(),
+                           [closed](const System::IModalDialogPtr& dialog) { return dialog->GetDialogWidget() == closed; });
+    if (it == dialogs_.end())
+        return;
+    System::IModalDialogPtr keep = *it;   // released after the list is consistent
+    dialogs_.erase(it);
+    shade_->setVisible(!dialogs_.empty());
+}
+
+QGraphicsView* MainSceneViewManager::View() const
+{
+    return view_;
+}
