@@ -7,6 +7,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "ui/framework/DeferredDeleter.h"
+
 namespace System {
 
 // A dialog the screen manager shows modally over the current frame. The dialog is a graphics
@@ -22,14 +24,6 @@ public:
 };
 
 using IModalDialogPtr = boost::shared_ptr<IModalDialog>;
-
-// A graphics item that deletes itself in its own time (for example after an animation).
-class DeferredDeleter
-{
-public:
-    virtual ~DeferredDeleter() = default;
-    virtual void DeferredDelete() = 0;
-};
 
 } // namespace System
 

@@ -31,24 +31,6 @@ bool ComponentHasName(IScreenFrame* frame, const std::string& name)
     return found;
 }
 
-void DisposeGraphicsItem(QGraphicsItem* item)
-{
-    if (!item)
-        return;
-    if (auto* deferred = dynamic_cast<DeferredDeleter*>(item)) {
-        deferred->DeferredDelete();
-        return;
-    }
-    if (item->scene())
-        item->scene()->removeItem(item);
-    if (auto* widget = dynamic_cast<QGraphicsWidget*>(item)) {
-        widget->setParentItem(nullptr);
-        widget->deleteLater();
-    } else {
-        delete item;
-    }
-}
-
 ScreenFrame::ScreenFrame(const std::string& componentName) : QZComponentBase(componentName) {}
 
 void ScreenFrame::Register()

@@ -11,8 +11,6 @@
 #include <map>
 #include <string>
 
-class QGraphicsItem;
-
 namespace System {
 
 class IScreenManager;
@@ -20,10 +18,6 @@ class IScreenManager;
 // The run-time type name of a frame's most-derived class: the name its buttons and menu entries
 // build their group names from ("Context:", "ActionOverflow:", "ActionButtons:" + the name).
 std::string FrameTypeName(const IScreenFrame& frame);
-
-// Disposes of a frame's or panel's graphics item: a deferred deleter is handed back, another
-// item leaves its scene and is deleted later (a widget) or at once. Null does nothing.
-void DisposeGraphicsItem(QGraphicsItem* item);
 
 // Base of every screen: the defaults of IScreenFrame, the frame's context and states, and its
 // switch animation. Each concrete frame makes its widget (through the widget factory) in

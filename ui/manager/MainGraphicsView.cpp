@@ -7,6 +7,7 @@
 #include "system/registry/Resolve.h"
 #include "ui/framework/ScreenFrame.h"
 #include "ui/framework/SessionManager.h"
+#include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/MainSceneViewManager.h"
 
 #include <QEvent>
@@ -22,6 +23,7 @@ constexpr qreal kDialogLayer = 100;
 
 MainGraphicsView::MainGraphicsView(QWidget* parent, MainSceneViewManager* manager)
     : QGraphicsView(parent)
+    , contextPanel_(new FrameContextPanel(manager))
     , manager_(manager)
 {
     setObjectName(QStringLiteral("MainGraphicsView"));
@@ -37,6 +39,9 @@ MainGraphicsView::MainGraphicsView(QWidget* parent, MainSceneViewManager* manage
     setAttribute(Qt::WA_NoSystemBackground);
     Core::Theme::ApplyStyle(this, nullptr, false);
     setScene(new QGraphicsScene(this));
+    scene()->addItem(contextPanel_);
+    connect(contextPanel_, SIGNAL(SignalBack(bool)), manager, SLOT(OnBack(bool)));
+    connect(contextPanel_, SIGNAL(SignalContextMenu()), manager, SLOT(OpenContextMenu()));
     connect(this, SIGNAL(SignalResize()), manager, SIGNAL(SignalResize()));
 }
 
@@ -68,11 +73,14 @@ bool MainSceneViewManager::eventFilter(QObject* watched, QEvent* event)
 
 void MainSceneViewManager::UpdateStyle(UpdateProps props)
 {
+    FrameContextPanel* panel = view_ ? view_->ContextPanel() : nullptr;
     if ((props & 1) && !runningSwitch_) {
         if (!currentFrame_)
             return;
         if (QGraphicsWidget* widget = currentFrame_->GetWidget())
             widget->setGeometry(GetFrameRect(currentFrame_));
+        if (panel)
+            panel->setGeometry(panel->TargetGeometry(panel->ShouldShow(currentFrame_) ? 2 : 1));
         const QRectF area = view_ ? view_->scene()->sceneRect() : QRectF();
         for (const auto& dialog : dialogs_) {
             const QSizeF size(area.width() * 0.9, area.height() * 0.85);
@@ -80,6 +88,8 @@ void MainSceneViewManager::UpdateStyle(UpdateProps props)
                 QRectF(QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
         }
     }
+    if ((props & 2) && panel)
+        panel->Update();
 }
 
 QRectF MainSceneViewManager::GetFrameRect(const System::IScreenFramePtr& requested)
@@ -87,13 +97,20 @@ QRectF MainSceneViewManager::GetFrameRect(const System::IScreenFramePtr& request
     const QRectF fallback(0, 0, 320, 240);
     if (!view_ || !view_->scene())
         return fallback;
-    if (!requested && !dialogs_.empty())
-        return view_->scene()->sceneRect();
+    FrameContextPanel* panel = view_->ContextPanel();
+    QRectF rect = view_->scene()->sceneRect();
+    if (!requested && !dialogs_.empty()) {
+        rect.setHeight(rect.height() - panel->GetHeight());
+        return rect;
+    }
     const System::IScreenFramePtr frame = requested ? requested : currentFrame_;
     if (!frame)
         return fallback;
-    // Without a caption panel or bottom bar yet, every frame covers the scene.
-    return view_->scene()->sceneRect();
+    if (frame->GetAnimationSettings().frameArea == 2)
+        return rect;
+    if (panel->ShouldShow(frame))
+        rect.setHeight(rect.height() - panel->GetHeight());
+    return rect;
 }
 
 QPointF MainSceneViewManager::GetSceneCenter()

@@ -2,6 +2,7 @@
 
 #include <QGraphicsView>
 
+class FrameContextPanel;
 class MainSceneViewManager;
 
 // The one view of the screen manager (MainSceneViewManager::MainGraphicsView), filling the
@@ -15,10 +16,12 @@ public:
 
     QColor backgroundFillColor() const { return backgroundBrush().color(); }
     void setBackgroundFillColor(const QColor& color) { setBackgroundBrush(QBrush(color)); }
+    FrameContextPanel* ContextPanel() const { return contextPanel_; }
 
 signals:
     void SignalResize();
 
 private:
+    FrameContextPanel* contextPanel_;   // owned by the scene
     MainSceneViewManager* manager_;
 };

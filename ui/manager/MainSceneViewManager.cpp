@@ -13,6 +13,7 @@
 #include "ui/framework/ISelector.h"
 #include "ui/framework/ScreenFrame.h"
 #include "ui/framework/SessionManager.h"
+#include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/GlassDlg.h"
 #include "ui/manager/MainGraphicsView.h"
 
@@ -230,6 +231,10 @@ void MainSceneViewManager::OnStartedSwitchFrame(System::SwitchFrameContextPtr re
         view_->scene()->addItem(widget);
 
     auto* group = new QParallelAnimationGroup;
+    if (FrameContextPanel* panel = view_ ? view_->ContextPanel() : nullptr) {
+        panel->SetBackAvailable(!clearHistoryPending_ && (!history_.empty() || IsHistoryCandidate(record)));
+        group->addAnimation(panel->CreateSwitchAnimation(record->animation, panel->ShouldShow(record->to) ? 2 : 1, 0));
+    }
     if (QAbstractAnimation* in = record->to->CreateSwitchAnimation(record->animation, 2))
         group->addAnimation(in);
     if (record->from) {

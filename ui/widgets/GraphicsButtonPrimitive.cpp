@@ -39,5 +39,10 @@ void GraphicsButtonPrimitive::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         return;
     if (checkable_)
         setChecked(!checked_);
+    Click();
+}
+
+void GraphicsButtonPrimitive::Click()
+{
     emit SignalClicked();
 }

@@ -15,6 +15,8 @@ public:
     bool IsCheckable() const { return checkable_; }
     void SetCheckable(bool checkable) { checkable_ = checkable; }
     virtual void setChecked(bool checked);
+    // Performs a click: emits SignalClicked().
+    virtual void Click();
 
 signals:
     void SignalClicked();

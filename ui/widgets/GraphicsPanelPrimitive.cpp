@@ -1,5 +1,8 @@
 #include "ui/widgets/GraphicsPanelPrimitive.h"
 
+#include "ui/framework/DeferredDeleter.h"
+
+#include <QGraphicsScene>
 #include <QGraphicsSceneResizeEvent>
 
 GraphicsPanelPrimitive::GraphicsPanelPrimitive(Qt::Orientation orientation, QGraphicsItem* parent,
@@ -35,6 +38,44 @@ void GraphicsPanelPrimitive::Clear()
 QGraphicsWidget* GraphicsPanelPrimitive::Item(int index) const
 {
     return index >= 0 && index < items_.size() ? items_[index].item.data() : nullptr;
+}
+
+void GraphicsPanelPrimitive::ReplaceItemAt(int index, QGraphicsWidget* item, StretchPolicy policy)
+{
+    if (index < 0 || index >= items_.size()) {
+        System::DisposeGraphicsItem(item);
+        return;
+    }
+    QGraphicsWidget* old = items_[index].item.data();
+    if (item)
+        item->setParentItem(this);
+    items_[index] = {item, policy};
+    if (old && old != item) {
+        old->hide();
+        System::DisposeGraphicsItem(old);
+    }
+    updateGeometry();
+    UpdateLayout();
+}
+
+QGraphicsWidget* GraphicsPanelPrimitive::ReplaceItem(QGraphicsWidget* old, QGraphicsWidget* item,
+                                                     StretchPolicy policy)
+{
+    for (Entry& entry : items_) {
+        if (!old || entry.item.data() != old)
+            continue;
+        if (item)
+            item->setParentItem(this);
+        entry = {item, policy};
+        old->setParentItem(nullptr);
+        if (old->scene())
+            old->scene()->removeItem(old);
+        updateGeometry();
+        UpdateLayout();
+        return old;
+    }
+    System::DisposeGraphicsItem(item);
+    return nullptr;
 }
 
 void GraphicsPanelPrimitive::UpdateLayout()

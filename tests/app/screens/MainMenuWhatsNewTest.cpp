@@ -3,6 +3,7 @@
 #include "core/services/WhatsNewController.h"
 #include "system/registry/Resolve.h"
 #include "tests/core/settings/SettingsFixture.h"
+#include "ui/framework/ScreenFrame.h"
 #include "ui/manager/HtmlFrame.h"
 #include "ui/manager/MainSceneViewManager.h"
 
@@ -41,6 +42,10 @@ protected:
     {
         manager_->ShowScreenFrame(System::ResolveByName<System::IScreenFrame>("main_menu_frame"),
                                   System::IFrameContextPtr(), 1, QVariant());
+        RunEvents();
+    }
+    static void RunEvents()
+    {
         for (int i = 0; i < 20; ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             QThread::msleep(2);
@@ -62,6 +67,18 @@ TEST_F(MainMenuWhatsNewTest, PageAppearsOnTheFirstMainMenuOfAVersionOnly)
     ShowMainMenu();
     EXPECT_FALSE(HtmlFrameShown());
     EXPECT_FALSE(Resolve<Core::IWhatsNewController>()->IsWhatsNewRequired());
+}
+
+TEST_F(MainMenuWhatsNewTest, BackLeavesThePageForTheMainMenu)
+{
+    ShowMainMenu();
+    ASSERT_TRUE(HtmlFrameShown());
+    ASSERT_TRUE(manager_->HasPreviousFrame());
+    manager_->OnBack(false);   // the bottom bar's Back button
+    RunEvents();
+    ASSERT_TRUE(manager_->GetCurrentFrame());
+    EXPECT_TRUE(System::ComponentHasName(manager_->GetCurrentFrame(), "main_menu_frame"));
+    EXPECT_FALSE(manager_->HasPreviousFrame());
 }
 
 } // namespace

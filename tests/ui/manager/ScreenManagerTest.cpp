@@ -204,7 +204,7 @@ TEST_F(ScreenManagerTest, ASwitchStartsAtOnceAndFinishesFromTheEventLoop)
     EXPECT_EQ(HistoryIds(), (std::vector<int>{a->GetId()}));
     EXPECT_FALSE(a->GetWidget()->isVisible());
     EXPECT_TRUE(b->GetWidget()->isVisible());
-    EXPECT_EQ(b->GetWidget()->geometry(), QRectF(0, 0, 480, 800));
+    EXPECT_EQ(b->GetWidget()->geometry(), QRectF(0, 0, 480, 760)) << "above the bottom bar";
 }
 
 TEST_F(ScreenManagerTest, RepeatedAndQueuedRequests)
@@ -411,14 +411,21 @@ TEST_F(ScreenManagerTest, FramesTakeTheSceneAndTheirCategories)
 {
     auto* a = AddFrame("a");
     Walk({a});
-    EXPECT_EQ(manager_->GetFrameRect(Ptr(a)), QRectF(0, 0, 480, 800));
+    EXPECT_EQ(manager_->GetFrameRect(Ptr(a)), QRectF(0, 0, 480, 760));
+    auto* full = AddFrame("full");
+    full->settings.frameArea = 2;
+    EXPECT_EQ(manager_->GetFrameRect(Ptr(full)), QRectF(0, 0, 480, 800));
+    auto* bare = AddFrame("bare");
+    bare->settings.confirmButton = 2;
+    bare->settings.menuButton = 2;
+    EXPECT_EQ(manager_->GetFrameRect(Ptr(bare)), QRectF(0, 0, 480, 800)) << "no bottom bar";
     EXPECT_EQ(manager_->GetSceneCenter(), QPointF(240, 400));
     EXPECT_TRUE(manager_->GetFrameCategories(nullptr).empty());
     EXPECT_EQ(manager_->GetFrameCategories(Ptr(a).get()), (std::list<std::string>{a->GetContextCategory()}));
     host_->resize(480, 600);
     QResizeEvent resize(QSize(480, 600), QSize(480, 800));
     QCoreApplication::sendEvent(host_.get(), &resize);
-    EXPECT_EQ(a->GetWidget()->geometry(), QRectF(0, 0, 480, 600));
+    EXPECT_EQ(a->GetWidget()->geometry(), QRectF(0, 0, 480, 560));
 }
 
 TEST_F(ScreenManagerTest, ListsTakeTheDefaultPeriodOnceTheFirstSwitchHasFinished)
