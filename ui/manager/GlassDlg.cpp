@@ -86,14 +86,6 @@ QGraphicsWidget* GlassDlg::GetWidget()
     return content_;
 }
 
-QGraphicsWidget* GlassDlg::GetDialogWidget()
-{
-    QGraphicsWidget* frame = ModalDialogBase::GetDialogWidget();
-    if (frame)
-        frame->setOpacity(0.9);
-    return frame;
-}
-
 QString GlassDlg::Caption() const
 {
     return GetCaption().toString();

@@ -21,7 +21,6 @@ public:
     static QString LoadingAnimation() { return QStringLiteral("Loading"); }
 
     QGraphicsWidget* GetWidget() override;
-    QGraphicsWidget* GetDialogWidget() override;
     QString GetBackgroundName() const override { return backgroundName_; }
     void SetBackgroundName(const QString& name) override { backgroundName_ = name; }
 

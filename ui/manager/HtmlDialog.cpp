@@ -1,15 +1,10 @@
 #include "ui/manager/HtmlDialog.h"
 
-#include "ui/manager/DialogButton.h"
+#include "ui/widgets/QGraphicsVortWidget.h"
 
 #include <QFile>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -17,38 +12,24 @@ constexpr int kParagraphsPerTurn = 20;
 
 } // namespace
 
-HtmlDialog::HtmlDialog(const System::UIString& caption, int, const System::UIString& rightText,
+HtmlDialog::HtmlDialog(const System::UIString& caption, bool, const System::UIString& rightText,
                        const System::UIString& leftText)
+    : ModalDialogBase(caption, leftText, rightText, true, true)
+    , page_(new GraphicsProxyPage)
 {
     setObjectName(QStringLiteral("HtmlDialog"));
-    auto* frame = new QFrame;
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QVBoxLayout(frame);
-    caption_ = new QLabel(caption.toString(), frame);
-    caption_->setObjectName(QStringLiteral("caption"));
-    caption_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(caption_);
-    body_ = new QTextBrowser(frame);
+    body_ = new QTextBrowser;
     body_->setOpenLinks(false);
-    layout->addWidget(body_, 1);
-    auto* row = new QHBoxLayout;
-    left_ = System::MakeDialogButton(leftText, frame, row);
-    right_ = System::MakeDialogButton(rightText, frame, row);
-    layout->addLayout(row);
-    if (left_) {
-        left_->setObjectName(QStringLiteral("left"));
-        connect(left_, &QPushButton::clicked, this, &HtmlDialog::OnLeft);
-    }
-    if (right_) {
-        right_->setObjectName(QStringLiteral("right"));
-        connect(right_, &QPushButton::clicked, this, &HtmlDialog::OnRight);
-    }
-    setWidget(frame);
+    page_->setWidget(body_);
+    page_->setParent(this);
+    ApplyDialogTheme(this);
 }
 
-QString HtmlDialog::Caption() const
+HtmlDialog::~HtmlDialog() = default;
+
+QGraphicsWidget* HtmlDialog::GetWidget()
 {
-    return caption_->text();
+    return page_.data();
 }
 
 bool HtmlDialog::SetContentFile(const QString& path)
@@ -77,22 +58,4 @@ void HtmlDialog::AddMoreParagraphs()
         QTimer::singleShot(0, this, &HtmlDialog::AddMoreParagraphs);
     else
         body_->moveCursor(QTextCursor::Start);
-}
-
-void HtmlDialog::OnLeft()
-{
-    if (closed_)
-        return;
-    closed_ = true;
-    emit LeftBtn();
-    emit SignalDialogClosed();
-}
-
-void HtmlDialog::OnRight()
-{
-    if (closed_)
-        return;
-    closed_ = true;
-    emit RightBtn();
-    emit SignalDialogClosed();
 }

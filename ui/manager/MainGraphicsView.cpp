@@ -1,4 +1,4 @@
-// The screen manager's view, its layout, the frame rectangle and the stand-in dialog stack.
+// The screen manager's view, its layout and the frame rectangle.
 #include "ui/manager/MainGraphicsView.h"
 
 #include "core/common/IDataFile.h"
@@ -6,20 +6,12 @@
 #include "location/device/IInputDevices.h"
 #include "system/registry/Resolve.h"
 #include "ui/framework/ScreenFrame.h"
-#include "ui/framework/SessionManager.h"
 #include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/MainSceneViewManager.h"
 
 #include <QEvent>
-#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsWidget>
-
-namespace {
-
-constexpr qreal kDialogLayer = 100;
-
-} // namespace
 
 MainGraphicsView::MainGraphicsView(QWidget* parent, MainSceneViewManager* manager)
     : QGraphicsView(parent)
@@ -54,8 +46,6 @@ void MainSceneViewManager::LayoutView()
     view_->setGeometry(area);
     view_->setSceneRect(area);
     view_->scene()->setSceneRect(area);
-    if (shade_)
-        shade_->setRect(area);
     emit view_->SignalResize();
 }
 
@@ -81,12 +71,6 @@ void MainSceneViewManager::UpdateStyle(UpdateProps props)
             widget->setGeometry(GetFrameRect(currentFrame_));
         if (panel)
             panel->setGeometry(panel->TargetGeometry(panel->ShouldShow(currentFrame_) ? 2 : 1));
-        const QRectF area = view_ ? view_->scene()->sceneRect() : QRectF();
-        for (const auto& dialog : dialogs_) {
-            const QSizeF size(area.width() * 0.9, area.height() * 0.85);
-            dialog->GetDialogWidget()->setGeometry(
-                QRectF(QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
-        }
     }
     if ((props & 2) && panel)
         panel->Update();
@@ -99,7 +83,7 @@ QRectF MainSceneViewManager::GetFrameRect(const System::IScreenFramePtr& request
         return fallback;
     FrameContextPanel* panel = view_->ContextPanel();
     QRectF rect = view_->scene()->sceneRect();
-    if (!requested && !dialogs_.empty()) {
+    if (!requested && !dialogStack_.empty()) {
         rect.setHeight(rect.height() - panel->GetHeight());
         return rect;
     }
@@ -153,38 +137,6 @@ bool MainSceneViewManager::FocusFrame(const System::IScreenFramePtr& frame)
         return false;
     item->setFocus(Qt::OtherFocusReason);
     return true;
-}
-
-void MainSceneViewManager::OpenModalDialog(System::IModalDialogPtr dialog)
-{
-    if (!dialog || !view_)
-        return;
-    QGraphicsWidget* widget = dialog->GetDialogWidget();
-    if (!widget)
-        return;
-    ++System::SessionManager::session_id();
-    connect(widget, SIGNAL(SignalDialogClosed()), this, SLOT(OnDialogClosed()), Qt::UniqueConnection);
-    widget->setZValue(kDialogLayer + static_cast<qreal>(dialogs_.size()));
-    view_->scene()->addItem(widget);
-    dialogs_.push_back(dialog);
-    shade_->setVisible(true);
-    const QRectF area = view_->scene()->sceneRect();
-    const QSizeF size(area.width() * 0.9, area.height() * 0.85);
-    widget->setGeometry(QRectF(QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
-    widget->setFocus();
-    animationsEnabled_ = true;
-}
-
-void MainSceneViewManager::OnDialogClosed()
-{
-    QObject* closed = sender();
-    auto it = std::find_if(dialogs_.begin(), dialogs_.end(),
-                           [closed](const System::IModalDialogPtr& dialog) { return dialog->GetDialogWidget() == closed; });
-    if (it == dialogs_.end())
-        return;
-    System::IModalDialogPtr keep = *it;   // released after the list is consistent
-    dialogs_.erase(it);
-    shade_->setVisible(!dialogs_.empty());
 }
 
 QGraphicsView* MainSceneViewManager::View() const

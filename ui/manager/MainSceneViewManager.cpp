@@ -80,7 +80,6 @@ MainSceneViewManager::MainSceneViewManager(QWidget* mainWindow)
 
 MainSceneViewManager::~MainSceneViewManager()
 {
-    dialogs_.clear();
     if (mainWindow_)
         mainWindow_->removeEventFilter(this);
 }
@@ -96,9 +95,6 @@ void MainSceneViewManager::Register()
 void MainSceneViewManager::Initialize()
 {
     view_ = new MainGraphicsView(mainWindow_, this);
-    shade_ = view_->scene()->addRect(QRectF(), QPen(Qt::NoPen), QBrush(QColor(0, 0, 0, 128)));
-    shade_->setZValue(99);
-    shade_->setVisible(false);
     view_->setVisible(true);
     LayoutView();
     if (mainWindow_)
@@ -138,7 +134,7 @@ bool MainSceneViewManager::IsInputBlocked()
         return true;
     if (currentFrame_)
         return false;
-    return dialogs_.empty();
+    return dialogStack_.empty();
 }
 
 void MainSceneViewManager::FirstFrameStep(const char* variant)

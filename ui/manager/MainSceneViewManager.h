@@ -14,7 +14,7 @@
 #include <vector>
 
 class MainGraphicsView;
-class QGraphicsRectItem;
+class ModalDialogFrame;
 class QWidget;
 
 // The screen manager: shows one frame at a time in its graphics view, switches frames with an
@@ -28,6 +28,7 @@ class MainSceneViewManager : public System::QZComponentBase, public System::IScr
 
 public:
     using MainGraphicsView = ::MainGraphicsView;
+    using ModalDialogFrame = ::ModalDialogFrame;
 
     // One history entry: the frame's component id and the context it handed out when left.
     struct HistoryItem
@@ -75,10 +76,10 @@ public:
     QRectF GetVisibleRect() override;
     void ToggleKeyboard(bool, QGraphicsItem*) override {}
     void OpenModalDialog(System::IModalDialogPtr dialog) override;
-    void UpdateModalDialog(System::IModalDialog*, int) override {}
+    void UpdateModalDialog(System::IModalDialog* dialog, int flags) override;
     bool IsInputBlocked() override;
-    bool IsModalDialogShown() override { return !dialogs_.empty(); }
-    int GetInputMode() override { return dialogs_.empty() ? 0 : 3; }
+    bool IsModalDialogShown() override { return !dialogStack_.empty(); }
+    int GetInputMode() override { return dialogStack_.empty() ? 0 : 3; }
     bool FocusFirstItem(QGraphicsWidget*) override { return false; }
     bool FocusFrame(const System::IScreenFramePtr& frame) override;
     void SetMainMenuFrameName(const char* name) override { mainMenuFrameName_ = name ? name : ""; }
@@ -87,8 +88,8 @@ public:
 
     // The frames to go back to, oldest first.
     const std::list<HistoryItemPtr>& History() const { return history_; }
-    // The dialogs open now, bottom first.
-    const std::vector<System::IModalDialogPtr>& Dialogs() const { return dialogs_; }
+    // The frames of the open dialogs, bottom first.
+    const std::deque<ModalDialogFrame*>& DialogStack() const { return dialogStack_; }
     QGraphicsView* View() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,6 +121,7 @@ public slots:
     void OnOpenSearch();
     void OnBack(bool keyboard);
     void MinimizeApplication() override;
+    void OnCloseModalDialog(System::IModalDialog* dlg);
 
 protected slots:
     void OnStartedSwitchFrame(System::SwitchFrameContextPtr ctx);
@@ -128,9 +130,6 @@ protected slots:
     void OnDataFileChanged() {}
     void OnLastFrameBackCommand();
     void OnLanguageChanged() {}
-
-private slots:
-    void OnDialogClosed();
 
 private:
     void ShowScreenFramePriv(const System::IScreenFramePtr& frame, const System::IFrameContextPtr& context,
@@ -150,8 +149,7 @@ private:
     System::IFrameContextPtr currentContext_;
     System::SwitchFrameContextPtr runningSwitch_;
     System::SwitchFrameContextPtr queuedSwitch_;
-    std::vector<System::IModalDialogPtr> dialogs_;   // stand-in stack until the dialog frames arrive
-    QGraphicsRectItem* shade_ = nullptr;             // owned by the scene
+    std::deque<ModalDialogFrame*> dialogStack_;   // the top at the back; the frames are scene items
     bool styleUpdatePending_ = false;
     bool animationsEnabled_ = false;
     int defaultAnimationPeriod_ = 300;

@@ -1,9 +1,8 @@
 #include "ui/manager/ModalDialogBase.h"
 
 #include "core/settings/Theme.h"
-#include "ui/manager/ModalDialogFrame.h"
-
-#include <QGraphicsScene>
+#include "system/registry/Resolve.h"
+#include "ui/framework/IScreenManager.h"
 
 void ApplyDialogTheme(QObject* dialog)
 {
@@ -21,22 +20,6 @@ ModalDialogBase::ModalDialogBase(const System::UIString& caption, const System::
     connect(this, &ModalDialogBase::SignalButtonClicked, this, &ModalDialogBase::OnBtnClicked);
 }
 
-ModalDialogBase::~ModalDialogBase()
-{
-    // The content widget is a Qt child of the dialog: take it out of the frame before the frame
-    // and its items go.
-    if (content_) {
-        content_->setParentItem(nullptr);
-        if (content_->scene())
-            content_->scene()->removeItem(content_);
-    }
-    if (frame_) {
-        if (frame_->scene())
-            frame_->scene()->removeItem(frame_);
-        delete frame_.data();
-    }
-}
-
 System::UIString ModalDialogBase::GetButtonText(int button) const
 {
     return button == LeftButton ? leftButtonText_ : rightButtonText_;
@@ -45,32 +28,25 @@ System::UIString ModalDialogBase::GetButtonText(int button) const
 void ModalDialogBase::SetLeftButtonText(const System::UIString& text)
 {
     leftButtonText_ = text;
-    if (frame_)
-        frame_->Refresh();
+    UpdateDialog(0xffff);
 }
 
 void ModalDialogBase::SetRightButtonText(const System::UIString& text)
 {
     rightButtonText_ = text;
-    if (frame_)
-        frame_->Refresh();
+    UpdateDialog(0xffff);
 }
 
-QGraphicsWidget* ModalDialogBase::GetDialogWidget()
+void ModalDialogBase::UpdateDialog(int flags)
 {
-    if (!frame_) {
-        content_ = GetWidget();
-        frame_ = new ModalDialogFrame(this, content_);
-    }
-    return frame_;
+    if (const auto manager = Resolve<System::IScreenManager>())
+        manager->UpdateModalDialog(this, flags);
 }
 
 void ModalDialogBase::Close()
 {
     closed_ = true;
     emit SignalWantClose(this);
-    if (frame_)
-        frame_->NotifyClosed();
 }
 
 void ModalDialogBase::OnBtnClicked(System::IModalDialog*, System::IModalDialog::PanelButton button)

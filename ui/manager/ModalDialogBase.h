@@ -4,23 +4,19 @@
 #include "ui/framework/IModalDialog.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <type_traits>
 
-class ModalDialogFrame;
-
-// Applies the theme's values for the dialog's class and object name.
+// Applies the theme's values for the dialog's class and object name as its properties.
 void ApplyDialogTheme(QObject* dialog);
 
-// The base of the modal dialogs: a caption, a content widget and up to two panel buttons (an
-// empty text leaves a button out). A button press reaches the dialog as SignalButtonClicked;
-// the dialog then closes itself when that button's close flag is set, emits LeftBtn() or
-// RightBtn(), and finally calls ButtonClicked. Closing only asks to be closed
-// (SignalWantClose); the screen manager drops the dialog, which is deleted through the event
-// loop. The frame that the screen manager shows (GetDialogWidget) is built on first use and
-// deleted with the dialog; the content widget stays a Qt child of the dialog. GUI thread only.
+// The base of the modal dialogs: a caption and the texts of the two buttons of the dialog
+// frame's bar (an empty text leaves a button out). A button click reaches the dialog as
+// SignalButtonClicked; the dialog then closes itself when that button's close flag is set,
+// emits LeftBtn() or RightBtn(), and finally calls ButtonClicked. Closing only asks the screen
+// manager to close the frame (SignalWantClose); the dialog is deleted when its last holder lets
+// go. GUI thread only.
 class ModalDialogBase : public QObject, public System::IModalDialog
 {
     Q_OBJECT
@@ -29,20 +25,19 @@ class ModalDialogBase : public QObject, public System::IModalDialog
 public:
     ModalDialogBase(const System::UIString& caption, const System::UIString& leftText,
                     const System::UIString& rightText, bool closeOnLeft, bool closeOnRight);
-    ~ModalDialogBase() override;
 
-    virtual System::UIString GetCaption() const { return caption_; }
-    // The content widget shown between the caption and the buttons.
-    virtual QGraphicsWidget* GetWidget() = 0;
+    System::UIString GetCaption() const override { return caption_; }
     // The left button's text for LeftButton, the right one's for any other value.
-    virtual System::UIString GetButtonText(int button) const;
-    virtual bool IsButtonEnabled(int) const { return true; }
+    System::UIString GetButtonText(int button) const override;
+    bool IsButtonEnabled(int) const override { return true; }
+    // Replace a text and refresh the open dialog's button bar.
     virtual void SetLeftButtonText(const System::UIString& text);
     virtual void SetRightButtonText(const System::UIString& text);
     virtual QString GetBackgroundName() const = 0;
     virtual void SetBackgroundName(const QString& name) = 0;
-
-    QGraphicsWidget* GetDialogWidget() override;
+    // Asks the screen manager to refresh the open dialog's frame: 2 the button bar, 1 the
+    // layout. Nothing for a dialog that is not open.
+    virtual void UpdateDialog(int flags);
     // Whether Close() was called.
     bool IsClosed() const { return closed_; }
 
@@ -65,7 +60,7 @@ public slots:
     virtual void Close();
 
 protected:
-    // Runs after a button press was handled (and after LeftBtn()/RightBtn()); nothing here.
+    // Runs after a button click was handled (and after LeftBtn()/RightBtn()); nothing here.
     virtual void ButtonClicked(PanelButton) {}
 
 private slots:
@@ -78,8 +73,6 @@ private:
     bool closeOnLeft_;
     bool closeOnRight_;
     bool closed_ = false;
-    QPointer<ModalDialogFrame> frame_;
-    QPointer<QGraphicsWidget> content_;   // the content widget while the frame holds it
 };
 
 // A dialog whose content widget is a W, made by W's default constructor unless the caller
@@ -97,9 +90,7 @@ public:
             if constexpr (std::is_default_constructible<W>::value)
                 widget_ = new W;
         }
-        if (widget_)
-            widget_->setParent(this);
-        ApplyDialogTheme(this);
+        Adopt();
     }
 
     QGraphicsWidget* GetWidget() override { return widget_; }
@@ -114,6 +105,43 @@ public:
             widget_->setProperty("backgroundName", name);
     }
 
+protected:
+    // For dialogs that make their widget with themselves as its argument.
+    struct MadeLater
+    {
+    };
+    ModalDialogT(MadeLater, const System::UIString& caption, const System::UIString& leftText,
+                 const System::UIString& rightText, bool closeOnLeft, bool closeOnRight)
+        : ModalDialogBase(caption, leftText, rightText, closeOnLeft, closeOnRight), widget_(nullptr)
+    {
+    }
+    void SetWidget(W* widget)
+    {
+        widget_ = widget;
+        Adopt();
+    }
+
 private:
+    void Adopt()
+    {
+        if (widget_)
+            widget_->setParent(this);
+        ApplyDialogTheme(this);
+    }
+
     W* widget_;
+};
+
+// A dialog whose content widget W is made with the dialog, as a D, as its only argument.
+template <class W, class D>
+class ModalDialogTP : public ModalDialogT<W>
+{
+public:
+    ModalDialogTP(const System::UIString& caption, const System::UIString& leftText, const System::UIString& rightText,
+                  bool closeOnLeft, bool closeOnRight)
+        : ModalDialogT<W>(typename ModalDialogT<W>::MadeLater(), caption, leftText, rightText, closeOnLeft,
+                          closeOnRight)
+    {
+        this->SetWidget(new W(static_cast<D>(this)));
+    }
 };

@@ -1,137 +1,201 @@
 #include "ui/manager/ModalDialogFrame.h"
 
-#include "ui/manager/ModalDialogBase.h"
+#include "core/settings/Theme.h"
+#include "system/registry/Resolve.h"
+#include "ui/framework/IScreenManager.h"
 
-#include <QFontMetrics>
-#include <QGraphicsSceneMouseEvent>
-#include <QGraphicsSimpleTextItem>
-#include <QPainter>
-
-#include <algorithm>
-#include <functional>
+#include <QEasingCurve>
+#include <QEvent>
+#include <QGraphicsScene>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
 
 namespace {
 
-constexpr qreal kPadding = 12;
-constexpr qreal kBarHeight = 56;
-
-// One button of the bar: a framed text that reports a release inside it.
-class FrameButton : public QGraphicsWidget
+QObject* ScreenManagerObject()
 {
-public:
-    FrameButton(QGraphicsItem* parent, std::function<void()> onClick) : QGraphicsWidget(parent), onClick_(std::move(onClick))
-    {
-        setAcceptedMouseButtons(Qt::LeftButton);
-    }
-    void SetText(const QString& text)
-    {
-        text_ = text;
-        update();
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        painter->setPen(QColor(200, 200, 200));
-        painter->setBrush(QColor(60, 60, 60));
-        painter->drawRoundedRect(rect().adjusted(1, 1, -1, -1), 6, 6);
-        painter->setPen(Qt::white);
-        painter->drawText(rect(), Qt::AlignCenter, text_);
-    }
+    return dynamic_cast<QObject*>(Resolve<System::IScreenManager>().get());
+}
 
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override
-    {
-        if (rect().contains(event->pos()) && onClick_)
-            onClick_();
-    }
-
-private:
-    std::function<void()> onClick_;
-    QString text_;
-};
+GraphicsTextPrimitive* MakeButtonLabel(GraphicsButtonPrimitive* button, const System::UIString& text, int side)
+{
+    auto* label = new GraphicsTextPrimitive(text);
+    label->setFontStyleName(button->fontStyleName());
+    QGraphicsVortWidget::SetObjectNameAndApplyTheme(label, side == 1 ? QStringLiteral("ContextPanelButtonLeft-Android")
+                                                                     : QStringLiteral("ContextPanelButtonRight-Android"));
+    return label;
+}
 
 } // namespace
 
-ModalDialogFrame::ModalDialogFrame(ModalDialogBase* dialog, QGraphicsWidget* content)
-    : dialog_(dialog), content_(content)
+DialogCaption::DialogCaption(const System::UIString& text, QGraphicsItem* parent) : GraphicsTextPrimitive(text, parent)
 {
-    setObjectName(QStringLiteral("ModalDialogFrame"));
-    caption_ = new QGraphicsSimpleTextItem(this);
-    caption_->setBrush(Qt::white);
-    const System::IModalDialog::PanelButton kinds[2] = {System::IModalDialog::LeftButton,
-                                                         System::IModalDialog::RightButton};
-    for (int i = 0; i < 2; ++i) {
-        const System::IModalDialog::PanelButton kind = kinds[i];
-        buttons_[i] = new FrameButton(this, [this, kind] {
-            if (dialog_ && !closed_)
-                emit dialog_->SignalButtonClicked(dialog_.data(), kind);
-        });
+    setFocusPolicy(Qt::ClickFocus);
+    if (text.isEmpty())
+        setGeometry(QRectF(0, 0, 0, 0));
+    else
+        Core::Theme::ApplyWidgetStyle(this, false);
+}
+
+DialogControlPanel::DialogControlPanel(ModalDialogFrame* frame, QObject* receiver, const char* slot)
+    : GraphicsControlPanel(ScreenManagerObject(), frame)
+    , frame_(frame)
+{
+    Core::Theme::ApplyWidgetStyle(this, false);
+    QGraphicsVortWidget::SetObjectNameAndApplyTheme(this, QStringLiteral("ContextPanel-Android"));
+    if (receiver && slot && *slot)
+        connect(this, SIGNAL(SignalButtonClicked(System::IModalDialog::PanelButton)), receiver, slot);
+    for (int side : {1, 0}) {
+        GraphicsButtonPrimitive* button = Button(side);
+        Core::Theme::ApplyWidgetStyle(button, false);
+        connect(button, SIGNAL(SignalClicked()), this, side == 1 ? SLOT(OnClickLeft()) : SLOT(OnClickRight()));
+        button->AddItem(MakeButtonLabel(button, System::UIString(), side), StretchPreferred);
     }
-    if (content_)
-        content_->setParentItem(this);
-    Refresh();
+    resize(50, GetHeight());
+    UpdateButtons();
 }
 
-QGraphicsWidget* ModalDialogFrame::Button(System::IModalDialog::PanelButton button) const
+void DialogControlPanel::UpdateButtons()
 {
-    QGraphicsWidget* shown = buttons_[button == System::IModalDialog::LeftButton ? 0 : 1];
-    return shown->isVisibleTo(this) ? shown : nullptr;
-}
-
-void ModalDialogFrame::Refresh()
-{
-    if (!dialog_)
-        return;
-    caption_->setText(dialog_->GetCaption().toString());
-    for (int i = 0; i < 2; ++i) {
-        const QString text = dialog_->GetButtonText(i).toString();
-        static_cast<FrameButton*>(buttons_[i])->SetText(text);
-        buttons_[i]->setVisible(!text.isEmpty());
-        buttons_[i]->setEnabled(dialog_->IsButtonEnabled(i));
+    System::IModalDialog* dialog = frame_ ? frame_->Dialog() : nullptr;
+    for (int panelButton : {System::IModalDialog::LeftButton, System::IModalDialog::RightButton}) {
+        const int side = panelButton == System::IModalDialog::LeftButton ? 1 : 0;
+        GraphicsButtonPrimitive* button = Button(side);
+        const System::UIString text = dialog ? dialog->GetButtonText(panelButton) : System::UIString();
+        if (text.isEmpty()) {
+            SetButtonShown(side, false);
+            continue;
+        }
+        button->ReplaceItemAt(0, MakeButtonLabel(button, text, side), StretchExpanding);
+        button->setEnabled(dialog->IsButtonEnabled(panelButton));
+        SetButtonShown(side, true);
+        button->UpdateLayout();
     }
-    LayOut();
+    UpdateLayout();
 }
 
-void ModalDialogFrame::NotifyClosed()
+void DialogControlPanel::OnClickLeft()
 {
-    if (closed_)
-        return;
-    closed_ = true;
+    emit SignalButtonClicked(System::IModalDialog::LeftButton);
+}
+
+void DialogControlPanel::OnClickRight()
+{
+    emit SignalButtonClicked(System::IModalDialog::RightButton);
+}
+
+ModalDialogFrame::ModalDialogFrame(System::IModalDialogPtr dialog) : dialog_(std::move(dialog))
+{
+    const System::UIString caption = dialog_->GetCaption();
+    if (!caption.isEmpty())
+        caption_ = new DialogCaption(caption, this);
+    controlPanel_ =
+        new DialogControlPanel(this, this, SLOT(OnButtonClicked(System::IModalDialog::PanelButton)));
+    if (QGraphicsWidget* widget = dialog_->GetWidget())
+        widget->setParentItem(this);
+    setZValue(7.0);
     setVisible(false);
-    emit SignalDialogClosed();
+}
+
+ModalDialogFrame::~ModalDialogFrame()
+{
+    if (QGraphicsWidget* widget = dialog_ ? dialog_->GetWidget() : nullptr) {
+        if (widget->scene())
+            widget->scene()->removeItem(widget);
+        widget->setParentItem(nullptr);
+    }
+    dialog_.reset();
+}
+
+void ModalDialogFrame::Update(int flags)
+{
+    if (flags & 2)
+        controlPanel_->UpdateButtons();
+    if (flags & 1)
+        OnResize();
+}
+
+void ModalDialogFrame::OnButtonClicked(System::IModalDialog::PanelButton btn)
+{
+    if (closing_)
+        return;
+    if (auto* object = dynamic_cast<QObject*>(dialog_.get())) {
+        QMetaObject::invokeMethod(object, "SignalButtonClicked", Qt::DirectConnection,
+                                  Q_ARG(System::IModalDialog*, dialog_.get()),
+                                  Q_ARG(System::IModalDialog::PanelButton, btn));
+    }
+}
+
+void ModalDialogFrame::OnResize()
+{
+    if (scene())
+        setGeometry(scene()->sceneRect());
+}
+
+void ModalDialogFrame::OnDialogAnimationFinished()
+{
+    if (dialog_)
+        dialog_->OnAnimationFinished();
+    emit DialogAnimationFinished();
+    closing_ = false;
+}
+
+void ModalDialogFrame::StartAnimation(bool show)
+{
+    auto* group = new QParallelAnimationGroup(this);
+    auto* geometry = new QPropertyAnimation(this, "intGeometry", group);
+    group->addAnimation(geometry);
+    const auto managers = ResolveList<System::IScreenManager>(std::string(), 1);
+    geometry->setDuration(managers.empty() ? 0 : managers.front()->defaultAnimationPeriod());
+    geometry->setEasingCurve(QEasingCurve::Linear);
+    const QRectF shown = scene() ? scene()->sceneRect() : QRectF();
+    QRectF away = shown;
+    away.moveTop(shown.x() + shown.width());
+    if (show) {
+        geometry->setStartValue(away);
+        geometry->setEndValue(shown);
+    } else {
+        geometry->setStartValue(shown);
+        geometry->setEndValue(away);
+        connect(group, SIGNAL(finished()), this, SLOT(deleteLater()));
+        closing_ = true;
+    }
+    setVisible(true);
+    connect(group, SIGNAL(finished()), this, SLOT(OnDialogAnimationFinished()));
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+bool ModalDialogFrame::sceneEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMouseMove:
+    case QEvent::GraphicsSceneMousePress:
+    case QEvent::GraphicsSceneMouseRelease:
+    case QEvent::GraphicsSceneMouseDoubleClick:
+    case QEvent::GraphicsSceneContextMenu:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ModalDialogFrame::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
-    QGraphicsWidget::resizeEvent(event);
-    LayOut();
-}
-
-void ModalDialogFrame::LayOut()
-{
-    const QSizeF area = size();
-    const qreal captionHeight = QFontMetrics(caption_->font()).height() + kPadding;
-    caption_->setPos(kPadding, kPadding / 2);
-    const qreal barTop = std::max<qreal>(captionHeight, area.height() - kBarHeight);
-    if (content_)
-        content_->setGeometry(QRectF(kPadding, captionHeight, std::max<qreal>(0, area.width() - 2 * kPadding),
-                                     std::max<qreal>(0, barTop - captionHeight)));
-    int shown = 0;
-    for (QGraphicsWidget* button : buttons_)
-        shown += button->isVisible() ? 1 : 0;
-    const qreal width = shown ? (area.width() - kPadding * (shown + 1)) / shown : 0;
-    qreal left = kPadding;
-    for (QGraphicsWidget* button : buttons_) {
-        if (!button->isVisible())
-            continue;
-        button->setGeometry(QRectF(left, barTop + 4, std::max<qreal>(0, width), kBarHeight - 8));
-        left += width + kPadding;
+    QGraphicsVortWidget::resizeEvent(event);
+    const qreal width = size().width();
+    const qreal height = size().height();
+    const qreal panel = controlPanel_->GetHeight();
+    qreal top = 0;
+    if (caption_) {
+        const qreal own = caption_->effectiveSizeHint(Qt::PreferredSize, QSizeF(width, -1)).height();
+        caption_->resize(width, own);
+        caption_->setPos(0, 0);
+        top = own;
     }
-}
-
-void ModalDialogFrame::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(30, 30, 30, 240));
-    painter->drawRoundedRect(rect(), 10, 10);
+    if (QGraphicsWidget* widget = dialog_ ? dialog_->GetWidget() : nullptr) {
+        widget->resize(width, std::max<qreal>(0, height - top - panel));
+        widget->setPos(0, top);
+    }
+    controlPanel_->resize(width, panel);
+    controlPanel_->setPos(0, height - panel);
 }

@@ -1,43 +1,76 @@
 #pragma once
 
 #include "ui/framework/IModalDialog.h"
+#include "ui/manager/GraphicsControlPanel.h"
+#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/widgets/QGraphicsVortWidget.h"
 
-#include <QGraphicsWidget>
-#include <QPointer>
+class ModalDialogFrame;
 
-class ModalDialogBase;
-class QGraphicsSimpleTextItem;
-
-// The frame the screen manager shows for a ModalDialogBase: the caption above the dialog's
-// content widget and a bar with the dialog's buttons below it. A button press is passed to the
-// dialog as its SignalButtonClicked. Owned by its dialog. GUI thread only.
-class ModalDialogFrame : public QGraphicsWidget
+// A dialog's caption at the top of its frame (also used for dialog-like captions elsewhere).
+class DialogCaption : public GraphicsTextPrimitive
 {
     Q_OBJECT
-
 public:
-    ModalDialogFrame(ModalDialogBase* dialog, QGraphicsWidget* content);
+    DialogCaption(const System::UIString& text, QGraphicsItem* parent);
+};
 
-    // Shows the dialog's current caption and button texts again.
-    void Refresh();
-    // Hides the frame and tells the screen manager that the dialog is done.
-    void NotifyClosed();
-    // The button shown for `button`; null when the dialog leaves it out.
-    QGraphicsWidget* Button(System::IModalDialog::PanelButton button) const;
+// The button bar of a dialog frame: the dialog's left and right button texts; an empty text
+// hides the button. GUI thread only.
+class DialogControlPanel : public GraphicsControlPanel
+{
+    Q_OBJECT
+public:
+    DialogControlPanel(ModalDialogFrame* frame, QObject* receiver, const char* slot);
+
+    // Takes both labels and the enabled states from the frame's dialog again.
+    void UpdateButtons();
 
 signals:
-    void SignalDialogClosed();
+    void SignalButtonClicked(System::IModalDialog::PanelButton button);
 
-protected:
-    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+public slots:
+    virtual void OnClickLeft();
+    virtual void OnClickRight();
 
 private:
-    void LayOut();
+    ModalDialogFrame* frame_;
+};
 
-    QPointer<ModalDialogBase> dialog_;
-    QPointer<QGraphicsWidget> content_;
-    QGraphicsSimpleTextItem* caption_;   // child item
-    QGraphicsWidget* buttons_[2];        // child items
-    bool closed_ = false;
+// The full-scene item the screen manager shows a modal dialog in
+// (MainSceneViewManager::ModalDialogFrame): the caption, the dialog's content widget and the
+// button bar. It holds the dialog while it lives, consumes the taps that reach it, slides in
+// and out, and deletes itself after its hide animation. GUI thread only.
+class ModalDialogFrame : public QGraphicsVortWidget
+{
+    Q_OBJECT
+public:
+    explicit ModalDialogFrame(System::IModalDialogPtr dialog);
+    ~ModalDialogFrame() override;
+
+    System::IModalDialog* Dialog() const { return dialog_.get(); }
+    DialogCaption* Caption() const { return caption_; }
+    DialogControlPanel* ControlPanel() const { return controlPanel_; }
+    bool IsClosing() const { return closing_; }
+    void StartAnimation(bool show);
+    // 2: rebuild the button bar; 1: lay out again.
+    void Update(int flags);
+
+signals:
+    void DialogAnimationFinished();
+
+protected slots:
+    void OnButtonClicked(System::IModalDialog::PanelButton btn);
+    void OnResize();
+    void OnDialogAnimationFinished();
+
+protected:
+    bool sceneEvent(QEvent* event) override;
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+
+private:
+    System::IModalDialogPtr dialog_;
+    DialogCaption* caption_ = nullptr;             // child item
+    DialogControlPanel* controlPanel_ = nullptr;   // child item
+    bool closing_ = false;
 };

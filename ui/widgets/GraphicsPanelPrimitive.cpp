@@ -87,7 +87,7 @@ void GraphicsPanelPrimitive::UpdateLayout()
     qreal fixed = 0;
     int expanding = 0;
     for (const Entry& entry : items_) {
-        if (!entry.item || !entry.item->isVisible())
+        if (!entry.item || !entry.item->isVisibleTo(this))
             continue;
         visible.append(entry.item);
         if (entry.policy == StretchExpanding)
@@ -100,7 +100,7 @@ void GraphicsPanelPrimitive::UpdateLayout()
     const qreal share = expanding ? qMax<qreal>(0, (length - fixed - spacingTotal) / expanding) : 0;
     qreal pos = vertical ? area.top() : area.left();
     for (const Entry& entry : items_) {
-        if (!entry.item || !entry.item->isVisible())
+        if (!entry.item || !entry.item->isVisibleTo(this))
             continue;
         const qreal own = entry.policy == StretchExpanding
                               ? share
@@ -125,7 +125,7 @@ QSizeF GraphicsPanelPrimitive::sizeHint(Qt::SizeHint which, const QSizeF& constr
     qreal along = 0, across = 0;
     int count = 0;
     for (const Entry& entry : items_) {
-        if (!entry.item || !entry.item->isVisible())
+        if (!entry.item || !entry.item->isVisibleTo(this))
             continue;
         const QSizeF hint = entry.item->effectiveSizeHint(Qt::PreferredSize);
         along += orientation_ == Qt::Vertical ? hint.height() : hint.width();

@@ -12,6 +12,7 @@
 #include "system/registry/Resolve.h"
 #include "tests/core/settings/SettingsFixture.h"
 #include "ui/manager/HtmlDialog.h"
+#include "ui/manager/ModalDialogFrame.h"
 #include "ui/manager/MainSceneViewManager.h"
 
 #include <QApplication>
@@ -177,14 +178,15 @@ TEST_F(StartSequenceTest, FirstShowOpensTheAgreementAndItsAcceptButtonContinues)
     window.show();
     auto manager = Resolve<MainSceneViewManager>();
     ASSERT_TRUE(manager);
-    ASSERT_EQ(manager->Dialogs().size(), 1u);
-    auto* dialog = dynamic_cast<HtmlDialog*>(manager->Dialogs().front().get());
+    ASSERT_EQ(manager->DialogStack().size(), 1u);
+    auto* dialog = dynamic_cast<HtmlDialog*>(manager->DialogStack().front()->Dialog());
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->Caption(), QStringLiteral("User Agreement"));
+    EXPECT_EQ(dialog->GetCaption().toString(), QStringLiteral("User Agreement"));
+    EXPECT_EQ(dialog->GetButtonText(System::IModalDialog::RightButton).toString(), QStringLiteral("Accept"));
     EXPECT_EQ(start_up->initialized, 0);
 
-    dialog->RightButton()->click();
-    EXPECT_TRUE(manager->Dialogs().empty());
+    emit dialog->SignalButtonClicked(dialog, System::IModalDialog::RightButton);
+    EXPECT_TRUE(manager->DialogStack().empty());
     ASSERT_TRUE(WaitFor([&] { return start_up->initialized == 1; }))
         << "stored " << StoredAgreement() << " actions " << collector_->actions.size();
     EXPECT_EQ(StoredAgreement(), MainWindow::AgreementLength());
@@ -192,7 +194,7 @@ TEST_F(StartSequenceTest, FirstShowOpensTheAgreementAndItsAcceptButtonContinues)
     // The start sequence runs on the first show only.
     window.hide();
     window.show();
-    EXPECT_TRUE(manager->Dialogs().empty());
+    EXPECT_TRUE(manager->DialogStack().empty());
 }
 
 TEST_F(StartSequenceTest, StartUpComponentsAreInitialisedOnce)

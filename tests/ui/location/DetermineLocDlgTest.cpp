@@ -2,7 +2,6 @@
 #include "system/registry/Resolve.h"
 #include "tests/ui/location/LocationUiFakes.h"
 #include "ui/manager/GlassDlg.h"
-#include "ui/manager/ModalDialogFrame.h"
 #include "ui/location/DetermineLocDlg.h"
 
 #include <gtest/gtest.h>
@@ -61,11 +60,10 @@ protected:
     {
         return manager_->dialogs.empty() ? nullptr : dynamic_cast<GlassDlg*>(manager_->dialogs.back().get());
     }
-    // The button the shown dialog's frame offers; null when the dialog leaves it out.
-    QGraphicsWidget* Button(System::IModalDialog::PanelButton button) const
+    // The shown dialog when its frame offers the button; null when the dialog leaves it out.
+    const GlassDlg* Button(System::IModalDialog::PanelButton button) const
     {
-        auto* frame = dynamic_cast<ModalDialogFrame*>(Shown()->GetDialogWidget());
-        return frame ? frame->Button(button) : nullptr;
+        return Shown() && !Shown()->GetButtonText(button).isEmpty() ? Shown() : nullptr;
     }
     QString ButtonText(System::IModalDialog::PanelButton button) const
     {

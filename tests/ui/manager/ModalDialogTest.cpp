@@ -3,10 +3,15 @@
 #include "ui/manager/MainSceneViewManager.h"
 #include "ui/manager/ModalDialogBase.h"
 #include "ui/manager/ModalDialogFrame.h"
+#include "core/services/Actions.h"
+#include "system/registry/Resolve.h"
+#include "ui/framework/SessionManager.h"
 #include "ui/widgets/QGraphicsVortWidget.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -59,29 +64,161 @@ TEST(ModalDialogBase, ButtonsCloseBeforeTheirSignalOnlyWhenAskedTo)
     EXPECT_EQ(dialog.GetButtonText(System::IModalDialog::LeftButton).toString(), QStringLiteral("Left"));
 }
 
-TEST(ModalDialogBase, OpenDialogLeavesTheScreenWhenItClosesAndIsDeletedLater)
+// A dialog with a switchable left button and a caption that may be empty.
+class SwitchDialog : public JournalDialog
 {
-    QWidget host;
-    host.resize(480, 800);
-    auto* manager = new MainSceneViewManager(&host);
-    const auto holder = System::MakeComponentHolder(manager);
-    auto* dialog = new JournalDialog(false, true);
+public:
+    explicit SwitchDialog(const char* caption = "Caption") : JournalDialog(false, true), caption_(QLatin1String(caption)) {}
+    System::UIString GetCaption() const override { return System::UIString(caption_); }
+    bool IsButtonEnabled(int button) const override { return button != LeftButton || leftEnabled; }
+    bool leftEnabled = true;
+
+private:
+    QString caption_;
+};
+
+class Recorder : public System::QZComponentBase, public Statistics::IStatisticsCollector
+{
+public:
+    Recorder() : QZComponentBase("Recorder") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Statistics::IStatisticsCollector>(this);
+    }
+    bool RecordAction(int, const QString& action, const QMap<QString, QString>& parameters, bool) override
+    {
+        actions.push_back(action + QLatin1Char(':') + parameters.value(QStringLiteral("caption")));
+        return true;
+    }
+    std::vector<QString> actions;
+};
+
+class DialogStackTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host_.resize(480, 800);
+        ASSERT_TRUE(Resolve<System::IScreenManager>());
+        manager_->setDefaultAnimationPeriod(0);
+        QObject::connect(manager_, &MainSceneViewManager::SignalHideModal, [this] { ++hides_; });
+    }
+    void TearDown() override
+    {
+        holders_.clear();
+        RunEvents();
+    }
+    SwitchDialog* Open(const char* caption = "Caption")
+    {
+        auto* dialog = new SwitchDialog(caption);
+        manager_->OpenModalDialog(System::MakeModalDialogPtr(dialog));
+        return dialog;
+    }
+    ModalDialogFrame* FrameOf(System::IModalDialog* dialog) const
+    {
+        for (ModalDialogFrame* frame : manager_->DialogStack())
+            if (frame->Dialog() == dialog)
+                return frame;
+        return nullptr;
+    }
+    static void RunEvents()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QWidget host_;
+    MainSceneViewManager* manager_ = new MainSceneViewManager(&host_);
+    Recorder* recorder_ = new Recorder;
+    std::vector<boost::shared_ptr<System::ComponentHolder>> holders_{System::MakeComponentHolder(manager_),
+                                                                     System::MakeComponentHolder(recorder_)};
+    int hides_ = 0;
+};
+
+TEST_F(DialogStackTest, AnOpenDialogFillsTheSceneAndLeavesItWhenItCloses)
+{
+    manager_->OpenModalDialog(System::IModalDialogPtr());   // nothing to show: ignored
+    EXPECT_TRUE(manager_->DialogStack().empty());
+
+    const int session = System::SessionManager::session_id();
+    SwitchDialog* dialog = Open();
     QPointer<QObject> alive(dialog);
-    manager->OpenModalDialog(System::MakeModalDialogPtr(dialog));
-    auto* frame = dynamic_cast<ModalDialogFrame*>(dialog->GetDialogWidget());
+    ModalDialogFrame* frame = FrameOf(dialog);
     ASSERT_TRUE(frame);
+    EXPECT_EQ(System::SessionManager::session_id(), session + 1);
+    EXPECT_EQ(manager_->GetInputMode(), 3);
+    RunEvents();
+    EXPECT_EQ(frame->geometry(), QRectF(0, 0, 480, 800));
     EXPECT_EQ(dialog->GetWidget()->parentItem(), frame);
+    ASSERT_TRUE(frame->Caption());
+    EXPECT_EQ(dialog->GetWidget()->pos().y(), frame->Caption()->size().height());
 
     // Emptying a button's text takes the button off the open dialog at once.
-    EXPECT_TRUE(frame->Button(System::IModalDialog::LeftButton));
+    EXPECT_EQ(frame->ControlPanel()->ButtonsState(), 5);
     dialog->SetLeftButtonText(ModalDialogBase::NoText());
-    EXPECT_FALSE(frame->Button(System::IModalDialog::LeftButton));
+    EXPECT_EQ(frame->ControlPanel()->ButtonsState(), 4);
 
-    dialog->Press(System::IModalDialog::RightButton);
-    EXPECT_TRUE(manager->Dialogs().empty());
-    EXPECT_TRUE(alive);   // deleted through the event loop
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(alive);
+    QPointer<ModalDialogFrame> frameAlive(frame);
+    manager_->setDefaultAnimationPeriod(40);
+    frame->ControlPanel()->Button(0)->Click();   // the right button closes
+    EXPECT_TRUE(manager_->DialogStack().empty());
+    EXPECT_TRUE(frame->IsClosing());
+    frame->ControlPanel()->Button(0)->Click();   // ignored while the frame slides away
+    EXPECT_EQ(std::count(dialog->journal.begin(), dialog->journal.end(), "right"), 1);
+    QElapsedTimer timer;
+    timer.start();
+    while (!frameAlive.isNull() && timer.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(frameAlive.isNull());
+    EXPECT_TRUE(alive.isNull()) << "the dialog goes with its frame";
+    EXPECT_EQ(recorder_->actions, (std::vector<QString>{"OpenModalDialog:Caption", "CloseModalDialog:Caption"}));
+}
+
+TEST_F(DialogStackTest, ClosingALowerDialogWalksAroundTheTop)
+{
+    SwitchDialog* lower = Open();
+    SwitchDialog* upper = Open("");
+    ASSERT_EQ(manager_->DialogStack().size(), 2u);
+    EXPECT_FALSE(FrameOf(upper)->Caption()) << "an empty caption gets no caption item";
+    lower->Close();
+    ASSERT_EQ(manager_->DialogStack().size(), 1u);
+    EXPECT_EQ(manager_->DialogStack().back()->Dialog(), upper);
+    EXPECT_EQ(hides_, 1);
+    EXPECT_EQ(recorder_->actions.back(), QStringLiteral("CloseModalDialog:Caption"));
+
+    const auto recorded = recorder_->actions.size();
+    SwitchDialog stranger;
+    manager_->OnCloseModalDialog(&stranger);   // not on the stack: announced, not recorded
+    EXPECT_EQ(hides_, 2);
+    EXPECT_EQ(recorder_->actions.size(), recorded);
+    upper->Close();
+    EXPECT_TRUE(manager_->DialogStack().empty());
+    manager_->OnCloseModalDialog(&stranger);   // nothing open: nothing at all
+    EXPECT_EQ(hides_, 3);
+    RunEvents();
+}
+
+TEST_F(DialogStackTest, DisabledButtonsAndResizes)
+{
+    auto* dialog = new SwitchDialog;
+    dialog->leftEnabled = false;
+    manager_->OpenModalDialog(System::MakeModalDialogPtr(dialog));
+    ModalDialogFrame* frame = FrameOf(dialog);
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->ControlPanel()->Button(1)->isEnabled());
+    EXPECT_TRUE(frame->ControlPanel()->Button(0)->isEnabled());
+    host_.resize(480, 600);
+    QResizeEvent resize(QSize(480, 600), QSize(480, 800));
+    QCoreApplication::sendEvent(&host_, &resize);
+    EXPECT_EQ(frame->geometry(), QRectF(0, 0, 480, 600));
+    dialog->Close();
+    RunEvents();
 }
 
 } // namespace

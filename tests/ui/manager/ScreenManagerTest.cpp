@@ -11,6 +11,7 @@
 #include "tests/support/ui/UiFakes.h"
 #include "ui/framework/SessionManager.h"
 #include "ui/manager/GlassDlg.h"
+#include "ui/manager/ModalDialogFrame.h"
 #include "ui/widgets/GraphicsListBaseWidget.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QGraphicsWidget>
 #include <QPointer>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -396,8 +396,8 @@ TEST_F(ScreenManagerTest, BackAsksTheFrameFirstAndEndsTheApplicationOnTheOldestF
     services->running = QStringList{QStringLiteral("Downloading Praha")};
     frames_.push_back(System::MakeComponentHolder(services));
     manager_->OnBack(false);
-    ASSERT_EQ(manager_->Dialogs().size(), 1u);
-    auto* question = dynamic_cast<GlassDlg*>(manager_->Dialogs().front().get());
+    ASSERT_EQ(manager_->DialogStack().size(), 1u);
+    auto* question = dynamic_cast<GlassDlg*>(manager_->DialogStack().front()->Dialog());
     ASSERT_TRUE(question);
     EXPECT_EQ(question->Caption(), QStringLiteral("Running Tasks"));
     EXPECT_TRUE(question->Text().contains(QStringLiteral("at the moment:\n\nDownloading Praha\nExiting")));
@@ -470,24 +470,22 @@ TEST_F(ScreenManagerTest, HtmlFrameShowsAFileOrATextThroughItsInterface)
     Settle();
 }
 
-TEST_F(ScreenManagerTest, ModalDialogIsReleasedAndDeletedWhenItsButtonCloses)
+TEST_F(ScreenManagerTest, TheAgreementDialogClosesOnEitherButtonAndIsDeleted)
 {
-    auto* dialog = new HtmlDialog(System::UIString(QStringLiteral("Caption")), 0,
+    auto* dialog = new HtmlDialog(System::UIString(QStringLiteral("Caption")), false,
                                   System::UIString(QStringLiteral("Accept")), System::UIString(QStringLiteral("Reject")));
     QPointer<HtmlDialog> guard(dialog);
     int right = 0;
     QObject::connect(dialog, &HtmlDialog::RightBtn, [&] { ++right; });
-    const int session = System::SessionManager::session_id();
     manager_->OpenModalDialog(System::MakeModalDialogPtr(dialog));
-    EXPECT_EQ(System::SessionManager::session_id(), session + 1);
-    EXPECT_EQ(manager_->GetInputMode(), 3);
     EXPECT_TRUE(manager_->IsModalDialogShown());
-    EXPECT_EQ(dialog->scene(), manager_->GetScene());
+    ASSERT_EQ(manager_->DialogStack().size(), 1u);
+    EXPECT_EQ(dialog->GetWidget()->scene(), manager_->GetScene());
+    EXPECT_EQ(dialog->GetButtonText(System::IModalDialog::LeftButton).toString(), QStringLiteral("Reject"));
 
-    dialog->RightButton()->click();
-    dialog->RightButton()->click();   // a closed dialog ignores further presses
+    manager_->DialogStack().back()->ControlPanel()->Button(0)->Click();
     EXPECT_EQ(right, 1);
-    EXPECT_TRUE(manager_->Dialogs().empty());
+    EXPECT_TRUE(manager_->DialogStack().empty());
     EXPECT_NE(manager_->GetInputMode(), 3);
     Settle();
     EXPECT_TRUE(guard.isNull());
@@ -505,9 +503,8 @@ TEST(HtmlDialogTest, ShowsEveryLineOfTheFileThroughTheEventLoop)
     file.write(lines.join('\n').toUtf8());
     file.close();
 
-    HtmlDialog dialog(System::UIString(QStringLiteral("c")), 0, System::UIString::null, System::UIString::null);
-    EXPECT_FALSE(dialog.LeftButton());
-    EXPECT_FALSE(dialog.RightButton());
+    HtmlDialog dialog(System::UIString(QStringLiteral("c")), false, System::UIString(), System::UIString());
+    EXPECT_TRUE(dialog.GetButtonText(System::IModalDialog::LeftButton).isEmpty());
     ASSERT_TRUE(dialog.SetContentFile(path));
     EXPECT_EQ(dialog.ShownParagraphCount(), 0);
     RunEvents();
@@ -516,20 +513,28 @@ TEST(HtmlDialogTest, ShowsEveryLineOfTheFileThroughTheEventLoop)
     EXPECT_FALSE(dialog.SetContentFile(dir.filePath(QStringLiteral("missing.txt"))));
 }
 
-class Deferred : public QGraphicsWidget, public System::IModalDialog, public System::DeferredDeleter
+// The interface's operations with nothing behind them.
+class NoDialog : public System::IModalDialog
 {
 public:
-    QGraphicsWidget* GetDialogWidget() override { return this; }
+    System::UIString GetCaption() const override { return {}; }
+    QGraphicsWidget* GetWidget() override { return nullptr; }
+    System::UIString GetButtonText(int) const override { return {}; }
+    bool IsButtonEnabled(int) const override { return true; }
+};
+
+class Deferred : public QGraphicsWidget, public NoDialog, public System::DeferredDeleter
+{
+public:
     void DeferredDelete() override { ++asked; }
     int asked = 0;
 };
 
-class PlainDialog : public System::IModalDialog
+class PlainDialog : public NoDialog
 {
 public:
     explicit PlainDialog(bool* deleted) : deleted_(deleted) {}
     ~PlainDialog() override { *deleted_ = true; }
-    QGraphicsWidget* GetDialogWidget() override { return nullptr; }
 
 private:
     bool* deleted_;
