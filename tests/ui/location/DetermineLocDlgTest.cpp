@@ -2,11 +2,26 @@
 #include "system/registry/Resolve.h"
 #include "tests/ui/location/LocationUiFakes.h"
 #include "ui/manager/GlassDlg.h"
+#include "ui/widgets/GraphicsAnimationPrimitive.h"
+#include "ui/widgets/GraphicsTextPrimitive.h"
 #include "ui/location/DetermineLocDlg.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// What a standard dialog shows: its text and the theme name of its animation ("" without one).
+QString TextOf(GlassDlg* dialog)
+{
+    auto* widget = dynamic_cast<GlassDlgWidget*>(dialog->GetWidget());
+    return widget ? widget->Text()->Text().toString() : QString();
+}
+QString AnimationOf(GlassDlg* dialog)
+{
+    auto* widget = dynamic_cast<GlassDlgWidget*>(dialog->GetWidget());
+    return widget && widget->Animation() ? widget->Animation()->objectName() : QString();
+}
+
 
 using Record = qzLocation::Data::Location;
 
@@ -107,8 +122,8 @@ TEST_F(DetermineLocDlgTest, WaitsInADialogUntilAGoodFixArrives)
     service_->running = true;
     Start();
     ASSERT_NE(Shown(), nullptr);
-    EXPECT_EQ(Shown()->Text(), "Determining your location...");
-    EXPECT_EQ(Shown()->Animation(), "Loading");
+    EXPECT_EQ(TextOf(Shown()), "Determining your location...");
+    EXPECT_EQ(AnimationOf(Shown()), "Loading");
     EXPECT_TRUE(dialog_->IsActive());
     EXPECT_TRUE(dialog_->Timer().isActive());
     EXPECT_EQ(dialog_->Timer().interval(), 30000);
@@ -167,8 +182,8 @@ TEST_F(DetermineLocDlgTest, AfterTheTimeOutTheDialogShowsAHintAndOnlyCancelEndsI
         ASSERT_NE(Shown(), nullptr);
         service_->location = c.fix;
         dialog_->OnTimeout();
-        EXPECT_EQ(Shown()->Text(), c.text);
-        EXPECT_EQ(Shown()->Animation(), "");
+        EXPECT_EQ(TextOf(Shown()), c.text);
+        EXPECT_EQ(AnimationOf(Shown()), "");
         EXPECT_EQ(Button(System::IModalDialog::RightButton) != nullptr, c.settingsButton);
         EXPECT_TRUE(dialog_->IsActive());
 
@@ -228,8 +243,8 @@ TEST_F(DetermineLocDlgTest, TheUnavailableDialogWaitsForTheUserAndSettingsOpensT
         closed_.clear();
         Start();
         ASSERT_NE(Shown(), nullptr);
-        EXPECT_EQ(Shown()->Text(), c.text);
-        EXPECT_EQ(Shown()->Animation(), "");
+        EXPECT_EQ(TextOf(Shown()), c.text);
+        EXPECT_EQ(AnimationOf(Shown()), "");
         EXPECT_FALSE(dialog_->Timer().isActive());
         EXPECT_FALSE(service_->running && !c.running);   // not started
         ASSERT_NE(Button(System::IModalDialog::LeftButton), nullptr);
@@ -260,7 +275,7 @@ TEST_F(DetermineLocDlgTest, AnAsynchronousActionKeepsTheDialogUntilItReports)
     EXPECT_EQ(action->runs, 1);
     EXPECT_EQ(action->receiver, dialog_);
     EXPECT_EQ(action->member, "1OnActionFinished(int)");
-    EXPECT_EQ(Shown()->Text(), "Searching nearby");
+    EXPECT_EQ(TextOf(Shown()), "Searching nearby");
     EXPECT_TRUE(closed_.empty());
     action->Finish(7);
     EXPECT_EQ(LastClosed(), std::make_pair(true, 7));

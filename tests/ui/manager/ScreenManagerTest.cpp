@@ -11,6 +11,8 @@
 #include "tests/support/ui/UiFakes.h"
 #include "ui/framework/SessionManager.h"
 #include "ui/manager/GlassDlg.h"
+#include "ui/widgets/GraphicsAnimationPrimitive.h"
+#include "ui/widgets/GraphicsTextPrimitive.h"
 #include "ui/manager/ModalDialogFrame.h"
 #include "ui/widgets/GraphicsListBaseWidget.h"
 
@@ -28,6 +30,19 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// What a standard dialog shows: its text and the theme name of its animation ("" without one).
+QString TextOf(GlassDlg* dialog)
+{
+    auto* widget = dynamic_cast<GlassDlgWidget*>(dialog->GetWidget());
+    return widget ? widget->Text()->Text().toString() : QString();
+}
+QString AnimationOf(GlassDlg* dialog)
+{
+    auto* widget = dynamic_cast<GlassDlgWidget*>(dialog->GetWidget());
+    return widget && widget->Animation() ? widget->Animation()->objectName() : QString();
+}
+
 
 void RunEvents()
 {
@@ -399,8 +414,8 @@ TEST_F(ScreenManagerTest, BackAsksTheFrameFirstAndEndsTheApplicationOnTheOldestF
     ASSERT_EQ(manager_->DialogStack().size(), 1u);
     auto* question = dynamic_cast<GlassDlg*>(manager_->DialogStack().front()->Dialog());
     ASSERT_TRUE(question);
-    EXPECT_EQ(question->Caption(), QStringLiteral("Running Tasks"));
-    EXPECT_TRUE(question->Text().contains(QStringLiteral("at the moment:\n\nDownloading Praha\nExiting")));
+    EXPECT_EQ(question->GetCaption().toString(), QStringLiteral("Running Tasks"));
+    EXPECT_TRUE(TextOf(question).contains(QStringLiteral("at the moment:\n\nDownloading Praha\nExiting")));
     EXPECT_EQ(question->GetButtonText(0).toString(), QStringLiteral("Minimize"));
     EXPECT_EQ(question->GetButtonText(1).toString(), QStringLiteral("Exit"));
     question->Close();
