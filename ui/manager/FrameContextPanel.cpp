@@ -9,6 +9,7 @@
 #include "ui/widgets/GraphicsTextPrimitive.h"
 
 #include <QGraphicsScene>
+#include <QVariantAnimation>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 
@@ -17,6 +18,14 @@
 bool FrameContextPanel::no_context_panel_ = true;
 
 namespace {
+
+// Visibility animates as a switch: the new value holds once the animation has ended.
+QVariant SwitchBool(const bool& from, const bool& to, qreal progress)
+{
+    return progress < 1.0 ? from : to;
+}
+
+const bool g_bool_animations = (qRegisterAnimationInterpolator<bool>(SwitchBool), true);
 
 boost::shared_ptr<System::IScreenManager> ScreenManager()
 {

@@ -6,6 +6,7 @@
 #include "location/device/IInputDevices.h"
 #include "system/registry/Resolve.h"
 #include "ui/framework/ScreenFrame.h"
+#include "ui/manager/CustomScene.h"
 #include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/MainSceneViewManager.h"
 
@@ -30,7 +31,7 @@ MainGraphicsView::MainGraphicsView(QWidget* parent, MainSceneViewManager* manage
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     Core::Theme::ApplyStyle(this, nullptr, false);
-    setScene(new QGraphicsScene(this));
+    setScene(new CustomScene(this, manager));
     scene()->addItem(contextPanel_);
     connect(contextPanel_, SIGNAL(SignalBack(bool)), manager, SLOT(OnBack(bool)));
     connect(contextPanel_, SIGNAL(SignalContextMenu()), manager, SLOT(OpenContextMenu()));
@@ -126,17 +127,6 @@ void MainSceneViewManager::AddFrameCategories(const System::IScreenFramePtr& fra
         categories.push_back("search_frame");
     if (settings.contextMenu == 1 && !mainMenu && !GetPropagatedSelector())
         categories.push_front("context_menu");
-}
-
-bool MainSceneViewManager::FocusFrame(const System::IScreenFramePtr& frame)
-{
-    if (!frame)
-        return false;
-    QGraphicsWidget* item = frame->GetFocusItem();
-    if (!item)
-        return false;
-    item->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 QGraphicsView* MainSceneViewManager::View() const

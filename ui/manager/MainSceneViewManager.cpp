@@ -253,6 +253,7 @@ void MainSceneViewManager::OnStartedSwitchFrame(System::SwitchFrameContextPtr re
     if (const auto devices = First<Core::IInputDevices>())
         devices->SetKeyNavigation(false);
     emit SignalStartedSwitchFrame(record);
+    RememberFocus();
     const auto keep = record->context ? record->context->localData.Get<System::KeepFocusLocalData>()
                                       : boost::shared_ptr<System::KeepFocusLocalData>();
     if (!(keep && keep->keep) && view_ && view_->scene()->focusItem())
@@ -280,12 +281,13 @@ void MainSceneViewManager::OnFinishedSwitchFrame()
                                       && boost::any_cast<bool>(flag->second);
             if (!outOfHistory) {
                 item->frameId = record->from->GetId();
+                SaveFocus(record->from, item->context);
                 history_.push_back(item);
             }
         }
         record->from->SetState(System::IScreenFrame::Hidden, record);
     }
-    if (!(keep && keep->keep))
+    if (!(keep && keep->keep) && !(record->backward && RestoreSavedFocus(record->to, record->context)))
         FocusFrame(record->to);
     if (clearHistoryPending_) {
         history_.clear();

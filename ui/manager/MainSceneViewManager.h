@@ -67,24 +67,37 @@ public:
     void setMenuAnimationPeriod(int period) { menuAnimationPeriod_ = period; }
     std::list<std::string> GetFrameCategories(System::IScreenFrame* frame) override;
     bool IsButtonAllowed(System::ISimpleButton*) override { return true; }
-    void OpenActionOverflowMenu() override {}
-    void OpenContextMenu() override {}
     void AddFrameCategories(const System::IScreenFramePtr& frame, std::list<std::string>& categories) override;
     void UpdateStyle(UpdateProps props) override;
     QRectF GetFrameRect(const System::IScreenFramePtr& frame) override;
     QPointF GetSceneCenter() override;
     QRectF GetVisibleRect() override;
-    void ToggleKeyboard(bool, QGraphicsItem*) override {}
+    // Shows or hides the platform's input panel for target (null: the focused item); nothing
+    // on a keypad device.
+    void ToggleKeyboard(bool show, QGraphicsItem* target) override;
     void OpenModalDialog(System::IModalDialogPtr dialog) override;
     void UpdateModalDialog(System::IModalDialog* dialog, int flags) override;
     bool IsInputBlocked() override;
     bool IsModalDialogShown() override { return !dialogStack_.empty(); }
-    int GetInputMode() override { return dialogStack_.empty() ? 0 : 3; }
-    bool FocusFirstItem(QGraphicsWidget*) override { return false; }
+    // 3 a dialog is open, 0 a switch runs or no frame is shown, 1 a frame is in front.
+    int GetInputMode() override;
+    bool FocusFirstItem(QGraphicsWidget* widget) override { return FocusFirstFocusable(widget, true); }
     bool FocusFrame(const System::IScreenFramePtr& frame) override;
     void SetMainMenuFrameName(const char* name) override { mainMenuFrameName_ = name ? name : ""; }
-    QGraphicsItem* FindLineEdit(const QList<QGraphicsItem*>&, bool) override { return nullptr; }
+    QGraphicsItem* FindLineEdit(const QList<QGraphicsItem*>& items, bool focus) override;
     bool CanShowFrame(const System::IScreenFramePtr&) override { return true; }
+
+    // The top dialog's content, else the current frame's widget; null without either.
+    virtual QGraphicsWidget* GetActiveWidget();
+    // Every key press of the scene: screenshots aside, by what is in front (dialog or frame).
+    virtual void HandleKeyPress(QKeyEvent* event);
+    // A key release: to the current frame when a frame was also in front at the press.
+    virtual void ForwardKeyAction(QKeyEvent* event);
+    // Focuses the first focusable, visible, enabled descendant; false when there is none.
+    virtual bool FocusFirstFocusable(QGraphicsWidget* widget, bool mouseReason);
+    // Keeps the focused widget to give the focus back later (RestoreFocus).
+    void RememberFocus();
+    bool RestoreFocus();
 
     // The frames to go back to, oldest first.
     const std::list<HistoryItemPtr>& History() const { return history_; }
@@ -112,6 +125,9 @@ signals:
     void SignalVisibleRectChanged();
 
 public slots:
+    // The menus arrive with the context and overflow menus; nothing opens yet.
+    void OpenActionOverflowMenu() override {}
+    void OpenContextMenu() override {}
     void ShowPreviousFrame(uint index) override;
     void ShowPreviousFrame() { ShowPreviousFrame(1); }
     void ShowMainMenu(bool clear_history) override;
@@ -119,6 +135,7 @@ public slots:
     void ShowRubrics();
     void UpdateStyle() { UpdateStyle(0xffff); }
     void OnOpenSearch();
+    void OnKeyboardActionOpenMenu();
     void OnBack(bool keyboard);
     void MinimizeApplication() override;
     void OnCloseModalDialog(System::IModalDialog* dlg);
@@ -139,6 +156,10 @@ private:
     bool IsHistoryCandidate(const System::SwitchFrameContextPtr& record) const;
     HistoryItemPtr FindHistoryItem(int n) const;
     System::IScreenFramePtr MainMenuFrame() const;
+    void SaveFocus(const System::IScreenFramePtr& frame, const System::IFrameContextPtr& context);
+    bool RestoreSavedFocus(const System::IScreenFramePtr& frame, const System::IFrameContextPtr& context);
+    QGraphicsItem* FocusTarget(QGraphicsItem* target);
+    void OnSearchKey(QKeyEvent* event);
     void LayoutView();
 
     MainGraphicsView* view_ = nullptr;   // child of mainWindow_
@@ -155,4 +176,6 @@ private:
     int defaultAnimationPeriod_ = 300;
     int menuAnimationPeriod_ = -1;
     std::string mainMenuFrameName_;
+    QPointer<QObject> focusGuard_;   // the widget that had the focus before a switch or dialog
+    int lastInputMode_ = 0;
 };

@@ -73,7 +73,7 @@ void MainSceneViewManager::OnCloseModalDialog(System::IModalDialog* dialog)
         dialogStack_.pop_back();
         if (!dialogStack_.empty())
             FocusFirstItem(dialogStack_.back()->Dialog()->GetWidget());
-        else
+        else if (!RestoreFocus())
             FocusFrame(currentFrame_);
     } else {
         QZ_LOG(2, "OnCloseModalDialog",

@@ -42,3 +42,5 @@ void QGraphicsVortWidget::ApplyTheme(QGraphicsWidget* widget)
 }
 
 GraphicsProxyPage::GraphicsProxyPage(QGraphicsItem* parent) : QGraphicsProxyWidget(parent) {}
+
+LineEditWrapper::LineEditWrapper(QGraphicsItem* parent) : QGraphicsProxyWidget(parent) {}

@@ -91,7 +91,7 @@ protected:
     TwoCategoryFrame* frame_ = new TwoCategoryFrame;
     std::vector<boost::shared_ptr<System::ComponentHolder>> holders_{System::MakeComponentHolder(manager_),
                                                                      System::MakeComponentHolder(frame_)};
-    FrameContextPanel panel_{manager_};
+    FrameContextPanel panel_{nullptr};   // switches are announced by the test
 };
 
 TEST_F(FrameContextPanelTest, AFrameWithNeitherButtonGetsNoBar)
