@@ -8,6 +8,7 @@
 #include "ui/framework/ScreenFrame.h"
 #include "ui/manager/CustomScene.h"
 #include "ui/manager/FrameContextPanel.h"
+#include "ui/manager/MainMenuPanel.h"
 #include "ui/manager/MainSceneViewManager.h"
 
 #include <QEvent>
@@ -16,6 +17,7 @@
 
 MainGraphicsView::MainGraphicsView(QWidget* parent, MainSceneViewManager* manager)
     : QGraphicsView(parent)
+    , mainMenuPanel_(new MainMenuPanel(manager))
     , contextPanel_(new FrameContextPanel(manager))
     , manager_(manager)
 {
@@ -32,6 +34,10 @@ MainGraphicsView::MainGraphicsView(QWidget* parent, MainSceneViewManager* manage
     setAttribute(Qt::WA_NoSystemBackground);
     Core::Theme::ApplyStyle(this, nullptr, false);
     setScene(new CustomScene(this, manager));
+    scene()->addItem(mainMenuPanel_);
+    connect(mainMenuPanel_, SIGNAL(SignalShowMainMenu()), manager, SLOT(ShowMainMenu()));
+    connect(mainMenuPanel_, SIGNAL(SignalActionButtonClicked()), manager, SLOT(OpenActionOverflowMenu()));
+    connect(mainMenuPanel_, SIGNAL(SignalOpenSearch()), manager, SLOT(OnOpenSearch()));
     scene()->addItem(contextPanel_);
     connect(contextPanel_, SIGNAL(SignalBack(bool)), manager, SLOT(OnBack(bool)));
     connect(contextPanel_, SIGNAL(SignalContextMenu()), manager, SLOT(OpenContextMenu()));
@@ -65,11 +71,18 @@ bool MainSceneViewManager::eventFilter(QObject* watched, QEvent* event)
 void MainSceneViewManager::UpdateStyle(UpdateProps props)
 {
     FrameContextPanel* panel = view_ ? view_->ContextPanel() : nullptr;
+    MainMenuPanel* caption = view_ ? view_->CaptionPanel() : nullptr;
+    if ((props & 4) && caption)
+        caption->Update(GetCurrentFrame());
     if ((props & 1) && !runningSwitch_) {
         if (!currentFrame_)
             return;
         if (QGraphicsWidget* widget = currentFrame_->GetWidget())
             widget->setGeometry(GetFrameRect(currentFrame_));
+        if (caption)
+            caption->setGeometry(MergedAnimationSettings(currentFrame_->GetAnimationSettings()).captionPanel == 1
+                                     ? caption->TargetGeometry(0, 2)
+                                     : QRectF(0, 0, 0, 0));
         if (panel)
             panel->setGeometry(panel->TargetGeometry(panel->ShouldShow(currentFrame_) ? 2 : 1));
     }
@@ -83,16 +96,21 @@ QRectF MainSceneViewManager::GetFrameRect(const System::IScreenFramePtr& request
     if (!view_ || !view_->scene())
         return fallback;
     FrameContextPanel* panel = view_->ContextPanel();
+    const qreal captionHeight = view_->CaptionPanel()->BarHeight();
     QRectF rect = view_->scene()->sceneRect();
     if (!requested && !dialogStack_.empty()) {
+        rect.setTop(rect.top() + captionHeight);
         rect.setHeight(rect.height() - panel->GetHeight());
         return rect;
     }
     const System::IScreenFramePtr frame = requested ? requested : currentFrame_;
     if (!frame)
         return fallback;
-    if (frame->GetAnimationSettings().frameArea == 2)
+    const System::AnimationSettings settings = frame->GetAnimationSettings();
+    if (settings.frameArea == 2)
         return rect;
+    if (settings.captionPanel == 1)
+        rect.setTop(rect.top() + captionHeight);
     if (panel->ShouldShow(frame))
         rect.setHeight(rect.height() - panel->GetHeight());
     return rect;

@@ -3,6 +3,7 @@
 #include <QGraphicsView>
 
 class FrameContextPanel;
+class MainMenuPanel;
 class MainSceneViewManager;
 
 // The one view of the screen manager (MainSceneViewManager::MainGraphicsView), filling the
@@ -17,11 +18,13 @@ public:
     QColor backgroundFillColor() const { return backgroundBrush().color(); }
     void setBackgroundFillColor(const QColor& color) { setBackgroundBrush(QBrush(color)); }
     FrameContextPanel* ContextPanel() const { return contextPanel_; }
+    MainMenuPanel* CaptionPanel() const { return mainMenuPanel_; }
 
 signals:
     void SignalResize();
 
 private:
+    MainMenuPanel* mainMenuPanel_;      // owned by the scene
     FrameContextPanel* contextPanel_;   // owned by the scene
     MainSceneViewManager* manager_;
 };

@@ -15,6 +15,7 @@
 #include "ui/framework/SessionManager.h"
 #include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/GlassDlg.h"
+#include "ui/manager/MainMenuPanel.h"
 #include "ui/manager/MainGraphicsView.h"
 
 #include <QApplication>
@@ -48,9 +49,9 @@ boost::shared_ptr<System::IScreenFrame> FrameWithId(int id)
     return found.empty() ? boost::shared_ptr<System::IScreenFrame>() : found.front();
 }
 
-// The frame's settings put over the defaults field by field; a 0 keeps the default, and the
-// menu button always keeps it.
-System::AnimationSettings MergedSettings(const System::AnimationSettings& own)
+} // namespace
+
+System::AnimationSettings MergedAnimationSettings(const System::AnimationSettings& own)
 {
     System::AnimationSettings merged;
     int* target = &merged.keepContextPanel;
@@ -61,8 +62,6 @@ System::AnimationSettings MergedSettings(const System::AnimationSettings& own)
     }
     return merged;
 }
-
-} // namespace
 
 MainSceneViewManager::MainSceneViewManager(QWidget* mainWindow)
     : QZComponentBase("MainSceneViewManager")
@@ -227,6 +226,15 @@ void MainSceneViewManager::OnStartedSwitchFrame(System::SwitchFrameContextPtr re
         view_->scene()->addItem(widget);
 
     auto* group = new QParallelAnimationGroup;
+    if (MainMenuPanel* caption = view_ ? view_->CaptionPanel() : nullptr) {
+        const int captionPanel = MergedAnimationSettings(record->to->GetAnimationSettings()).captionPanel;
+        const int fromCaption = record->from ? record->from->GetAnimationSettings().captionPanel : 0;
+        const int oldState = fromCaption == 1 ? 2 : fromCaption == 2 ? 1 : 0;
+        if (captionPanel == 1 || captionPanel == 2) {
+            if (QAbstractAnimation* part = caption->CreateSwitchAnimation(record->animation, captionPanel == 1 ? 2 : 1, oldState))
+                group->addAnimation(part);
+        }
+    }
     if (FrameContextPanel* panel = view_ ? view_->ContextPanel() : nullptr) {
         panel->SetBackAvailable(!clearHistoryPending_ && (!history_.empty() || IsHistoryCandidate(record)));
         group->addAnimation(panel->CreateSwitchAnimation(record->animation, panel->ShouldShow(record->to) ? 2 : 1, 0));

@@ -17,6 +17,10 @@ class MainGraphicsView;
 class ModalDialogFrame;
 class QWidget;
 
+// A frame's animation settings put over the defaults field by field: a field of 0 keeps the
+// default, and the menu button always keeps it.
+System::AnimationSettings MergedAnimationSettings(const System::AnimationSettings& own);
+
 // The screen manager: shows one frame at a time in its graphics view, switches frames with an
 // animation and a history for going back, and hosts the modal dialogs over the frames. The
 // main window owns the view; the registry owns the manager. GUI thread only.

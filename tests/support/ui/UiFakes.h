@@ -1,6 +1,7 @@
 #pragma once
 
 // A configurable frame and a recording screen manager for tests of screens and dialogs.
+#include "location/device/IInputDevices.h"
 #include "system/registry/ComponentRegistry.h"
 #include "ui/framework/IScreenManager.h"
 #include "ui/framework/ScreenFrame.h"
@@ -151,6 +152,34 @@ public:
     std::vector<System::IScreenFramePtr> frames;
     int inputMode = 0;
     std::vector<System::IModalDialogPtr> dialogs;
+};
+
+// Input devices with or without a touch screen.
+class FakeInputDevices : public System::QZComponentBase, public Core::IInputDevices
+{
+public:
+    FakeInputDevices() : QZComponentBase("FakeInputDevices") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Core::IInputDevices>(this);
+    }
+    void SetForceNoPointingDevice(bool) override {}
+    void SetKeyNavigation(bool on) override { keyNavigation = on; }
+    bool IsNoPointingDevice() override { return !touch; }
+    bool HasTouchScreen() override { return touch; }
+    bool HasKeyboard() override { return false; }
+    bool IsSystemKeyboardSupported() override { return false; }
+    bool UseSystemKeyboard() override { return true; }
+    void SetUseSystemKeyboard(bool) override {}
+    void RequestSipOpening() override { ++panelRequests; }
+    void ClearSipOpeningRequest() override { --panelRequests; }
+    void SetDisableSipOpening(bool) override {}
+
+    bool touch = true;
+    bool keyNavigation = true;
+    int panelRequests = 0;
 };
 
 } // namespace TestSupport

@@ -11,6 +11,8 @@
 #include "tests/support/ui/UiFakes.h"
 #include "ui/framework/SessionManager.h"
 #include "ui/manager/GlassDlg.h"
+#include "ui/manager/MainGraphicsView.h"
+#include "ui/manager/MainMenuPanel.h"
 #include "ui/widgets/GraphicsAnimationPrimitive.h"
 #include "ui/widgets/GraphicsTextPrimitive.h"
 #include "ui/manager/ModalDialogFrame.h"
@@ -143,6 +145,8 @@ protected:
             RunEvents();
         while (manager_->IsInputBlocked() && manager_->GetCurrentFrame() && timer.elapsed() < 1000);
     }
+    // The title bar's height, above every frame that keeps its caption panel.
+    qreal Bar() const { return static_cast<MainGraphicsView*>(manager_->View())->CaptionPanel()->BarHeight(); }
     std::vector<int> HistoryIds() const
     {
         std::vector<int> ids;
@@ -219,7 +223,7 @@ TEST_F(ScreenManagerTest, ASwitchStartsAtOnceAndFinishesFromTheEventLoop)
     EXPECT_EQ(HistoryIds(), (std::vector<int>{a->GetId()}));
     EXPECT_FALSE(a->GetWidget()->isVisible());
     EXPECT_TRUE(b->GetWidget()->isVisible());
-    EXPECT_EQ(b->GetWidget()->geometry(), QRectF(0, 0, 480, 760)) << "above the bottom bar";
+    EXPECT_EQ(b->GetWidget()->geometry(), QRectF(0, Bar(), 480, 760 - Bar())) << "between the bars";
 }
 
 TEST_F(ScreenManagerTest, RepeatedAndQueuedRequests)
@@ -426,21 +430,23 @@ TEST_F(ScreenManagerTest, FramesTakeTheSceneAndTheirCategories)
 {
     auto* a = AddFrame("a");
     Walk({a});
-    EXPECT_EQ(manager_->GetFrameRect(Ptr(a)), QRectF(0, 0, 480, 760));
+    ASSERT_GT(Bar(), 0);
+    EXPECT_EQ(manager_->GetFrameRect(Ptr(a)), QRectF(0, Bar(), 480, 760 - Bar()));
     auto* full = AddFrame("full");
     full->settings.frameArea = 2;
     EXPECT_EQ(manager_->GetFrameRect(Ptr(full)), QRectF(0, 0, 480, 800));
     auto* bare = AddFrame("bare");
     bare->settings.confirmButton = 2;
     bare->settings.menuButton = 2;
-    EXPECT_EQ(manager_->GetFrameRect(Ptr(bare)), QRectF(0, 0, 480, 800)) << "no bottom bar";
+    bare->settings.captionPanel = 2;
+    EXPECT_EQ(manager_->GetFrameRect(Ptr(bare)), QRectF(0, 0, 480, 800)) << "no bars";
     EXPECT_EQ(manager_->GetSceneCenter(), QPointF(240, 400));
     EXPECT_TRUE(manager_->GetFrameCategories(nullptr).empty());
     EXPECT_EQ(manager_->GetFrameCategories(Ptr(a).get()), (std::list<std::string>{a->GetContextCategory()}));
     host_->resize(480, 600);
     QResizeEvent resize(QSize(480, 600), QSize(480, 800));
     QCoreApplication::sendEvent(host_.get(), &resize);
-    EXPECT_EQ(a->GetWidget()->geometry(), QRectF(0, 0, 480, 560));
+    EXPECT_EQ(a->GetWidget()->geometry(), QRectF(0, Bar(), 480, 560 - Bar()));
 }
 
 TEST_F(ScreenManagerTest, ListsTakeTheDefaultPeriodOnceTheFirstSwitchHasFinished)
