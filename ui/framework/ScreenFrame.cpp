@@ -26,9 +26,7 @@ bool ComponentHasName(IScreenFrame* frame, const std::string& name)
 {
     if (!frame)
         return false;
-    bool found = false;
-    ResolveList<IScreenFrame>(name, 0, frame->GetId(), &found);
-    return found;
+    return HasComponentName(dynamic_cast<IQZComponent*>(frame), name);
 }
 
 ScreenFrame::ScreenFrame(const std::string& componentName) : QZComponentBase(componentName) {}

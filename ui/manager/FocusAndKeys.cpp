@@ -9,6 +9,7 @@
 #include "ui/manager/MainGraphicsView.h"
 #include "ui/manager/MainSceneViewManager.h"
 #include "ui/manager/ModalDialogFrame.h"
+#include "ui/manager/ScreenshotWriter.h"
 #include "ui/system/TranslateKeyEvent.h"
 #include "ui/widgets/QGraphicsVortWidget.h"
 
@@ -229,6 +230,11 @@ void MainSceneViewManager::OnSearchKey(QKeyEvent* event)
 void MainSceneViewManager::HandleKeyPress(QKeyEvent* event)
 {
     const int code = System::TranslateKeyEvent(event);
+    if (code == 2561 || code == 2562) {
+        event->accept();
+        SaveScreenshot(code == 2562);
+        return;
+    }
     const int mode = GetInputMode();
     lastInputMode_ = mode;
     if (mode == 3) {

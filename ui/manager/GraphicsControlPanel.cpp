@@ -24,7 +24,7 @@ GraphicsControlPanel::GraphicsControlPanel(QObject* screenManager, QGraphicsItem
     rightButton_->setVisible(false);
     QGraphicsVortWidget::SetObjectNameAndApplyTheme(rightButton_, QStringLiteral("ContextPanelButtonRight-Android"));
     AddItem(new GraphicsPlaceHolder, StretchFixed);
-    AddItem(new GraphicsPlaceHolder, StretchMinimal);
+    AddItem(new GraphicsPlaceHolder, StretchExpanding);   // keeps the buttons at the edges
     AddItem(new GraphicsPlaceHolder, StretchFixed);
     if (dynamic_cast<System::IScreenManager*>(screenManager))
         connect(screenManager, SIGNAL(SignalKeyboardToggled(bool)), this, SLOT(OnKeyboardToggled(bool)));
