@@ -33,6 +33,7 @@
 #include <X11/Xlib.h>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -68,6 +69,26 @@ void RecordLicenseAction(const char* accepted)
     QMap<QString, QString> parameters;
     parameters.insert(QStringLiteral("accepted"), QLatin1String(accepted));
     Statistics::Actions::AddAction(1, QStringLiteral("License"), parameters, false);
+}
+
+// The main menu once the switch that runs now has ended: the screen manager shows it only
+// between switches.
+void ShowMainMenuWhenIdle()
+{
+    const auto manager = Resolve<MainSceneViewManager>();
+    if (!manager)
+        return;
+    if (!manager->IsInputBlocked() || !manager->GetCurrentFrame()) {
+        manager->ShowMainMenu(false);
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(manager.get(), &MainSceneViewManager::SignalFinishedSwitchFrame, manager.get(),
+                                   [connection] {
+                                       QObject::disconnect(*connection);
+                                       ShowMainMenuWhenIdle();
+                                   },
+                                   Qt::QueuedConnection);
 }
 
 void ShowFrame(const char* name, const System::IFrameContextPtr& context)
@@ -298,10 +319,7 @@ void MainWindow::OpenFoundCity()
 {
     if (cityOpener_)
         return;
-    cityOpener_ = new StartupCityOpener([] {
-        if (auto manager = Resolve<System::IScreenManager>())
-            manager->ShowMainMenu(false);
-    }, this);
+    cityOpener_ = new StartupCityOpener([] { ShowMainMenuWhenIdle(); }, this);
     if (!cityOpener_->Start()) {
         delete cityOpener_;
         cityOpener_ = nullptr;
