@@ -5,11 +5,11 @@
 
 namespace System {
 
-void DisposeGraphicsItem(QGraphicsItem* item)
+void DisposeGraphicsItem(QGraphicsItem* item, bool force)
 {
     if (!item)
         return;
-    if (auto* deferred = dynamic_cast<DeferredDeleter*>(item)) {
+    if (auto* deferred = dynamic_cast<DeferredDeleter*>(item); deferred && !force) {
         deferred->DeferredDelete();
         return;
     }

@@ -13,9 +13,9 @@ public:
     virtual void DeferredDelete() = 0;
 };
 
-// Disposes of a graphics item: a deferred deleter is asked to delete itself; another item
-// leaves its scene and is deleted later through the event loop (a widget) or at once. Null
-// does nothing.
-void DisposeGraphicsItem(QGraphicsItem* item);
+// Disposes of a graphics item: a deferred deleter is asked to delete itself (unless forced);
+// another item leaves its scene and is deleted later through the event loop (a widget) or at
+// once. Null does nothing.
+void DisposeGraphicsItem(QGraphicsItem* item, bool force = false);
 
 } // namespace System

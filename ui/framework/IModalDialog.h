@@ -51,20 +51,7 @@ void qDeleteLaterObject(T* object, bool force)
     if (!object)
         return;
     if (auto* item = dynamic_cast<QGraphicsItem*>(object)) {
-        if (!force) {
-            if (auto* deferred = dynamic_cast<System::DeferredDeleter*>(object)) {
-                deferred->DeferredDelete();
-                return;
-            }
-        }
-        if (item->scene())
-            item->scene()->removeItem(item);
-        if (auto* widget = dynamic_cast<QGraphicsWidget*>(item)) {
-            widget->setParentItem(nullptr);
-            widget->deleteLater();
-        } else {
-            delete object;
-        }
+        System::DisposeGraphicsItem(item, force);
         return;
     }
     if (auto* qobject = dynamic_cast<QObject*>(object)) {

@@ -1,7 +1,9 @@
 #pragma once
 
 // A configurable frame and a recording screen manager for tests of screens and dialogs.
+#include "core/services/Actions.h"
 #include "location/device/IInputDevices.h"
+#include "tests/core/datafiles/NullDataFile.h"
 #include "system/registry/ComponentRegistry.h"
 #include "ui/framework/IScreenManager.h"
 #include "ui/framework/ScreenFrame.h"
@@ -180,6 +182,52 @@ public:
     bool touch = true;
     bool keyNavigation = true;
     int panelRequests = 0;
+};
+
+// A data file that says a city is open while `open` is set.
+class OpenCityFile : public System::QZComponentBase, public NullDataFile
+{
+public:
+    OpenCityFile() : QZComponentBase("OpenCityFile") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Core::IDataFile>(this);
+    }
+    boost::shared_ptr<VortData::vort_data_file> GetDataFile() override
+    {
+        static char city;   // never read: the pointer only says that a city is open
+        return open ? boost::shared_ptr<VortData::vort_data_file>(reinterpret_cast<VortData::vort_data_file*>(&city),
+                                                                   [](VortData::vort_data_file*) {})
+                    : boost::shared_ptr<VortData::vort_data_file>();
+    }
+    bool open = true;
+};
+
+// Keeps the usage actions it is given: group, name and parameters.
+class RecordingCollector : public System::QZComponentBase, public Statistics::IStatisticsCollector
+{
+public:
+    RecordingCollector() : QZComponentBase("RecordingCollector") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Statistics::IStatisticsCollector>(this);
+    }
+    bool RecordAction(int group, const QString& action, const QMap<QString, QString>& parameters, bool) override
+    {
+        records.push_back({group, action, parameters});
+        return true;
+    }
+    struct Record
+    {
+        int group;
+        QString action;
+        QMap<QString, QString> parameters;
+    };
+    std::vector<Record> records;
 };
 
 } // namespace TestSupport

@@ -54,30 +54,6 @@ public:
     int entered = 0;
 };
 
-class Recorder : public System::QZComponentBase, public Statistics::IStatisticsCollector
-{
-public:
-    Recorder() : QZComponentBase("Recorder") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Statistics::IStatisticsCollector>(this);
-    }
-    bool RecordAction(int group, const QString& action, const QMap<QString, QString>& parameters, bool) override
-    {
-        records.push_back({group, action, parameters});
-        return true;
-    }
-    struct Record
-    {
-        int group;
-        QString action;
-        QMap<QString, QString> parameters;
-    };
-    std::vector<Record> records;
-};
-
 class ScreenFrameTest : public ::testing::Test
 {
 protected:
@@ -114,7 +90,7 @@ TEST_F(ScreenFrameTest, ANewFrameIsHiddenAndItsFirstCategoryIsItsContextCategory
 
 TEST_F(ScreenFrameTest, StatesMoveTheWidgetAndShownWritesTheUsageReport)
 {
-    auto* recorder = new Recorder;
+    auto* recorder = new TestSupport::RecordingCollector;
     holders_.push_back(System::MakeComponentHolder(recorder));
     const auto record = Record(b_ptr_, a_ptr_, false);
     a_->SetState(0, record);

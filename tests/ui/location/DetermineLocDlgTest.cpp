@@ -2,25 +2,15 @@
 #include "system/registry/Resolve.h"
 #include "tests/ui/location/LocationUiFakes.h"
 #include "ui/manager/GlassDlg.h"
-#include "ui/widgets/GraphicsAnimationPrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "tests/support/ui/DialogProbes.h"
 #include "ui/location/DetermineLocDlg.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// What a standard dialog shows: its text and the theme name of its animation ("" without one).
-QString TextOf(GlassDlg* dialog)
-{
-    auto* widget = dynamic_cast<GlassDlgWidget*>(dialog->GetWidget());
-    return widget ? widget->Text()->Text().toString() : QString();
-}
-QString AnimationOf(GlassDlg* dialog)
-{
-    auto* widget = dynamic_cast<GlassDlgWidget*>(dialog->GetWidget());
-    return widget && widget->Animation() ? widget->Animation()->objectName() : QString();
-}
+using TestSupport::AnimationOf;
+using TestSupport::TextOf;
 
 
 using Record = qzLocation::Data::Location;

@@ -1,6 +1,5 @@
 // The title bar: which buttons a frame gets, its action buttons in order, and its slide.
 #include "system/registry/Resolve.h"
-#include "tests/core/datafiles/NullDataFile.h"
 #include "tests/support/ui/UiFakes.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/MainMenuPanel.h"
@@ -13,26 +12,6 @@
 #include <memory>
 
 namespace {
-
-class CityFile : public System::QZComponentBase, public TestSupport::NullDataFile
-{
-public:
-    CityFile() : QZComponentBase("CityFile") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Core::IDataFile>(this);
-    }
-    boost::shared_ptr<VortData::vort_data_file> GetDataFile() override
-    {
-        static char city;
-        return open ? boost::shared_ptr<VortData::vort_data_file>(reinterpret_cast<VortData::vort_data_file*>(&city),
-                                                                   [](VortData::vort_data_file*) {})
-                    : boost::shared_ptr<VortData::vort_data_file>();
-    }
-    bool open = true;
-};
 
 class MainMenuPanelTest : public ::testing::Test
 {
@@ -67,7 +46,7 @@ protected:
 
     TestSupport::FakeScreenManager* manager_ = new TestSupport::FakeScreenManager;
     TestSupport::FakeInputDevices* devices_ = new TestSupport::FakeInputDevices;
-    CityFile* city_ = new CityFile;
+    TestSupport::OpenCityFile* city_ = new TestSupport::OpenCityFile;
     std::vector<boost::shared_ptr<System::ComponentHolder>> holders_{
         System::MakeComponentHolder(manager_), System::MakeComponentHolder(devices_), System::MakeComponentHolder(city_)};
     MainMenuPanel panel_{nullptr};

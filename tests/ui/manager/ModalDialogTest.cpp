@@ -3,6 +3,7 @@
 #include "ui/manager/MainSceneViewManager.h"
 #include "ui/manager/ModalDialogBase.h"
 #include "ui/manager/ModalDialogFrame.h"
+#include "tests/support/ui/UiFakes.h"
 #include "core/services/Actions.h"
 #include "system/registry/Resolve.h"
 #include "ui/framework/SessionManager.h"
@@ -77,24 +78,6 @@ private:
     QString caption_;
 };
 
-class Recorder : public System::QZComponentBase, public Statistics::IStatisticsCollector
-{
-public:
-    Recorder() : QZComponentBase("Recorder") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Statistics::IStatisticsCollector>(this);
-    }
-    bool RecordAction(int, const QString& action, const QMap<QString, QString>& parameters, bool) override
-    {
-        actions.push_back(action + QLatin1Char(':') + parameters.value(QStringLiteral("caption")));
-        return true;
-    }
-    std::vector<QString> actions;
-};
-
 class DialogStackTest : public ::testing::Test
 {
 protected:
@@ -116,6 +99,14 @@ protected:
         manager_->OpenModalDialog(System::MakeModalDialogPtr(dialog));
         return dialog;
     }
+    // The recorded actions as "name:caption".
+    std::vector<QString> Actions() const
+    {
+        std::vector<QString> actions;
+        for (const auto& record : recorder_->records)
+            actions.push_back(record.action + QLatin1Char(':') + record.parameters.value(QStringLiteral("caption")));
+        return actions;
+    }
     ModalDialogFrame* FrameOf(System::IModalDialog* dialog) const
     {
         for (ModalDialogFrame* frame : manager_->DialogStack())
@@ -133,7 +124,7 @@ protected:
 
     QWidget host_;
     MainSceneViewManager* manager_ = new MainSceneViewManager(&host_);
-    Recorder* recorder_ = new Recorder;
+    TestSupport::RecordingCollector* recorder_ = new TestSupport::RecordingCollector;
     std::vector<boost::shared_ptr<System::ComponentHolder>> holders_{System::MakeComponentHolder(manager_),
                                                                      System::MakeComponentHolder(recorder_)};
     int hides_ = 0;
@@ -177,7 +168,7 @@ TEST_F(DialogStackTest, AnOpenDialogFillsTheSceneAndLeavesItWhenItCloses)
     }
     EXPECT_TRUE(frameAlive.isNull());
     EXPECT_TRUE(alive.isNull()) << "the dialog goes with its frame";
-    EXPECT_EQ(recorder_->actions, (std::vector<QString>{"OpenModalDialog:Caption", "CloseModalDialog:Caption"}));
+    EXPECT_EQ(Actions(), (std::vector<QString>{"OpenModalDialog:Caption", "CloseModalDialog:Caption"}));
 }
 
 TEST_F(DialogStackTest, ClosingALowerDialogWalksAroundTheTop)
@@ -190,13 +181,13 @@ TEST_F(DialogStackTest, ClosingALowerDialogWalksAroundTheTop)
     ASSERT_EQ(manager_->DialogStack().size(), 1u);
     EXPECT_EQ(manager_->DialogStack().back()->Dialog(), upper);
     EXPECT_EQ(hides_, 1);
-    EXPECT_EQ(recorder_->actions.back(), QStringLiteral("CloseModalDialog:Caption"));
+    EXPECT_EQ(Actions().back(), QStringLiteral("CloseModalDialog:Caption"));
 
-    const auto recorded = recorder_->actions.size();
+    const auto recorded = Actions().size();
     SwitchDialog stranger;
     manager_->OnCloseModalDialog(&stranger);   // not on the stack: announced, not recorded
     EXPECT_EQ(hides_, 2);
-    EXPECT_EQ(recorder_->actions.size(), recorded);
+    EXPECT_EQ(Actions().size(), recorded);
     upper->Close();
     EXPECT_TRUE(manager_->DialogStack().empty());
     manager_->OnCloseModalDialog(&stranger);   // nothing open: nothing at all

@@ -7,14 +7,12 @@
 #include "ui/manager/HtmlFrame.h"
 #include "ui/manager/MainSceneViewManager.h"
 #include "core/services/BackgroundServiceManager.h"
-#include "tests/core/datafiles/NullDataFile.h"
 #include "tests/support/ui/UiFakes.h"
 #include "ui/framework/SessionManager.h"
 #include "ui/manager/GlassDlg.h"
 #include "ui/manager/MainGraphicsView.h"
 #include "ui/manager/MainMenuPanel.h"
-#include "ui/widgets/GraphicsAnimationPrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "tests/support/ui/DialogProbes.h"
 #include "ui/manager/ModalDialogFrame.h"
 #include "ui/widgets/GraphicsListBaseWidget.h"
 
@@ -33,17 +31,8 @@
 
 namespace {
 
-// What a standard dialog shows: its text and the theme name of its animation ("" without one).
-QString TextOf(GlassDlg* dialog)
-{
-    auto* widget = dynamic_cast<GlassDlgWidget*>(dialog->GetWidget());
-    return widget ? widget->Text()->Text().toString() : QString();
-}
-QString AnimationOf(GlassDlg* dialog)
-{
-    auto* widget = dynamic_cast<GlassDlgWidget*>(dialog->GetWidget());
-    return widget && widget->Animation() ? widget->Animation()->objectName() : QString();
-}
+using TestSupport::AnimationOf;
+using TestSupport::TextOf;
 
 
 void RunEvents()
@@ -53,27 +42,6 @@ void RunEvents()
         QCoreApplication::processEvents();
     }
 }
-
-// A data file that says a city is open.
-class OpenCity : public System::QZComponentBase, public TestSupport::NullDataFile
-{
-public:
-    OpenCity() : QZComponentBase("OpenCity") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Core::IDataFile>(this);
-    }
-    boost::shared_ptr<VortData::vort_data_file> GetDataFile() override
-    {
-        static char city;
-        return open ? boost::shared_ptr<VortData::vort_data_file>(reinterpret_cast<VortData::vort_data_file*>(&city),
-                                                                   [](VortData::vort_data_file*) {})
-                    : boost::shared_ptr<VortData::vort_data_file>();
-    }
-    bool open = true;
-};
 
 class Services : public System::QZComponentBase, public Core::IBackgroundServiceManager
 {
@@ -366,7 +334,7 @@ TEST_F(ScreenManagerTest, MainMenuNeedsAnOpenCityAndKeepsItsOwnCopyOfTheName)
     }
     manager_->ShowMainMenu(false);
     EXPECT_FALSE(manager_->GetCurrentFrame()) << "no city open";
-    auto* city = new OpenCity;
+    auto* city = new TestSupport::OpenCityFile;
     frames_.push_back(System::MakeComponentHolder(city));
     manager_->ShowMainMenu(false);
     ASSERT_TRUE(manager_->GetCurrentFrame());
