@@ -77,6 +77,12 @@ public:
         return it == records_.end() ? boost::shared_ptr<X>() : boost::dynamic_pointer_cast<X>(it->second);
     }
 
+    template <class X>
+    void Remove()
+    {
+        records_.erase(Private::IFrameContextTypeId<X>::Get());
+    }
+
     bool IsEmpty() const { return records_.empty(); }
     // Puts every record of `other` over this container's record of the same type.
     void Merge(const IFrameContextContainer& other)

@@ -219,6 +219,8 @@ void MainSceneViewManager::OnStartedSwitchFrame(System::SwitchFrameContextPtr re
 {
     if (!record || !record->to || record->to == record->from)
         return;
+    if (!record->backward && !HandOverSelection(record))
+        return;
     if (const auto memory = First<System::IMemoryManagment>())
         memory->CheckAvailableMemory();
     QGraphicsWidget* widget = record->to->GetWidget();

@@ -53,16 +53,20 @@ public:
     System::IFrameContextContainer<System::IFrameGlobalData>* GetGlobalData() override;
     System::IFrameContextContainer<System::IFrameLocalData>* GetLocalData() override;
     System::IScreenFramePtr GetCurrentFrame() override { return currentFrame_; }
-    void LeaveSelection() override {}
+    // Back to the frame that started the selection, dropping the excursion's history.
+    void LeaveSelection() override;
     bool HasPreviousFrame() override;
     void ShowScreenFrame(const System::IScreenFramePtr& frame, const std::map<std::string, boost::any>& parameters,
                          int animation, const QVariant& parameter) override;
     void ShowScreenFrame(const System::IScreenFramePtr& frame, const System::IFrameContextPtr& context,
                          int animation, const QVariant& parameter) override;
-    void SetButtonNameBlocked(const std::string&, bool) override {}
-    void SetSelector(const boost::shared_ptr<System::ISelector>&) override {}
-    boost::shared_ptr<System::ISelector> GetPropagatedSelector() override { return {}; }
-    boost::shared_ptr<System::ISelector> GetSelector() override { return {}; }
+    // Blocks or unblocks the buttons published under `name`; calls nest.
+    void SetButtonNameBlocked(const std::string& name, bool blocked) override;
+    // Starts, replaces or ends the selection of the current frame.
+    void SetSelector(const boost::shared_ptr<System::ISelector>& selector) override;
+    // The selection handed on to the current frame; null in the frame that started it.
+    boost::shared_ptr<System::ISelector> GetPropagatedSelector() override;
+    boost::shared_ptr<System::ISelector> GetSelector() override;
     // The stored period once the first switch has finished or a dialog was opened; 0 before.
     int defaultAnimationPeriod() override { return animationsEnabled_ ? defaultAnimationPeriod_ : 0; }
     void setDefaultAnimationPeriod(int period) { defaultAnimationPeriod_ = period; }
@@ -70,7 +74,7 @@ public:
     int menuAnimationPeriod() override;
     void setMenuAnimationPeriod(int period) { menuAnimationPeriod_ = period; }
     std::list<std::string> GetFrameCategories(System::IScreenFrame* frame) override;
-    bool IsButtonAllowed(System::ISimpleButton*) override { return true; }
+    bool IsButtonAllowed(System::ISimpleButton* button) override;
     void AddFrameCategories(const System::IScreenFramePtr& frame, std::list<std::string>& categories) override;
     void UpdateStyle(UpdateProps props) override;
     QRectF GetFrameRect(const System::IScreenFramePtr& frame) override;
@@ -89,7 +93,7 @@ public:
     bool FocusFrame(const System::IScreenFramePtr& frame) override;
     void SetMainMenuFrameName(const char* name) override { mainMenuFrameName_ = name ? name : ""; }
     QGraphicsItem* FindLineEdit(const QList<QGraphicsItem*>& items, bool focus) override;
-    bool CanShowFrame(const System::IScreenFramePtr&) override { return true; }
+    bool CanShowFrame(const System::IScreenFramePtr& frame) override;
 
     // The top dialog's content, else the current frame's widget; null without either.
     virtual QGraphicsWidget* GetActiveWidget();
@@ -160,6 +164,8 @@ private:
     bool IsHistoryCandidate(const System::SwitchFrameContextPtr& record) const;
     HistoryItemPtr FindHistoryItem(int n) const;
     System::IScreenFramePtr MainMenuFrame() const;
+    // Carries a running selection into the target's context; false when the target lies outside it.
+    bool HandOverSelection(const System::SwitchFrameContextPtr& record);
     void SaveFocus(const System::IScreenFramePtr& frame, const System::IFrameContextPtr& context);
     bool RestoreSavedFocus(const System::IScreenFramePtr& frame, const System::IFrameContextPtr& context);
     QGraphicsItem* FocusTarget(QGraphicsItem* target);
@@ -180,6 +186,8 @@ private:
     int defaultAnimationPeriod_ = 300;
     int menuAnimationPeriod_ = -1;
     std::string mainMenuFrameName_;
+    std::set<std::string> blockedNames_;
+    std::map<std::string, int> blockCounts_;   // never below 0
     QPointer<QObject> focusGuard_;   // the widget that had the focus before a switch or dialog
     int lastInputMode_ = 0;
 };
