@@ -55,21 +55,21 @@ ActionOverflowButton::ActionOverflowButton(QGraphicsItem* parent)
     SetUpBarButton(this);
 }
 
-ActionButton::ActionButton(QGraphicsItem* parent, System::ISimpleButton* simpleButton)
+ActionButton::ActionButton(QGraphicsItem* parent, const boost::shared_ptr<System::ISimpleButton>& simpleButton)
     : GraphicsAdvButtonPrimitive(QString(), parent, nullptr, StretchPreferred)
     , simpleButton_(simpleButton)
 {
     auto* image = new GraphicsImagePrimitive;
     AddButtonItem(image, StretchPreferred);
     Core::Theme::ApplyWidgetStyle(this, false);
-    if (simpleButton_ && !simpleButton_->GetImageName().isEmpty())
-        image->setImage(simpleButton_->GetImageName());
+    if (simpleButton && !simpleButton->GetImageName().isEmpty())
+        image->setImage(simpleButton->GetImageName());
 }
 
 void ActionButton::Click()
 {
-    if (simpleButton_)
-        simpleButton_->OnClick();
+    if (const auto button = simpleButton_.lock())
+        button->OnClick();
 }
 
 MainMenuCaption::MainMenuCaption(QGraphicsItem* parent) : GraphicsTextPrimitive(System::UIString(), parent)
@@ -174,7 +174,7 @@ void MainMenuPanel::RebuildActionButtons(const System::IScreenFramePtr& frame)
         list->clear();
     }
     for (const ButtonPtr& button : buttons) {
-        auto* item = new ActionButton(this, button.get());
+        auto* item = new ActionButton(this, button);
         (button->GetUserValue() != 0 ? rightActionButtons_ : leftActionButtons_).push_back(item);
     }
     std::reverse(rightActionButtons_.begin(), rightActionButtons_.end());

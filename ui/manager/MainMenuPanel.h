@@ -39,17 +39,18 @@ public:
     explicit ActionOverflowButton(QGraphicsItem* parent);
 };
 
-// A frame's action button in the title bar: a click runs the component button's click.
+// A frame's action button in the title bar: a click runs the component button's click, and
+// nothing once the component has gone.
 class ActionButton : public GraphicsAdvButtonPrimitive
 {
     Q_OBJECT
 public:
-    ActionButton(QGraphicsItem* parent, System::ISimpleButton* simpleButton);
+    ActionButton(QGraphicsItem* parent, const boost::shared_ptr<System::ISimpleButton>& simpleButton);
     void Click() override;
-    System::ISimpleButton* SimpleButton() const { return simpleButton_; }
+    boost::shared_ptr<System::ISimpleButton> SimpleButton() const { return simpleButton_.lock(); }
 
 private:
-    System::ISimpleButton* simpleButton_;   // kept alive by the component registry
+    boost::weak_ptr<System::ISimpleButton> simpleButton_;
 };
 
 class MainMenuCaption : public GraphicsTextPrimitive

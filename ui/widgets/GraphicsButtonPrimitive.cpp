@@ -2,7 +2,8 @@
 
 #include <QGraphicsSceneMouseEvent>
 
-GraphicsButtonPrimitive::GraphicsButtonPrimitive(QGraphicsItem* parent) : GraphicsPanelPrimitive(Qt::Horizontal, parent)
+GraphicsButtonPrimitive::GraphicsButtonPrimitive(QGraphicsItem* parent, Qt::Orientation orientation)
+    : GraphicsPanelPrimitive(orientation, parent)
 {
     ApplyTheme(this);
 }

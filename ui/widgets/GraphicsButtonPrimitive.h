@@ -9,7 +9,7 @@ class GraphicsButtonPrimitive : public GraphicsPanelPrimitive
     Q_OBJECT
 
 public:
-    explicit GraphicsButtonPrimitive(QGraphicsItem* parent = nullptr);
+    explicit GraphicsButtonPrimitive(QGraphicsItem* parent = nullptr, Qt::Orientation orientation = Qt::Horizontal);
 
     bool IsChecked() const { return checked_; }
     bool IsCheckable() const { return checkable_; }

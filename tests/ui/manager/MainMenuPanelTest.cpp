@@ -121,9 +121,12 @@ TEST_F(MainMenuPanelTest, ActionButtonsComeOnceInKeyOrderOnTheirSide)
     int clicks = 0;
     System::SimpleButton* a = AddButton("elsewhere", "X", 0);
     QObject::connect(a, &System::SimpleButton::SignalOnClick, [&] { ++clicks; });
-    ActionButton button(nullptr, a);
+    ActionButton button(nullptr, System::ResolveById<System::ISimpleButton>(a->GetId()));
     button.Click();
     EXPECT_EQ(clicks, 1);
+    holders_.pop_back();   // the component goes; its title-bar button stays harmless
+    button.Click();
+    EXPECT_FALSE(button.SimpleButton());
 
     hidden->SetAvailable(true);
     Update(frame);
