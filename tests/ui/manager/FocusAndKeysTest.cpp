@@ -150,6 +150,21 @@ TEST_F(FocusAndKeysTest, FramesFocusTheirLineEditByTheirSearchPanel)
     }
 }
 
+TEST_F(FocusAndKeysTest, TheKeyboardOpensEvenWithNothingToFocus)
+{
+    auto* devices = new TestSupport::FakeInputDevices;
+    frames_.push_back(System::MakeComponentHolder(devices));
+    std::vector<bool> toggles;
+    QObject::connect(manager_, &MainSceneViewManager::SignalKeyboardToggled, [&](bool shown) { toggles.push_back(shown); });
+    manager_->ToggleKeyboard(true, nullptr);   // no target, no focus item, no line edit
+    manager_->ToggleKeyboard(false, nullptr);
+    EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+    EXPECT_EQ(devices->panelRequests, 0);
+    devices->touch = false;
+    manager_->ToggleKeyboard(true, nullptr);   // keypad devices have no on-screen keyboard
+    EXPECT_EQ(toggles.size(), 2u);
+}
+
 TEST_F(FocusAndKeysTest, BackGivesTheFocusToTheWidgetOfTheSameNameAgain)
 {
     auto* a = AddFrame("a");
