@@ -3,12 +3,12 @@
 #include "system/strings/UIString.h"
 
 AboutFrame::AboutFrame()
-    : ScreenFrame("AboutFrame", System::UIString("AboutFrame", "About").toString())
+    : PageFrame("AboutFrame", System::UIString("AboutFrame", "About"))
 {
 }
 
 void AboutFrame::Register()
 {
-    RegisterComponent();
+    ScreenFrame::Register();
     RegisterNames("about_frame");
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/framework/ScreenFrame.h"
+#include "app/screens/PageFrame.h"
 
 // The about screen (component name "about_frame"). GUI thread only.
-class AboutFrame : public System::ScreenFrame
+class AboutFrame : public PageFrame
 {
     Q_OBJECT
 public:

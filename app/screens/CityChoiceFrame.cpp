@@ -8,20 +8,20 @@
 #include <QWidget>
 
 CityChoiceFrame::CityChoiceFrame()
-    : ScreenFrame("CityChoiceFrame", System::UIString("CityChoiceFrame", "City select").toString())
+    : PageFrame("CityChoiceFrame", System::UIString("CityChoiceFrame", "City select"))
 {
 }
 
 void CityChoiceFrame::Register()
 {
-    RegisterComponent();
+    ScreenFrame::Register();
     RegisterNames("city_choice_frame");
     System::ComponentPrivate::RegisterInterface<CityChoiceFrame>(this, "startup_screen");
 }
 
 QWidget* CityChoiceFrame::CreateWidget()
 {
-    QWidget* page = ScreenFrame::CreateWidget();
+    QWidget* page = PageFrame::CreateWidget();
     auto* hint = new QLabel(System::UIString("CityChoiceFrame", "No city is installed yet.").toString(), page);
     hint->setObjectName(QStringLiteral("hint"));
     hint->setAlignment(Qt::AlignCenter);

@@ -3,12 +3,12 @@
 #include "system/strings/UIString.h"
 
 CityDeleteFrame::CityDeleteFrame()
-    : ScreenFrame("CityDeleteFrame", System::UIString("CityDeleteFrame", "Delete Cities").toString())
+    : PageFrame("CityDeleteFrame", System::UIString("CityDeleteFrame", "Delete Cities"))
 {
 }
 
 void CityDeleteFrame::Register()
 {
-    RegisterComponent();
+    ScreenFrame::Register();
     RegisterNames("city_delete_frame");
 }

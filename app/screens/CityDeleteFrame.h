@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/framework/ScreenFrame.h"
+#include "app/screens/PageFrame.h"
 
 // The delete cities screen (component name "city_delete_frame"). GUI thread only.
-class CityDeleteFrame : public System::ScreenFrame
+class CityDeleteFrame : public PageFrame
 {
     Q_OBJECT
 public:

@@ -3,12 +3,12 @@
 #include "system/strings/UIString.h"
 
 CityOpeningFrame::CityOpeningFrame()
-    : ScreenFrame("CityOpeningFrame", System::UIString("CityOpeningFrame", "Opening City").toString())
+    : PageFrame("CityOpeningFrame", System::UIString("CityOpeningFrame", "Opening City"))
 {
 }
 
 void CityOpeningFrame::Register()
 {
-    RegisterComponent();
+    ScreenFrame::Register();
     RegisterNames("city_opening_frame");
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/framework/ScreenFrame.h"
+#include "app/screens/PageFrame.h"
 
 // The opening city screen (component name "city_opening_frame"). GUI thread only.
-class CityOpeningFrame : public System::ScreenFrame
+class CityOpeningFrame : public PageFrame
 {
     Q_OBJECT
 public:

@@ -3,12 +3,12 @@
 #include "system/strings/UIString.h"
 
 ComplexGroupFrame::ComplexGroupFrame()
-    : ScreenFrame("ComplexGroupFrame", System::UIString("ComplexGroupFrame", "Objects").toString())
+    : PageFrame("ComplexGroupFrame", System::UIString("ComplexGroupFrame", "Objects"))
 {
 }
 
 void ComplexGroupFrame::Register()
 {
-    RegisterComponent();
+    ScreenFrame::Register();
     RegisterNames("complex_group_frame");
 }

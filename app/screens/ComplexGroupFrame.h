@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/framework/ScreenFrame.h"
+#include "app/screens/PageFrame.h"
 
 // The objects screen (component name "complex_group_frame"). GUI thread only.
-class ComplexGroupFrame : public System::ScreenFrame
+class ComplexGroupFrame : public PageFrame
 {
     Q_OBJECT
 public:

@@ -3,12 +3,12 @@
 #include "system/strings/UIString.h"
 
 DirectoriesFrame::DirectoriesFrame()
-    : ScreenFrame("DirectoriesFrame", System::UIString("DirectoriesFrame", "Directories").toString())
+    : PageFrame("DirectoriesFrame", System::UIString("DirectoriesFrame", "Directories"))
 {
 }
 
 void DirectoriesFrame::Register()
 {
-    RegisterComponent();
+    ScreenFrame::Register();
     RegisterNames("directories_frame");
 }

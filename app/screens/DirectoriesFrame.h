@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/framework/ScreenFrame.h"
+#include "app/screens/PageFrame.h"
 
 // The directories screen (component name "directories_frame"). GUI thread only.
-class DirectoriesFrame : public System::ScreenFrame
+class DirectoriesFrame : public PageFrame
 {
     Q_OBJECT
 public:

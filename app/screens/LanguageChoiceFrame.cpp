@@ -44,13 +44,13 @@ private:
 QZ_WIDGET_FACTORY_ITEM(ILanguageChoiceWidget, LanguageChoiceWidget, LanguageChoiceFrame);
 
 LanguageChoiceFrame::LanguageChoiceFrame()
-    : ScreenFrame("LanguageChoiceFrame", System::UIString("LanguageChoiceFrame", "Language").toString())
+    : PageFrame("LanguageChoiceFrame", System::UIString("LanguageChoiceFrame", "Language"))
 {
 }
 
 void LanguageChoiceFrame::Register()
 {
-    RegisterComponent();
+    ScreenFrame::Register();
     RegisterNames("language_choice_frame");
 }
 
@@ -58,6 +58,6 @@ QWidget* LanguageChoiceFrame::CreateWidget()
 {
     std::unique_ptr<ILanguageChoiceWidget> widget(WFPrivate::WidgetFactoryInfo<ILanguageChoiceWidget, LanguageChoiceFrame>::Create(this));
     if (!widget)
-        return ScreenFrame::CreateWidget();
+        return PageFrame::CreateWidget();
     return widget->Widget();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/ScreenFrame.h"
+#include "app/screens/PageFrame.h"
 
 class LanguageChoiceFrame;
 
@@ -14,7 +14,7 @@ public:
 
 // The language choice screen (component name "language_choice_frame"); its page comes from
 // the widget factory entry for ILanguageChoiceWidget. GUI thread only.
-class LanguageChoiceFrame : public System::ScreenFrame
+class LanguageChoiceFrame : public PageFrame
 {
     Q_OBJECT
 public:

@@ -8,19 +8,18 @@
 #include <QMetaObject>
 
 MainMenuFrame::MainMenuFrame()
-    : ScreenFrame("MainMenuFrame", System::UIString("MainMenuFrame", "Main Menu").toString())
+    : PageFrame("MainMenuFrame", System::UIString("MainMenuFrame", "Main Menu"))
 {
 }
 
 void MainMenuFrame::Register()
 {
-    RegisterComponent();
+    ScreenFrame::Register();
     RegisterNames("main_menu_frame");
 }
 
-void MainMenuFrame::Activate(const System::IFrameContextPtr& context, int kind, const QVariant& parameter)
+void MainMenuFrame::OnShown(const System::SwitchFrameContextPtr&)
 {
-    ScreenFrame::Activate(context, kind, parameter);
     QMetaObject::invokeMethod(this, "StartLocationSerivce", Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, "OnShowWhatsNewIfRequired", Qt::QueuedConnection);
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "ui/framework/ScreenFrame.h"
+#include "app/screens/PageFrame.h"
 
 // The main menu screen (component name "main_menu_frame"). Each time it is shown (from the event
-// loop, once the switch is done) it starts the location service when no position source runs,
+// loop) it starts the location service when no position source runs,
 // and lets the what's-new controller show its page when due. GUI thread only.
-class MainMenuFrame : public System::ScreenFrame
+class MainMenuFrame : public PageFrame
 {
     Q_OBJECT
 public:
     MainMenuFrame();
     void Register() override;
-    void Activate(const System::IFrameContextPtr& context, int kind, const QVariant& parameter) override;
+    void OnShown(const System::SwitchFrameContextPtr& record) override;
 
 private slots:
     void OnShowWhatsNewIfRequired();

@@ -3,12 +3,12 @@
 #include "system/strings/UIString.h"
 
 SettingsFrame::SettingsFrame()
-    : ScreenFrame("SettingsFrame", System::UIString("SettingsFrame", "Settings").toString())
+    : PageFrame("SettingsFrame", System::UIString("SettingsFrame", "Settings"))
 {
 }
 
 void SettingsFrame::Register()
 {
-    RegisterComponent();
+    ScreenFrame::Register();
     RegisterNames("settings_frame");
 }

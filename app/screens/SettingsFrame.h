@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/framework/ScreenFrame.h"
+#include "app/screens/PageFrame.h"
 
 // The settings screen (component name "settings_frame"). GUI thread only.
-class SettingsFrame : public System::ScreenFrame
+class SettingsFrame : public PageFrame
 {
     Q_OBJECT
 public:

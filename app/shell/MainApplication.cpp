@@ -131,7 +131,7 @@ int RunStages(const QStringList& arguments, const char*& stage)
     auto* window = new MainWindow;
     window->SetAskLanguage(!translation_found);
     if (auto manager = Resolve<System::IScreenManager>())
-        manager->SetMainMenuFrameId("main_menu_frame");
+        manager->SetMainMenuFrameName("main_menu_frame");
     window->showFullScreen();
 
     EnterStage(stage, "app_exec");

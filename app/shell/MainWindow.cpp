@@ -14,15 +14,15 @@
 #include "location/device/IInputDevices.h"
 #include "network/update/ICityLoadFrame.h"
 #include "network/update/IUpdateNotifier.h"
-#include "statistics/Actions.h"
+#include "core/services/Actions.h"
 #include "system/build/AppConstants.h"
 #include "system/build/BuildInfo.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/logging/Logger.h"
 #include "system/registry/Resolve.h"
 #include "system/strings/UIString.h"
-#include "ui/framework/HtmlDialog.h"
-#include "ui/framework/MainSceneViewManager.h"
+#include "ui/manager/HtmlDialog.h"
+#include "ui/manager/MainSceneViewManager.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -33,6 +33,7 @@
 #include <X11/Xlib.h>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -68,6 +69,26 @@ void RecordLicenseAction(const char* accepted)
     QMap<QString, QString> parameters;
     parameters.insert(QStringLiteral("accepted"), QLatin1String(accepted));
     Statistics::Actions::AddAction(1, QStringLiteral("License"), parameters, false);
+}
+
+// The main menu once the switch that runs now has ended: the screen manager shows it only
+// between switches.
+void ShowMainMenuWhenIdle()
+{
+    const auto manager = Resolve<MainSceneViewManager>();
+    if (!manager)
+        return;
+    if (!manager->IsInputBlocked() || !manager->GetCurrentFrame()) {
+        manager->ShowMainMenu(false);
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(manager.get(), &MainSceneViewManager::SignalFinishedSwitchFrame, manager.get(),
+                                   [connection] {
+                                       QObject::disconnect(*connection);
+                                       ShowMainMenuWhenIdle();
+                                   },
+                                   Qt::QueuedConnection);
 }
 
 void ShowFrame(const char* name, const System::IFrameContextPtr& context)
@@ -298,10 +319,7 @@ void MainWindow::OpenFoundCity()
 {
     if (cityOpener_)
         return;
-    cityOpener_ = new StartupCityOpener([] {
-        if (auto manager = Resolve<System::IScreenManager>())
-            manager->ShowMainMenu(false);
-    }, this);
+    cityOpener_ = new StartupCityOpener([] { ShowMainMenuWhenIdle(); }, this);
     if (!cityOpener_->Start()) {
         delete cityOpener_;
         cityOpener_ = nullptr;

@@ -38,7 +38,7 @@
 #include "location/position/Orientation.h"
 #include "network/http/HttpClient.h"
 #include "network/http/KXHttp.h"
-#include "statistics/Actions.h"
+#include "core/services/Actions.h"
 #include "statistics/PackagesListKeeper.h"
 #include "system/objects/ActiveObjectId.h"
 #include "ui/system/FontManager.h"
@@ -50,8 +50,8 @@
 #include "ui/connection/ConnectionDialogs.h"
 #include "ui/framework/ActionOverflowStdButtonsRegistrator.h"
 #include "ui/widgets/GraphicsActiveObjectFactoryDefault.h"
-#include "ui/framework/HtmlDialog.h"
-#include "ui/framework/HtmlFrame.h"
+#include "ui/manager/HtmlDialog.h"
+#include "ui/manager/HtmlFrame.h"
 #include "ui/framework/IScreenManager.h"
 
 #include <QList>

@@ -50,7 +50,7 @@ void WhatsNewController::ShowWhatsNew()
     const System::UIString caption("WhatsNewDisplayer", "What's New");
     const QString page = Resources::ResolveLocalizedPath(
         System::UIString("VortResources", ":/textfiles/whatsnew_meego_en.html"));
-    frames.front()->ShowHtmlFile(caption, page, true, true, true);
+    frames.front()->ShowFile(caption, page, true, true, true);
     if (const auto entry = GetSettingEntry(QLatin1String(kWhatsNewGroup), ScopeGlobal))
         entry->SetString(QLatin1String(kLastShownKey), CurrentVersionTag());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/http/IHttpClient.h"
-#include "ui/framework/ModalDialogBase.h"
+#include "ui/manager/ModalDialogBase.h"
 #include "ui/widgets/GraphicsListBaseWidget.h"
 
 namespace Network {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/strings/UIString.h"
-#include "ui/framework/ModalDialogBase.h"
+#include "ui/manager/ModalDialogBase.h"
 #include "ui/widgets/GraphicsListBaseWidget.h"
 
 class GraphicsSwitchButton;

@@ -10,12 +10,9 @@ namespace System {
 class IScreenFrame;
 }
 
-namespace Core {
-
-// The buttons of a screen's action-overflow menu, in menu order: the shown buttons published
-// under the frame's action-overflow categories ("action_overflow_menu" for every screen, then
-// the frame's own), each once, sorted by sort key (byte order). A null frame, or one that is
-// no ScreenFrame, gets the common category only. GUI thread.
-QList<boost::shared_ptr<System::ISimpleButton>> CollectActionOverflowButtons(System::IScreenFrame* frame);
-
-} // namespace Core
+// The entries of a frame's action overflow menu, in menu order: the available buttons
+// published under the frame's action-overflow names, each once, sorted by order key (byte
+// order). Resolving "action_overflow_menu" first creates the standard entries. Empty for a
+// null frame. GUI thread.
+QList<boost::shared_ptr<System::ISimpleButton>> CollectActionOverflowItems(
+    const boost::shared_ptr<System::IScreenFrame>& frame);

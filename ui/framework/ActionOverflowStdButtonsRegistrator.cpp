@@ -23,9 +23,9 @@ void ActionOverflowStdButtonsRegistrator::Initialize()
 {
     if (BuildInfo::IsEditionA() || BuildInfo::IsEditionB())
         return;
-    System::SimpleButtonDescription exit;
+    System::SimpleButton::Params exit;
     exit.groups = {"action_overflow_menu"};
-    exit.sortKey = "zzzzz";
+    exit.orderKey = "zzzzz";
     exit.caption = System::UIString("MainMenuFrame", "Exit");
     AddOwnedComponent(new System::SimpleButton(this, SLOT(OnAppExit()), exit));
 }

@@ -20,9 +20,9 @@ boost::shared_ptr<IScreenFrame> FindGroupFrame()
 
 void ShowGroup(const boost::shared_ptr<IScreenFrame>& frame, const ActiveObjectComplexGroup& group)
 {
-    const auto data = boost::make_shared<ActiveObjectComplexGroup::InternalFrameData>(group);
     const boost::shared_ptr<IScreenManager> manager = Resolve<IScreenManager>();
-    const IFrameContextPtr context = boost::make_shared<IFrameContext>(data);
+    const IFrameContextPtr context =
+        boost::make_shared<IFrameContext>(ActiveObjectComplexGroup::InternalFrameData(group));
     if (manager)
         manager->ShowScreenFrame(frame, context, 1, QVariant());
 }

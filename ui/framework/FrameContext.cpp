@@ -1,17 +1,18 @@
 #include "ui/framework/FrameContext.h"
 
+#include <QObject>
+
 namespace System {
 
-boost::shared_ptr<IFrameContext> IFrameContext::MakeSwitchContext(const boost::shared_ptr<IFrameContext>& local) const
+IFrameContextPtr IFrameContext::CloneWithGlobalData(const IFrameContextPtr& current) const
 {
     auto context = boost::make_shared<IFrameContext>();
-    context->values = values;
+    context->parameters = parameters;
     context->internalData = internalData;
-    context->globalData = globalData;
-    if (local)
-        context->localData = local->localData;
-    for (const auto& entry : localData)
-        context->localData[entry.first] = entry.second;
+    context->localData = localData;
+    if (current)
+        context->globalData = current->globalData;
+    context->globalData.Merge(globalData);
     return context;
 }
 
@@ -19,5 +20,16 @@ IFrameContextPtr MakeFrameContext()
 {
     return boost::make_shared<IFrameContext>();
 }
+
+SwitchFrameContext::~SwitchFrameContext()
+{
+    delete animationGroup.data();
+}
+
+namespace {
+
+const int g_switch_record_type = qRegisterMetaType<SwitchFrameContextPtr>("System::SwitchFrameContextPtr");
+
+} // namespace
 
 } // namespace System

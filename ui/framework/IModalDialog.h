@@ -1,5 +1,8 @@
 #pragma once
 
+#include "system/strings/UIString.h"
+#include "ui/framework/DeferredDeleter.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsWidget>
@@ -7,27 +10,35 @@
 
 #include <boost/shared_ptr.hpp>
 
+class QKeyEvent;
+
 namespace System {
 
-// A dialog the screen manager shows modally over the current frame. The dialog is a graphics
-// widget that emits "SignalDialogClosed()" when it is done; the manager then releases it.
+// A dialog the screen manager shows modally over the current frame: its caption, its content
+// widget and the texts of the two buttons of the frame's button bar. Implementations are
+// QObjects with the signals SignalButtonClicked(System::IModalDialog*,
+// System::IModalDialog::PanelButton), which the button bar emits through the dialog, and
+// SignalWantClose(System::IModalDialog*), on which the screen manager closes the dialog.
+// GUI thread only.
 class IModalDialog
 {
 public:
     enum PanelButton { LeftButton = 0, RightButton = 1 };
 
     virtual ~IModalDialog() = default;
-    // The dialog's graphics widget (the dialog object itself for the dialogs of this system).
-    virtual QGraphicsWidget* GetDialogWidget() = 0;
+    virtual UIString GetCaption() const = 0;
+    // The content widget shown in the dialog frame.
+    virtual QGraphicsWidget* GetWidget() = 0;
+    // An empty text leaves the button out.
+    virtual UIString GetButtonText(int button) const = 0;
+    virtual bool IsButtonEnabled(int button) const = 0;
+    // A key for the top dialog; true when handled.
+    virtual bool OnKeyPress(QKeyEvent*) { return false; }
+    // After the frame's show animation and again after its hide animation.
+    virtual void OnAnimationFinished() {}
 };
 
-// A graphics item that deletes itself in its own time (for example after an animation).
-class DeferredDeleter
-{
-public:
-    virtual ~DeferredDeleter() = default;
-    virtual void DeferredDelete() = 0;
-};
+using IModalDialogPtr = boost::shared_ptr<IModalDialog>;
 
 } // namespace System
 
@@ -40,20 +51,7 @@ void qDeleteLaterObject(T* object, bool force)
     if (!object)
         return;
     if (auto* item = dynamic_cast<QGraphicsItem*>(object)) {
-        if (!force) {
-            if (auto* deferred = dynamic_cast<System::DeferredDeleter*>(object)) {
-                deferred->DeferredDelete();
-                return;
-            }
-        }
-        if (item->scene())
-            item->scene()->removeItem(item);
-        if (auto* widget = dynamic_cast<QGraphicsWidget*>(item)) {
-            widget->setParentItem(nullptr);
-            widget->deleteLater();
-        } else {
-            delete object;
-        }
+        System::DisposeGraphicsItem(item, force);
         return;
     }
     if (auto* qobject = dynamic_cast<QObject*>(object)) {

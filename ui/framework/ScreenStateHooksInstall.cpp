@@ -12,13 +12,13 @@ int CurrentFrameState()
 {
     const boost::shared_ptr<System::IScreenManager> manager = Resolve<System::IScreenManager>();
     const System::IScreenFramePtr frame = manager ? manager->GetCurrentFrame() : System::IScreenFramePtr();
-    return frame ? frame->GetFrameState() : -1;
+    return frame ? frame->GetState() : -1;
 }
 
 int InteractionState()
 {
     const boost::shared_ptr<System::IScreenManager> manager = Resolve<System::IScreenManager>();
-    return manager ? manager->GetInteractionState() : 0;
+    return manager ? manager->GetInputMode() : 0;
 }
 
 QGraphicsItem* FocusItem()

@@ -2,6 +2,7 @@
 
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
+#include "ui/framework/IScreenManager.h"
 
 #include <atomic>
 
@@ -9,25 +10,25 @@ namespace System {
 
 namespace {
 
-std::atomic<int> g_sort_key_counter{0};   // generated sort keys, in creation order
+std::atomic<int> g_order_key_counter{0};   // generated order keys, in creation order
 
-std::string ComponentNameOf(const SimpleButtonDescription& description)
+std::string ComponentNameOf(const SimpleButton::Params& params)
 {
-    return description.componentName.empty() ? std::string("SimpleButton") : description.componentName;
+    return params.componentName.empty() ? std::string("SimpleButton") : params.componentName;
 }
 
 } // namespace
 
-SimpleButton::SimpleButton(QObject* receiver, const char* slot, const SimpleButtonDescription& description)
-    : QZComponentBase(ComponentNameOf(description))
-    , params_(description)
+SimpleButton::SimpleButton(QObject* receiver, const char* slot, const Params& params)
+    : QZComponentBase(ComponentNameOf(params))
+    , params_(params)
     , receiver_(receiver)
 {
-    receiver_is_component_ = qobject_cast<QZComponentBase*>(receiver) != nullptr;
-    if (params_.sortKey.empty()) {
-        params_.sortKey = QStringLiteral("SimpleButton_%1")
-                              .arg(g_sort_key_counter.fetch_add(1), 6, 10, QLatin1Char('0'))
-                              .toStdString();
+    receiverIsComponent_ = qobject_cast<QZComponentBase*>(receiver) != nullptr;
+    if (params_.orderKey.empty()) {
+        params_.orderKey = QStringLiteral("SimpleButton_%1")
+                               .arg(g_order_key_counter.fetch_add(1), 6, 10, QLatin1Char('0'))
+                               .toStdString();
     }
     if (receiver && slot && *slot)
         connect(this, SIGNAL(SignalOnClick()), receiver, slot, Qt::QueuedConnection);
@@ -43,14 +44,14 @@ void SimpleButton::Register()
     ComponentPrivate::RegisterInterface<SimpleButton>(this);
 }
 
-UIString SimpleButton::GetAltCaption() const
+UIString SimpleButton::GetAltCaption()
 {
-    return params_.secondCaption.isEmpty() ? params_.caption : params_.secondCaption;
+    return params_.altCaption.isEmpty() ? params_.caption : params_.altCaption;
 }
 
 bool SimpleButton::TakeKey(int key)
 {
-    if (key != params_.code)
+    if (key != params_.keyCode)
         return false;
     OnClick();
     return true;
@@ -58,18 +59,17 @@ bool SimpleButton::TakeKey(int key)
 
 void SimpleButton::OnClick()
 {
-    if (receiver_is_component_) {
-        receiver_is_component_ = false;
+    if (receiverIsComponent_) {
+        receiverIsComponent_ = false;
         if (auto* component = qobject_cast<QZComponentBase*>(receiver_.data()))
             ResolveList<IQZComponent>(std::string(), 1, component->GetId());
     }
     emit SignalOnClick();
 }
 
-NotificationButton::NotificationButton(QObject* receiver, const char* slot,
-                                       const NotificationButtonDescription& description)
-    : SimpleButton(receiver, slot, description)
-    , visible_(description.visible)
+NotificationButton::NotificationButton(QObject* receiver, const char* slot, const Params& params)
+    : SimpleButton(receiver, slot, params)
+    , visible_(params.visible)
 {
 }
 
@@ -77,7 +77,7 @@ void NotificationButton::Register()
 {
     SimpleButton::Register();
     const std::string panel = "notifications_panel";
-    if (Description().groups.count(panel))
+    if (GetParams().groups.count(panel))
         ComponentPrivate::RegisterInterface<NotificationButton>(this);
     else
         ComponentPrivate::RegisterInterface<NotificationButton>(this, panel);
@@ -89,6 +89,30 @@ void NotificationButton::SetVisible(bool visible)
         return;
     visible_ = visible;
     emit SignalVisibilitychanged();
+}
+
+ScreenActivatorButton::ScreenActivatorButton(const Params& params)
+    : SimpleButton(nullptr, nullptr, params)
+    , targetFrameId_(params.targetFrameId)
+    , frameContext_(params.frameContext)
+    , animation_(params.animation)
+    , parameter_(params.parameter)
+{
+}
+
+ScreenActivatorButton::ScreenActivatorButton(const SimpleButton::Params& params, int targetFrameId)
+    : SimpleButton(nullptr, nullptr, params)
+    , targetFrameId_(targetFrameId)
+    , animation_(1)
+{
+}
+
+void ScreenActivatorButton::OnClick()
+{
+    const auto frame = targetFrameId_ ? ResolveById<IScreenFrame>(targetFrameId_) : boost::shared_ptr<IScreenFrame>();
+    const auto manager = Resolve<IScreenManager>();
+    if (frame && manager)
+        manager->ShowScreenFrame(frame, frameContext_, animation_, parameter_);
 }
 
 } // namespace System

@@ -8,7 +8,7 @@ template <class IWidget, class Frame>
 struct WidgetFactoryInfo
 {
     using Creator = IWidget* (*)(Frame*);
-    static Creator& CreatorPtr()
+    static Creator& instance()
     {
         static Creator creator = nullptr;   // written at static initialisation and exit only
         return creator;
@@ -16,17 +16,17 @@ struct WidgetFactoryInfo
     // The frame's widget from the registered creator; null without one.
     static IWidget* Create(Frame* frame)
     {
-        Creator creator = CreatorPtr();
+        Creator creator = instance();
         return creator ? creator(frame) : nullptr;
     }
 };
 
 // Registers the entry's creator while the object lives (define one static object per entry).
 template <class Item>
-struct ClassInitializer
+struct class_initializer
 {
-    ClassInitializer() { Item::Info::CreatorPtr() = &Item::Create; }
-    ~ClassInitializer() { Item::Info::CreatorPtr() = nullptr; }
+    class_initializer() { Item::Info::instance() = &Item::Create; }
+    ~class_initializer() { Item::Info::instance() = nullptr; }
 };
 
 } // namespace WFPrivate
@@ -43,11 +43,11 @@ struct WidgetFactoryItem
             return nullptr;
         return static_cast<IWidget*>(new Widget(frame));
     }
-    static WFPrivate::ClassInitializer<WidgetFactoryItem> class_initializer;
+    static WFPrivate::class_initializer<WidgetFactoryItem> class_initializer;
 };
 
 template <class IWidget, class Widget, class Frame>
-WFPrivate::ClassInitializer<WidgetFactoryItem<IWidget, Widget, Frame>>
+WFPrivate::class_initializer<WidgetFactoryItem<IWidget, Widget, Frame>>
     WidgetFactoryItem<IWidget, Widget, Frame>::class_initializer;
 
 // Registers an entry at static initialisation (use once, in the widget's source file).

@@ -4,7 +4,7 @@
 #include "location/position/ISatelliteLocatorInformation.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
-#include "ui/framework/GlassDlg.h"
+#include "ui/manager/GlassDlg.h"
 #include "ui/framework/IScreenManager.h"
 
 namespace Location {
@@ -109,7 +109,7 @@ void DetermineLocDlg::Start(const System::UIString& caption, int accuracyMeters,
 
 void DetermineLocDlg::ShowProgressDialog(const System::UIString& caption)
 {
-    auto* dialog = new GlassDlg(caption, DeterminingText(), GlassDlg::LoadingAnimation(), QString(),
+    auto* dialog = new GlassDlg(caption, DeterminingText(), GlassDlg::LoadingName(), QString(),
                                 ModalDialogBase::CancelText(), System::UIString::null, 1, 1);
     connect(this, &DetermineLocDlg::SignalChangeText, dialog, &GlassDlg::OnTextChange);
     OpenDialog(dialog);

@@ -18,7 +18,7 @@ template <class IWidget, class Widget>
 void InstallWidget()
 {
     using Item = WidgetFactoryItem<IWidget, Widget, QGraphicsItem>;
-    Item::Info::CreatorPtr() = &Item::Create;
+    Item::Info::instance() = &Item::Create;
 }
 
 // The widgets are installed when this library loads, before any module is created.

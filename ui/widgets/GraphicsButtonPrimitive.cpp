@@ -2,7 +2,8 @@
 
 #include <QGraphicsSceneMouseEvent>
 
-GraphicsButtonPrimitive::GraphicsButtonPrimitive(QGraphicsItem* parent) : GraphicsPanelPrimitive(Qt::Horizontal, parent)
+GraphicsButtonPrimitive::GraphicsButtonPrimitive(QGraphicsItem* parent, Qt::Orientation orientation)
+    : GraphicsPanelPrimitive(orientation, parent)
 {
     ApplyTheme(this);
 }
@@ -39,5 +40,10 @@ void GraphicsButtonPrimitive::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         return;
     if (checkable_)
         setChecked(!checked_);
+    Click();
+}
+
+void GraphicsButtonPrimitive::Click()
+{
     emit SignalClicked();
 }

@@ -9,12 +9,14 @@ class GraphicsButtonPrimitive : public GraphicsPanelPrimitive
     Q_OBJECT
 
 public:
-    explicit GraphicsButtonPrimitive(QGraphicsItem* parent = nullptr);
+    explicit GraphicsButtonPrimitive(QGraphicsItem* parent = nullptr, Qt::Orientation orientation = Qt::Horizontal);
 
     bool IsChecked() const { return checked_; }
     bool IsCheckable() const { return checkable_; }
     void SetCheckable(bool checkable) { checkable_ = checkable; }
     virtual void setChecked(bool checked);
+    // Performs a click: emits SignalClicked().
+    virtual void Click();
 
 signals:
     void SignalClicked();

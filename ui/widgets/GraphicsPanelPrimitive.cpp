@@ -1,5 +1,8 @@
 #include "ui/widgets/GraphicsPanelPrimitive.h"
 
+#include "ui/framework/DeferredDeleter.h"
+
+#include <QGraphicsScene>
 #include <QGraphicsSceneResizeEvent>
 
 GraphicsPanelPrimitive::GraphicsPanelPrimitive(Qt::Orientation orientation, QGraphicsItem* parent,
@@ -37,6 +40,44 @@ QGraphicsWidget* GraphicsPanelPrimitive::Item(int index) const
     return index >= 0 && index < items_.size() ? items_[index].item.data() : nullptr;
 }
 
+void GraphicsPanelPrimitive::ReplaceItemAt(int index, QGraphicsWidget* item, StretchPolicy policy)
+{
+    if (index < 0 || index >= items_.size()) {
+        System::DisposeGraphicsItem(item);
+        return;
+    }
+    QGraphicsWidget* old = items_[index].item.data();
+    if (item)
+        item->setParentItem(this);
+    items_[index] = {item, policy};
+    if (old && old != item) {
+        old->hide();
+        System::DisposeGraphicsItem(old);
+    }
+    updateGeometry();
+    UpdateLayout();
+}
+
+QGraphicsWidget* GraphicsPanelPrimitive::ReplaceItem(QGraphicsWidget* old, QGraphicsWidget* item,
+                                                     StretchPolicy policy)
+{
+    for (Entry& entry : items_) {
+        if (!old || entry.item.data() != old)
+            continue;
+        if (item)
+            item->setParentItem(this);
+        entry = {item, policy};
+        old->setParentItem(nullptr);
+        if (old->scene())
+            old->scene()->removeItem(old);
+        updateGeometry();
+        UpdateLayout();
+        return old;
+    }
+    System::DisposeGraphicsItem(item);
+    return nullptr;
+}
+
 void GraphicsPanelPrimitive::UpdateLayout()
 {
     const QMargins m = margins();
@@ -46,7 +87,7 @@ void GraphicsPanelPrimitive::UpdateLayout()
     qreal fixed = 0;
     int expanding = 0;
     for (const Entry& entry : items_) {
-        if (!entry.item || !entry.item->isVisible())
+        if (!entry.item || !entry.item->isVisibleTo(this))
             continue;
         visible.append(entry.item);
         if (entry.policy == StretchExpanding)
@@ -59,7 +100,7 @@ void GraphicsPanelPrimitive::UpdateLayout()
     const qreal share = expanding ? qMax<qreal>(0, (length - fixed - spacingTotal) / expanding) : 0;
     qreal pos = vertical ? area.top() : area.left();
     for (const Entry& entry : items_) {
-        if (!entry.item || !entry.item->isVisible())
+        if (!entry.item || !entry.item->isVisibleTo(this))
             continue;
         const qreal own = entry.policy == StretchExpanding
                               ? share
@@ -84,7 +125,7 @@ QSizeF GraphicsPanelPrimitive::sizeHint(Qt::SizeHint which, const QSizeF& constr
     qreal along = 0, across = 0;
     int count = 0;
     for (const Entry& entry : items_) {
-        if (!entry.item || !entry.item->isVisible())
+        if (!entry.item || !entry.item->isVisibleTo(this))
             continue;
         const QSizeF hint = entry.item->effectiveSizeHint(Qt::PreferredSize);
         along += orientation_ == Qt::Vertical ? hint.height() : hint.width();

@@ -24,6 +24,13 @@ public:
     void Clear();
     int ItemCount() const { return items_.size(); }
     QGraphicsWidget* Item(int index) const;
+    QGraphicsWidget* ItemAt(int index) const { return Item(index); }
+    // Puts `item` at `index` and disposes of the item that stood there; an index outside the
+    // list disposes of `item` instead.
+    void ReplaceItemAt(int index, QGraphicsWidget* item, StretchPolicy policy);
+    // Puts `item` in `old`'s place and hands `old` back out of the scene, not deleted; when
+    // `old` is not in the list, `item` is disposed of and null is returned.
+    QGraphicsWidget* ReplaceItem(QGraphicsWidget* old, QGraphicsWidget* item, StretchPolicy policy);
     qreal spacing() const { return spacing_; }
     void setSpacing(qreal spacing) { spacing_ = spacing; }
     // Lays the visible items out along the orientation.

@@ -40,3 +40,7 @@ void QGraphicsVortWidget::ApplyTheme(QGraphicsWidget* widget)
 {
     Core::Theme::ApplyWidgetStyle(widget, false);
 }
+
+GraphicsProxyPage::GraphicsProxyPage(QGraphicsItem* parent) : QGraphicsProxyWidget(parent) {}
+
+LineEditWrapper::LineEditWrapper(QGraphicsItem* parent) : QGraphicsProxyWidget(parent) {}

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/GraphicsFontSpec.h"
 
+#include <QGraphicsProxyWidget>
 #include <QGraphicsWidget>
 #include <QMargins>
 
@@ -12,6 +13,8 @@ class QGraphicsVortWidget : public QGraphicsWidget
     Q_OBJECT
     Q_PROPERTY(QMargins margins READ margins WRITE setMargins)
     Q_PROPERTY(QString fontStyleName READ fontStyleName WRITE setFontStyleName)
+    // The geometry that frames, panels, menus and dialogs animate.
+    Q_PROPERTY(QRectF intGeometry READ geometry WRITE setIntGeometry)
 
 public:
     explicit QGraphicsVortWidget(QGraphicsItem* parent = nullptr, Qt::WindowFlags flags = {});
@@ -23,6 +26,7 @@ public:
     virtual void setFontStyleName(const QString& name);
     // The preferred size for the given width.
     virtual QSizeF SizeHintForWidth(int width) const;
+    void setIntGeometry(const QRectF& rect) { setGeometry(rect); }
 
     // Sets the object name, then applies the theme to the widget.
     static void SetObjectNameAndApplyTheme(QGraphicsWidget* widget, const QString& name);
@@ -31,4 +35,25 @@ public:
 
 private:
     GraphicsFontSpec font_;
+};
+
+// A page of plain Qt widgets shown as a toolkit widget: its geometry animates through
+// "intGeometry" like the toolkit's own widgets.
+class GraphicsProxyPage : public QGraphicsProxyWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QRectF intGeometry READ geometry WRITE setIntGeometry)
+
+public:
+    explicit GraphicsProxyPage(QGraphicsItem* parent = nullptr);
+    void setIntGeometry(const QRectF& rect) { setGeometry(rect); }
+};
+
+// The graphics proxy of a line edit: the item that takes typed text. Line edits treat the
+// focus given with the mouse reason differently from the one given with another reason.
+class LineEditWrapper : public QGraphicsProxyWidget
+{
+    Q_OBJECT
+public:
+    explicit LineEditWrapper(QGraphicsItem* parent = nullptr);
 };

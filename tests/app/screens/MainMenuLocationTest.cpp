@@ -8,7 +8,7 @@
 #include "tests/core/settings/SettingsFixture.h"
 #include "tests/support/WaitForEvents.h"
 #include "tools/nmea_writer/nmea_writer.h"
-#include "ui/framework/MainSceneViewManager.h"
+#include "ui/manager/MainSceneViewManager.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -44,7 +44,8 @@ protected:
         host_ = std::make_unique<QWidget>();
         manager_ = Add(new MainSceneViewManager(host_.get()));
         Add(new MainMenuFrame);
-        manager_->SetMainMenuFrameId("main_menu_frame");
+        manager_->SetMainMenuFrameName("main_menu_frame");
+        Resolve<System::IScreenManager>();   // builds the view
     }
     void TearDown() override
     {
@@ -83,7 +84,8 @@ TEST_F(MainMenuLocationTest, ShowingTheMainMenuStartsPositioningAndTheServiceTak
     ASSERT_TRUE(service);
     ASSERT_FALSE(service->IsAnySubserviceStarted());
 
-    manager_->ShowMainMenu(false);
+    manager_->ShowScreenFrame(System::ResolveByName<System::IScreenFrame>("main_menu_frame"),
+                              System::IFrameContextPtr(), 1, QVariant());
     ASSERT_TRUE(TestSupport::WaitForEvents([&] { return service->GetLocation().IsValid(); }, 20000));
     EXPECT_TRUE(service->IsSubserviceStarted("GPS"));
     const qzLocation::Data::Location fix = service->GetLocation();

@@ -54,7 +54,7 @@ TEST_F(LanguageQuestionTest, PickingALanguageStoresItAndSignalsDone)
     int done = 0;
     int closed = 0;
     QObject::connect(&dialog, &LanguageChoiceDialog::SignalDone, [&] { ++done; });
-    QObject::connect(&dialog, &LanguageChoiceDialog::SignalDialogClosed, [&] { ++closed; });
+    QObject::connect(&dialog, &ModalDialogBase::SignalWantClose, [&] { ++closed; });
 
     EXPECT_FALSE(dialog.Choose(QStringLiteral("xx")));
     EXPECT_EQ(done, 0);

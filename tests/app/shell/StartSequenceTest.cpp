@@ -7,12 +7,13 @@
 #include "core/settings/StaticEntry.h"
 #include "network/update/ICityLoadFrame.h"
 #include "network/update/IUpdateNotifier.h"
-#include "statistics/Actions.h"
+#include "core/services/Actions.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 #include "tests/core/settings/SettingsFixture.h"
-#include "ui/framework/HtmlDialog.h"
-#include "ui/framework/MainSceneViewManager.h"
+#include "ui/manager/HtmlDialog.h"
+#include "ui/manager/ModalDialogFrame.h"
+#include "ui/manager/MainSceneViewManager.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -23,8 +24,8 @@ namespace {
 
 struct RecordedAction
 {
-    int action;
-    QString group;
+    int group;
+    QString action;
     QMap<QString, QString> parameters;
 };
 
@@ -38,9 +39,9 @@ public:
         RegisterComponent();
         System::ComponentPrivate::RegisterInterface<Statistics::IStatisticsCollector>(this);
     }
-    bool RecordAction(int action, const QString& group, const QMap<QString, QString>& parameters, bool) override
+    bool RecordAction(int group, const QString& action, const QMap<QString, QString>& parameters, bool) override
     {
-        actions.push_back({action, group, parameters});
+        actions.push_back({group, action, parameters});
         return true;
     }
     std::vector<RecordedAction> actions;
@@ -147,8 +148,8 @@ TEST_F(StartSequenceTest, AcceptStoresTheLengthAndRecordsTheAction)
     window.LicenseAccepted();
     EXPECT_EQ(StoredAgreement(), MainWindow::AgreementLength());
     ASSERT_EQ(collector_->actions.size(), 1u);
-    EXPECT_EQ(collector_->actions[0].action, 1);
-    EXPECT_EQ(collector_->actions[0].group, QStringLiteral("License"));
+    EXPECT_EQ(collector_->actions[0].group, 1);
+    EXPECT_EQ(collector_->actions[0].action, QStringLiteral("License"));
     EXPECT_EQ(collector_->actions[0].parameters.value(QStringLiteral("accepted")), QStringLiteral("yes"));
     EXPECT_FALSE(MainWindow::IsAgreementNeeded());
 }
@@ -177,14 +178,15 @@ TEST_F(StartSequenceTest, FirstShowOpensTheAgreementAndItsAcceptButtonContinues)
     window.show();
     auto manager = Resolve<MainSceneViewManager>();
     ASSERT_TRUE(manager);
-    ASSERT_EQ(manager->Dialogs().size(), 1u);
-    auto* dialog = dynamic_cast<HtmlDialog*>(manager->Dialogs().front().get());
+    ASSERT_EQ(manager->DialogStack().size(), 1u);
+    auto* dialog = dynamic_cast<HtmlDialog*>(manager->DialogStack().front()->Dialog());
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->Caption(), QStringLiteral("User Agreement"));
+    EXPECT_EQ(dialog->GetCaption().toString(), QStringLiteral("User Agreement"));
+    EXPECT_EQ(dialog->GetButtonText(System::IModalDialog::RightButton).toString(), QStringLiteral("Accept"));
     EXPECT_EQ(start_up->initialized, 0);
 
-    dialog->RightButton()->click();
-    EXPECT_TRUE(manager->Dialogs().empty());
+    emit dialog->SignalButtonClicked(dialog, System::IModalDialog::RightButton);
+    EXPECT_TRUE(manager->DialogStack().empty());
     ASSERT_TRUE(WaitFor([&] { return start_up->initialized == 1; }))
         << "stored " << StoredAgreement() << " actions " << collector_->actions.size();
     EXPECT_EQ(StoredAgreement(), MainWindow::AgreementLength());
@@ -192,7 +194,7 @@ TEST_F(StartSequenceTest, FirstShowOpensTheAgreementAndItsAcceptButtonContinues)
     // The start sequence runs on the first show only.
     window.hide();
     window.show();
-    EXPECT_TRUE(manager->Dialogs().empty());
+    EXPECT_TRUE(manager->DialogStack().empty());
 }
 
 TEST_F(StartSequenceTest, StartUpComponentsAreInitialisedOnce)

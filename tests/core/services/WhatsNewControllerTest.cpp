@@ -15,13 +15,14 @@ class FakeHtmlFrame : public TestSupport::FakeComponent<IHtmlFrame>
 {
 public:
     FakeHtmlFrame() : FakeComponent("html_frame") {}
-    void ShowHtmlFile(const System::UIString& caption, const QString& path, bool fitWidth, bool richText,
-                      bool modal) override
+    void ShowFile(const System::UIString& caption, const QString& path, bool split, bool richText,
+                  bool modally) override
     {
         captions << caption.SourceText();
         paths << path;
-        flags << (fitWidth && richText && modal);
+        flags << (split && richText && modally);
     }
+    void ShowText(const System::UIString&, const System::UIString&, bool, bool, bool) override {}
     QStringList captions, paths;
     QList<bool> flags;
 };

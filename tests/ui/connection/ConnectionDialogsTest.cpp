@@ -8,8 +8,8 @@
 #include "ui/connection/ConnectionDialogs.h"
 #include "ui/connection/ForcedConnectDlg.h"
 #include "ui/connection/InternetConnectionRequest.h"
-#include "ui/framework/MainSceneViewManager.h"
-#include "ui/framework/ModalDialogFrame.h"
+#include "ui/manager/MainSceneViewManager.h"
+#include "ui/manager/ModalDialogFrame.h"
 #include "ui/widgets/GraphicsAdvButtonPrimitive.h"
 #include "ui/widgets/GraphicsRadioButton.h"
 #include "ui/widgets/GraphicsSwitchButton.h"
@@ -107,6 +107,8 @@ protected:
         holders_.push_back(System::MakeComponentHolder(client_));
         holders_.push_back(System::MakeComponentHolder(new Network::ConnectionDialogs));
         Resolve<Network::IHttpClient>();   // initialises the client
+        Resolve<System::IScreenManager>();  // builds the view
+        manager_->setDefaultAnimationPeriod(0);
     }
     void TearDown() override
     {
@@ -120,9 +122,21 @@ protected:
     template <class D>
     D* TopDialog()
     {
-        if (manager_->Dialogs().empty())
+        if (manager_->DialogStack().empty())
             return nullptr;
-        return dynamic_cast<D*>(manager_->Dialogs().back().get());
+        return dynamic_cast<D*>(manager_->DialogStack().back()->Dialog());
+    }
+    // The top dialog's frame.
+    ModalDialogFrame* TopFrame() const
+    {
+        return manager_->DialogStack().empty() ? nullptr : manager_->DialogStack().back();
+    }
+    // The button of the top frame's bar; null when the dialog leaves it out.
+    QGraphicsWidget* BarButton(System::IModalDialog::PanelButton button) const
+    {
+        const int side = button == System::IModalDialog::LeftButton ? 1 : 0;
+        DialogControlPanel* bar = TopFrame() ? TopFrame()->ControlPanel() : nullptr;
+        return bar && bar->IsButtonShown(side) ? bar->Button(side) : nullptr;
     }
 
     std::unique_ptr<QWidget> host_;
@@ -273,7 +287,8 @@ TEST_F(ConnectionDialogsTest, ClientAsksThroughTheScreenManager)
     auto* question = TopDialog<Network::InternetConnectionRequest>();
     ASSERT_TRUE(question);
     EXPECT_EQ(question->Reason().toString(), QStringLiteral("Checking for updates"));
-    QPointer<QGraphicsWidget> frame = question->GetDialogWidget();
+    QPointer<QGraphicsWidget> frame = TopFrame();
+    ASSERT_TRUE(frame);
     EXPECT_EQ(frame->scene(), manager_->GetScene());
     EXPECT_EQ(*finished, 0);
 
@@ -281,7 +296,7 @@ TEST_F(ConnectionDialogsTest, ClientAsksThroughTheScreenManager)
     Click(Named<GraphicsTextButtonPrimitive>(question->Widget(), "InternetConnectionRequest_Button"));
     ASSERT_EQ(*finished, 1);
     EXPECT_EQ(client_->set, std::vector<ConnectionPermission>{Network::Never});
-    EXPECT_TRUE(manager_->Dialogs().empty());
+    EXPECT_TRUE(manager_->DialogStack().empty());
     RunEvents();
     EXPECT_TRUE(frame.isNull());   // deleted with its dialog
 }
@@ -301,7 +316,7 @@ TEST_F(ConnectionDialogsTest, TapsOnTheScreenReachTheDialog)
     Tap(Named<GraphicsTextButtonPrimitive>(question->Widget(), "InternetConnectionRequest_Button"));
     EXPECT_EQ(*finished, 1);
     EXPECT_EQ(client_->set, std::vector<ConnectionPermission>{Network::Never});
-    EXPECT_TRUE(manager_->Dialogs().empty());
+    EXPECT_TRUE(manager_->DialogStack().empty());
 }
 
 TEST_F(ConnectionDialogsTest, CancelInTheFrameButtonBarPutsTheConnectionOff)
@@ -311,13 +326,12 @@ TEST_F(ConnectionDialogsTest, CancelInTheFrameButtonBarPutsTheConnectionOff)
     client_->Get(request);
     auto* question = TopDialog<Network::InternetConnectionRequest>();
     ASSERT_TRUE(question);
-    auto* frame = dynamic_cast<ModalDialogFrame*>(question->GetDialogWidget());
-    ASSERT_TRUE(frame);
-    EXPECT_FALSE(frame->Button(System::IModalDialog::RightButton));   // no right button
-    Click(frame->Button(System::IModalDialog::LeftButton));
+    ASSERT_TRUE(TopFrame());
+    EXPECT_FALSE(BarButton(System::IModalDialog::RightButton));   // no right button
+    Click(BarButton(System::IModalDialog::LeftButton));
     EXPECT_EQ(*finished, 1);
     EXPECT_EQ(client_->set, std::vector<ConnectionPermission>{Network::DeniedForSession});
-    EXPECT_TRUE(manager_->Dialogs().empty());
+    EXPECT_TRUE(manager_->DialogStack().empty());
 }
 
 TEST_F(ConnectionDialogsTest, ForceConnectThroughTheDialog)
@@ -330,11 +344,10 @@ TEST_F(ConnectionDialogsTest, ForceConnectThroughTheDialog)
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(decided.empty());
     Click(dialog->Widget()->ItemAt(1));   // "Connect automatically"
-    auto* frame = dynamic_cast<ModalDialogFrame*>(dialog->GetDialogWidget());
-    Click(frame->Button(System::IModalDialog::RightButton));
+    Click(BarButton(System::IModalDialog::RightButton));
     EXPECT_EQ(decided, std::vector<bool>{true});
     EXPECT_EQ(client_->set, std::vector<ConnectionPermission>{Network::Automatically});
-    EXPECT_TRUE(manager_->Dialogs().empty());
+    EXPECT_TRUE(manager_->DialogStack().empty());
 }
 
 } // namespace

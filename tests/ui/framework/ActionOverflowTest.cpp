@@ -2,7 +2,7 @@
 #include "system/registry/Resolve.h"
 #include "ui/framework/ActionOverflowButtons.h"
 #include "ui/framework/ActionOverflowStdButtonsRegistrator.h"
-#include "ui/framework/ScreenFrame.h"
+#include "tests/support/ui/UiFakes.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -24,9 +24,9 @@ class ActionOverflow : public ::testing::Test
 protected:
     SimpleButton* AddButton(const std::string& name, const std::string& key, std::set<std::string> groups)
     {
-        System::SimpleButtonDescription description;
+        SimpleButton::Params description;
         description.componentName = name;
-        description.sortKey = key;
+        description.orderKey = key;
         description.groups = std::move(groups);
         auto* button = new SimpleButton(nullptr, nullptr, description);
         holders_.push_back(System::MakeComponentHolder(button));
@@ -35,8 +35,8 @@ protected:
     std::vector<std::string> Keys()
     {
         std::vector<std::string> keys;
-        for (const auto& button : Core::CollectActionOverflowButtons(frame_.get()))
-            keys.push_back(button->SortKey());
+        for (const auto& button : CollectActionOverflowItems(frame_))
+            keys.push_back(button->GetOrderKey());
         return keys;
     }
 
@@ -46,25 +46,26 @@ protected:
         holders_.push_back(System::MakeComponentHolder(new Core::ActionOverflowStdButtonsRegistrator));
     }
     static void RunStartUp() { ResolveList<System::QZComponentBase>("start_up"); }
-    static QList<boost::shared_ptr<System::ISimpleButton>> ExitButtons()
+    QList<boost::shared_ptr<System::ISimpleButton>> ExitButtons()
     {
         QList<boost::shared_ptr<System::ISimpleButton>> result;
-        for (const auto& button : Core::CollectActionOverflowButtons(nullptr))
-            if (button->SortKey() == "zzzzz")
+        for (const auto& button : CollectActionOverflowItems(frame_))
+            if (button->GetOrderKey() == "zzzzz")
                 result << button;
         return result;
     }
 
-    std::unique_ptr<System::ScreenFrame> frame_ = std::make_unique<System::ScreenFrame>("test_frame", "Test");
-    std::string own_ = frame_->GetActionOverflowCategories().back();
-    std::vector<boost::shared_ptr<System::ComponentHolder>> holders_;
+    std::vector<boost::shared_ptr<System::ComponentHolder>> holders_{
+        System::MakeComponentHolder(new TestSupport::TestFrame({"test_frame"}))};
+    boost::shared_ptr<System::IScreenFrame> frame_ = System::ResolveByName<System::IScreenFrame>("test_frame");
+    std::string own_ = frame_->GetActionOverflowNames().back();
 };
 
 TEST_F(ActionOverflow, NoButtonsGiveAnEmptyList)
 {
     AddButton("elsewhere", "a", {"ActionOverflow:OtherFrame"});
-    EXPECT_TRUE(Core::CollectActionOverflowButtons(frame_.get()).isEmpty());
-    EXPECT_TRUE(Core::CollectActionOverflowButtons(nullptr).isEmpty());
+    EXPECT_TRUE(CollectActionOverflowItems(frame_).isEmpty());
+    EXPECT_TRUE(CollectActionOverflowItems(boost::shared_ptr<System::IScreenFrame>()).isEmpty());
 }
 
 TEST_F(ActionOverflow, OrderUniquenessAndVisibility)
@@ -76,15 +77,29 @@ TEST_F(ActionOverflow, OrderUniquenessAndVisibility)
     AddButton("ab", "ab", {own_});
     AddButton("a", "a", {"action_overflow_menu"});
     SimpleButton* hidden = AddButton("hidden", "c", {own_});
-    hidden->SetShown(false);
+    hidden->SetAvailable(false);
 
     EXPECT_EQ(Keys(), (std::vector<std::string>{"a", "ab", "b", "zzzzz"}));
-    hidden->SetShown(true);
+    hidden->SetAvailable(true);
     EXPECT_EQ(Keys(), (std::vector<std::string>{"a", "ab", "b", "c", "zzzzz"}));
 
-    const auto common = Core::CollectActionOverflowButtons(nullptr);
-    ASSERT_EQ(common.size(), 3);
-    EXPECT_EQ(common.last()->GetCaption().toString(), QString("Exit"));
+    const auto all = CollectActionOverflowItems(frame_);
+    ASSERT_EQ(all.size(), 5);
+    EXPECT_EQ(all.last()->GetCaption().toString(), QString("Exit"));
+}
+
+TEST_F(ActionOverflow, NamesAddedToAFrameComeAfterItsTwoDefaults)
+{
+    auto* frame = dynamic_cast<System::ScreenFrame*>(frame_.get());
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->GetActionOverflowNames().size(), 2u);
+    EXPECT_EQ(frame->GetActionOverflowNames().front(), "action_overflow_menu");
+    EXPECT_EQ(own_, frame->GetActionOverflowCategory());
+    frame->AddName("choice_city_init");
+    EXPECT_EQ(frame->GetActionOverflowNames(),
+              (std::list<std::string>{"action_overflow_menu", own_, "choice_city_init"}));
+    AddButton("city", "c", {"choice_city_init"});
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"c"}));
 }
 
 TEST_F(ActionOverflow, ExitIsPublishedOnceByTheStartUpLookup)
@@ -115,10 +130,10 @@ TEST_F(ActionOverflow, ExitComesAfterEveryOtherEntry)
         std::vector<std::string> expected;
         auto add = [&](const std::vector<std::string>& keys, const std::string& group) {
             for (const std::string& key : keys) {
-                const SimpleButton* button = AddButton("", key, {group});
-                expected.push_back(button->SortKey());
+                SimpleButton* button = AddButton("", key, {group});
+                expected.push_back(button->GetOrderKey());
                 if (key.empty())
-                    EXPECT_EQ(button->SortKey().rfind("SimpleButton_", 0), 0u) << button->SortKey();
+                    EXPECT_EQ(button->GetOrderKey().rfind("SimpleButton_", 0), 0u) << button->GetOrderKey();
             }
         };
         add(c.common, "action_overflow_menu");

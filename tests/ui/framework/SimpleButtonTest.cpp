@@ -2,6 +2,7 @@
 #include "system/registry/Resolve.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/framework/WidgetFactory.h"
+#include "tests/support/ui/UiFakes.h"
 
 #include <QCoreApplication>
 
@@ -23,9 +24,9 @@ QZ_WIDGET_FACTORY_ITEM(IProbe, Probe, ProbeFrame);
 
 namespace {
 
-System::SimpleButtonDescription Description(std::set<std::string> groups = {"g"})
+System::SimpleButton::Params Description(std::set<std::string> groups = {"g"})
 {
-    System::SimpleButtonDescription description;
+    System::SimpleButton::Params description;
     description.groups = std::move(groups);
     description.caption = System::UIString(QStringLiteral("Caption"));
     return description;
@@ -44,31 +45,32 @@ public slots:
     void OnClicked() { ++clicks; }
 };
 
-TEST(SimpleButtonTest, GeneratedSortKeysFollowCreationOrder)
+TEST(SimpleButtonTest, GeneratedOrderKeysFollowCreationOrder)
 {
     System::SimpleButton a(nullptr, nullptr, Description());
     System::SimpleButton b(nullptr, nullptr, Description());
-    ASSERT_EQ(a.SortKey().substr(0, 13), "SimpleButton_");
-    EXPECT_EQ(a.SortKey().size(), 19u);
-    EXPECT_EQ(std::stoi(b.SortKey().substr(13)), std::stoi(a.SortKey().substr(13)) + 1);
-    EXPECT_LT(a.SortKey(), b.SortKey());
+    ASSERT_EQ(a.GetOrderKey().substr(0, 13), "SimpleButton_");
+    EXPECT_EQ(a.GetOrderKey().size(), 19u);
+    EXPECT_EQ(std::stoi(b.GetOrderKey().substr(13)), std::stoi(a.GetOrderKey().substr(13)) + 1);
+    EXPECT_LT(a.GetOrderKey(), b.GetOrderKey());
 
     auto keyed = Description();
-    keyed.sortKey = "zzzzz";
-    EXPECT_EQ(System::SimpleButton(nullptr, nullptr, keyed).SortKey(), "zzzzz");
+    keyed.orderKey = "zzzzz";
+    EXPECT_EQ(System::SimpleButton(nullptr, nullptr, keyed).GetOrderKey(), "zzzzz");
 }
 
 TEST(SimpleButtonTest, NamesCaptionsAndKeys)
 {
     auto description = Description();
-    description.code = Qt::Key_F1;
+    description.keyCode = Qt::Key_F1;
     System::SimpleButton button(nullptr, nullptr, description);
     EXPECT_EQ(button.GetName(), "SimpleButton");
     EXPECT_TRUE(button.GetObjectName().isEmpty());
     EXPECT_EQ(button.GetAltCaption().toString(), QStringLiteral("Caption"));
     button.SetAltCaption(System::UIString(QStringLiteral("Other")));
     EXPECT_EQ(button.GetAltCaption().toString(), QStringLiteral("Other"));
-    EXPECT_TRUE(button.IsShown());
+    EXPECT_TRUE(button.IsAvailable());
+    EXPECT_EQ(button.GetCheckState(), 0);
 
     int clicks = 0;
     QObject::connect(&button, &System::SimpleButton::SignalOnClick, [&] { ++clicks; });
@@ -102,7 +104,7 @@ TEST(SimpleButtonTest, FirstClickInitialisesAComponentReceiverBeforeItsSlotRuns)
 
 TEST(NotificationButtonTest, VisibilityChangesAreAnnouncedOnceAndThePanelAlwaysFindsIt)
 {
-    System::NotificationButtonDescription description;
+    System::NotificationButton::Params description;
     description.groups = {"elsewhere"};
     auto* button = new System::NotificationButton(nullptr, nullptr, description);
     auto holder = System::MakeComponentHolder(button);
@@ -115,6 +117,34 @@ TEST(NotificationButtonTest, VisibilityChangesAreAnnouncedOnceAndThePanelAlwaysF
     EXPECT_TRUE(button->IsVisible());
     EXPECT_EQ(ResolveList<System::NotificationButton>("notifications_panel").size(), 1u);
     EXPECT_EQ(ResolveList<System::ISimpleButton>("elsewhere").size(), 1u);
+}
+
+TEST(ScreenActivatorButtonTest, ShowsItsFrameThroughTheScreenManagerOrDoesNothing)
+{
+    auto* frame = new TestSupport::TestFrame({"target_frame"});
+    auto frameHolder = System::MakeComponentHolder(frame);
+    System::ScreenActivatorButton::Params params;
+    params.targetFrameId = frame->GetId();
+    params.animation = 4;
+    params.frameContext = System::MakeFrameContext();
+    System::ScreenActivatorButton button(params);
+    int signals_ = 0;
+    QObject::connect(&button, &System::SimpleButton::SignalOnClick, [&] { ++signals_; });
+    button.OnClick();   // no screen manager: nothing
+
+    auto* manager = new TestSupport::FakeScreenManager;
+    auto managerHolder = System::MakeComponentHolder(manager);
+    button.OnClick();
+    ASSERT_EQ(manager->switches, 1);
+    EXPECT_EQ(manager->frame.get(), static_cast<System::IScreenFrame*>(frame));
+    EXPECT_EQ(manager->context, params.frameContext);
+    EXPECT_EQ(manager->animation, 4);
+    EXPECT_EQ(signals_, 0);
+
+    System::ScreenActivatorButton missing(Description(), 987654);
+    missing.OnClick();
+    EXPECT_EQ(manager->switches, 1);
+    manager->frame.reset();
 }
 
 TEST(WidgetFactoryTest, RegisteredEntryMakesTheWidgetForAFrame)

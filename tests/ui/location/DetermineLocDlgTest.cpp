@@ -1,13 +1,17 @@
 // The determine-location dialog: answers at once with a good fix, waits in a dialog otherwise.
 #include "system/registry/Resolve.h"
 #include "tests/ui/location/LocationUiFakes.h"
-#include "ui/framework/GlassDlg.h"
-#include "ui/framework/ModalDialogFrame.h"
+#include "ui/manager/GlassDlg.h"
+#include "tests/support/ui/DialogProbes.h"
 #include "ui/location/DetermineLocDlg.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using TestSupport::AnimationOf;
+using TestSupport::TextOf;
+
 
 using Record = qzLocation::Data::Location;
 
@@ -61,11 +65,10 @@ protected:
     {
         return manager_->dialogs.empty() ? nullptr : dynamic_cast<GlassDlg*>(manager_->dialogs.back().get());
     }
-    // The button the shown dialog's frame offers; null when the dialog leaves it out.
-    QGraphicsWidget* Button(System::IModalDialog::PanelButton button) const
+    // The shown dialog when its frame offers the button; null when the dialog leaves it out.
+    const GlassDlg* Button(System::IModalDialog::PanelButton button) const
     {
-        auto* frame = dynamic_cast<ModalDialogFrame*>(Shown()->GetDialogWidget());
-        return frame ? frame->Button(button) : nullptr;
+        return Shown() && !Shown()->GetButtonText(button).isEmpty() ? Shown() : nullptr;
     }
     QString ButtonText(System::IModalDialog::PanelButton button) const
     {
@@ -82,7 +85,7 @@ protected:
     AuthorizedService* service_ = new AuthorizedService;
     TestSupport::FakeScreenManager* manager_ = new TestSupport::FakeScreenManager;
     TestSupport::FakeLocator* locator_ = new TestSupport::FakeLocator;
-    TestSupport::FakeScreenFrame* settingsFrame_ = new TestSupport::FakeScreenFrame("nav_settings_frame");
+    TestSupport::TestFrame* settingsFrame_ = new TestSupport::TestFrame({"nav_settings_frame"});
     Location::DetermineLocDlg* dialog_ = new Location::DetermineLocDlg;
     std::vector<boost::shared_ptr<System::ComponentHolder>> holders_;
     std::vector<std::pair<bool, int>> closed_;
@@ -109,8 +112,8 @@ TEST_F(DetermineLocDlgTest, WaitsInADialogUntilAGoodFixArrives)
     service_->running = true;
     Start();
     ASSERT_NE(Shown(), nullptr);
-    EXPECT_EQ(Shown()->Text(), "Determining your location...");
-    EXPECT_EQ(Shown()->Animation(), "Loading");
+    EXPECT_EQ(TextOf(Shown()), "Determining your location...");
+    EXPECT_EQ(AnimationOf(Shown()), "Loading");
     EXPECT_TRUE(dialog_->IsActive());
     EXPECT_TRUE(dialog_->Timer().isActive());
     EXPECT_EQ(dialog_->Timer().interval(), 30000);
@@ -169,8 +172,8 @@ TEST_F(DetermineLocDlgTest, AfterTheTimeOutTheDialogShowsAHintAndOnlyCancelEndsI
         ASSERT_NE(Shown(), nullptr);
         service_->location = c.fix;
         dialog_->OnTimeout();
-        EXPECT_EQ(Shown()->Text(), c.text);
-        EXPECT_EQ(Shown()->Animation(), "");
+        EXPECT_EQ(TextOf(Shown()), c.text);
+        EXPECT_EQ(AnimationOf(Shown()), "");
         EXPECT_EQ(Button(System::IModalDialog::RightButton) != nullptr, c.settingsButton);
         EXPECT_TRUE(dialog_->IsActive());
 
@@ -230,8 +233,8 @@ TEST_F(DetermineLocDlgTest, TheUnavailableDialogWaitsForTheUserAndSettingsOpensT
         closed_.clear();
         Start();
         ASSERT_NE(Shown(), nullptr);
-        EXPECT_EQ(Shown()->Text(), c.text);
-        EXPECT_EQ(Shown()->Animation(), "");
+        EXPECT_EQ(TextOf(Shown()), c.text);
+        EXPECT_EQ(AnimationOf(Shown()), "");
         EXPECT_FALSE(dialog_->Timer().isActive());
         EXPECT_FALSE(service_->running && !c.running);   // not started
         ASSERT_NE(Button(System::IModalDialog::LeftButton), nullptr);
@@ -262,7 +265,7 @@ TEST_F(DetermineLocDlgTest, AnAsynchronousActionKeepsTheDialogUntilItReports)
     EXPECT_EQ(action->runs, 1);
     EXPECT_EQ(action->receiver, dialog_);
     EXPECT_EQ(action->member, "1OnActionFinished(int)");
-    EXPECT_EQ(Shown()->Text(), "Searching nearby");
+    EXPECT_EQ(TextOf(Shown()), "Searching nearby");
     EXPECT_TRUE(closed_.empty());
     action->Finish(7);
     EXPECT_EQ(LastClosed(), std::make_pair(true, 7));

@@ -1,0 +1,7 @@
+#include "platform/ContextPanel.h"
+
+bool IsContextPanelOptional(bool& showByDefault)
+{
+    showByDefault = true;
+    return false;
+}

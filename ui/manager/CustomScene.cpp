@@ -1,0 +1,39 @@
+#include "ui/manager/CustomScene.h"
+
+#include "ui/manager/MainSceneViewManager.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+
+CustomScene::CustomScene(QObject* parent, MainSceneViewManager* manager) : QGraphicsScene(parent), manager_(manager) {}
+
+void CustomScene::keyPressEvent(QKeyEvent* event)
+{
+    if (manager_) {
+        manager_->RememberFocus();
+        event->ignore();
+        manager_->HandleKeyPress(event);
+        if (event->isAccepted() || manager_->IsInputBlocked()) {
+            event->accept();
+            return;
+        }
+    }
+    QGraphicsScene::keyPressEvent(event);
+    event->accept();
+}
+
+void CustomScene::keyReleaseEvent(QKeyEvent* event)
+{
+    if (manager_ && !event->isAutoRepeat())
+        manager_->ForwardKeyAction(event);
+}
+
+void CustomScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (manager_)
+            manager_->RememberFocus();
+        QGraphicsScene::mousePressEvent(event);
+    }
+    event->accept();
+}

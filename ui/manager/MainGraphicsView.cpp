@@ -1,0 +1,153 @@
+// The screen manager's view, its layout and the frame rectangle.
+#include "ui/manager/MainGraphicsView.h"
+
+#include "core/common/IDataFile.h"
+#include "core/settings/Theme.h"
+#include "location/device/IInputDevices.h"
+#include "system/registry/Resolve.h"
+#include "ui/framework/ScreenFrame.h"
+#include "ui/manager/CustomScene.h"
+#include "ui/manager/FrameContextPanel.h"
+#include "ui/manager/MainMenuPanel.h"
+#include "ui/manager/MainSceneViewManager.h"
+
+#include <QEvent>
+#include <QGraphicsScene>
+#include <QGraphicsWidget>
+
+MainGraphicsView::MainGraphicsView(QWidget* parent, MainSceneViewManager* manager)
+    : QGraphicsView(parent)
+    , mainMenuPanel_(new MainMenuPanel(manager))
+    , contextPanel_(new FrameContextPanel(manager))
+    , manager_(manager)
+{
+    setObjectName(QStringLiteral("MainGraphicsView"));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    setInteractive(true);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    Core::Theme::ApplyStyle(this, nullptr, false);
+    setScene(new CustomScene(this, manager));
+    scene()->addItem(mainMenuPanel_);
+    connect(mainMenuPanel_, SIGNAL(SignalShowMainMenu()), manager, SLOT(ShowMainMenu()));
+    connect(mainMenuPanel_, SIGNAL(SignalActionButtonClicked()), manager, SLOT(OpenActionOverflowMenu()));
+    connect(mainMenuPanel_, SIGNAL(SignalOpenSearch()), manager, SLOT(OnOpenSearch()));
+    scene()->addItem(contextPanel_);
+    connect(contextPanel_, SIGNAL(SignalBack(bool)), manager, SLOT(OnBack(bool)));
+    connect(contextPanel_, SIGNAL(SignalContextMenu()), manager, SLOT(OpenContextMenu()));
+    connect(this, SIGNAL(SignalResize()), manager, SIGNAL(SignalResize()));
+}
+
+void MainSceneViewManager::LayoutView()
+{
+    if (!view_)
+        return;
+    // The phone's screen is the main window here: a desktop window of the phone's size.
+    const QRect area(QPoint(0, 0), mainWindow_ ? mainWindow_->size() : QSize(480, 854));
+    view_->setGeometry(area);
+    view_->setSceneRect(area);
+    view_->scene()->setSceneRect(area);
+    emit view_->SignalResize();
+}
+
+bool MainSceneViewManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mainWindow_ && event->type() == QEvent::Resize) {
+        LayoutView();
+        if (runningSwitch_)
+            styleUpdatePending_ = true;
+        else
+            UpdateStyle(1);
+    }
+    return QZComponentBase::eventFilter(watched, event);
+}
+
+void MainSceneViewManager::UpdateStyle(UpdateProps props)
+{
+    FrameContextPanel* panel = view_ ? view_->ContextPanel() : nullptr;
+    MainMenuPanel* caption = view_ ? view_->CaptionPanel() : nullptr;
+    if ((props & 4) && caption)
+        caption->Update(GetCurrentFrame());
+    if ((props & 1) && !runningSwitch_) {
+        if (!currentFrame_)
+            return;
+        if (QGraphicsWidget* widget = currentFrame_->GetWidget())
+            widget->setGeometry(GetFrameRect(currentFrame_));
+        if (caption)
+            caption->setGeometry(MergedAnimationSettings(currentFrame_->GetAnimationSettings()).captionPanel == 1
+                                     ? caption->TargetGeometry(0, 2)
+                                     : QRectF(0, 0, 0, 0));
+        if (panel)
+            panel->setGeometry(panel->TargetGeometry(panel->ShouldShow(currentFrame_) ? 2 : 1));
+    }
+    if ((props & 2) && panel)
+        panel->Update();
+}
+
+QRectF MainSceneViewManager::GetFrameRect(const System::IScreenFramePtr& requested)
+{
+    const QRectF fallback(0, 0, 320, 240);
+    if (!view_ || !view_->scene())
+        return fallback;
+    FrameContextPanel* panel = view_->ContextPanel();
+    const qreal captionHeight = view_->CaptionPanel()->BarHeight();
+    QRectF rect = view_->scene()->sceneRect();
+    if (!requested && !dialogStack_.empty()) {
+        rect.setTop(rect.top() + captionHeight);
+        rect.setHeight(rect.height() - panel->GetHeight());
+        return rect;
+    }
+    const System::IScreenFramePtr frame = requested ? requested : currentFrame_;
+    if (!frame)
+        return fallback;
+    const System::AnimationSettings settings = frame->GetAnimationSettings();
+    if (settings.frameArea == 2)
+        return rect;
+    if (settings.captionPanel == 1)
+        rect.setTop(rect.top() + captionHeight);
+    if (panel->ShouldShow(frame))
+        rect.setHeight(rect.height() - panel->GetHeight());
+    return rect;
+}
+
+QPointF MainSceneViewManager::GetSceneCenter()
+{
+    return view_ ? view_->scene()->sceneRect().center() : QPointF();
+}
+
+QRectF MainSceneViewManager::GetVisibleRect()
+{
+    if (!view_)
+        return QRectF();
+    const QRectF mapped = view_->mapToScene(view_->rect()).boundingRect();
+    return mapped.intersected(GetFrameRect(System::IScreenFramePtr()));
+}
+
+void MainSceneViewManager::AddFrameCategories(const System::IScreenFramePtr& frame,
+                                              std::list<std::string>& categories)
+{
+    const auto dataFiles = ResolveList<Core::IDataFile>(std::string(), 1);
+    if (!frame || dataFiles.empty() || !dataFiles.front()->GetDataFile())
+        return;
+    const auto devices = ResolveList<Core::IInputDevices>(std::string(), 1);
+    if (devices.empty() || devices.front()->HasTouchScreen())
+        return;
+    const System::AnimationSettings settings = frame->GetAnimationSettings();
+    const bool mainMenu = System::ComponentHasName(frame, "main_menu_frame");
+    if (settings.searchPanel >= 1 && settings.searchPanel <= 3 && !mainMenu
+        && !System::ComponentHasName(frame, "search_frame"))
+        categories.push_back("search_frame");
+    if (settings.contextMenu == 1 && !mainMenu && !GetPropagatedSelector())
+        categories.push_front("context_menu");
+}
+
+QGraphicsView* MainSceneViewManager::View() const
+{
+    return view_;
+}

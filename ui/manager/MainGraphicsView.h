@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class FrameContextPanel;
+class MainMenuPanel;
+class MainSceneViewManager;
+
+// The one view of the screen manager (MainSceneViewManager::MainGraphicsView), filling the
+// main window; its scene holds the frames' widgets and the dialogs. GUI thread only.
+class MainGraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor backgroundFillColor READ backgroundFillColor WRITE setBackgroundFillColor)
+public:
+    MainGraphicsView(QWidget* parent, MainSceneViewManager* manager);
+
+    QColor backgroundFillColor() const { return backgroundBrush().color(); }
+    void setBackgroundFillColor(const QColor& color) { setBackgroundBrush(QBrush(color)); }
+    FrameContextPanel* ContextPanel() const { return contextPanel_; }
+    MainMenuPanel* CaptionPanel() const { return mainMenuPanel_; }
+
+signals:
+    void SignalResize();
+
+private:
+    MainMenuPanel* mainMenuPanel_;      // owned by the scene
+    FrameContextPanel* contextPanel_;   // owned by the scene
+    MainSceneViewManager* manager_;
+};

@@ -1,0 +1,19 @@
+#include "ui/widgets/QSimpleButtonGraphicsItem.h"
+
+#include "ui/framework/SimpleButton.h"
+
+QSimpleButtonGraphicsItem::QSimpleButtonGraphicsItem(Qt::Orientation orientation, QGraphicsItem* parent,
+                                                     System::ISimpleButton* button)
+    : GraphicsButtonPrimitive(parent, orientation)
+{
+    if (!button)
+        return;
+    SetObjectNameAndApplyTheme(this, button->GetObjectName());
+    if (auto* object = dynamic_cast<QObject*>(button))
+        connect(this, SIGNAL(SignalClicked()), object, SLOT(OnClick()));
+    const int state = button->GetCheckState();
+    if (state == 1 || state == 2) {
+        SetCheckable(true);
+        setChecked(state == 1);
+    }
+}
