@@ -6,11 +6,13 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tme {
@@ -108,13 +110,27 @@ template <class T>
 class DefaultSymbolsStrategy
 {
 public:
-    using ElementsByName = std::map<std::string, std::vector<IO::ElementPtr>>;
+    // One declaration: its name and element, and its place in the section.
+    struct Candidate
+    {
+        std::string name;
+        IO::ElementPtr element;
+        std::size_t order;
+        bool operator<(const Candidate& other) const
+        {
+            const int c = name.compare(other.name);
+            return c != 0 ? c < 0 : order < other.order;
+        }
+    };
+    // The declarations sorted by name, each name's in section order: one run per name.
+    using Candidates = std::vector<Candidate>;
+    using CandidateRun = std::pair<typename Candidates::const_iterator, typename Candidates::const_iterator>;
 
     template <class F>
     class ItemsHolder : public IReferenceResolver<T>
     {
     public:
-        ItemsHolder(const ElementsByName& candidates, F& factory) : candidates_(&candidates), factory_(&factory) {}
+        ItemsHolder(const Candidates& candidates, F& factory) : candidates_(&candidates), factory_(&factory) {}
 
         T resolve(const std::string& name) override
         {
@@ -126,12 +142,12 @@ public:
                 return done->second;
             // A name whose declarations all failed once fails again at once: retrying would
             // cost exponential time over chains of references.
-            const auto declared = candidates_->find(name);
-            if (declared == candidates_->end() || failed_.count(name) != 0)
+            const CandidateRun declared = declarations(name);
+            if (declared.first == declared.second || failed_.count(name) != 0)
                 throw UnresolvedItemReferenceException(name);
             if (in_progress_.size() >= kMaxReferenceDepth)
                 throw ReferenceTooDeepException(name);
-            const auto built = build(*declared);
+            const auto built = build(declared, resolved_.end());
             if (built == resolved_.end())
                 throw UnresolvedItemReferenceException(name);
             return built->second;
@@ -143,12 +159,17 @@ public:
             failed_.clear();
             // Names come in order, so an item built here goes at the end of the table unless a
             // reference built it earlier.
-            for (const auto& entry : *candidates_) {
+            for (auto run = candidates_->begin(); run != candidates_->end();) {
+                auto end = run + 1;
+                while (end != candidates_->end() && end->name == run->name)
+                    ++end;
+                const std::string& name = run->name;
                 // Past the last name built, the place is the end: no search.
-                const bool last = resolved_.empty() || std::prev(resolved_.end())->first < entry.first;
-                const auto done = last ? resolved_.end() : resolved_.lower_bound(entry.first);
-                if ((done == resolved_.end() || done->first != entry.first) && failed_.count(entry.first) == 0)
-                    build(entry, done);
+                const bool last = resolved_.empty() || std::prev(resolved_.end())->first < name;
+                const auto done = last ? resolved_.end() : resolved_.lower_bound(name);
+                if ((done == resolved_.end() || done->first != name) && failed_.count(name) == 0)
+                    build({run, end}, done);
+                run = end;
             }
             // The holder is done with its table: hand it over rather than copying it.
             items.swap(resolved_);
@@ -158,15 +179,21 @@ public:
     private:
         using Resolved = typename std::map<std::string, T>::iterator;
 
-        // Tries the declarations of `entry` in turn; the built item, or the table's end when
-        // none built. `hint` is where the name goes in the table, when the caller knows it.
-        Resolved build(const typename ElementsByName::value_type& entry)
+        CandidateRun declarations(const std::string& name) const
         {
-            return build(entry, resolved_.end());
+            const auto first = std::lower_bound(candidates_->begin(), candidates_->end(), name,
+                                                [](const Candidate& c, const std::string& n) { return c.name < n; });
+            auto end = first;
+            while (end != candidates_->end() && end->name == name)
+                ++end;
+            return {first, end};
         }
-        Resolved build(const typename ElementsByName::value_type& entry, Resolved hint)
+
+        // Tries the declarations of one name in turn; the built item, or the table's end when
+        // none built. `hint` is where the name goes in the table, when the caller knows it.
+        Resolved build(const CandidateRun& declared, Resolved hint)
         {
-            const std::string& name = entry.first;
+            const std::string& name = declared.first->name;
             in_progress_.push_back(&name);
             struct Leave
             {
@@ -174,9 +201,9 @@ public:
                 ~Leave() { building.pop_back(); }
             } leave{in_progress_};
             const std::size_t before = resolved_.size();
-            for (const IO::ElementPtr& element : entry.second) {
+            for (auto declaration = declared.first; declaration != declared.second; ++declaration) {
                 try {
-                    T item = Private::call_create(*factory_, element, *this, 0);
+                    T item = Private::call_create(*factory_, declaration->element, *this, 0);
                     // A reference made while building may have filled the table since `hint`
                     // was taken; the hint is then only a guess, which emplace_hint allows.
                     if (resolved_.size() != before)
@@ -195,7 +222,7 @@ public:
         // The names being built, innermost last; at most kMaxReferenceDepth of them.
         std::vector<const std::string*> in_progress_;
         std::set<std::string> failed_;
-        const ElementsByName* candidates_;
+        const Candidates* candidates_;
         F* factory_;
     };
 
@@ -205,17 +232,20 @@ public:
     static void load_items(const boost::shared_ptr<IO::ElementCursor>& cursor, F& factory,
                            std::map<std::string, T>& items)
     {
-        ElementsByName candidates;
+        Candidates candidates;
         if (cursor) {
             for (; cursor->is_valid(); cursor->next()) {
                 const IO::ElementPtr& element = cursor->current();
                 if (!factory.is_supported(element->name()))
                     continue;
-                const std::string name = element->attribute(Names::element_name_attr_);
+                std::string name = element->attribute(Names::element_name_attr_);
                 if (!name.empty())
-                    candidates[name].push_back(element);
+                    candidates.push_back({std::move(name), element, candidates.size()});
             }
         }
+        // Sections mostly declare their names in order already.
+        if (!std::is_sorted(candidates.begin(), candidates.end()))
+            std::sort(candidates.begin(), candidates.end());
         ItemsHolder<F> holder(candidates, factory);
         std::map<std::string, T> result;
         holder.resolve_all(result);
