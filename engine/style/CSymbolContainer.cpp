@@ -72,13 +72,12 @@ CSymbolContainer::CSymbolContainer(tmrender::ICoordSystem* coordSystem, tmrender
                                                                               data.textures);
     const SymbolFactory factory(coordSystem, *data.attribute_sets, data.animations, data.labelings, data.constants,
                                 data.rasters, data.textures, data.fonts, device);
-    std::map<std::string, SymbolPtr> symbols;
-    MapSymbol::DefaultSymbolsStrategy<SymbolPtr>::load_items(section("symbols"), factory, symbols);
     // UTF-8 sorts like the code points it encodes, so the names arrive in the wide table's order;
     // only malformed names, read alike, can break it.
-    data.symbols.reserve(symbols.size());
-    for (auto& symbol : symbols)
-        data.symbols.emplace_back(unicore::utf8_string_to_utf32(symbol.first), std::move(symbol.second));
+    MapSymbol::DefaultSymbolsStrategy<SymbolPtr>::load_items_in_order(
+        section("symbols"), factory, [&](const std::string& name, SymbolPtr&& symbol) {
+            data.symbols.emplace_back(unicore::utf8_string_to_utf32(name), std::move(symbol));
+        });
     const auto byName = [](const NamedSymbol& a, const NamedSymbol& b) { return a.first < b.first; };
     const auto sameName = [](const NamedSymbol& a, const NamedSymbol& b) { return a.first == b.first; };
     const auto outOfOrder = [&](const NamedSymbol& a, const NamedSymbol& b) { return !byName(a, b); };
