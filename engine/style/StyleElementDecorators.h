@@ -6,6 +6,7 @@
 #include <boost/noncopyable.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -82,6 +83,18 @@ private:
     mutable std::vector<DerivedEntry> derived_;
 };
 
+// A hash of short names (FNV-1a), cheap next to comparing them.
+struct NameHash
+{
+    std::size_t operator()(std::string_view name) const
+    {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const char c : name)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return static_cast<std::size_t>(hash);
+    }
+};
+
 // The constants of a table by name, found by hashing rather than by walking the table: every
 // attribute that names a constant is looked up here. Shares the table. Immutable.
 class ConstsIndex
@@ -93,7 +106,7 @@ public:
 
 private:
     boost::shared_ptr<const ConstsTable> consts_;
-    std::unordered_map<std::string_view, const std::string*> byName_;
+    std::unordered_map<std::string_view, const std::string*, NameHash> byName_;
 };
 
 // An element, and all its descendants, whose attribute values "@name" read as the value of

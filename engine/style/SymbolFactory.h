@@ -34,7 +34,7 @@ public:
 private:
     AttributeSetsTable attribute_sets_;
     // Every symbol with an "attributes_ref" looks its set up here.
-    std::unordered_map<std::string_view, const AttributeSetsTable::mapped_type*> sets_by_name_;
+    std::unordered_map<std::string_view, const AttributeSetsTable::mapped_type*, NameHash> sets_by_name_;
     DynamicsTable animations_;
     DynamicsTable labelings_;
     boost::shared_ptr<const ConstsIndex> constants_;

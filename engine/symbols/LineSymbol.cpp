@@ -112,16 +112,21 @@ void readAppearAnimations(const MapSymbol::IO::IStyleLibraryElement& element, co
     if (!entries)
         return;
     for (const AppearAnimationEntry& entry : *entries) {
-        std::vector<std::uint32_t> start(colorNames.size(), 0);
-        for (std::size_t i = 0; i < colorNames.size(); ++i) {
-            if (entry.colors[i])
-                start[i] = *entry.colors[i];
-            else if (colors.data && i < colors.count)
-                start[i] = colors.data[i];
-        }
         AppearAnimatorSetup setup;
         setup.duration = entry.time;
-        setup.from.reset(new tmrender::SColorStream(start));
+        // One colour per name: the entry's own, else the symbol's, else none (0).
+        auto* from = new tmrender::SColorStream();
+        setup.from.reset(from);
+        if (!colorNames.empty()) {
+            from->data = new std::uint32_t[colorNames.size()];
+            from->count = static_cast<std::uint32_t>(colorNames.size());
+        }
+        for (std::size_t i = 0; i < colorNames.size(); ++i) {
+            if (entry.colors[i])
+                from->data[i] = *entry.colors[i];
+            else
+                from->data[i] = colors.data && i < colors.count ? colors.data[i] : 0u;
+        }
         setup.to.reset(copyColorStream(colors));
         const auto animator = symbolMakers()->makeAppearAnimator(setup);
         if (entry.type)
