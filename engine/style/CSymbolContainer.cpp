@@ -9,7 +9,11 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
+
 namespace tme {
+
+using NamedSymbol = std::pair<std::wstring, SymbolPtr>;
 
 bool is_style_library_available(const boost::shared_ptr<Map::IO::IFolder>& folder, const std::wstring& style_name)
 {
@@ -68,17 +72,28 @@ CSymbolContainer::CSymbolContainer(tmrender::ICoordSystem* coordSystem, tmrender
                                                                               data.textures);
     const SymbolFactory factory(coordSystem, *data.attribute_sets, data.animations, data.labelings, data.constants,
                                 data.rasters, data.textures, data.fonts, device);
-    std::map<std::string, SymbolPtr> symbols;
-    MapSymbol::DefaultSymbolsStrategy<SymbolPtr>::load_items(section("symbols"), factory, symbols);
-    // UTF-8 sorts like the code points it encodes, so the names arrive in the wide table's order.
-    for (const auto& symbol : symbols)
-        data.symbols.emplace_hint(data.symbols.end(), unicore::utf8_string_to_utf32(symbol.first), symbol.second);
+    // UTF-8 sorts like the code points it encodes, so the names arrive in the wide table's order;
+    // only malformed names, read alike, can break it.
+    MapSymbol::DefaultSymbolsStrategy<SymbolPtr>::load_items_in_order(
+        section("symbols"), factory, [&](const std::string& name, SymbolPtr&& symbol) {
+            data.symbols.emplace_back(unicore::utf8_string_to_utf32(name), std::move(symbol));
+        });
+    const auto byName = [](const NamedSymbol& a, const NamedSymbol& b) { return a.first < b.first; };
+    const auto sameName = [](const NamedSymbol& a, const NamedSymbol& b) { return a.first == b.first; };
+    const auto outOfOrder = [&](const NamedSymbol& a, const NamedSymbol& b) { return !byName(a, b); };
+    if (std::adjacent_find(data.symbols.begin(), data.symbols.end(), outOfOrder) != data.symbols.end()) {
+        // The first of the names read alike stays, as it would in a table by name.
+        std::stable_sort(data.symbols.begin(), data.symbols.end(), byName);
+        data.symbols.erase(std::unique(data.symbols.begin(), data.symbols.end(), sameName), data.symbols.end());
+    }
 }
 
 boost::shared_ptr<tmrender::ISymbol> CSymbolContainer::get_symbol(const std::wstring& name) const
 {
-    const auto found = data_->symbols.find(name);
-    return found == data_->symbols.end() ? nullptr : found->second;
+    const auto& symbols = data_->symbols;
+    const auto found = std::lower_bound(symbols.begin(), symbols.end(), name,
+                                        [](const NamedSymbol& symbol, const std::wstring& n) { return symbol.first < n; });
+    return found == symbols.end() || found->first != name ? nullptr : found->second;
 }
 
 boost::shared_ptr<tmrender::ISymbol> CSymbolContainer::get_default_symbol() const

@@ -8,6 +8,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tme {
 namespace tmrender {
@@ -48,7 +50,8 @@ public:
         FontsTable fonts;
         ConstsTable constants;
         TexturesTable textures;
-        std::map<std::wstring, SymbolPtr> symbols;
+        // Sorted by name, each name once.
+        std::vector<std::pair<std::wstring, SymbolPtr>> symbols;
     };
 
     CSymbolContainer(tmrender::ICoordSystem* coordSystem, tmrender::ISurfaceManager* surfaceManager,

@@ -4,13 +4,15 @@
 #include "engine/style/TypedValues.h"
 #include "engine/symbols/SymbolExceptions.h"
 
+#include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 
-#include <iterator>
+#include <algorithm>
+#include <cstdint>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tme {
@@ -99,6 +101,16 @@ auto call_create(F& factory, const IO::ElementPtr& element, R&, long) -> decltyp
     return factory.create(element);
 }
 
+// The first eight bytes of `text` (zeros past its end) as a number that orders like the bytes:
+// two texts whose numbers differ compare as their numbers do.
+inline std::uint64_t leading_bytes(const std::string& text)
+{
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        head = head << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    return head;
+}
+
 } // namespace Private
 
 // Turns the elements of one section into items of one kind by name: every name's declarations
@@ -108,96 +120,149 @@ template <class T>
 class DefaultSymbolsStrategy
 {
 public:
-    using ElementsByName = std::map<std::string, std::vector<IO::ElementPtr>>;
+    // One declaration: its name and element, and its place in the section.
+    struct Candidate
+    {
+        Candidate(std::string n, const IO::ElementPtr& e, std::size_t o)
+            : name(std::move(n)), element(e), order(o), head(Private::leading_bytes(name))
+        {
+        }
+        bool operator<(const Candidate& other) const
+        {
+            if (head != other.head)
+                return head < other.head;
+            const int c = name.compare(other.name);
+            return c != 0 ? c < 0 : order < other.order;
+        }
+
+        std::string name;
+        IO::ElementPtr element;
+        std::size_t order;
+        std::uint64_t head; // the name's first bytes: most names differ there
+    };
+    // The declarations sorted by name, each name's in section order: one run per name.
+    using Candidates = std::vector<Candidate>;
 
     template <class F>
     class ItemsHolder : public IReferenceResolver<T>
     {
     public:
-        ItemsHolder(const ElementsByName& candidates, F& factory) : candidates_(&candidates), factory_(&factory) {}
+        ItemsHolder(const Candidates& candidates, F& factory) : factory_(&factory)
+        {
+            for (auto run = candidates.begin(); run != candidates.end();) {
+                auto end = run + 1;
+                while (end != candidates.end() && end->name == run->name)
+                    ++end;
+                names_.push_back({&*run, &*run + (end - run)});
+                run = end;
+            }
+        }
 
         T resolve(const std::string& name) override
         {
-            for (const std::string* building : in_progress_)
-                if (*building == name)
-                    throw CyclicItemReferenceException(name);
-            const auto done = resolved_.find(name);
-            if (done != resolved_.end())
-                return done->second;
+            const auto found = std::lower_bound(names_.begin(), names_.end(), name,
+                                                [](const Name& n, const std::string& s) { return n.first->name < s; });
+            if (found == names_.end() || found->first->name != name)
+                throw UnresolvedItemReferenceException(name);
+            switch (found->state) {
+            case State::Building:
+                throw CyclicItemReferenceException(name);
+            case State::Built:
+                return *found->item;
             // A name whose declarations all failed once fails again at once: retrying would
             // cost exponential time over chains of references.
-            const auto declared = candidates_->find(name);
-            if (declared == candidates_->end() || failed_.count(name) != 0)
+            case State::Failed:
                 throw UnresolvedItemReferenceException(name);
-            if (in_progress_.size() >= kMaxReferenceDepth)
+            case State::Waiting:
+                break;
+            }
+            if (depth_ >= kMaxReferenceDepth)
                 throw ReferenceTooDeepException(name);
-            const auto built = build(*declared);
-            if (built == resolved_.end())
+            if (!build(*found))
                 throw UnresolvedItemReferenceException(name);
-            return built->second;
+            return *found->item;
         }
 
-        void resolve_all(std::map<std::string, T>& items)
+        // Builds every name not built yet, in name order, then hands each item built to
+        // `take(name, item)` in name order.
+        template <class Take>
+        void resolve_all(Take take)
         {
-            resolved_.clear();
-            failed_.clear();
-            // Names come in order, so an item built here goes at the end of the table unless a
-            // reference built it earlier.
-            for (const auto& entry : *candidates_) {
-                // Past the last name built, the place is the end: no search.
-                const bool last = resolved_.empty() || std::prev(resolved_.end())->first < entry.first;
-                const auto done = last ? resolved_.end() : resolved_.lower_bound(entry.first);
-                if ((done == resolved_.end() || done->first != entry.first) && failed_.count(entry.first) == 0)
-                    build(entry, done);
-            }
-            // The holder is done with its table: hand it over rather than copying it.
-            items.swap(resolved_);
-            resolved_.clear();
+            for (Name& name : names_)
+                if (name.state == State::Waiting)
+                    build(name);
+            for (Name& name : names_)
+                if (name.state == State::Built)
+                    take(name.first->name, std::move(*name.item));
         }
 
     private:
-        using Resolved = typename std::map<std::string, T>::iterator;
+        enum class State { Waiting, Building, Built, Failed };
+        struct Name
+        {
+            const Candidate* first; // the name's declarations, in section order
+            const Candidate* last;
+            State state = State::Waiting;
+            boost::optional<T> item;
+        };
 
-        // Tries the declarations of `entry` in turn; the built item, or the table's end when
-        // none built. `hint` is where the name goes in the table, when the caller knows it.
-        Resolved build(const typename ElementsByName::value_type& entry)
+        // Tries the declarations of one name in turn; false when none built.
+        bool build(Name& name)
         {
-            return build(entry, resolved_.end());
-        }
-        Resolved build(const typename ElementsByName::value_type& entry, Resolved hint)
-        {
-            const std::string& name = entry.first;
-            in_progress_.push_back(&name);
+            name.state = State::Building;
+            ++depth_;
             struct Leave
             {
-                std::vector<const std::string*>& building;
-                ~Leave() { building.pop_back(); }
-            } leave{in_progress_};
-            const std::size_t before = resolved_.size();
-            for (const IO::ElementPtr& element : entry.second) {
+                std::size_t& depth;
+                ~Leave() { --depth; }
+            } leave{depth_};
+            for (const Candidate* declaration = name.first; declaration != name.last; ++declaration) {
                 try {
-                    T item = Private::call_create(*factory_, element, *this, 0);
-                    // A reference made while building may have filled the table since `hint`
-                    // was taken; the hint is then only a guess, which emplace_hint allows.
-                    if (resolved_.size() != before)
-                        hint = resolved_.lower_bound(name);
-                    return resolved_.emplace_hint(hint, name, std::move(item));
+                    name.item = Private::call_create(*factory_, declaration->element, *this, 0);
+                    name.state = State::Built;
+                    return true;
                 } catch (const std::exception& e) {
-                    if (!Private::is_soft_failure(e))
+                    if (!Private::is_soft_failure(e)) {
+                        // Not a verdict on the name: a caller that gets past it may try again.
+                        name.state = State::Waiting;
                         throw;
+                    }
                 }
             }
-            failed_.insert(name);
-            return resolved_.end();
+            name.state = State::Failed;
+            return false;
         }
 
-        std::map<std::string, T> resolved_;
-        // The names being built, innermost last; at most kMaxReferenceDepth of them.
-        std::vector<const std::string*> in_progress_;
-        std::set<std::string> failed_;
-        const ElementsByName* candidates_;
+        // One entry per name, sorted by name.
+        std::vector<Name> names_;
+        // The names being built; at most kMaxReferenceDepth of them.
+        std::size_t depth_ = 0;
         F* factory_;
     };
+
+    // Hands the items of the section under `cursor` to `take(name, item)`, in name order, once
+    // they are all built; only failures other than the four soft ones leave, and then before
+    // any item is handed over.
+    template <class F, class Take>
+    static void load_items_in_order(const boost::shared_ptr<IO::ElementCursor>& cursor, F& factory, Take take)
+    {
+        Candidates candidates;
+        if (cursor) {
+            for (; cursor->is_valid(); cursor->next()) {
+                const IO::ElementPtr& element = cursor->current();
+                if (!factory.is_supported(element->name()))
+                    continue;
+                std::string name = element->attribute(Names::element_name_attr_);
+                if (!name.empty())
+                    candidates.emplace_back(std::move(name), element, candidates.size());
+            }
+        }
+        // Sections mostly declare their names in order already.
+        if (!std::is_sorted(candidates.begin(), candidates.end()))
+            std::sort(candidates.begin(), candidates.end());
+        ItemsHolder<F> holder(candidates, factory);
+        holder.resolve_all(take);
+    }
 
     // Replaces `items` with the items of the section under `cursor`; only failures other than
     // the four soft ones leave, and `items` is then unchanged.
@@ -205,20 +270,10 @@ public:
     static void load_items(const boost::shared_ptr<IO::ElementCursor>& cursor, F& factory,
                            std::map<std::string, T>& items)
     {
-        ElementsByName candidates;
-        if (cursor) {
-            for (; cursor->is_valid(); cursor->next()) {
-                const IO::ElementPtr& element = cursor->current();
-                if (!factory.is_supported(element->name()))
-                    continue;
-                const std::string name = element->attribute(Names::element_name_attr_);
-                if (!name.empty())
-                    candidates[name].push_back(element);
-            }
-        }
-        ItemsHolder<F> holder(candidates, factory);
         std::map<std::string, T> result;
-        holder.resolve_all(result);
+        load_items_in_order(cursor, factory, [&](const std::string& name, T&& item) {
+            result.emplace_hint(result.end(), name, std::move(item));
+        });
         items.swap(result);
     }
 };

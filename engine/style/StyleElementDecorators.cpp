@@ -59,7 +59,7 @@ class ConstsResolvedElementCursor : public ElementCursor
 {
 public:
     ConstsResolvedElementCursor(const boost::shared_ptr<ElementCursor>& inner,
-                                const boost::shared_ptr<const ConstsTable>& consts)
+                                const boost::shared_ptr<const ConstsIndex>& consts)
         : inner_(inner), consts_(consts)
     {
     }
@@ -85,7 +85,7 @@ public:
 private:
     boost::shared_ptr<ElementCursor> inner_;
     ElementPtr current_;
-    boost::shared_ptr<const ConstsTable> consts_;
+    boost::shared_ptr<const ConstsIndex> consts_;
 };
 
 } // namespace
@@ -132,8 +132,49 @@ std::vector<ElementPtr> AttributesDeepDerivedStyleLibraryElement::childrenNamed(
     return named;
 }
 
+AttributesDeepDerivedStyleLibraryElement::Derived AttributesDeepDerivedStyleLibraryElement::findDerived(
+    const void* kind, const std::vector<std::string>& names) const
+{
+    const std::lock_guard<std::mutex> hold(childrenLock_);
+    for (const DerivedEntry& known : derived_)
+        if (known.kind == kind && known.names == names)
+            return known.value;
+    return nullptr;
+}
+
+AttributesDeepDerivedStyleLibraryElement::Derived AttributesDeepDerivedStyleLibraryElement::keepDerived(
+    const void* kind, const std::vector<std::string>& names, Derived value) const
+{
+    const std::lock_guard<std::mutex> hold(childrenLock_);
+    // Another thread may have made it meanwhile: every caller then shares the first one kept.
+    for (const DerivedEntry& known : derived_)
+        if (known.kind == kind && known.names == names)
+            return known.value;
+    derived_.push_back({kind, names, value});
+    return value;
+}
+
+ConstsIndex::ConstsIndex(const boost::shared_ptr<const ConstsTable>& consts) : consts_(consts)
+{
+    byName_.reserve(consts_->size());
+    for (const auto& entry : *consts_)
+        byName_.emplace(entry.first, &entry.second.value);
+}
+
+const std::string* ConstsIndex::find(std::string_view name) const
+{
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
+}
+
 ConstsResolveStyleLibraryElement::ConstsResolveStyleLibraryElement(const ElementPtr& inner,
                                                                    const boost::shared_ptr<const ConstsTable>& consts)
+    : ConstsResolveStyleLibraryElement(inner, boost::make_shared<const ConstsIndex>(consts))
+{
+}
+
+ConstsResolveStyleLibraryElement::ConstsResolveStyleLibraryElement(const ElementPtr& inner,
+                                                                   const boost::shared_ptr<const ConstsIndex>& consts)
     : inner_(inner), consts_(consts)
 {
 }
@@ -148,8 +189,10 @@ std::string ConstsResolveStyleLibraryElement::attribute(const std::string& name)
     std::string value = inner_->attribute(name);
     if (value.empty() || value[0] != kConstantMarker)
         return value;
-    const auto found = consts_->find(value.substr(1));
-    return found == consts_->end() ? value : found->second.value;
+    const std::string* constant = consts_->find(std::string_view(value).substr(1));
+    if (constant == nullptr)
+        return value;
+    return *constant;
 }
 
 boost::shared_ptr<AttributesDeepDerivedStyleLibraryElement> DeepDerivedElementsFactory::create(

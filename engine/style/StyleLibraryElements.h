@@ -112,6 +112,7 @@ private:
     struct Attribute
     {
         const char* name;
+        std::size_t length; // of the name
         const char* value;
     };
 

@@ -14,9 +14,12 @@ SymbolFactory::SymbolFactory(tmrender::ICoordSystem* coordSystem, const Attribut
                              const ConstsTable& constants, const RastersTable& rasters, const TexturesTable& textures,
                              const FontsTable& fonts, tmrender::DeviceType device)
     : attribute_sets_(attributeSets), animations_(animations), labelings_(labelings),
-      constants_(boost::make_shared<const ConstsTable>(constants)), rasters_(rasters), textures_(textures),
-      fonts_(fonts), coord_system_(coordSystem), device_type_(device)
+      constants_(boost::make_shared<const ConstsIndex>(boost::make_shared<const ConstsTable>(constants))),
+      rasters_(rasters), textures_(textures), fonts_(fonts), coord_system_(coordSystem), device_type_(device)
 {
+    sets_by_name_.reserve(attribute_sets_.size());
+    for (const auto& set : attribute_sets_)
+        sets_by_name_.emplace(set.first, &set.second);
 }
 
 namespace {
@@ -70,9 +73,9 @@ SymbolPtr SymbolFactory::create(const MapSymbol::IO::ElementPtr& plain, SymbolRe
     MapSymbol::IO::ElementPtr working = plain;
     const std::string reference = plain->attribute(attributes_ref_attr);
     if (!reference.empty()) {
-        const auto set = attribute_sets_.find(reference);
-        if (set != attribute_sets_.end())
-            working = boost::make_shared<AttributesDerivedStyleLibraryElement>(plain, set->second);
+        const auto set = sets_by_name_.find(reference);
+        if (set != sets_by_name_.end())
+            working = boost::make_shared<AttributesDerivedStyleLibraryElement>(plain, *set->second);
     }
     const MapSymbol::IO::ElementPtr e = boost::make_shared<ConstsResolveStyleLibraryElement>(working, constants_);
     const std::string tag = e->name();

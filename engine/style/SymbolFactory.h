@@ -6,6 +6,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace tme {
 
@@ -19,6 +21,9 @@ public:
                   const DynamicsTable& animations, const DynamicsTable& labelings, const ConstsTable& constants,
                   const RastersTable& rasters, const TexturesTable& textures, const FontsTable& fonts,
                   tmrender::DeviceType device);
+    // The attribute sets are indexed by views of the factory's own names.
+    SymbolFactory(const SymbolFactory&) = delete;
+    SymbolFactory& operator=(const SymbolFactory&) = delete;
 
     // True for exactly the 28 kind names.
     bool is_supported(const std::string& tag) const;
@@ -28,9 +33,11 @@ public:
 
 private:
     AttributeSetsTable attribute_sets_;
+    // Every symbol with an "attributes_ref" looks its set up here.
+    std::unordered_map<std::string_view, const AttributeSetsTable::mapped_type*, NameHash> sets_by_name_;
     DynamicsTable animations_;
     DynamicsTable labelings_;
-    boost::shared_ptr<const ConstsTable> constants_;
+    boost::shared_ptr<const ConstsIndex> constants_;
     RastersTable rasters_;
     TexturesTable textures_;
     FontsTable fonts_;

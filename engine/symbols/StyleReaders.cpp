@@ -77,26 +77,40 @@ tmmath::CPremultipliedColor readPremultipliedColor(const MapSymbol::IO::IStyleLi
     return tmmath::premultiplyColor(MapSymbol::parse_color_value(element.attribute(attribute)));
 }
 
-std::vector<MapSymbol::IO::ElementPtr> referencedChildren(const MapSymbol::IO::IStyleLibraryElement& element,
-                                                          const std::string& referenceAttribute,
-                                                          const DynamicsTable* groups, const std::string& tag)
+const AttributesDeepDerivedStyleLibraryElement* referencedGroup(const MapSymbol::IO::IStyleLibraryElement& element,
+                                                                const std::string& referenceAttribute,
+                                                                const DynamicsTable* groups, bool& referenced)
 {
-    boost::shared_ptr<MapSymbol::IO::ElementCursor> cursor;
     const std::string reference = element.attribute(referenceAttribute);
-    if (reference.empty()) {
-        cursor = element.children();
-    } else if (groups) {
-        const auto group = groups->find(reference);
-        if (group != groups->end() && group->second)
-            return group->second->childrenNamed(tag);
-    }
+    referenced = !reference.empty();
+    if (!referenced || !groups)
+        return nullptr;
+    const auto group = groups->find(reference);
+    return group != groups->end() ? group->second.get() : nullptr;
+}
+
+std::vector<MapSymbol::IO::ElementPtr> childrenTagged(const MapSymbol::IO::IStyleLibraryElement& element,
+                                                      const std::string& tag)
+{
     std::vector<MapSymbol::IO::ElementPtr> result;
-    for (; cursor && cursor->is_valid(); cursor->next()) {
+    for (const auto cursor = element.children(); cursor && cursor->is_valid(); cursor->next()) {
         const MapSymbol::IO::ElementPtr& child = cursor->current();
         if (child && child->name() == tag)
             result.push_back(child);
     }
     return result;
+}
+
+std::vector<MapSymbol::IO::ElementPtr> referencedChildren(const MapSymbol::IO::IStyleLibraryElement& element,
+                                                          const std::string& referenceAttribute,
+                                                          const DynamicsTable* groups, const std::string& tag)
+{
+    bool referenced = false;
+    const AttributesDeepDerivedStyleLibraryElement* group =
+        referencedGroup(element, referenceAttribute, groups, referenced);
+    if (!referenced)
+        return childrenTagged(element, tag);
+    return group ? group->childrenNamed(tag) : std::vector<MapSymbol::IO::ElementPtr>();
 }
 
 std::vector<MapSymbol::IO::ElementPtr> animationElements(const MapSymbol::IO::IStyleLibraryElement& element,

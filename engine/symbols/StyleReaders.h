@@ -51,6 +51,16 @@ const std::vector<std::string>& makeColorAttributeNames();
 tmmath::CPremultipliedColor readPremultipliedColor(const MapSymbol::IO::IStyleLibraryElement& element,
                                                    const std::string& attribute);
 
+// The group named by the attribute `referenceAttribute` in `groups`: null when the attribute is
+// empty (`referenced` false), or when the group is unknown or no table is given.
+const AttributesDeepDerivedStyleLibraryElement* referencedGroup(const MapSymbol::IO::IStyleLibraryElement& element,
+                                                                const std::string& referenceAttribute,
+                                                                const DynamicsTable* groups, bool& referenced);
+
+// The element's children tagged `tag`, in document order.
+std::vector<MapSymbol::IO::ElementPtr> childrenTagged(const MapSymbol::IO::IStyleLibraryElement& element,
+                                                      const std::string& tag);
+
 // The children tagged `tag` of the group named by the attribute `referenceAttribute` (none when
 // the group is unknown or no table is given), else of the element itself, in document order.
 std::vector<MapSymbol::IO::ElementPtr> referencedChildren(const MapSymbol::IO::IStyleLibraryElement& element,

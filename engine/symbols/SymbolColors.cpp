@@ -75,7 +75,13 @@ void setColorValues(tmrender::SColorStream& stream, const std::vector<std::uint3
 
 tmrender::SColorStream* copyColorStream(const tmrender::SColorStream& stream)
 {
-    return new tmrender::SColorStream(colorValues(stream));
+    auto* copy = new tmrender::SColorStream();
+    if (stream.data && stream.count != 0) {
+        copy->data = new std::uint32_t[stream.count];
+        std::copy(stream.data, stream.data + stream.count, copy->data);
+        copy->count = stream.count;
+    }
+    return copy;
 }
 
 tmrender::StreamRef<tmrender::SColorStream> customColorStream(const tmrender::SColorStream& colors,

@@ -59,6 +59,20 @@ TEST(ItemResolutionTest, FirstWorkingDeclarationWinsAndBrokenItemsTakeTheirDepen
     EXPECT_EQ(sets.size(), 2u);
     EXPECT_EQ(sets.at("c")->attribute("v"), "second");
     EXPECT_EQ(sets.at("d")->attribute("v"), "one");
+
+    // Out of order and interleaved: each name's declarations still go in section order, and a
+    // reference finds a name declared later.
+    CountingSets mixed;
+    const Sets unsorted = load_sets("<attributes_set name=\"z\" fail=\"1\" v=\"z1\"/>"
+                                    "<attributes_set name=\"a\" attributes_ref=\"z\" v=\"a1\"/>"
+                                    "<attributes_set name=\"z\" v=\"z2\" w=\"zw\"/>"
+                                    "<attributes_set name=\"a\" v=\"a2\"/><attributes_set name=\"z\" v=\"z3\"/>",
+                                    mixed);
+    EXPECT_EQ(unsorted.size(), 2u);
+    EXPECT_EQ(unsorted.at("a")->attribute("v"), "a1");
+    EXPECT_EQ(unsorted.at("a")->attribute("w"), "zw");
+    EXPECT_EQ(unsorted.at("z")->attribute("v"), "z2");
+    EXPECT_EQ(mixed.builds, 3);
 }
 
 TEST(ItemResolutionTest, CyclesAbortTheLoad)

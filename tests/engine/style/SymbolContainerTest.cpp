@@ -106,6 +106,31 @@ TEST(SymbolContainerTest, MissingStyleGivesAnEmptyContainer)
     EXPECT_TRUE(tme::is_style_library_available(StyleTest::block_folder({{"x.style", "junk"}}), L"x.style"));
 }
 
+// Names are looked up in their wide form, whatever order the declarations came in; a name that
+// reads like another once decoded (a leading byte-order mark is dropped) loses to the other.
+TEST(SymbolContainerTest, FindsNamesDeclaredOutOfOrder)
+{
+    FakeImages images;
+    const std::string symbols = "<line name=\"zeta\" color=\"#FF000003\"/>"
+                                "<line name=\"\xEF\xBB\xBF" "alpha\" color=\"#FF000002\"/>"
+                                "<line name=\"alpha\" color=\"#FF000001\"/><line name=\"mid\" color=\"#FF000004\"/>";
+    const tme::CSymbolContainer container(
+        nullptr, images.manager.get(), StyleTest::block_folder({{"2d.style", StyleText().section("symbols", symbols).str()}}),
+        {}, L"2d.style");
+    const struct
+    {
+        const wchar_t* name;
+        std::uint32_t colour;
+    } cases[] = {{L"alpha", 0xFF000001u}, {L"mid", 0xFF000004u}, {L"zeta", 0xFF000003u}};
+    for (const auto& c : cases) {
+        const auto line = boost::dynamic_pointer_cast<tme::LineSymbol>(container.get_symbol(c.name));
+        ASSERT_TRUE(line) << c.colour;
+        EXPECT_EQ(line->colors.data[0], c.colour);
+    }
+    EXPECT_FALSE(container.get_symbol(L"beta"));
+    EXPECT_FALSE(container.get_symbol(L""));
+}
+
 std::string load_failure(std::map<std::string, std::string> parts)
 {
     FakeImages images;

@@ -134,6 +134,39 @@ TEST_F(LineSymbolTest, AnimationsOfANamedGroup)
     EXPECT_TRUE(unknown.animators.skinAnimators.empty());
 }
 
+// A group's entries are read once and serve every symbol that refers to it: each symbol still
+// fades from its own colours where the entry gives none, for its own colour list, and a group
+// that fails to read fails every symbol alike.
+TEST_F(LineSymbolTest, OneNamedGroupServesSymbolsOfOtherColours)
+{
+    tme::DynamicsTable table;
+    table["fade"] = SymbolTest::animationGroup(
+        {element("animation", {{"type", "switch_up"}, {"time", "4"}, {"border_color", "#FF000000"}})});
+    table["broken"] = SymbolTest::animationGroup({element("animation", {{"time", "soon"}})});
+    const auto line = [&](const char* colour, const char* group) {
+        return boost::make_shared<tme::LineSymbol>(
+            element("line", {{"color", colour}, {"animation_ref", group}}), &table, tme::tmrender::screen);
+    };
+    const auto wide = [&](const char* colour, const char* border) {
+        return boost::make_shared<tme::LineSymbol>(
+            element("wide_line", {{"color", colour}, {"border_color", border}, {"animation_ref", "fade"}}), &table,
+            tme::makeColorAttributeNames(), tme::tmrender::screen);
+    };
+    const auto fromOf = [](const tme::LineSymbol& symbol) {
+        const auto appear = appearOf(symbol.animators.skinAnimators.at(tme::tmrender::switch_up));
+        return appear ? appear->from() : std::vector<std::uint32_t>();
+    };
+    const auto first = line("#FF112233", "fade");
+    const auto bordered = wide("#FF445566", "#80FFFFFF");
+    const auto second = line("#FF778899", "fade");
+    EXPECT_EQ(fromOf(*first), std::vector<std::uint32_t>{0xFF112233u});
+    EXPECT_EQ(fromOf(*bordered), (std::vector<std::uint32_t>{0xFF445566u, 0xFF000000u}));
+    EXPECT_EQ(fromOf(*second), std::vector<std::uint32_t>{0xFF778899u});
+    EXPECT_EQ(appearOf(second->animators.skinAnimators.at(tme::tmrender::switch_up))->setup.duration, 4u);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(lineFailure([&] { line("#FF112233", "broken"); }), "Attribute value format error.") << attempt;
+}
+
 TEST_F(LineSymbolTest, ColourListConstructorReadsEveryName)
 {
     tme::LineSymbol symbol(element("wide_line", {{"color", "#FF112233"}, {"border_color", "#80FFFFFF"}},
