@@ -61,9 +61,9 @@ void CLabelableRasterSceneNode::releaseRenderNodes()
         pointPrimitive = nullptr;
         vertexStream = nullptr;
     }
-    if (labeling::CObject* link = placementLink) {
+    if (labeling::IInternalData* link = placementLink) {
         placementLink = nullptr;
-        delete link;
+        link->release();
     }
 }
 
@@ -155,7 +155,7 @@ void CLabelableRasterSceneNode::collectLabels(SRenderTreeContext& context)
     if (context.labelTree) {
         if (labelingState == 1)
             hideCurrent(); // stays hidden until placement accepts it again
-        context.labelTree->makePlacementObject(this);
+        context.labelTree->addSource(this);
     }
 }
 
@@ -305,7 +305,7 @@ void CLabelableRasterSceneNode::setMorphPrimitives(IMorphPrimitiveProvider*)
     labelable_not_implemented();
 }
 
-bool CLabelableRasterSceneNode::acceptPlacement(std::int32_t, float)
+bool CLabelableRasterSceneNode::showAt(std::int32_t, float)
 {
     if (labelingState == 1) {
         if (CVertexRenderNode* current = currentVertexRenderNode())
@@ -315,7 +315,7 @@ bool CLabelableRasterSceneNode::acceptPlacement(std::int32_t, float)
     return true;
 }
 
-void CLabelableRasterSceneNode::rejectPlacement()
+void CLabelableRasterSceneNode::hide()
 {
     if (labelingState != 1)
         hideCurrent();
@@ -327,7 +327,7 @@ void CLabelableRasterSceneNode::getMargins(float margins[4]) const
     std::copy(labelMargins, labelMargins + 4, margins);
 }
 
-const float* CLabelableRasterSceneNode::getAnchorPoints(int* components, int* stride, int* count)
+const float* CLabelableRasterSceneNode::getAnchorVertices(int* components, int* stride, int* count)
 {
     const CVertexRenderNode* current = currentVertexRenderNode();
     const SVertexStream* stream = current ? current->stream : nullptr;
