@@ -1,8 +1,13 @@
 #include "engine/symbols/SceneSymbolMakers.h"
 
+#include "engine/animators/ParameterAnimator.h"
+#include "engine/animators/PoiHeightAnimator.h"
+#include "engine/animators/PrimitiveHideAnimator.h"
 #include "engine/scene/CFontMaterialSceneNode.h"
 #include "engine/scene/CRasterMaterialSceneNode.h"
 #include "engine/scene/CTilingTextureMaterialSceneNode.h"
+
+#include <boost/make_shared.hpp>
 
 #include <algorithm>
 
@@ -50,6 +55,36 @@ tmrender::StreamRef<tmrender::SColorStream> SceneSymbolMakers::materialNodeColor
 {
     const auto* material = dynamic_cast<const tmrender::CMaterialSceneNode*>(&node);
     return tmrender::StreamRef<tmrender::SColorStream>(material ? material->getColorStream() : nullptr);
+}
+
+boost::shared_ptr<tmrender::IMorphAnimator> SceneSymbolMakers::makePrimitiveHideAnimator(bool showLines,
+                                                                                   bool showAreas)
+{
+    return boost::make_shared<PrimitiveHideAnimator>(showLines, showAreas);
+}
+
+boost::shared_ptr<tmrender::IMorphAnimator> SceneSymbolMakers::makeParameterAnimator(
+    std::uint64_t duration, const boost::shared_ptr<tmrender::ParameterScaleFactor>& scale)
+{
+    return boost::make_shared<ParameterAnimator>(duration, scale);
+}
+
+void SceneSymbolMakers::setParameterDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode)
+{
+    if (auto* parameter = dynamic_cast<ParameterAnimator*>(&animator))
+        parameter->setDirection(mode);
+}
+
+boost::shared_ptr<tmrender::IMorphAnimator> SceneSymbolMakers::makePoiHeightAnimator(bool withHeight,
+                                                                                std::uint64_t switchTime)
+{
+    return boost::make_shared<PoiHeightAnimator>(withHeight, switchTime);
+}
+
+void SceneSymbolMakers::setPoiHeightDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode)
+{
+    if (auto* heights = dynamic_cast<PoiHeightAnimator*>(&animator))
+        heights->setDisplayMode(mode);
 }
 
 } // namespace tme

@@ -5,9 +5,10 @@
 namespace tme {
 
 // The makers of the engine's own scene nodes: plain and tiling-texture material nodes, icon
-// material nodes with their rasters, font material nodes. Label nodes, the appearance, textured-area, hiding
-// and parameter animators and the linkers that symbols ask for are not made (none answered, no
-// linker set). Holds no state: any thread may use it.
+// material nodes with their rasters, font material nodes; the primitive-hiding, parameter and
+// POI-height animators. Label nodes, the appearance and textured-area animators and the linkers
+// that symbols ask for are not made yet (none answered, no linker set). Holds no state: any
+// thread may use it.
 class SceneSymbolMakers : public NoSymbolMakers
 {
 public:
@@ -20,6 +21,15 @@ public:
     tmrender::SceneNodePtr makeFontNode(const FontRenderNodeFactory& factory) override;
     // The colour stream of a material node's render node; none for other nodes.
     tmrender::StreamRef<tmrender::SColorStream> materialNodeColors(tmrender::ISceneNode& node) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makePrimitiveHideAnimator(bool showLines, bool showAreas) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makeParameterAnimator(
+        std::uint64_t duration, const boost::shared_ptr<tmrender::ParameterScaleFactor>& scale) override;
+    // Nothing for animators that are not parameter animators.
+    void setParameterDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makePoiHeightAnimator(bool withHeight,
+                                                                      std::uint64_t switchTime) override;
+    // Nothing for animators that are not POI-height animators.
+    void setPoiHeightDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) override;
 };
 
 } // namespace tme

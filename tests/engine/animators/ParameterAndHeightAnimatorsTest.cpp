@@ -1,0 +1,197 @@
+#include "FakeMorphNode.h"
+
+#include "engine/animators/ParameterAnimator.h"
+#include "engine/animators/PoiHeightAnimator.h"
+#include "engine/animators/PrimitiveHideAnimator.h"
+#include "engine/scene/CPrimitiveSetSceneNode.h"
+#include "engine/scene/ITextRenderNodeProvider.h"
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace animator_test;
+using namespace tme;
+using namespace tme::tmrender;
+
+namespace {
+
+float heightOf(const SVertexStream& stream, std::uint32_t i)
+{
+    float z;
+    std::memcpy(&z, stream.data + std::size_t(i) * stream.stride + 2 * sizeof(float), sizeof z);
+    return z;
+}
+
+void setHeights(SVertexStream& stream, const std::vector<float>& heights)
+{
+    for (std::uint32_t i = 0; i < heights.size(); ++i)
+        std::memcpy(stream.data + std::size_t(i) * stream.stride + 2 * sizeof(float), &heights[i], sizeof(float));
+}
+
+} // namespace
+
+TEST(ParameterAnimatorTest, IdleUntilTheDirectionChanges)
+{
+    auto value = boost::make_shared<ParameterScaleFactor>();
+    value->value = 0.42f;
+    ParameterAnimator animator(100, value);
+    EXPECT_FALSE(animator.advance(10));
+    EXPECT_FLOAT_EQ(value->value, 0.42f);
+    animator.setDirection(1); // the current direction
+    EXPECT_FALSE(animator.isActive());
+    EXPECT_TRUE(animator.isTimed());
+}
+
+TEST(ParameterAnimatorTest, RunsReversesFromTheMirroredPointAndStoresTheExactEnd)
+{
+    auto value = boost::make_shared<ParameterScaleFactor>();
+    ParameterAnimator animator(100, value);
+    animator.setDirection(0);
+    EXPECT_TRUE(animator.advance(1000)); // records the clock only
+    EXPECT_FLOAT_EQ(value->value, 1.0f);
+    EXPECT_FALSE(animator.advance(1000)); // same clock: nothing
+    EXPECT_TRUE(animator.advance(1030));
+    EXPECT_FLOAT_EQ(value->value, 0.7f);
+    // Reversed at 30 %: 70 % of the way back up, so the value does not jump.
+    animator.setDirection(1);
+    EXPECT_TRUE(animator.advance(1031));
+    EXPECT_NEAR(value->value, 0.71f, 1e-6);
+    EXPECT_FALSE(animator.advance(1100));
+    EXPECT_EQ(value->value, 1.0f);
+    EXPECT_FALSE(animator.isActive());
+}
+
+TEST(ParameterAnimatorTest, AZeroDurationCompletesOnTheSecondStep)
+{
+    auto value = boost::make_shared<ParameterScaleFactor>();
+    ParameterAnimator animator(0, value);
+    EXPECT_FALSE(animator.isTimed());
+    animator.setDirection(0);
+    EXPECT_TRUE(animator.advance(5));
+    EXPECT_FALSE(animator.advance(6));
+    EXPECT_EQ(value->value, 0.0f);
+}
+
+TEST(ParameterAnimatorTest, RunsLongerThanTwoToTheThirtyOneTicksKeepTheirProgress)
+{
+    auto value = boost::make_shared<ParameterScaleFactor>();
+    ParameterAnimator animator(3000000000ull, value);
+    animator.setDirection(0);
+    animator.advance(1);
+    EXPECT_TRUE(animator.advance(1500000001ll));
+    EXPECT_NEAR(value->value, 0.5f, 1e-6);
+}
+
+TEST(PrimitiveHideAnimatorTest, HidesOneKindAndShowsEverythingWhenDetached)
+{
+    struct Case
+    {
+        bool lines, areas;
+    } cases[] = {{false, true}, {true, false}, {false, false}};
+    for (const Case& c : cases) {
+        CPrimitiveSetSceneNode node;
+        node.addPrimitive(Lines, 0, 2, 0);
+        node.addPrimitive(Triangles, 0, 3, 0);
+        node.addPrimitive(Points, 0, 1, 0);
+        auto animator = boost::make_shared<PrimitiveHideAnimator>(c.lines, c.areas);
+        node.setAnimator(animator);
+        const auto hidden = [&node](int i) { return (node.primitives[i]->flags & CPrimitiveSetSceneNode::hidden_flag) != 0; };
+        EXPECT_EQ(hidden(0), !c.lines);
+        EXPECT_EQ(hidden(1), !c.areas);
+        EXPECT_FALSE(hidden(2)); // points stay
+        node.setAnimator({});
+        EXPECT_FALSE(hidden(0));
+        EXPECT_FALSE(hidden(1));
+        EXPECT_EQ(node.animationMode, 0);
+    }
+    // Other nodes are left alone.
+    FakeMorphNode other;
+    PrimitiveHideAnimator animator(false, false);
+    animator.attach(&other);
+    animator.detach(&other);
+    EXPECT_TRUE(other.modes.empty());
+    EXPECT_EQ(other.ended, 0);
+}
+
+TEST(PoiHeightAnimatorTest, HeightsFollowTheDisplayMode)
+{
+    FakeMorphNode node;
+    node.setPoints({{0, 0}, {1, 1}}, true);
+    setHeights(*node.source, {8.0f, 2.0f});
+    PoiHeightAnimator animator(true, 100);
+    animator.attach(&node);
+    ASSERT_EQ(node.modes, (std::vector<int>{2}));
+    ASSERT_TRUE(node.morph);
+    EXPECT_NE(node.morph.get(), node.source.get()); // a copy of its own
+    EXPECT_FLOAT_EQ(heightOf(*node.morph, 0), 8.0f);
+    EXPECT_TRUE(animator.isSettled(&node));
+
+    animator.setDisplayMode(0);
+    EXPECT_TRUE(animator.isRunning(&node));
+    EXPECT_TRUE(animator.advance(100)); // records the clock
+    EXPECT_TRUE(animator.advance(125));
+    EXPECT_FLOAT_EQ(heightOf(*node.morph, 0), 6.0f);
+    EXPECT_FLOAT_EQ(heightOf(*node.morph, 1), 1.5f);
+    EXPECT_EQ(node.morphPoint(1), (tmmath::vector2r{1, 1})); // x and y stay
+    // Back up half way: the run mirrors, the heights do not jump.
+    animator.setDisplayMode(1);
+    EXPECT_TRUE(animator.advance(126));
+    EXPECT_FLOAT_EQ(heightOf(*node.morph, 0), 8.0f * 0.76f);
+    EXPECT_FALSE(animator.advance(300));
+    EXPECT_FLOAT_EQ(heightOf(*node.morph, 0), 8.0f);
+    EXPECT_TRUE(animator.isSettled(&node));
+    EXPECT_FALSE(animator.isRunning(&node));
+
+    animator.detach(&node);
+    EXPECT_EQ(node.ended, 1);
+    EXPECT_FALSE(animator.isSettled(&node));
+}
+
+TEST(PoiHeightAnimatorTest, DisabledHeightsStayFlatAndAZeroDurationSwitchesAtOnce)
+{
+    FakeMorphNode flat;
+    flat.setPoints({{0, 0}}, true);
+    PoiHeightAnimator disabled(false, 100);
+    disabled.attach(&flat);
+    EXPECT_FLOAT_EQ(heightOf(*flat.morph, 0), 0.0f);
+    for (int mode : {0, 1}) {
+        disabled.setDisplayMode(mode);
+        disabled.advance(10);
+        disabled.advance(60);
+        EXPECT_FLOAT_EQ(heightOf(*flat.morph, 0), 0.0f) << mode;
+    }
+
+    FakeMorphNode node;
+    node.setPoints({{0, 0}}, true);
+    PoiHeightAnimator instant(true, 0);
+    instant.attach(&node);
+    instant.setDisplayMode(0);
+    EXPECT_FALSE(instant.isRunning(&node));
+    EXPECT_FLOAT_EQ(heightOf(*node.morph, 0), 0.0f);
+    EXPECT_FALSE(instant.advance(5));
+    instant.setDisplayMode(1);
+    EXPECT_FLOAT_EQ(heightOf(*node.morph, 0), 7.0f);
+}
+
+TEST(PoiHeightAnimatorTest, NodesWithoutHeightsAreLeftAlone)
+{
+    FakeMorphNode node;
+    node.setPoints({{0, 0}, {1, 1}}); // two components a vertex
+    PoiHeightAnimator animator(true, 100);
+    animator.attach(&node);
+    EXPECT_TRUE(node.modes.empty());
+    EXPECT_FALSE(node.morph);
+    animator.setDisplayMode(0);
+    EXPECT_FALSE(animator.advance(1));
+    animator.detach(&node);
+    EXPECT_EQ(node.ended, 0);
+    // A node that goes is simply forgotten.
+    FakeMorphNode gone;
+    gone.setPoints({{0, 0}}, true);
+    animator.attach(&gone);
+    animator.setDisplayMode(1);
+    animator.forget(&gone);
+    EXPECT_FALSE(animator.advance(10));
+}
