@@ -3,6 +3,7 @@
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
+#include "engine/animators/TrafficLineAnimator.h"
 #include "engine/scene/CFontMaterialSceneNode.h"
 #include "engine/scene/CRasterMaterialSceneNode.h"
 #include "engine/scene/CTilingTextureMaterialSceneNode.h"
@@ -85,6 +86,15 @@ void SceneSymbolMakers::setPoiHeightDisplayMode(tmrender::IMorphAnimator& animat
 {
     if (auto* heights = dynamic_cast<PoiHeightAnimator*>(&animator))
         heights->setDisplayMode(mode);
+}
+
+TrafficLineAnimators SceneSymbolMakers::makeTrafficLineAnimator(const TrafficLineAnimatorSetup& setup)
+{
+    const auto animator = boost::make_shared<TrafficLineAnimator>(setup);
+    TrafficLineAnimators faces;
+    faces.morph = boost::static_pointer_cast<tmrender::IMorphAnimator>(animator);
+    faces.skin = boost::static_pointer_cast<tmrender::ISkinAnimator>(animator);
+    return faces;
 }
 
 } // namespace tme

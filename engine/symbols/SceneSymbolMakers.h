@@ -5,10 +5,10 @@
 namespace tme {
 
 // The makers of the engine's own scene nodes: plain and tiling-texture material nodes, icon
-// material nodes with their rasters, font material nodes; the primitive-hiding, parameter and
-// POI-height animators. Label nodes, the appearance and textured-area animators and the linkers
-// that symbols ask for are not made yet (none answered, no linker set). Holds no state: any
-// thread may use it.
+// material nodes with their rasters, font material nodes; the primitive-hiding, parameter,
+// POI-height and traffic line animators. Label nodes, the appearance and textured-area
+// animators and the linkers that symbols ask for are not made yet (none answered, no linker
+// set). Holds no state: any thread may use it.
 class SceneSymbolMakers : public NoSymbolMakers
 {
 public:
@@ -30,6 +30,8 @@ public:
                                                                       std::uint64_t switchTime) override;
     // Nothing for animators that are not POI-height animators.
     void setPoiHeightDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) override;
+    // One traffic line animator, as both faces.
+    TrafficLineAnimators makeTrafficLineAnimator(const TrafficLineAnimatorSetup& setup) override;
 };
 
 } // namespace tme
