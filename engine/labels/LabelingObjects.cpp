@@ -1,6 +1,9 @@
 #include "engine/labels/LabelingObjects.h"
 
 #include "engine/labels/LabelingTree.h"
+#include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/render/CVertexRenderNode.h"
+#include "engine/scene/CAlphaColorRenderNode.h"
 #include "engine/scene/ISceneViewPort.h"
 
 #include <algorithm>
@@ -99,6 +102,23 @@ bool CObject::hasShownOverlap(const SConvexOutline& outline) const
         if (link->owner->hasShownOverlap(link, outline))
             return true;
     return false;
+}
+
+void addDebugLoop(CAlphaColorRenderNode& overlay, const vector2r* points, std::uint32_t count, std::int32_t colorIndex)
+{
+    if (!points || count < 2)
+        return;
+    auto* vertices = new CVertexRenderNode(reinterpret_cast<std::uint8_t*>(const_cast<vector2r*>(points)), count, 0, true);
+    auto* loop = new CPrimitiveRenderNode(LineLoop, 0, count);
+    loop->colorIndex = colorIndex;
+    vertices->pushBack(loop);
+    overlay.pushBack(vertices);
+}
+
+void CObject::drawDebug(CAlphaColorRenderNode& overlay) const
+{
+    addDebugLoop(overlay, reachOutline.points, reachOutline.pointCount, 1);
+    addDebugLoop(overlay, labelOutline.points, labelOutline.pointCount, state == -1 ? 4 : 3);
 }
 
 namespace {

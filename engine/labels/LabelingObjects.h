@@ -10,6 +10,7 @@
 namespace tme {
 namespace tmrender {
 
+class CAlphaColorRenderNode;
 class ISceneViewPort;
 struct SRenderTreeContext;
 
@@ -54,6 +55,9 @@ public:
     virtual bool retry() { return false; }
     // (path index, offset) reported to the source.
     virtual std::pair<std::int32_t, float> position() const { return {0, 0.0f}; }
+    // Adds the object's outlines to the debug overlay: the reach outline in colour 1, the label
+    // outline in 4 when hidden, else 3.
+    virtual void drawDebug(CAlphaColorRenderNode& overlay) const;
 
     void setCache(LabelingCache* labelingCache) { cache = labelingCache; }
     // Shows the source at `position`; records the position in the cache either way. True when
@@ -112,6 +116,11 @@ class CPolygonalObject : public CObject
 public:
     using CObject::CObject;
 };
+
+// Adds a closed outline of `count` points (a line loop in colour `colorIndex`) to the overlay;
+// nothing for fewer than two points.
+void addDebugLoop(CAlphaColorRenderNode& overlay, const tmmath::vector2r* points, std::uint32_t count,
+                  std::int32_t colorIndex);
 
 } // namespace labeling
 } // namespace tmrender

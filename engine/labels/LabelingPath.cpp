@@ -1,5 +1,9 @@
 #include "engine/labels/LabelingPath.h"
 
+#include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/render/CVertexRenderNode.h"
+#include "engine/scene/CAlphaColorRenderNode.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -478,6 +482,35 @@ bool CDirectionalObject::retry()
         }
     }
     return false;
+}
+
+void CDirectionalObject::drawDebug(CAlphaColorRenderNode& overlay) const
+{
+    CObject::drawDebug(overlay);
+    const std::vector<vector2r>& points = fittedRun.runPoints;
+    if (points.empty())
+        return;
+    const float r = 0.1f * size.y;
+    std::vector<vector2r> squares;
+    squares.reserve(4 * points.size());
+    for (const vector2r& p : points) {
+        squares.push_back({p.x + r, p.y + r});
+        squares.push_back({p.x + r, p.y - r});
+        squares.push_back({p.x - r, p.y - r});
+        squares.push_back({p.x - r, p.y + r});
+    }
+    auto* vertices = new CVertexRenderNode(reinterpret_cast<std::uint8_t*>(squares.data()),
+                                           std::uint32_t(squares.size()), 0, true);
+    for (std::size_t k = 0; k < fittedRun.bendFlags.size() && k < points.size(); ++k) {
+        const std::uint16_t base = std::uint16_t(4 * k);
+        const bool sharp = fittedRun.bendFlags[k] != 0;
+        const std::uint16_t corners[4] = {base, std::uint16_t(base + 1), std::uint16_t(base + (sharp ? 3 : 2)),
+                                          std::uint16_t(base + (sharp ? 2 : 3))};
+        auto* square = new CPrimitiveRenderNode(LineLoop, corners, 4, true);
+        square->colorIndex = 1;
+        vertices->pushBack(square);
+    }
+    overlay.pushBack(vertices);
 }
 
 std::pair<std::int32_t, float> CDirectionalObject::position() const

@@ -77,6 +77,8 @@ public:
     void update(const SPlacementContext& context, const SConvexOutline& root) override;
     bool retry() override;
     std::pair<std::int32_t, float> position() const override;
+    // The outlines, then a square around every run point, crossed where the joint is sharp.
+    void drawDebug(CAlphaColorRenderNode& overlay) const override;
 
     CPolylineData labelBand;
     CPolylineData fittedRun;

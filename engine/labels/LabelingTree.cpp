@@ -1,7 +1,10 @@
 #include "engine/labels/LabelingTree.h"
 
 #include "engine/labels/LabelingPath.h"
+#include "engine/scene/CAlphaColorRenderNode.h"
 #include "engine/scene/ISceneViewPort.h"
+#include "engine/scene/SColorStream.h"
+#include "engine/scene/SRenderTreeContext.h"
 
 #include <algorithm>
 
@@ -173,6 +176,15 @@ void CNode::clear()
     subdivided = 0;
 }
 
+void CNode::drawDebug(CAlphaColorRenderNode& overlay) const
+{
+    if (head)
+        addDebugLoop(overlay, outline.points, outline.pointCount, head != tail ? 2 : 0);
+    for (const CNode* child : children)
+        if (child)
+            child->drawDebug(overlay);
+}
+
 // --- CTree
 
 CTree::CTree(int layoutModeAnswer) : layoutMode_(layoutModeAnswer == 1 ? 1 : 0)
@@ -342,6 +354,21 @@ void CTree::reset()
     links_.free();
     nodes_.free();
     frames_ = 0;
+}
+
+void CTree::drawDebug(SRenderTreeContext& context)
+{
+    if (!context.renderList)
+        return;
+    auto* overlay = new CAlphaColorRenderNode;
+    overlay->setLineWidth(1);
+    const StreamRef<SColorStream> colours(
+        new SColorStream({0xC89D9D00u, 0xC8004FC8u, 0xC8C800C8u, 0xFF000000u, 0xFFFF0000u}));
+    overlay->setColorStream(colours.get());
+    context.renderList->pushBack(overlay);
+    for (SLabelLink* l = head; l; l = l->next)
+        l->object->drawDebug(*overlay);
+    root_.drawDebug(*overlay);
 }
 
 void CTree::forget(CObject* object)

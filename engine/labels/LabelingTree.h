@@ -11,7 +11,9 @@
 namespace tme {
 namespace tmrender {
 
+class CAlphaColorRenderNode;
 class ISceneViewPort;
+struct SRenderTreeContext;
 
 namespace labeling {
 
@@ -98,6 +100,8 @@ public:
     bool insert(CObject* object);
     // Unlinks this cell's list and its descendants' and drops the children.
     void clear();
+    // Adds the outlines of this cell and its descendants that hold objects to the overlay.
+    void drawDebug(CAlphaColorRenderNode& overlay) const;
 
     CTree* tree = nullptr;
     CNode* parent = nullptr;
@@ -142,6 +146,9 @@ public:
     void endFrame();
     // Hard reset: the objects of the list are destroyed and the pools freed.
     void reset();
+    // Appends the debug overlay to the context's render list: every object's outlines, and the
+    // cells that hold objects (colour 2 with more than one, else 0).
+    void drawDebug(SRenderTreeContext& context);
 
     int layoutMode() const { return layoutMode_; }
     const SPlacementContext& placementContext() const { return context_; }

@@ -101,6 +101,15 @@ tmmath::vector3r CLabelableRasterSceneNode::position() const
     return at;
 }
 
+SRasterParams CLabelableRasterSceneNode::rasterDescription(const ISceneViewPort* viewport)
+{
+    SRasterParams params;
+    params.scaleFactor = 0.0f;
+    if (IRasterMaterial* material = rasterMaterial())
+        material->getRasterParams(params, const_cast<ISceneViewPort*>(viewport), rasterIndex);
+    return params;
+}
+
 IRasterMaterial* CLabelableRasterSceneNode::rasterMaterial()
 {
     return findRasterMaterial(findMaterialNode());

@@ -5,6 +5,7 @@
 #include "engine/scene/IAnimatedSceneNode.h"
 #include "engine/scene/IGraphicsSceneNode.h"
 #include "engine/scene/ILabelableSceneNode.h"
+#include "engine/scene/IRasterMaterial.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -16,7 +17,6 @@ namespace tmrender {
 
 class CPrimitiveRenderNode;
 class CVertexRenderNode;
-class IRasterMaterial;
 
 // A point icon that competes for screen space like a label: it is its own placement source, is
 // drawn only once placement accepted it and hidden again when placement rejects it. Its image,
@@ -57,6 +57,9 @@ public:
     CVertexRenderNode* currentVertexRenderNode() const;
     CVertexRenderNode* getVertexRenderNode() const { return vertexRenderNode; }
     const SDataCopy* getMorphCopy() const { return morphCopy.get(); }
+    // The icon as a caption beside it sees it for `viewport`: pixel size, display scale and
+    // hotspot fractions; zeros without an icon material.
+    SRasterParams rasterDescription(const ISceneViewPort* viewport);
 
     // Scene node.
     std::uint32_t typeCode() const override { return type_code; }

@@ -1,7 +1,14 @@
 #include "LabelingTestSupport.h"
 
+#include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/render/CVertexRenderNode.h"
+#include "engine/scene/CAlphaColorRenderNode.h"
+#include "engine/scene/SColorStream.h"
+#include "engine/scene/SRenderTreeContext.h"
+
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 using namespace labelingtest;
@@ -339,4 +346,46 @@ TEST(LabelingTreeTest, TheHardResetDestroysTheObjectsOfItsList)
     EXPECT_EQ(a->object, nullptr);
     EXPECT_EQ(a->log, (std::vector<std::string>{"reset"}));
     EXPECT_TRUE(tree.empty());
+}
+
+TEST(LabelingTreeTest, TheDebugOverlayOutlinesObjectsAndOccupiedCells)
+{
+    FlatViewPort view;
+    CTree tree(1);
+    auto shown = label(1, 9, {50, 50});
+    auto hidden = label(2, 5, {51, 50});
+    auto path = label(3, 1, {0, 0});
+    path->kind = 3;
+    path->path = {10, 20, 40, 20, 40, 5};
+    runFrame(tree, view, {shown.get(), hidden.get(), path.get()});
+    CSpecialRenderNodeList list;
+    SRenderTreeContext context;
+    context.renderList = &list;
+    tree.drawDebug(context);
+    auto* overlay = dynamic_cast<CAlphaColorRenderNode*>(list.head);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getLineWidth(), 1);
+    ASSERT_NE(overlay->getColorStream(), nullptr);
+    EXPECT_EQ(overlay->getColorStream()->count, 5u);
+    std::map<std::int32_t, int> loops; // colour index -> loops drawn
+    int squares = 0, crossed = 0;
+    for (CVertexRenderNode* v = overlay->head; v; v = static_cast<CVertexRenderNode*>(v->next))
+        for (CPrimitiveRenderNode* p = v->head; p; p = static_cast<CPrimitiveRenderNode*>(p->next)) {
+            EXPECT_EQ(p->mode, LineLoop);
+            if (p->indexKind == Indices16) {
+                ++squares;
+                crossed += p->indices16()[2] == p->indices16()[0] + 3;
+            } else {
+                ++loops[p->colorIndex];
+            }
+        }
+    EXPECT_EQ(loops[1], 3);     // every reach outline
+    EXPECT_EQ(loops[3], 2);     // the shown label and the path label
+    EXPECT_EQ(loops[4], 1);     // the hidden one
+    EXPECT_GT(loops[0] + loops[2], 0); // occupied cells
+    EXPECT_EQ(squares, 3);      // one per run point of the path
+    EXPECT_EQ(crossed, 1);      // the right-angle joint
+    list.clear();
+    SRenderTreeContext none;
+    tree.drawDebug(none);
 }
