@@ -95,7 +95,8 @@ public:
         if (stride)
             *stride = isPath ? pathStride : anchorComponents * 4;
         if (count)
-            *count = isPath ? int(path.size() / 2) : anchorCount;
+            *count = isPath ? (pathStride > 0 ? int(path.size() * sizeof(float) / std::size_t(pathStride)) : 0)
+                            : anchorCount;
         return isPath ? path.data() : (anchorCount ? &anchor.x : nullptr);
     }
     bool showAt(std::int32_t index, float at) override
@@ -144,7 +145,7 @@ public:
     std::int32_t sideInset = 0;
     float trim = 0.0f;
     float extension = 0.0f;
-    std::vector<float> path; // x, y pairs
+    std::vector<float> path; // vertices of pathStride bytes, x and y first
     int pathStride = 8;
     bool refuse = false;
     bool shown = false;
