@@ -1,5 +1,6 @@
 #include "engine/symbols/SceneSymbolMakers.h"
 
+#include "engine/animators/HeightTransformAnimator.h"
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
@@ -95,6 +96,12 @@ TrafficLineAnimators SceneSymbolMakers::makeTrafficLineAnimator(const TrafficLin
     faces.morph = boost::static_pointer_cast<tmrender::IMorphAnimator>(animator);
     faces.skin = boost::static_pointer_cast<tmrender::ISkinAnimator>(animator);
     return faces;
+}
+
+boost::shared_ptr<tmrender::ITransformAnimator> SceneSymbolMakers::makeHeightTransformAnimator(std::uint64_t duration,
+                                                                                         float start, float factor)
+{
+    return boost::make_shared<HeightTransformAnimator>(duration, start, factor);
 }
 
 } // namespace tme

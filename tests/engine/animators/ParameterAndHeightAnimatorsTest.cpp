@@ -1,5 +1,6 @@
 #include "FakeMorphNode.h"
 
+#include "engine/animators/HeightTransformAnimator.h"
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
@@ -194,4 +195,102 @@ TEST(PoiHeightAnimatorTest, NodesWithoutHeightsAreLeftAlone)
     animator.setDisplayMode(1);
     animator.forget(&gone);
     EXPECT_FALSE(animator.advance(10));
+}
+
+namespace {
+
+// A transform node double: its matrix and what the animator did to it.
+class FakeTransformNode : public ITransformAnimatedSceneNode
+{
+public:
+    explicit FakeTransformNode(bool withTransform = true) : hasTransform(withTransform) {}
+    ~FakeTransformNode() override { setAnimator({}); }
+    bool beginAnimation(int mode) override
+    {
+        modes.push_back(mode);
+        return hasTransform;
+    }
+    void endAnimation() override { ++ended; }
+    void saveAnimationState() override { ++saves; }
+    void restoreAnimationState(int) override { ++restores; }
+    float* getTransformAnimationState() override { return hasTransform ? matrix : nullptr; }
+    float zScale() const { return matrix[10]; }
+
+    bool hasTransform;
+    float matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    std::vector<int> modes;
+    int ended = 0, saves = 0, restores = 0;
+};
+
+} // namespace
+
+TEST(HeightTransformAnimatorTest, GrowsEachNodeOnItsOwnClock)
+{
+    FakeTransformNode node;
+    HeightTransformAnimator animator(100, 0.1f, 1.0f);
+    EXPECT_TRUE(animator.isTimed());
+    animator.attach(&node);
+    EXPECT_EQ(node.modes, std::vector<int>{1});
+    EXPECT_FLOAT_EQ(node.zScale(), 0.1f);
+    EXPECT_EQ(node.saves, node.restores);
+    EXPECT_TRUE(animator.advance(500)); // starts the clock
+    EXPECT_FLOAT_EQ(node.zScale(), 0.1f);
+    EXPECT_TRUE(animator.advance(550));
+    EXPECT_FLOAT_EQ(node.zScale(), 0.55f);
+    EXPECT_EQ(animator.getState(&node).status, AnimationState::Running);
+    EXPECT_EQ(animator.getState(&node).remaining, 50);
+    // Paused for 100 ticks: the pause does not count.
+    animator.pause(&node, 560);
+    EXPECT_EQ(animator.getState(&node).status, AnimationState::Paused);
+    EXPECT_TRUE(animator.advance(600));
+    EXPECT_FLOAT_EQ(node.zScale(), 0.55f);
+    animator.resume(&node, 660);
+    animator.advance(680);
+    EXPECT_FLOAT_EQ(node.zScale(), 0.1f + 0.9f * 0.8f);
+    EXPECT_FALSE(animator.advance(700));
+    EXPECT_FLOAT_EQ(node.zScale(), 1.0f);
+    EXPECT_EQ(animator.getState(&node).status, AnimationState::NoAnimation);
+}
+
+TEST(HeightTransformAnimatorTest, ZeroDurationsAndEqualFactorsSetTheTargetOnce)
+{
+    struct Case
+    {
+        std::uint64_t duration;
+        float from, to;
+    } cases[] = {{0, 0.1f, 1.0f}, {100, 0.1f, 0.1f}};
+    for (const Case& c : cases) {
+        FakeTransformNode node;
+        HeightTransformAnimator animator(c.duration, c.from, c.to);
+        animator.attach(&node);
+        EXPECT_FLOAT_EQ(node.zScale(), c.to);
+        EXPECT_FALSE(animator.advance(10));
+        EXPECT_EQ(animator.getState(&node).status, AnimationState::NoAnimation);
+        animator.detach(&node); // nothing to give back
+        EXPECT_EQ(node.ended, 0);
+    }
+}
+
+TEST(HeightTransformAnimatorTest, DetachingRestoresFullHeightAndNodesWithoutTransformAreSkipped)
+{
+    FakeTransformNode node;
+    HeightTransformAnimator animator(100, 0.1f, 0.1f + 0.5f);
+    animator.attach(&node);
+    animator.detach(&node);
+    EXPECT_FLOAT_EQ(node.zScale(), 1.0f);
+    EXPECT_EQ(node.ended, 1);
+    EXPECT_FALSE(animator.advance(5));
+
+    FakeTransformNode bare(false);
+    animator.attach(&bare);
+    EXPECT_FALSE(animator.advance(6));
+    animator.finishAll();
+
+    // A node that goes while running is forgotten.
+    auto owned = boost::make_shared<HeightTransformAnimator>(100, 0.1f, 1.0f);
+    {
+        FakeTransformNode gone;
+        gone.setAnimator(owned);
+    }
+    EXPECT_FALSE(owned->advance(7));
 }
