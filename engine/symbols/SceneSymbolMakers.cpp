@@ -4,6 +4,7 @@
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
+#include "engine/animators/TexturedAreaAnimator.h"
 #include "engine/animators/TrafficLineAnimator.h"
 #include "engine/scene/CFontMaterialSceneNode.h"
 #include "engine/scene/CRasterMaterialSceneNode.h"
@@ -102,6 +103,11 @@ boost::shared_ptr<tmrender::ITransformAnimator> SceneSymbolMakers::makeHeightTra
                                                                                          float start, float factor)
 {
     return boost::make_shared<HeightTransformAnimator>(duration, start, factor);
+}
+
+boost::shared_ptr<tmrender::ISkinAnimator> SceneSymbolMakers::makeTexturedAreaAnimator(float scaleStep)
+{
+    return boost::make_shared<TexturedAreaAnimator>(scaleStep);
 }
 
 } // namespace tme

@@ -6,9 +6,9 @@ namespace tme {
 
 // The makers of the engine's own scene nodes: plain and tiling-texture material nodes, icon
 // material nodes with their rasters, font material nodes; the primitive-hiding, parameter,
-// POI-height, traffic line and height transform animators. Label nodes, the appearance and textured-area
-// animators and the linkers that symbols ask for are not made yet (none answered, no linker
-// set). Holds no state: any thread may use it.
+// POI-height, traffic line, height transform and textured-area animators. Label nodes, the
+// appearance animators and the linkers that symbols ask for are not made yet (none answered,
+// no linker set). Holds no state: any thread may use it.
 class SceneSymbolMakers : public NoSymbolMakers
 {
 public:
@@ -32,6 +32,7 @@ public:
     void setPoiHeightDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) override;
     // One traffic line animator, as both faces.
     TrafficLineAnimators makeTrafficLineAnimator(const TrafficLineAnimatorSetup& setup) override;
+    boost::shared_ptr<tmrender::ISkinAnimator> makeTexturedAreaAnimator(float scaleStep) override;
     boost::shared_ptr<tmrender::ITransformAnimator> makeHeightTransformAnimator(std::uint64_t duration, float start,
                                                                              float factor) override;
 };

@@ -4,7 +4,9 @@
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
+#include "engine/animators/TexturedAreaAnimator.h"
 #include "engine/scene/CPrimitiveSetSceneNode.h"
+#include "engine/scene/CTilingTextureMaterialSceneNode.h"
 #include "engine/scene/ITextRenderNodeProvider.h"
 
 #include <boost/make_shared.hpp>
@@ -293,4 +295,43 @@ TEST(HeightTransformAnimatorTest, DetachingRestoresFullHeightAndNodesWithoutTran
         gone.setAnimator(owned);
     }
     EXPECT_FALSE(owned->advance(7));
+}
+
+TEST(TexturedAreaAnimatorTest, TheTextureScaleFollowsTheMapScaleInSteps)
+{
+    boost::intrusive_ptr<CTilingTextureMaterialSceneNode> node(new CTilingTextureMaterialSceneNode);
+    TexturedAreaAnimator animator(1.5f);
+    EXPECT_FALSE(animator.isTimed());
+    animator.attach(node->getAnimatedNode());
+    EXPECT_EQ(node->textureScale, 0.0f); // before the first scale
+    struct Case
+    {
+        float scale, factor;
+    } cases[] = {{1.2f, 1.0f}, {1.24f, 1.0f}, {1.26f, 1.5f}, {2.0f, 2.25f}, {0.5f, 1.0f}};
+    for (const Case& c : cases) {
+        animator.setScale({0, 0, 0}, c.scale);
+        EXPECT_FLOAT_EQ(node->textureScale, c.factor) << c.scale;
+    }
+    // Only a change of step writes the nodes.
+    node->textureScale = 7.0f;
+    animator.setScale({0, 0, 0}, 0.9f);
+    EXPECT_EQ(node->textureScale, 7.0f);
+    animator.detach(node->getAnimatedNode());
+    animator.setScale({0, 0, 0}, 3.0f);
+    EXPECT_EQ(node->textureScale, 7.0f); // keeps its last value
+
+    TexturedAreaAnimator plain(1.0f);
+    plain.attach(node->getAnimatedNode());
+    plain.setScale({0, 0, 0}, 3.3f);
+    EXPECT_FLOAT_EQ(node->textureScale, 3.3f);
+    plain.setScale({0, 0, 0}, 0.2f);
+    EXPECT_FLOAT_EQ(node->textureScale, 1.0f);
+    plain.forget(node->getAnimatedNode());
+
+    auto clone = boost::dynamic_pointer_cast<TexturedAreaAnimator>(animator.cloneForCustomColor({}));
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(clone->currentScale(), 0.0f);
+    FakeMorphNode other; // not a tiled-texture node: left alone
+    clone->attach(&other);
+    EXPECT_TRUE(other.modes.empty());
 }
