@@ -1,5 +1,6 @@
 #include "engine/animators/TrafficLineAnimator.h"
 
+#include "engine/animators/AnimatorColours.h"
 #include "engine/data/SharedStream.h"
 #include "engine/scene/CSceneViewPort.h"
 #include "engine/scene/IAnimatedSceneNode.h"
@@ -20,7 +21,6 @@ using tmmath::vector2r;
 
 namespace {
 
-constexpr std::uint32_t missing_colour = 0xFF000000u;
 constexpr std::uint32_t material_capability = 0x800;
 
 std::uint64_t addSaturated(std::uint64_t a, std::uint64_t b)
@@ -38,11 +38,6 @@ std::uint64_t saturatedTicks(float ticks)
     return std::uint64_t(ticks);
 }
 
-std::uint32_t colourAt(const std::vector<std::uint32_t>& colours, std::size_t i)
-{
-    return i < colours.size() ? colours[i] : missing_colour;
-}
-
 std::vector<std::uint32_t> coloursOf(const StreamRef<SColorStream>& stream)
 {
     std::vector<std::uint32_t> colours;
@@ -55,8 +50,8 @@ std::vector<std::uint32_t> coloursOf(const StreamRef<SColorStream>& stream)
 void fillPairs(SColorStream& stream, const std::vector<std::uint32_t>& colours)
 {
     for (std::uint32_t j = 0; j + 1 < stream.count; j += 2) {
-        stream.data[j] = colourAt(colours, 0);
-        stream.data[j + 1] = colourAt(colours, 1);
+        stream.data[j] = colourOrBlack(colours, 0);
+        stream.data[j + 1] = colourOrBlack(colours, 1);
     }
 }
 
@@ -330,8 +325,8 @@ bool TrafficLineAnimator::stepColors(TrafficAnimationInfo& info, std::uint64_t n
         }
         const std::uint32_t slot = std::uint32_t(arrow->colorSlot);
         if (slot + 1 < info.colors->count) {
-            info.colors->data[slot] = lerpColor(colourAt(d.animationColors, 0), colourAt(d.symbolColors, 0), f);
-            info.colors->data[slot + 1] = lerpColor(colourAt(d.animationColors, 1), colourAt(d.symbolColors, 1), f);
+            info.colors->data[slot] = lerpColor(colourOrBlack(d.animationColors, 0), colourOrBlack(d.symbolColors, 0), f);
+            info.colors->data[slot + 1] = lerpColor(colourOrBlack(d.animationColors, 1), colourOrBlack(d.symbolColors, 1), f);
         }
     }
     if (stepped)
@@ -411,8 +406,8 @@ bool TrafficLineAnimator::advance(std::int64_t clock)
                     writeHeights(arrow.node, arrow.firstVertex, arrow.endVertex, finalHeight());
                 const std::uint32_t slot = std::uint32_t(arrow.colorSlot);
                 if (slot + 1 < info.colors->count) {
-                    info.colors->data[slot] = colourAt(d.symbolColors, 0);
-                    info.colors->data[slot + 1] = colourAt(d.symbolColors, 1);
+                    info.colors->data[slot] = colourOrBlack(d.symbolColors, 0);
+                    info.colors->data[slot + 1] = colourOrBlack(d.symbolColors, 1);
                 }
                 it = arrows.erase(it);
                 removed = true;

@@ -4,6 +4,7 @@
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
+#include "engine/animators/SmoothAppearAnimator.h"
 #include "engine/animators/TexturedAreaAnimator.h"
 #include "engine/animators/TrafficLineAnimator.h"
 #include "engine/scene/CFontMaterialSceneNode.h"
@@ -108,6 +109,28 @@ boost::shared_ptr<tmrender::ITransformAnimator> SceneSymbolMakers::makeHeightTra
 boost::shared_ptr<tmrender::ISkinAnimator> SceneSymbolMakers::makeTexturedAreaAnimator(float scaleStep)
 {
     return boost::make_shared<TexturedAreaAnimator>(scaleStep);
+}
+
+boost::shared_ptr<tmrender::ISkinAnimator> SceneSymbolMakers::makeAppearAnimator(const AppearAnimatorSetup& setup)
+{
+    const tmrender::SColorStream none;
+    const tmrender::SColorStream& from = setup.from ? *setup.from : none;
+    const tmrender::SColorStream& to = setup.to ? *setup.to : none;
+    if (setup.colorIndex)
+        return boost::make_shared<CustomColorSmoothAppearAnimator>(setup.duration, from, to, setup.scaleThreshold,
+                                                                  std::int32_t(*setup.colorIndex));
+    return boost::make_shared<SmoothAppearAnimator>(setup.duration, from, to, setup.scaleThreshold);
+}
+
+bool SceneSymbolMakers::appearAnimatorStart(const tmrender::ISkinAnimator& animator, std::uint64_t& duration,
+                                            std::vector<std::uint32_t>& from)
+{
+    const auto* appear = dynamic_cast<const SmoothAppearAnimator*>(&animator);
+    if (!appear)
+        return false;
+    duration = appear->duration();
+    from = appear->startColors();
+    return true;
 }
 
 } // namespace tme

@@ -6,9 +6,9 @@ namespace tme {
 
 // The makers of the engine's own scene nodes: plain and tiling-texture material nodes, icon
 // material nodes with their rasters, font material nodes; the primitive-hiding, parameter,
-// POI-height, traffic line, height transform and textured-area animators. Label nodes, the
-// appearance animators and the linkers that symbols ask for are not made yet (none answered,
-// no linker set). Holds no state: any thread may use it.
+// POI-height, traffic line, height transform, textured-area and appearance animators. Label
+// nodes and the linkers that symbols ask for are not made yet (none answered, no linker set).
+// Holds no state: any thread may use it.
 class SceneSymbolMakers : public NoSymbolMakers
 {
 public:
@@ -32,6 +32,10 @@ public:
     void setPoiHeightDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) override;
     // One traffic line animator, as both faces.
     TrafficLineAnimators makeTrafficLineAnimator(const TrafficLineAnimatorSetup& setup) override;
+    // A smooth appearing animator; a custom-colour one when the setup names a colour index.
+    boost::shared_ptr<tmrender::ISkinAnimator> makeAppearAnimator(const AppearAnimatorSetup& setup) override;
+    bool appearAnimatorStart(const tmrender::ISkinAnimator& animator, std::uint64_t& duration,
+                             std::vector<std::uint32_t>& from) override;
     boost::shared_ptr<tmrender::ISkinAnimator> makeTexturedAreaAnimator(float scaleStep) override;
     boost::shared_ptr<tmrender::ITransformAnimator> makeHeightTransformAnimator(std::uint64_t duration, float start,
                                                                              float factor) override;
