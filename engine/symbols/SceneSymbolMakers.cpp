@@ -6,6 +6,7 @@
 #include "engine/animators/PrimitiveHideAnimator.h"
 #include "engine/animators/SmoothAppearAnimator.h"
 #include "engine/animators/TexturedAreaAnimator.h"
+#include "engine/animators/TrianglesMergeLinker.h"
 #include "engine/animators/TrafficLineAnimator.h"
 #include "engine/scene/CFontMaterialSceneNode.h"
 #include "engine/scene/CRasterMaterialSceneNode.h"
@@ -31,6 +32,8 @@ tmrender::SceneNodePtr SceneSymbolMakers::makeMaterialNode(const MaterialNodeSet
     node->setColorStream(setup.colors.get());
     node->setLineWidth(setup.lineWidth);
     node->flags |= setup.flags;
+    if (setup.trianglesMergeLinker)
+        node->linker = boost::make_shared<TrianglesMergeLinker>();
     return node;
 }
 

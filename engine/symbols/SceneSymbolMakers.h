@@ -6,9 +6,9 @@ namespace tme {
 
 // The makers of the engine's own scene nodes: plain and tiling-texture material nodes, icon
 // material nodes with their rasters, font material nodes; the primitive-hiding, parameter,
-// POI-height, traffic line, height transform, textured-area and appearance animators. Label
-// nodes and the linkers that symbols ask for are not made yet (none answered, no linker set).
-// Holds no state: any thread may use it.
+// POI-height, traffic line, height transform, textured-area and appearance animators; the
+// triangles merge linker. Label nodes and the other linkers are not made yet (none answered,
+// no linker set). Holds no state: any thread may use it.
 class SceneSymbolMakers : public NoSymbolMakers
 {
 public:

@@ -1,0 +1,157 @@
+#include "engine/animators/TrianglesMergeLinker.h"
+
+#include "engine/data/SharedStream.h"
+#include "engine/render/CPrimitiveRenderNode.h"
+#include "engine/render/CVertexRenderNode.h"
+#include "engine/scene/SRenderTreeContext.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+using namespace tme;
+using namespace tme::tmrender;
+using Indices = std::vector<std::uint32_t>;
+
+namespace {
+
+StreamRef<SVertexStream> grid(std::uint32_t count, float x0 = 0, std::uint32_t format = 0)
+{
+    StreamRef<SVertexStream> s(new SVertexStream);
+    s->allocate(count, format);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const float xy[2] = {x0 + float(i), float(i % 3)};
+        std::memcpy(s->data + std::size_t(i) * s->stride, xy, sizeof xy);
+    }
+    return s;
+}
+
+Indices drawn(const CPrimitiveRenderNode& p)
+{
+    Indices v;
+    p.forEachVertex([&v](std::uint32_t i) { v.push_back(i); });
+    return v;
+}
+
+// Owns the primitives handed to the linker.
+struct Primitives
+{
+    ~Primitives()
+    {
+        for (CPrimitiveRenderNode* p : made)
+            delete p;
+    }
+    CPrimitiveRenderNode* range(std::int32_t mode, std::uint32_t first, std::uint32_t count, std::int32_t colour)
+    {
+        made.push_back(new CPrimitiveRenderNode(mode, first, count));
+        made.back()->colorIndex = colour;
+        return made.back();
+    }
+    CPrimitiveRenderNode* indexed(std::int32_t mode, const std::vector<std::uint16_t>& v, std::int32_t colour)
+    {
+        made.push_back(new CPrimitiveRenderNode(mode, v));
+        made.back()->colorIndex = colour;
+        return made.back();
+    }
+    std::vector<CPrimitiveRenderNode*> made;
+};
+
+struct Frame
+{
+    Frame()
+    {
+        context.vertexList = &list;
+        const float all[4] = {-1000, -1000, 1000, 1000};
+        std::copy(all, all + 4, context.visibleRect);
+    }
+    ~Frame() { list.clear(); }
+    CVertexRenderNodeList list;
+    SRenderTreeContext context;
+};
+
+} // namespace
+
+TEST(TrianglesMergeLinkerTest, MergesEachKindPerColourIndex)
+{
+    TrianglesMergeLinker linker;
+    Primitives p;
+    const auto stream = grid(12);
+    linker.addVertexStream(stream.get());
+    for (auto [first, count] : {std::make_pair(0u, 5u), std::make_pair(5u, 4u), std::make_pair(9u, 3u)})
+        linker.addPrimitive(p.range(TriangleStrip, first, count, 2));
+    linker.addPrimitive(p.range(Lines, 0, 2, 0));
+    linker.addPrimitive(p.indexed(LineLoop, {7}, 0));
+    linker.addPrimitive(p.range(TriangleFan, 0, 4, 1));
+    Frame f;
+    linker.buildRenderNodes(f.context);
+    ASSERT_EQ(linker.groups().size(), 1u);
+    const auto& merged = linker.groups()[0].primitives;
+    ASSERT_EQ(merged.size(), 3u);
+    // Triangles by colour first (1, then 2), then lines.
+    EXPECT_EQ(merged[0]->mode, Triangles);
+    EXPECT_EQ(merged[0]->colorIndex, 1);
+    EXPECT_EQ(drawn(*merged[0]), (Indices{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(merged[1]->colorIndex, 2);
+    EXPECT_EQ(merged[1]->count, 18u); // 9 + 6 + 3
+    EXPECT_EQ(drawn(*merged[1]), (Indices{0, 1, 2, 2, 1, 3, 2, 3, 4, 5, 6, 7, 7, 6, 8, 9, 10, 11}));
+    EXPECT_EQ(merged[2]->mode, Lines);
+    EXPECT_EQ(drawn(*merged[2]), (Indices{0, 1, 7, 7}));
+    ASSERT_EQ(f.list.head, linker.groups()[0].node);
+    EXPECT_EQ(f.list.head->head, merged[0]);
+}
+
+TEST(TrianglesMergeLinkerTest, NodesAreCulledByTheirBounds)
+{
+    TrianglesMergeLinker linker;
+    Primitives p;
+    const auto left = grid(3, -50), right = grid(3, 10);
+    linker.addVertexStream(left.get());
+    linker.addPrimitive(p.range(Triangles, 0, 3, 0));
+    linker.addVertexStream(right.get());
+    linker.addPrimitive(p.range(Triangles, 0, 3, 0));
+    const float view[4] = {0, 0, 12, 12};
+    EXPECT_TRUE(linker.isVisible(view));
+    const float touching[4] = {-48, 0, -20, 5}; // meets the left group's edge only
+    EXPECT_TRUE(linker.isVisible(touching));
+    const float empty[4] = {100, 100, 200, 200};
+    EXPECT_FALSE(linker.isVisible(empty));
+    Frame f;
+    std::copy(view, view + 4, f.context.visibleRect);
+    linker.buildRenderNodes(f.context);
+    EXPECT_EQ(f.list.head, linker.groups()[1].node);
+    EXPECT_EQ(f.list.head->next, nullptr);
+    EXPECT_TRUE(linker.hasContent());
+    linker.refreshData();
+    EXPECT_FALSE(linker.hasContent());
+}
+
+TEST(TrianglesMergeLinkerTest, BadPrimitivesAreRefusedOrTrimmed)
+{
+    TrianglesMergeLinker linker;
+    Primitives p;
+    const auto stream = grid(4);
+    linker.addVertexStream(stream.get());
+    EXPECT_THROW(linker.addPrimitive(p.range(Points, 0, 1, 0)), std::runtime_error);
+    EXPECT_THROW(linker.addPrimitive(p.range(Quads, 0, 4, 0)), std::runtime_error);
+    linker.addPrimitive(p.indexed(Triangles, {0, 1, 2, 1, 2, 9}, 0)); // the second names vertex 9
+    linker.addPrimitive(p.range(Triangles, 0, 3, -1));               // no colour to draw it in
+    Frame f;
+    linker.buildRenderNodes(f.context);
+    const auto& merged = linker.groups()[0].primitives;
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(drawn(*merged[0]), (Indices{0, 1, 2}));
+
+    // More vertices than 16-bit indices reach: 32-bit indices.
+    TrianglesMergeLinker big;
+    const auto many = grid(70000, 0, 1);
+    big.addVertexStream(many.get());
+    big.addPrimitive(p.range(Triangles, 69997, 3, 0));
+    Frame g;
+    big.buildRenderNodes(g.context);
+    ASSERT_EQ(big.groups()[0].primitives.size(), 1u);
+    EXPECT_EQ(big.groups()[0].primitives[0]->indexKind, Indices32);
+    EXPECT_EQ(drawn(*big.groups()[0].primitives[0]), (Indices{69997, 69998, 69999}));
+    // A stream of three floats a vertex: its bounds read x and y at its stride.
+    EXPECT_EQ(big.groups()[0].box[2], 69999.0f);
+}
