@@ -9,36 +9,17 @@ namespace labeling {
 
 using tmmath::vector2r;
 using real = tmmath::hardfloat::real32_t;
+using outline_detail::crossing;
+using outline_detail::insideAll;
 
 namespace {
-
-float crossOf(const vector2r& u, const vector2r& v)
-{
-    return u.x * v.y - u.y * v.x;
-}
 
 vector2r midpoint(const vector2r& p, const vector2r& q)
 {
     return {(p.x + q.x) * 0.5f, (p.y + q.y) * 0.5f};
 }
 
-bool boundsDisjoint(const tmmath::rect2r& a, const tmmath::rect2r& b)
-{
-    return a.maxX < b.minX || a.maxY < b.minY || b.maxX < a.minX || b.maxY < a.minY;
-}
-
 } // namespace
-
-SOutlineEdge SOutlineEdge::between(const vector2r& p, const vector2r& q)
-{
-    SOutlineEdge e;
-    e.centre = midpoint(p, q);
-    e.half = {(q.x - p.x) * 0.5f, (q.y - p.y) * 0.5f};
-    e.a = e.half.y;
-    e.b = -e.half.x;
-    e.c = -(e.a * e.centre.x + e.b * e.centre.y);
-    return e;
-}
 
 void SQuadRegion::build(const vector2r& p0, const vector2r& p1, const vector2r& p2, const vector2r& p3)
 {
@@ -69,12 +50,20 @@ void SQuadRegion::quadrant(int k, vector2r out[4]) const
     const vector2r& m1 = edges[1].centre;
     const vector2r& m2 = edges[2].centre;
     const vector2r& m3 = edges[3].centre;
-    const vector2r quads[4][4] = {{corners[0], m0, centre, m3},
-                                  {m0, corners[1], m1, centre},
-                                  {centre, m1, corners[2], m2},
-                                  {m3, centre, m2, corners[3]}};
-    for (int i = 0; i < 4; ++i)
-        out[i] = quads[k & 3][i];
+    switch (k & 3) {
+    case 0:
+        out[0] = corners[0], out[1] = m0, out[2] = centre, out[3] = m3;
+        break;
+    case 1:
+        out[0] = m0, out[1] = corners[1], out[2] = m1, out[3] = centre;
+        break;
+    case 2:
+        out[0] = centre, out[1] = m1, out[2] = corners[2], out[3] = m2;
+        break;
+    default:
+        out[0] = m3, out[1] = centre, out[2] = m2, out[3] = corners[3];
+        break;
+    }
 }
 
 void SConvexOutline::viewOf(const SQuadRegion& region)
@@ -140,49 +129,12 @@ void SConvexOutline::clear()
 
 bool pointInside(const SConvexOutline& outline, const vector2r& p)
 {
-    for (std::uint32_t i = 0; i < outline.edgeCount; ++i)
-        if (!outline.edges[i].inside(p))
-            return false;
-    return true;
+    return insideAll(outline, p);
 }
 
 bool segmentsCross(const SOutlineEdge& s, const SOutlineEdge& e, vector2r* at)
 {
-    const vector2r d = {e.centre.x - s.centre.x, e.centre.y - s.centre.y};
-    const float signedDen = crossOf(s.half, e.half);
-    const float den = std::fabs(signedDen);
-    if (!(den > real::Min) || !(std::fabs(crossOf(d, s.half)) <= den) || !(std::fabs(crossOf(d, e.half)) <= den))
-        return false;
-    if (at) {
-        const float t = signedDen == 0.0f ? 0.0f : crossOf(d, e.half) / signedDen;
-        *at = {s.centre.x + t * s.half.x, s.centre.y + t * s.half.y};
-    }
-    return true;
-}
-
-bool intersects(const SConvexOutline& a, const SConvexOutline& b)
-{
-    if (!a.bounds || !b.bounds)
-        return false;
-    if (boundsDisjoint(*a.bounds, *b.bounds))
-        return false;
-    if (b.pointCount == 0)
-        return true;
-    for (std::uint32_t i = 0; i < b.pointCount; ++i)
-        if (pointInside(a, b.points[i]))
-            return true;
-    if (a.pointCount) {
-        if (b.edgeCount == 0)
-            return true;
-        for (std::uint32_t i = 0; i < a.pointCount; ++i)
-            if (pointInside(b, a.points[i]))
-                return true;
-    }
-    for (std::uint32_t i = 0; i < a.edgeCount; ++i)
-        for (std::uint32_t j = 0; j < b.edgeCount; ++j)
-            if (segmentsCross(a.edges[i], b.edges[j], nullptr))
-                return true;
-    return false;
+    return crossing(s, e, at);
 }
 
 bool contains(const SConvexOutline& a, const SConvexOutline& b)
@@ -194,7 +146,7 @@ bool contains(const SConvexOutline& a, const SConvexOutline& b)
     if (inner.minX < outer.minX || inner.minY < outer.minY || inner.maxX > outer.maxX || inner.maxY > outer.maxY)
         return false;
     for (std::uint32_t i = 0; i < b.pointCount; ++i)
-        if (!pointInside(a, b.points[i]))
+        if (!insideAll(a, b.points[i]))
             return false;
     return true;
 }
@@ -205,7 +157,7 @@ void clipSegmentStart(const SConvexOutline& area, vector2r& p, const vector2r& q
     for (std::uint32_t i = 0; i < area.edgeCount; ++i) {
         const SOutlineEdge& edge = area.edges[i];
         vector2r at;
-        if (!edge.inside(p) && segmentsCross(segment, edge, &at)) {
+        if (!edge.inside(p) && crossing(segment, edge, &at)) {
             p = at;
             return;
         }
@@ -221,7 +173,7 @@ bool clipSegment(const SConvexOutline& area, vector2r& p, vector2r& q)
     for (std::uint32_t i = 0; i < area.edgeCount; ++i) {
         const SOutlineEdge& edge = area.edges[i];
         vector2r at;
-        if (!segmentsCross(segment, edge, &at))
+        if (!crossing(segment, edge, &at))
             continue;
         if (!edge.inside(np))
             np = at;

@@ -27,7 +27,16 @@ struct SOutlineEdge
     float a, b, c;
 
     // The edge from p to q.
-    static SOutlineEdge between(const tmmath::vector2r& p, const tmmath::vector2r& q);
+    static SOutlineEdge between(const tmmath::vector2r& p, const tmmath::vector2r& q)
+    {
+        SOutlineEdge e;
+        e.centre = {(p.x + q.x) * 0.5f, (p.y + q.y) * 0.5f};
+        e.half = {(q.x - p.x) * 0.5f, (q.y - p.y) * 0.5f};
+        e.a = e.half.y;
+        e.b = -e.half.x;
+        e.c = -(e.a * e.centre.x + e.b * e.centre.y);
+        return e;
+    }
     // True when (x, y) lies on the inner side or on the line.
     bool inside(const tmmath::vector2r& p) const { return a * p.x + b * p.y + c >= 0.0f; }
 };
@@ -88,7 +97,7 @@ private:
 bool pointInside(const SConvexOutline& outline, const tmmath::vector2r& p);
 // Whether the two outlines overlap; touching counts. A cleared outline (no bounds) meets
 // nothing.
-bool intersects(const SConvexOutline& a, const SConvexOutline& b);
+inline bool intersects(const SConvexOutline& a, const SConvexOutline& b);
 // True when b's bounds lie within a's and every point of b is inside a.
 bool contains(const SConvexOutline& a, const SConvexOutline& b);
 // Whether the two edge segments cross; writes the crossing point when they do. Parallel
@@ -100,6 +109,68 @@ void clipSegmentStart(const SConvexOutline& area, tmmath::vector2r& p, const tmm
 // For a segment whose ends both lie outside: both move onto the area's boundary and the result
 // is true when the segment crosses it twice; otherwise false and both stay.
 bool clipSegment(const SConvexOutline& area, tmmath::vector2r& p, tmmath::vector2r& q);
+
+namespace outline_detail {
+
+inline float cross(const tmmath::vector2r& u, const tmmath::vector2r& v)
+{
+    return u.x * v.y - u.y * v.x;
+}
+
+inline bool insideAll(const SConvexOutline& outline, const tmmath::vector2r& p)
+{
+    for (std::uint32_t i = 0; i < outline.edgeCount; ++i)
+        if (!outline.edges[i].inside(p))
+            return false;
+    return true;
+}
+
+inline bool crossing(const SOutlineEdge& s, const SOutlineEdge& e, tmmath::vector2r* at)
+{
+    const tmmath::vector2r d = {e.centre.x - s.centre.x, e.centre.y - s.centre.y};
+    const float signedDen = cross(s.half, e.half);
+    const float den = std::fabs(signedDen);
+    if (!(den > tmmath::hardfloat::real32_t::Min) || !(std::fabs(cross(d, s.half)) <= den) ||
+        !(std::fabs(cross(d, e.half)) <= den))
+        return false;
+    if (at) {
+        const float t = signedDen == 0.0f ? 0.0f : cross(d, e.half) / signedDen;
+        *at = {s.centre.x + t * s.half.x, s.centre.y + t * s.half.y};
+    }
+    return true;
+}
+
+} // namespace outline_detail
+
+// Inline: the placement tests it for every cell and every pair of neighbouring labels.
+inline bool intersects(const SConvexOutline& a, const SConvexOutline& b)
+{
+    using outline_detail::crossing;
+    using outline_detail::insideAll;
+    if (!a.bounds || !b.bounds)
+        return false;
+    const tmmath::rect2r& ab = *a.bounds;
+    const tmmath::rect2r& bb = *b.bounds;
+    if (ab.maxX < bb.minX || ab.maxY < bb.minY || bb.maxX < ab.minX || bb.maxY < ab.minY)
+        return false;
+    if (b.pointCount == 0)
+        return true;
+    for (std::uint32_t i = 0; i < b.pointCount; ++i)
+        if (insideAll(a, b.points[i]))
+            return true;
+    if (a.pointCount) {
+        if (b.edgeCount == 0)
+            return true;
+        for (std::uint32_t i = 0; i < a.pointCount; ++i)
+            if (insideAll(b, a.points[i]))
+                return true;
+    }
+    for (std::uint32_t i = 0; i < a.edgeCount; ++i)
+        for (std::uint32_t j = 0; j < b.edgeCount; ++j)
+            if (crossing(a.edges[i], b.edges[j], nullptr))
+                return true;
+    return false;
+}
 
 } // namespace labeling
 } // namespace tmrender

@@ -36,6 +36,7 @@ struct LabelingObjectInfo
 // The remembered placements of a frame, shared by the scene root and the placement tree.
 using LabelingCache = std::map<LabelingID, LabelingObjectInfo>;
 
+class CObject;
 class IObject;
 
 // What a label source keeps of the placement object the tree made for it. `release` gives the
@@ -45,6 +46,8 @@ class IInternalData
 public:
     virtual ~IInternalData() = default;
     virtual void release() {}
+    // The tree's placement object behind this; null for any other.
+    virtual CObject* treeObject() { return nullptr; }
 };
 
 // A label source as the placement tree sees it: size, alignment, margins, priority and anchor

@@ -16,6 +16,7 @@ struct SRenderTreeContext;
 
 namespace labeling {
 
+class CDirectionalObject;
 class CTree;
 struct SLabelLink;
 
@@ -48,6 +49,9 @@ public:
     CObject& operator=(const CObject&) = delete;
 
     void release() override { delete this; }
+    CObject* treeObject() override { return this; }
+    // The path object behind this; null for other kinds.
+    virtual CDirectionalObject* pathObject() { return nullptr; }
     // State 0; priority and size read again from the source.
     virtual void update(const SPlacementContext& context, const SConvexOutline& root);
     virtual bool reservedQuery() { return false; }

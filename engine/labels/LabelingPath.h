@@ -74,6 +74,7 @@ public:
     // The values the tree refreshes before every update: path parameter, trim length, band
     // extension and the usable area (copied).
     void refresh(IObject* labelSource, const SConvexOutline& usable);
+    CDirectionalObject* pathObject() override { return this; }
     void update(const SPlacementContext& context, const SConvexOutline& root) override;
     bool retry() override;
     std::pair<std::int32_t, float> position() const override;

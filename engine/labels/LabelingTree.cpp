@@ -66,13 +66,13 @@ bool CLinkList::listHasBlockingOverlap(SLabelLink* link)
     IObject* aPartner = a->source->getPartner();
     for (SLabelLink* l = head; l; l = l->next) {
         CObject* b = l->object;
-        if (l == link || b->state < 0 || aPartner == b->source || b->source->getPartner() == a->source)
+        if (l == link || b->state < 0 || !intersects(b->labelOutline, a->labelOutline))
             continue;
-        if (intersects(b->labelOutline, a->labelOutline)) {
-            if (a->priority < b->priority)
-                return true;
-            b->hide();
-        }
+        if (aPartner == b->source || b->source->getPartner() == a->source)
+            continue;
+        if (a->priority < b->priority)
+            return true;
+        b->hide();
     }
     return false;
 }
@@ -240,7 +240,7 @@ void CTree::addSource(IObject* source)
     if (!source || !context_.viewport)
         return;
     IInternalData* held = source->getPlacementObject();
-    CObject* object = dynamic_cast<CObject*>(held);
+    CObject* object = held ? held->treeObject() : nullptr;
     if (held && !object)
         held->release(); // not the tree's: replaced
     if (object && object->source != source)
@@ -254,7 +254,7 @@ void CTree::addSource(IObject* source)
         source->setPlacementObject(object);
     }
     object->setCache(cache_);
-    if (auto* path = dynamic_cast<CDirectionalObject*>(object)) {
+    if (CDirectionalObject* path = object->pathObject()) {
         usableArea(source, usable_);
         SConvexOutline view;
         view.viewOf(usable_);
