@@ -99,9 +99,7 @@ void HeightTransformAnimator::restart(IAnimatedSceneNode* node)
         attach(node);
         return;
     }
-    found->second.lastTick = 0;
-    found->second.elapsed = 0;
-    found->second.paused = false;
+    found->second.restart();
 }
 
 bool HeightTransformAnimator::advance(std::int64_t clock)
@@ -140,44 +138,22 @@ void HeightTransformAnimator::finishAll()
 
 void HeightTransformAnimator::pause(IAnimatedSceneNode* node, std::int64_t clock)
 {
-    if (impl_->duration == 0)
-        return;
     const auto found = impl_->running.find(node);
-    if (found == impl_->running.end())
-        return;
-    RunningEntry& e = found->second;
-    const std::uint64_t now = std::uint64_t(clock);
-    if (e.lastTick != 0 && !e.paused)
-        e.elapsed += now - e.lastTick;
-    e.lastTick = now;
-    e.paused = true;
+    if (found != impl_->running.end())
+        found->second.pause(std::uint64_t(clock));
 }
 
 void HeightTransformAnimator::resume(IAnimatedSceneNode* node, std::int64_t clock)
 {
-    if (impl_->duration == 0)
-        return;
     const auto found = impl_->running.find(node);
-    if (found == impl_->running.end() || !found->second.paused)
-        return;
-    found->second.lastTick = std::uint64_t(clock);
-    found->second.paused = false;
+    if (found != impl_->running.end())
+        found->second.resume(std::uint64_t(clock));
 }
 
 AnimationState HeightTransformAnimator::getState(IAnimatedSceneNode* node) const
 {
-    AnimationState state;
-    if (impl_->duration == 0)
-        return state;
     const auto found = impl_->running.find(node);
-    if (found == impl_->running.end())
-        return state;
-    const RunningEntry& e = found->second;
-    state.lastTime = std::int64_t(e.lastTick);
-    state.elapsed = std::int64_t(e.elapsed);
-    state.remaining = std::int64_t(impl_->duration - e.elapsed);
-    state.status = e.paused ? AnimationState::Paused : AnimationState::Running;
-    return state;
+    return found == impl_->running.end() ? AnimationState() : found->second.state(impl_->duration);
 }
 
 } // namespace tme

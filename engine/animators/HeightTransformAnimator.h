@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animators/AnimationClock.h"
 #include "engine/animators/IAnimator.h"
 
 #include <cstdint>
@@ -18,12 +19,9 @@ class ITransformAnimatedSceneNode;
 class HeightTransformAnimator : public tmrender::ITransformAnimator
 {
 public:
-    struct RunningEntry
+    struct RunningEntry : RunClock
     {
         tmrender::ITransformAnimatedSceneNode* node = nullptr;
-        std::uint64_t lastTick = 0; // 0: not started
-        std::uint64_t elapsed = 0;
-        bool paused = false;
     };
 
     HeightTransformAnimator(std::uint64_t duration, float from, float to);

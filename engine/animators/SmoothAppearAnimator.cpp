@@ -1,5 +1,6 @@
 #include "engine/animators/SmoothAppearAnimator.h"
 
+#include "engine/animators/AnimationClock.h"
 #include "engine/animators/AnimatorColours.h"
 #include "engine/scene/CMaterialSceneNode.h"
 #include "engine/scene/IAnimatedSceneNode.h"
@@ -59,13 +60,10 @@ std::uint32_t opaqueColor(std::uint32_t premultiplied)
     return out;
 }
 
-struct SmoothAppearAnimator::RunningEntry
+struct SmoothAppearAnimator::RunningEntry : RunClock
 {
     ISkinAnimatedSceneNode* node = nullptr;
     StreamRef<SColorStream> colors;
-    std::uint64_t lastTick = 0; // 0: not started
-    std::uint64_t elapsed = 0;
-    bool paused = false;
 };
 
 struct SmoothAppearAnimator::Impl
@@ -215,9 +213,7 @@ void SmoothAppearAnimator::restart(IAnimatedSceneNode* node)
         attach(node);
         return;
     }
-    found->second.lastTick = 0;
-    found->second.elapsed = 0;
-    found->second.paused = false;
+    found->second.restart();
 }
 
 bool SmoothAppearAnimator::advance(std::int64_t clock)
@@ -248,37 +244,21 @@ void SmoothAppearAnimator::finishAll()
 void SmoothAppearAnimator::pause(IAnimatedSceneNode* node, std::int64_t clock)
 {
     const auto found = impl_->running.find(node);
-    if (found == impl_->running.end() || found->second.paused)
-        return;
-    RunningEntry& e = found->second;
-    const std::uint64_t now = std::uint64_t(clock);
-    if (e.lastTick != 0)
-        e.elapsed += now - e.lastTick;
-    e.lastTick = now;
-    e.paused = true;
+    if (found != impl_->running.end())
+        found->second.pause(std::uint64_t(clock));
 }
 
 void SmoothAppearAnimator::resume(IAnimatedSceneNode* node, std::int64_t clock)
 {
     const auto found = impl_->running.find(node);
-    if (found == impl_->running.end() || !found->second.paused)
-        return;
-    found->second.lastTick = std::uint64_t(clock);
-    found->second.paused = false;
+    if (found != impl_->running.end())
+        found->second.resume(std::uint64_t(clock));
 }
 
 AnimationState SmoothAppearAnimator::getState(IAnimatedSceneNode* node) const
 {
-    AnimationState state;
     const auto found = impl_->running.find(node);
-    if (found == impl_->running.end())
-        return state;
-    const RunningEntry& e = found->second;
-    state.lastTime = std::int64_t(e.lastTick);
-    state.elapsed = std::int64_t(e.elapsed);
-    state.remaining = std::int64_t(impl_->duration - e.elapsed);
-    state.status = e.paused ? AnimationState::Paused : AnimationState::Running;
-    return state;
+    return found == impl_->running.end() ? AnimationState() : found->second.state(impl_->duration);
 }
 
 void SmoothAppearAnimator::setScale(const tmmath::vector3r&, float scale)
