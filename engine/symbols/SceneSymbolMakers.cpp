@@ -4,6 +4,7 @@
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
+#include "engine/animators/PseudoBoldPointAnimator.h"
 #include "engine/animators/SmoothAppearAnimator.h"
 #include "engine/animators/TexturedAreaAnimator.h"
 #include "engine/animators/TrianglesMergeLinker.h"
@@ -134,6 +135,13 @@ bool SceneSymbolMakers::appearAnimatorStart(const tmrender::ISkinAnimator& anima
     duration = appear->duration();
     from = appear->startColors();
     return true;
+}
+
+boost::shared_ptr<tmrender::IMorphAnimator> SceneSymbolMakers::makePseudoBoldPointAnimator(
+    const PseudoBoldAnimatorSetup& setup)
+{
+    return boost::make_shared<PseudoBoldPointAnimator>(setup.width, setup.borderWidth, setup.scaleStep, setup.minScale,
+                                                       setup.maxScale);
 }
 
 } // namespace tme

@@ -4,6 +4,7 @@
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
+#include "engine/animators/PseudoBoldPointAnimator.h"
 #include "engine/animators/TexturedAreaAnimator.h"
 #include "engine/scene/CPrimitiveSetSceneNode.h"
 #include "engine/scene/CTilingTextureMaterialSceneNode.h"
@@ -334,4 +335,41 @@ TEST(TexturedAreaAnimatorTest, TheTextureScaleFollowsTheMapScaleInSteps)
     FakeMorphNode other; // not a tiled-texture node: left alone
     clone->attach(&other);
     EXPECT_TRUE(other.modes.empty());
+}
+
+TEST(PseudoBoldPointAnimatorTest, EveryVertexBecomesADiscThatFollowsTheScale)
+{
+    for (float border : {0.0f, 1.0f}) {
+        FakeMorphNode node;
+        node.setPoints({{10, 20}, {30, 40}, {50, 60}});
+        node.addRange(Points, 0, 2);
+        node.addIndexed(Lines, {2, 9}); // a line still gives discs; vertex 9 names nothing
+        PseudoBoldPointAnimator animator(3.0f, border, 1.0f, 1.0f, 1e9f);
+        animator.attach(&node);
+        const auto* info = animator.infoOf(&node);
+        ASSERT_NE(info, nullptr);
+        const std::size_t discs = border != 0.0f ? 6 : 3;
+        EXPECT_EQ(info->sourceIndex.size(), discs);
+        EXPECT_EQ(info->fillPointCount, 3u);
+        EXPECT_EQ(node.pulled.size(), 2 * discs);
+        ASSERT_TRUE(node.morph);
+        EXPECT_EQ(node.morph->count, 16 * discs);
+        // Before the first scale every corner lies on its point.
+        EXPECT_EQ(node.morphPoint(15), (tmmath::vector2r{10, 20}));
+        animator.setScale({0, 0, 0}, 20000.0f); // twice the width in scene units
+        EXPECT_NEAR(node.morphPoint(0).x, 10 + 2 * (3.0f - border), 1e-4);
+        EXPECT_NEAR(node.morphPoint(4).y, 20 + 2 * (3.0f - border), 1e-4); // 90 degrees
+        if (border != 0.0f) {
+            EXPECT_NEAR(node.morphPoint(16 * 3).x, 10 + 2 * 3.0f, 1e-4); // the border disc
+            EXPECT_EQ(node.pulled.front()->colorIndex, 1);                // drawn first
+        }
+        const int changes = node.dataChanges;
+        animator.setScale({0, 0, 0}, 20000.0f);
+        EXPECT_EQ(node.dataChanges, changes); // same step: nothing redrawn
+        animator.attach(&node); // again: rebuilt, not doubled
+        EXPECT_EQ(animator.infoOf(&node)->sourceIndex.size(), discs);
+        animator.detach(&node);
+        EXPECT_EQ(animator.infoOf(&node), nullptr);
+        EXPECT_GE(node.ended, 1);
+    }
 }

@@ -2,6 +2,7 @@
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
+#include "engine/animators/PseudoBoldPointAnimator.h"
 #include "engine/animators/SmoothAppearAnimator.h"
 #include "engine/animators/TexturedAreaAnimator.h"
 #include "engine/animators/TrafficLineAnimator.h"
@@ -172,6 +173,7 @@ TEST(SceneSymbolMakersHooks, EveryAnimatorHookMakesItsClass)
     makers.setPoiHeightDisplayMode(*parameter, 1); // not a POI-height animator: nothing
     EXPECT_TRUE(makes<tme::HeightTransformAnimator>(makers.makeHeightTransformAnimator(100, 0.1f, 1.0f)));
     EXPECT_TRUE(makes<tme::TexturedAreaAnimator>(makers.makeTexturedAreaAnimator(1.5f)));
+    EXPECT_TRUE(makes<tme::PseudoBoldPointAnimator>(makers.makePseudoBoldPointAnimator(tme::PseudoBoldAnimatorSetup())));
 
     tme::TrafficLineAnimatorSetup traffic;
     traffic.arrows = boost::make_shared<tme::ArrowLineAttributes>();
