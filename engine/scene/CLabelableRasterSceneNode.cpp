@@ -197,7 +197,7 @@ bool CLabelableRasterSceneNode::enumeratePrimitives(IScenePrimitiveEnumerator* e
 {
     if (vertexRenderNode && enumerator) {
         enumerator->setVertexStream(vertexRenderNode->stream);
-        if (!enumerator->processPrimitive(pointPrimitive))
+        if (!enumerator->addPrimitive(pointPrimitive))
             return false;
     }
     return ISceneNode::enumeratePrimitives(enumerator);
@@ -205,7 +205,7 @@ bool CLabelableRasterSceneNode::enumeratePrimitives(IScenePrimitiveEnumerator* e
 
 bool CLabelableRasterSceneNode::enumerateOwnPrimitives(IScenePrimitiveEnumerator* enumerator)
 {
-    return !currentVertexRenderNode() || !enumerator || enumerator->processPrimitive(pointPrimitive);
+    return !currentVertexRenderNode() || !enumerator || enumerator->addPrimitive(pointPrimitive);
 }
 
 SVertexStream* CLabelableRasterSceneNode::getVertexStream()
