@@ -1,5 +1,7 @@
 #include "LabelingTestSupport.h"
 
+#include "tests/engine/data/TopDownView.h"
+
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CVertexRenderNode.h"
 #include "engine/scene/CAlphaColorRenderNode.h"
@@ -388,4 +390,35 @@ TEST(LabelingTreeTest, TheDebugOverlayOutlinesObjectsAndOccupiedCells)
     list.clear();
     SRenderTreeContext none;
     tree.drawDebug(none);
+}
+
+TEST(LabelingTreeTest, PlacesLabelsSeenThroughARealCamera)
+{
+    // Centimetre scene units, looking straight down on (0, 0)-(1000, 1000).
+    top_down_view::TestView camera;
+    top_down_view::look_down_on(camera, 0, 0, 1000, 1000, 1000, 0, nullptr, 10.0f);
+    CSceneViewPort view(10.0f, 96.0f);
+    view.updateFromCamera(camera, tmmath::IdentityMatrix);
+    // Labels of 20 × 8 dots, sized as icons size themselves.
+    const auto dots = [&view](float d) { return view.metresToSpace(view.screenToMap(d)); };
+    const vector2r size{dots(20), dots(8)};
+    auto first = label(1, 5, {500, 500}, size);
+    auto second = label(2, 5, {500.5f, 500}, size);
+    auto far = label(3, 5, {150, 150}, size);
+    CTree tree(1);
+    runFrame(tree, view, {first.get(), second.get(), far.get()});
+    EXPECT_TRUE(first->shown);
+    EXPECT_FALSE(second->shown);
+    EXPECT_TRUE(far->shown);
+
+    // The outline runs clockwise on the map plane around its anchor and is 20 dots wide there.
+    const CObject* o = first->placement();
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(pointInside(o->labelOutline, {500, 500}));
+    vector2r s{0, 0};
+    view.projectToScreen({500, 500, 0}, s);
+    const vector3r left = view.screenToMapPlane({s.x - 10, s.y});
+    const vector3r right = view.screenToMapPlane({s.x + 10, s.y});
+    EXPECT_NEAR(o->labelOutline.bounds->maxX - o->labelOutline.bounds->minX, right.x - left.x, 1e-2);
+    tree.endFrame();
 }
