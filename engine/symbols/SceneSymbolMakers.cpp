@@ -4,6 +4,7 @@
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
+#include "engine/animators/PseudoBoldLineAnimator.h"
 #include "engine/animators/PseudoBoldPointAnimator.h"
 #include "engine/animators/SmoothAppearAnimator.h"
 #include "engine/animators/TexturedAreaAnimator.h"
@@ -142,6 +143,13 @@ boost::shared_ptr<tmrender::IMorphAnimator> SceneSymbolMakers::makePseudoBoldPoi
 {
     return boost::make_shared<PseudoBoldPointAnimator>(setup.width, setup.borderWidth, setup.scaleStep, setup.minScale,
                                                        setup.maxScale);
+}
+
+boost::shared_ptr<tmrender::IMorphAnimator> SceneSymbolMakers::makePseudoBoldLineAnimator(
+    const PseudoBoldAnimatorSetup& setup)
+{
+    return boost::make_shared<PseudoBoldLineAnimator>(setup.width, setup.borderWidth, setup.scaleStep, setup.minScale,
+                                                      setup.maxScale, int(setup.endingType));
 }
 
 } // namespace tme

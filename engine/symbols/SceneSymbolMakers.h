@@ -7,7 +7,7 @@ namespace tme {
 // The makers of the engine's own scene nodes: plain and tiling-texture material nodes, icon
 // material nodes with their rasters, font material nodes; the primitive-hiding, parameter,
 // POI-height, traffic line, height transform, textured-area, appearance and pseudo-bold point
-// animators; the triangles merge linker. Label nodes and the other linkers are not made yet
+// and line animators; the triangles merge linker. Label nodes and the other linkers are not made yet
 // (none answered, no linker set). Holds no state: any thread may use it.
 class SceneSymbolMakers : public NoSymbolMakers
 {
@@ -38,6 +38,7 @@ public:
                              std::vector<std::uint32_t>& from) override;
     boost::shared_ptr<tmrender::ISkinAnimator> makeTexturedAreaAnimator(float scaleStep) override;
     boost::shared_ptr<tmrender::IMorphAnimator> makePseudoBoldPointAnimator(const PseudoBoldAnimatorSetup& setup) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makePseudoBoldLineAnimator(const PseudoBoldAnimatorSetup& setup) override;
     boost::shared_ptr<tmrender::ITransformAnimator> makeHeightTransformAnimator(std::uint64_t duration, float start,
                                                                              float factor) override;
 };

@@ -4,6 +4,7 @@
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
+#include "engine/animators/PseudoBoldLineAnimator.h"
 #include "engine/animators/PseudoBoldPointAnimator.h"
 #include "engine/animators/TexturedAreaAnimator.h"
 #include "engine/scene/CPrimitiveSetSceneNode.h"
@@ -13,6 +14,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 using namespace animator_test;
@@ -371,5 +373,45 @@ TEST(PseudoBoldPointAnimatorTest, EveryVertexBecomesADiscThatFollowsTheScale)
         animator.detach(&node);
         EXPECT_EQ(animator.infoOf(&node), nullptr);
         EXPECT_GE(node.ended, 1);
+    }
+}
+
+TEST(PseudoBoldLineAnimatorTest, LinesBecomeBandsThatFollowTheScale)
+{
+    for (float border : {0.0f, 0.5f}) {
+        FakeMorphNode node;
+        node.setPoints({{0, 0}, {10, 0}, {10, 10}});
+        node.addRange(LineStrip, 0, 3);
+        node.addIndexed(LineStrip, {1, 9}); // names no vertex 9: draws nothing
+        node.addRange(LineStrip, 2, 5);     // runs past the stream: draws nothing
+        PseudoBoldLineAnimator animator(2.0f, border, 1.0f, 1.0f, 1e9f, 0);
+        animator.attach(&node);
+        const auto* info = animator.infoOf(&node);
+        ASSERT_NE(info, nullptr);
+        const std::size_t passes = border != 0.0f ? 2 : 1;
+        EXPECT_EQ(node.pulled.size(), 6 * passes); // an outline and a band per source strip
+        EXPECT_GT(info->fillVertexCount, 0u);
+        EXPECT_EQ(info->offsets.size(), passes * info->fillVertexCount);
+        ASSERT_TRUE(node.morph);
+        // Before the first scale every vertex lies on its source vertex.
+        EXPECT_EQ(node.morphPoint(0), (tmmath::vector2r{0, 0}));
+        animator.setScale({0, 0, 0}, 10000.0f);
+        // A flat start: the first two band vertices lie half the fill width off the line.
+        const float half = (2.0f - border) / 2.0f;
+        EXPECT_NEAR(std::fabs(node.morphPoint(0).y), half, 1e-4);
+        EXPECT_NEAR(node.morphPoint(0).x, 0.0f, 1e-4);
+        if (border != 0.0f) {
+            EXPECT_NEAR(std::fabs(node.morphPoint(info->fillVertexCount).y), 1.0f, 1e-4);
+            EXPECT_EQ(node.pulled.front()->colorIndex, 1); // the border band is drawn first
+            EXPECT_EQ(node.pulled.front()->mode, TriangleStrip);
+        } else {
+            EXPECT_EQ(node.pulled.back()->colorIndex, 1); // the outline without border
+            EXPECT_EQ(node.pulled.back()->mode, LineStrip);
+        }
+        const int changes = node.dataChanges;
+        animator.setScale({0, 0, 0}, 10000.0f);
+        EXPECT_EQ(node.dataChanges, changes);
+        animator.detach(&node);
+        EXPECT_EQ(animator.infoOf(&node), nullptr);
     }
 }

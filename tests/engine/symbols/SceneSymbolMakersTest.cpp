@@ -2,6 +2,7 @@
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
+#include "engine/animators/PseudoBoldLineAnimator.h"
 #include "engine/animators/PseudoBoldPointAnimator.h"
 #include "engine/animators/SmoothAppearAnimator.h"
 #include "engine/animators/TexturedAreaAnimator.h"
@@ -174,6 +175,7 @@ TEST(SceneSymbolMakersHooks, EveryAnimatorHookMakesItsClass)
     EXPECT_TRUE(makes<tme::HeightTransformAnimator>(makers.makeHeightTransformAnimator(100, 0.1f, 1.0f)));
     EXPECT_TRUE(makes<tme::TexturedAreaAnimator>(makers.makeTexturedAreaAnimator(1.5f)));
     EXPECT_TRUE(makes<tme::PseudoBoldPointAnimator>(makers.makePseudoBoldPointAnimator(tme::PseudoBoldAnimatorSetup())));
+    EXPECT_TRUE(makes<tme::PseudoBoldLineAnimator>(makers.makePseudoBoldLineAnimator(tme::PseudoBoldAnimatorSetup())));
 
     tme::TrafficLineAnimatorSetup traffic;
     traffic.arrows = boost::make_shared<tme::ArrowLineAttributes>();
