@@ -6,6 +6,7 @@
 #include "engine/animators/PrimitiveHideAnimator.h"
 #include "engine/animators/PseudoBoldLineAnimator.h"
 #include "engine/animators/PseudoBoldPointAnimator.h"
+#include "engine/animators/RailroadLineAnimator.h"
 #include "engine/animators/SmoothAppearAnimator.h"
 #include "engine/animators/TexturedAreaAnimator.h"
 #include "engine/animators/TrianglesMergeLinker.h"
@@ -150,6 +151,11 @@ boost::shared_ptr<tmrender::IMorphAnimator> SceneSymbolMakers::makePseudoBoldLin
 {
     return boost::make_shared<PseudoBoldLineAnimator>(setup.width, setup.borderWidth, setup.scaleStep, setup.minScale,
                                                       setup.maxScale, int(setup.endingType));
+}
+
+boost::shared_ptr<tmrender::IMorphAnimator> SceneSymbolMakers::makeRailroadLineAnimator(float width)
+{
+    return boost::make_shared<RailroadLineAnimator>(width);
 }
 
 } // namespace tme

@@ -7,7 +7,7 @@ namespace tme {
 // The makers of the engine's own scene nodes: plain and tiling-texture material nodes, icon
 // material nodes with their rasters, font material nodes; the primitive-hiding, parameter,
 // POI-height, traffic line, height transform, textured-area, appearance and pseudo-bold point
-// and line animators; the triangles merge linker. Label nodes and the other linkers are not made yet
+// and line and railroad animators; the triangles merge linker. Label nodes and the other linkers are not made yet
 // (none answered, no linker set). Holds no state: any thread may use it.
 class SceneSymbolMakers : public NoSymbolMakers
 {
@@ -39,6 +39,7 @@ public:
     boost::shared_ptr<tmrender::ISkinAnimator> makeTexturedAreaAnimator(float scaleStep) override;
     boost::shared_ptr<tmrender::IMorphAnimator> makePseudoBoldPointAnimator(const PseudoBoldAnimatorSetup& setup) override;
     boost::shared_ptr<tmrender::IMorphAnimator> makePseudoBoldLineAnimator(const PseudoBoldAnimatorSetup& setup) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makeRailroadLineAnimator(float width) override;
     boost::shared_ptr<tmrender::ITransformAnimator> makeHeightTransformAnimator(std::uint64_t duration, float start,
                                                                              float factor) override;
 };

@@ -6,6 +6,7 @@
 #include "engine/animators/PrimitiveHideAnimator.h"
 #include "engine/animators/PseudoBoldLineAnimator.h"
 #include "engine/animators/PseudoBoldPointAnimator.h"
+#include "engine/animators/RailroadLineAnimator.h"
 #include "engine/animators/TexturedAreaAnimator.h"
 #include "engine/scene/CPrimitiveSetSceneNode.h"
 #include "engine/scene/CTilingTextureMaterialSceneNode.h"
@@ -414,4 +415,92 @@ TEST(PseudoBoldLineAnimatorTest, LinesBecomeBandsThatFollowTheScale)
         animator.detach(&node);
         EXPECT_EQ(animator.infoOf(&node), nullptr);
     }
+}
+
+namespace {
+
+std::vector<std::uint32_t> drawnBy(const CGraphicsPrimitive& p)
+{
+    std::vector<std::uint32_t> v;
+    p.forEachVertex([&v](std::uint32_t i) { v.push_back(i); });
+    return v;
+}
+
+} // namespace
+
+TEST(RailroadLineAnimatorTest, AStraightLineGetsDashesCrossLinesAndAnOutline)
+{
+    FakeMorphNode node;
+    node.setPoints({{0, 0}, {120, 0}});
+    node.addRange(LineStrip, 0, 2);
+    node.addRange(Triangles, 0, 2); // adds nothing
+    RailroadLineAnimator animator(4.0f);
+    animator.attach(&node);
+    ASSERT_TRUE(node.morph);
+    ASSERT_EQ(node.morph->count, 16u);
+    const float xs[] = {0, 10, 30, 50, 70, 90, 110, 120};
+    for (std::uint32_t j = 0; j < 8; ++j) {
+        EXPECT_EQ(node.morphPoint(2 * j), (tmmath::vector2r{xs[j], -2})) << j;
+        EXPECT_EQ(node.morphPoint(2 * j + 1), (tmmath::vector2r{xs[j], 2})) << j;
+    }
+    using V = std::vector<std::uint32_t>;
+    ASSERT_EQ(node.pulled.size(), 4u); // colour-0 strip, colour-1 strip, cross lines, outline
+    EXPECT_EQ(node.pulled[0]->colorIndex, 0);
+    EXPECT_EQ(drawnBy(*node.pulled[0]), (V{0, 1, 2, 3, 3, 4, 4, 5, 6, 7, 7, 8, 8, 9, 10, 11, 11, 12, 12, 13, 14, 15}));
+    EXPECT_EQ(node.pulled[1]->colorIndex, 1);
+    EXPECT_EQ(drawnBy(*node.pulled[1]), (V{2, 3, 4, 5, 5, 6, 6, 7, 8, 9, 9, 10, 10, 11, 12, 13}));
+    EXPECT_EQ(node.pulled[2]->mode, Lines);
+    EXPECT_EQ(drawnBy(*node.pulled[2]), (V{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(node.pulled[3]->colorIndex, 2);
+    EXPECT_EQ(drawnBy(*node.pulled[3]), (V{0, 2, 4, 6, 8, 10, 12, 14, 15, 13, 11, 9, 7, 5, 3, 1, 0}));
+    animator.detach(&node);
+    EXPECT_EQ(node.ended, 1);
+}
+
+TEST(RailroadLineAnimatorTest, CornersShortLinesAndNarrowBands)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<tmmath::vector2r> points;
+        float width;
+        tmmath::vector2r lastTwo[2];
+    } cases[] = {
+        {"a corner: the end pair across the last segment", {{0, 0}, {30, 0}, {30, 30}}, 4, {{32, 30}, {28, 30}}},
+        {"shorter than five widths: one quad", {{0, 0}, {5, 0}}, 4, {{5, -2}, {5, 2}}},
+        {"zero width: on the line", {{0, 0}, {5, 0}}, 0, {{5, 0}, {5, 0}}},
+        {"a tiny width: dashes bounded", {{0, 0}, {1000, 0}}, 1e-20f, {{1000, 0}, {1000, 0}}},
+    };
+    for (const Case& c : cases) {
+        FakeMorphNode node;
+        node.setPoints(c.points);
+        node.addRange(LineStrip, 0, std::uint32_t(c.points.size()));
+        node.addIndexed(LineStrip, {0, 7}); // names no vertex 7: adds nothing
+        RailroadLineAnimator animator(c.width);
+        animator.attach(&node);
+        ASSERT_TRUE(node.morph) << c.name;
+        ASSERT_LE(node.morph->count, 65536u) << c.name;
+        const std::uint32_t n = node.morph->count;
+        EXPECT_NEAR(node.morphPoint(n - 2).x, c.lastTwo[0].x, 1e-3) << c.name;
+        EXPECT_NEAR(node.morphPoint(n - 2).y, c.lastTwo[0].y, 1e-3) << c.name;
+        EXPECT_NEAR(node.morphPoint(n - 1).x, c.lastTwo[1].x, 1e-3) << c.name;
+        EXPECT_NEAR(node.morphPoint(n - 1).y, c.lastTwo[1].y, 1e-3) << c.name;
+    }
+
+    // Two strips: the second one's indices follow the first one's vertices; points add nothing.
+    FakeMorphNode two;
+    two.setPoints({{0, 0}, {5, 0}, {0, 10}, {5, 10}});
+    two.addRange(LineStrip, 0, 2);
+    two.addRange(LineStrip, 2, 2);
+    RailroadLineAnimator animator(4.0f);
+    animator.attach(&two);
+    ASSERT_TRUE(two.morph);
+    EXPECT_EQ(two.morph->count, 8u);
+    EXPECT_EQ(drawnBy(*two.pulled.front()).front(), 4u); // the second strip's band comes first
+
+    FakeMorphNode points;
+    points.setPoints({{0, 0}});
+    points.addRange(Points, 0, 1);
+    animator.attach(&points);
+    EXPECT_FALSE(points.morph);
 }

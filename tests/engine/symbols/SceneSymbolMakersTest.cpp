@@ -4,6 +4,7 @@
 #include "engine/animators/PrimitiveHideAnimator.h"
 #include "engine/animators/PseudoBoldLineAnimator.h"
 #include "engine/animators/PseudoBoldPointAnimator.h"
+#include "engine/animators/RailroadLineAnimator.h"
 #include "engine/animators/SmoothAppearAnimator.h"
 #include "engine/animators/TexturedAreaAnimator.h"
 #include "engine/animators/TrafficLineAnimator.h"
@@ -176,6 +177,7 @@ TEST(SceneSymbolMakersHooks, EveryAnimatorHookMakesItsClass)
     EXPECT_TRUE(makes<tme::TexturedAreaAnimator>(makers.makeTexturedAreaAnimator(1.5f)));
     EXPECT_TRUE(makes<tme::PseudoBoldPointAnimator>(makers.makePseudoBoldPointAnimator(tme::PseudoBoldAnimatorSetup())));
     EXPECT_TRUE(makes<tme::PseudoBoldLineAnimator>(makers.makePseudoBoldLineAnimator(tme::PseudoBoldAnimatorSetup())));
+    EXPECT_TRUE(makes<tme::RailroadLineAnimator>(makers.makeRailroadLineAnimator(0.5f)));
 
     tme::TrafficLineAnimatorSetup traffic;
     traffic.arrows = boost::make_shared<tme::ArrowLineAttributes>();
