@@ -1,5 +1,6 @@
 #include "engine/animators/TrianglesMergeLinker.h"
 
+#include "engine/animators/LinkerIndices.h"
 #include "engine/data/SharedStream.h"
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CVertexRenderNode.h"
@@ -23,67 +24,6 @@ constexpr std::uint32_t short_index_limit = 65536;
 bool boxMeets(const float box[4], const float rect[4])
 {
     return box[2] >= rect[0] && box[3] >= rect[1] && box[0] <= rect[2] && box[1] <= rect[3];
-}
-
-// Appends the primitive's vertex numbers in list form (triangles or segments); pieces naming a
-// vertex at or beyond `limit` are dropped.
-void appendListIndices(const CGraphicsPrimitive& p, std::uint32_t limit, std::vector<std::uint32_t>& out)
-{
-    std::vector<std::uint32_t> v;
-    v.reserve(p.count);
-    p.forEachVertex([&v](std::uint32_t i) { v.push_back(i); });
-    const std::size_t n = v.size();
-    const auto put = [&](std::initializer_list<std::uint32_t> piece) {
-        for (std::uint32_t i : piece)
-            if (i >= limit)
-                return;
-        out.insert(out.end(), piece.begin(), piece.end());
-    };
-    switch (p.mode) {
-    case Triangles:
-        for (std::size_t k = 0; k + 2 < n; k += 3)
-            put({v[k], v[k + 1], v[k + 2]});
-        break;
-    case TriangleStrip:
-        for (std::size_t k = 0; k + 2 < n; ++k)
-            put(k % 2 == 0 ? std::initializer_list<std::uint32_t>{v[k], v[k + 1], v[k + 2]}
-                           : std::initializer_list<std::uint32_t>{v[k + 1], v[k], v[k + 2]});
-        break;
-    case TriangleFan:
-        for (std::size_t k = 1; k + 1 < n; ++k)
-            put({v[0], v[k], v[k + 1]});
-        break;
-    case Lines:
-        for (std::size_t k = 0; k + 1 < n; k += 2)
-            put({v[k], v[k + 1]});
-        break;
-    case LineStrip:
-    case LineLoop:
-        for (std::size_t k = 0; k + 1 < n; ++k)
-            put({v[k], v[k + 1]});
-        if (p.mode == LineLoop && n >= 1)
-            put({v[n - 1], v[0]});
-        break;
-    default:
-        break;
-    }
-}
-
-CPrimitiveRenderNode* mergedNode(std::int32_t mode, const std::vector<std::uint32_t>& indices, std::uint32_t vertexCount,
-                                 std::int32_t colorIndex)
-{
-    CPrimitiveRenderNode* node;
-    if (vertexCount <= short_index_limit) {
-        auto* shorts = new std::uint16_t[indices.size()];
-        for (std::size_t i = 0; i < indices.size(); ++i)
-            shorts[i] = std::uint16_t(indices[i]);
-        node = new CPrimitiveRenderNode(mode, shorts, std::uint32_t(indices.size()), false);
-    } else {
-        node = new CPrimitiveRenderNode(mode, indices.data(), std::uint32_t(indices.size()), true);
-    }
-    node->colorIndex = colorIndex;
-    ++node->refCount;
-    return node;
 }
 
 } // namespace
@@ -130,7 +70,8 @@ void TrianglesMergeLinker::mergePending()
     for (const auto& kind : {std::make_pair(Triangles, &d.triangles), std::make_pair(Lines, &d.lines)}) {
         for (const auto& entry : *kind.second)
             if (!entry.second.empty())
-                group.primitives.push_back(mergedNode(kind.first, entry.second, vertices, entry.first));
+                group.primitives.push_back(
+                    newListPrimitive(kind.first, entry.second, vertices > short_index_limit, entry.first));
         kind.second->clear();
     }
 }
@@ -170,7 +111,7 @@ void TrianglesMergeLinker::addPrimitive(CPrimitiveRenderNode* primitive)
     if (!d.pending || primitive->colorIndex < 0)
         return; // no group to draw it with, or no colour to draw it in
     const SVertexStream* stream = d.groups.back().node->stream;
-    appendListIndices(*primitive, stream ? stream->count : 0, (*kind)[primitive->colorIndex]);
+    appendListIndices(*primitive, stream ? stream->count : 0, 0, (*kind)[primitive->colorIndex]);
 }
 
 void TrianglesMergeLinker::buildRenderNodes(SRenderTreeContext& context)

@@ -1,6 +1,7 @@
 #include "engine/symbols/SceneSymbolMakers.h"
 
 #include "engine/animators/HeightTransformAnimator.h"
+#include "engine/animators/MorphingLinker.h"
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
@@ -37,6 +38,8 @@ tmrender::SceneNodePtr SceneSymbolMakers::makeMaterialNode(const MaterialNodeSet
     node->flags |= setup.flags;
     if (setup.trianglesMergeLinker)
         node->linker = boost::make_shared<TrianglesMergeLinker>();
+    else if (setup.morphingLinker)
+        node->linker = boost::make_shared<MorphingLinker>();
     return node;
 }
 

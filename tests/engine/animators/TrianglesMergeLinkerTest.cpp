@@ -1,5 +1,6 @@
 #include "engine/animators/TrianglesMergeLinker.h"
 
+#include "engine/animators/MorphingLinker.h"
 #include "engine/data/SharedStream.h"
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CVertexRenderNode.h"
@@ -154,4 +155,79 @@ TEST(TrianglesMergeLinkerTest, BadPrimitivesAreRefusedOrTrimmed)
     EXPECT_EQ(drawn(*big.groups()[0].primitives[0]), (Indices{69997, 69998, 69999}));
     // A stream of three floats a vertex: its bounds read x and y at its stride.
     EXPECT_EQ(big.groups()[0].box[2], 69999.0f);
+}
+
+TEST(MorphingLinkerTest, MergesAllNodesIntoOneStreamDrawnColourByColour)
+{
+    MorphingLinker linker;
+    Primitives p;
+    const auto first = grid(10), second = grid(6, 100);
+    linker.addVertexStream(first.get());
+    linker.addPrimitive(p.range(Triangles, 0, 3, 1));
+    linker.addPrimitive(p.range(LineLoop, 4, 3, 1));
+    linker.addPrimitive(p.range(Points, 7, 1, 0));
+    linker.addPrimitive(p.range(Quads, 0, 4, 2));
+    linker.addVertexStream(second.get());
+    linker.addPrimitive(p.range(TriangleStrip, 0, 4, 1));
+    linker.addPrimitive(p.range(QuadStrip, 0, 6, 2));
+    linker.addPrimitive(p.indexed(Triangles, {0, 1, 9}, 1)); // names vertex 9 of 6: left out
+    Frame f;
+    linker.buildRenderNodes(f.context);
+    ASSERT_NE(linker.mergedNode(), nullptr);
+    EXPECT_EQ(linker.mergedNode()->stream->count, 16u);
+    EXPECT_EQ(f.list.head, linker.mergedNode());
+    const auto& merged = linker.mergedPrimitives();
+    ASSERT_EQ(merged.size(), 4u);
+    EXPECT_EQ(merged[0]->mode, Points);
+    EXPECT_EQ(drawn(*merged[0]), (Indices{7}));
+    EXPECT_EQ(merged[1]->mode, Triangles); // colour 1: triangles before lines
+    EXPECT_EQ(drawn(*merged[1]), (Indices{0, 1, 2, 10, 11, 12, 12, 11, 13}));
+    EXPECT_EQ(merged[2]->mode, Lines);
+    EXPECT_EQ(drawn(*merged[2]), (Indices{4, 5, 5, 6, 6, 4}));
+    EXPECT_EQ(merged[3]->colorIndex, 2);
+    EXPECT_EQ(drawn(*merged[3]), (Indices{0, 1, 2, 2, 3, 0, 10, 11, 13, 13, 12, 10, 12, 13, 15, 15, 14, 12}));
+    EXPECT_EQ(merged[3]->indexKind, Indices16);
+    // The second node's vertices follow the first node's.
+    float x;
+    std::memcpy(&x, linker.mergedNode()->stream->data + 10 * 8, sizeof x);
+    EXPECT_EQ(x, 100.0f);
+    // Moving vertices are copied again.
+    const float moved = 55.0f;
+    std::memcpy(second->data, &moved, sizeof moved);
+    linker.refreshData();
+    std::memcpy(&x, linker.mergedNode()->stream->data + 10 * 8, sizeof x);
+    EXPECT_EQ(x, 55.0f);
+    linker.reset();
+    EXPECT_FALSE(linker.hasContent());
+    EXPECT_EQ(linker.mergedNode(), nullptr);
+}
+
+TEST(MorphingLinkerTest, WideTotalsAndUnknownModes)
+{
+    MorphingLinker linker;
+    Primitives p;
+    const auto a = grid(40000), b = grid(40000);
+    linker.addVertexStream(a.get());
+    linker.addVertexStream(b.get());
+    linker.addPrimitive(p.range(Triangles, 0, 3, 0));
+    Frame f;
+    linker.buildRenderNodes(f.context);
+    ASSERT_EQ(linker.mergedPrimitives().size(), 1u);
+    EXPECT_EQ(linker.mergedPrimitives()[0]->indexKind, Indices32);
+    EXPECT_EQ(drawn(*linker.mergedPrimitives()[0]), (Indices{40000, 40001, 40002}));
+
+    MorphingLinker exact;
+    const auto c = grid(65536);
+    exact.addVertexStream(c.get());
+    exact.addPrimitive(p.range(Triangles, 65533, 3, 0));
+    Frame g;
+    exact.buildRenderNodes(g.context);
+    EXPECT_EQ(exact.mergedPrimitives()[0]->indexKind, Indices16);
+
+    MorphingLinker bad;
+    bad.addVertexStream(c.get());
+    bad.addPrimitive(p.range(9, 0, 3, 0));
+    Frame h;
+    EXPECT_THROW(bad.buildRenderNodes(h.context), std::logic_error);
+    EXPECT_EQ(bad.mergedNode(), nullptr); // nothing replaced
 }

@@ -1,4 +1,5 @@
 #include "engine/animators/HeightTransformAnimator.h"
+#include "engine/animators/MorphingLinker.h"
 #include "engine/animators/ParameterAnimator.h"
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
@@ -208,4 +209,8 @@ TEST(SceneSymbolMakersHooks, EveryAnimatorHookMakesItsClass)
     auto* material = dynamic_cast<CMaterialSceneNode*>(node.get());
     ASSERT_NE(material, nullptr);
     EXPECT_TRUE(makes<tme::TrianglesMergeLinker>(material->linker));
+    tme::MaterialNodeSetup morphing;
+    morphing.morphingLinker = true;
+    const SceneNodePtr bordered = makers.makeMaterialNode(morphing);
+    EXPECT_TRUE(makes<tme::MorphingLinker>(dynamic_cast<CMaterialSceneNode&>(*bordered).linker));
 }
