@@ -6,6 +6,7 @@
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
 #include "engine/animators/PseudoBoldLineAnimator.h"
+#include "engine/animators/QuadRasterSetLinker.h"
 #include "engine/animators/PseudoBoldPointAnimator.h"
 #include "engine/animators/RailroadLineAnimator.h"
 #include "engine/animators/SmoothAppearAnimator.h"
@@ -54,6 +55,8 @@ tmrender::SceneNodePtr SceneSymbolMakers::makeRasterNode(const RasterNodeSetup& 
     for (const boost::shared_ptr<SurfaceProxy>& raster : setup.rasters)
         node->addRaster(raster ? raster->surface().get() : nullptr,
                         raster ? raster->hotspot() : tmmath::vector2r{0.0f, 0.0f});
+    if (setup.quadRasterSetLinker)
+        node->linker = boost::make_shared<QuadRasterSetLinker>();
     return node;
 }
 

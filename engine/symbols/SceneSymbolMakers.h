@@ -7,9 +7,8 @@ namespace tme {
 // The makers of the engine's own scene nodes: plain and tiling-texture material nodes, icon
 // material nodes with their rasters, font material nodes; the primitive-hiding, parameter,
 // POI-height, traffic line, height transform, textured-area, appearance, pseudo-bold point and
-// line and railroad animators; the triangles merge and morphing linkers. Label nodes and the
-// quad raster linker are not made yet (none answered, no linker set). Holds no state: any
-// thread may use it.
+// line and railroad animators; the triangles merge, morphing and quad raster set linkers. Label
+// nodes are not made yet (none answered). Holds no state: any thread may use it.
 class SceneSymbolMakers : public NoSymbolMakers
 {
 public:

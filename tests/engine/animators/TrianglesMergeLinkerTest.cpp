@@ -1,6 +1,7 @@
 #include "engine/animators/TrianglesMergeLinker.h"
 
 #include "engine/animators/MorphingLinker.h"
+#include "engine/animators/QuadRasterSetLinker.h"
 #include "engine/data/SharedStream.h"
 #include "engine/render/CPrimitiveRenderNode.h"
 #include "engine/render/CVertexRenderNode.h"
@@ -230,4 +231,44 @@ TEST(MorphingLinkerTest, WideTotalsAndUnknownModes)
     Frame h;
     EXPECT_THROW(bad.buildRenderNodes(h.context), std::logic_error);
     EXPECT_EQ(bad.mergedNode(), nullptr); // nothing replaced
+}
+
+TEST(QuadRasterSetLinkerTest, EveryPointBecomesAQuadOfOneMergedNode)
+{
+    QuadRasterSetLinker linker;
+    Primitives p;
+    const auto three = grid(3, 10), two = grid(2, 20);
+    linker.addVertexStream(three.get());
+    linker.addPrimitive(p.range(Points, 0, 3, 0));
+    linker.addVertexStream(two.get());
+    linker.addPrimitive(p.range(Points, 0, 1, 0)); // every point of the stream counts
+    EXPECT_THROW(linker.addPrimitive(p.range(Lines, 0, 2, 0)), std::runtime_error);
+    const float touching[4] = {21, 0, 30, 5}; // meets the bounds' right edge only
+    EXPECT_TRUE(linker.isVisible(touching));
+    const float beyond[4] = {21.5f, 0, 30, 5};
+    EXPECT_FALSE(linker.isVisible(beyond));
+    ASSERT_NE(linker.mergedNode(), nullptr);
+    EXPECT_EQ(linker.mergedPrimitive()->count, 30u);
+    EXPECT_EQ(linker.bounds()[0], 10.0f);
+    EXPECT_EQ(linker.bounds()[2], 21.0f);
+    EXPECT_EQ(linker.bounds()[3], 2.0f);
+    EXPECT_TRUE(linker.hasContent());
+
+    SRenderTreeContext context;
+    CVertexRenderNodeList rasters;
+    context.rasterList = &rasters;
+    linker.buildRenderNodes(context);
+    EXPECT_EQ(rasters.head, linker.mergedNode());
+    EXPECT_EQ(linker.mergedNode()->head, linker.mergedPrimitive());
+    rasters.clear();
+
+    linker.reset();
+    EXPECT_FALSE(linker.hasContent());
+    const float all[4] = {-1000, -1000, 1000, 1000};
+    EXPECT_FALSE(linker.isVisible(all)); // nothing linked: empty bounds
+    const auto none = grid(0);
+    linker.addVertexStream(none.get());
+    EXPECT_FALSE(linker.isVisible(all));
+    ASSERT_NE(linker.mergedPrimitive(), nullptr);
+    EXPECT_EQ(linker.mergedPrimitive()->count, 0u);
 }

@@ -4,6 +4,7 @@
 #include "engine/animators/PoiHeightAnimator.h"
 #include "engine/animators/PrimitiveHideAnimator.h"
 #include "engine/animators/PseudoBoldLineAnimator.h"
+#include "engine/animators/QuadRasterSetLinker.h"
 #include "engine/animators/PseudoBoldPointAnimator.h"
 #include "engine/animators/RailroadLineAnimator.h"
 #include "engine/animators/SmoothAppearAnimator.h"
@@ -213,4 +214,8 @@ TEST(SceneSymbolMakersHooks, EveryAnimatorHookMakesItsClass)
     morphing.morphingLinker = true;
     const SceneNodePtr bordered = makers.makeMaterialNode(morphing);
     EXPECT_TRUE(makes<tme::MorphingLinker>(dynamic_cast<CMaterialSceneNode&>(*bordered).linker));
+    tme::RasterNodeSetup points;
+    points.quadRasterSetLinker = true;
+    const SceneNodePtr icons = makers.makeRasterNode(points);
+    EXPECT_TRUE(makes<tme::QuadRasterSetLinker>(dynamic_cast<CRasterMaterialSceneNode&>(*icons).linker));
 }
