@@ -1,7 +1,9 @@
 #include "LabelingTestSupport.h"
 
 #include "engine/data/SharedStream.h"
+#include "engine/labels/CDirectionalObjectSceneNode.h"
 #include "engine/labels/CScreenLabelObject.h"
+#include "engine/scene/CRasterMaterialRenderNode.h"
 #include "engine/scene/CFontRenderNode.h"
 #include "engine/scene/CLabelableRasterSceneNode.h"
 #include "engine/scene/CMaterialSceneNode.h"
@@ -280,4 +282,41 @@ TEST(ScreenLabelObjectTest, TheEngineMakersMakeScreenLabels)
     EXPECT_FALSE(makers.makeScreenLabelObject(SLabelObjectArgs()));
     EXPECT_FALSE(makers.makeMapLabelObject(SLabelObjectArgs(&s.material, L"x", s.anchors.get(), 0, 3, 3, 1)));
     EXPECT_EQ(makers.makeLabelMaterialRenderNode(), nullptr);
+}
+
+TEST(DirectionalObjectSceneNodeTest, ShowsTheTextureOfItsScreenDirection)
+{
+    UnitViewPort view;
+    StreamRef<STextureStream> eight(new STextureStream);
+    eight->assign(nullptr, 8);
+    struct Case
+    {
+        float degrees;
+        std::int32_t index;
+    } cases[] = {{0, 0}, {90, 2}, {180, 4}, {-90, 6}, {22.4f, 0}, {22.6f, 1}};
+    for (const Case& c : cases) {
+        boost::intrusive_ptr<CDirectionalObjectSceneNode> node(new CDirectionalObjectSceneNode(false, false));
+        node->setPosition({50, 50});
+        node->setScale(1000.0f);
+        node->setAngle(c.degrees * 3.14159265f / 180.0f);
+        node->updateTransform();
+        CSpecialRenderNodeList list;
+        SRenderTreeContext context;
+        context.sceneContext = &view;
+        context.renderList = &list;
+        context.directionalTextures = eight.get();
+        node->constructRenderTree(context);
+        ASSERT_NE(node->rasterNode(), nullptr);
+        EXPECT_EQ(node->rasterNode()->textureIndexBase, c.index) << c.degrees;
+        EXPECT_EQ(list.head, node->rasterNode());
+        EXPECT_EQ(context.currentMaterial, nullptr); // put back
+        list.clear();
+        // A build without direction textures lets the icon material go.
+        context.directionalTextures = nullptr;
+        node->constructRenderTree(context);
+        EXPECT_EQ(node->rasterNode(), nullptr);
+    }
+    EXPECT_EQ(directionTextureIndex(1.0f, 1), 0);
+    EXPECT_EQ(directionTextureIndex(1.0f, 0), 0);
+    EXPECT_EQ(directionTextureIndex(NAN, 8), 0);
 }
