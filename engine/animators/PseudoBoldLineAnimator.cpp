@@ -93,15 +93,8 @@ private:
 
 PseudoBoldLineAnimator::PseudoBoldLineAnimator(const float& width, const float& borderWidth, const float& scaleStep,
                                                const float& minimumScale, const float& maximumScale, int endingType)
-    : width_(width), hasBorder_(borderWidth != 0.0f), borderWidth_(borderWidth), endingType_(endingType),
-      quantiser_(scaleStep, minimumScale, maximumScale)
+    : SteppedScaleMorphAnimator(width, borderWidth, scaleStep, minimumScale, maximumScale), endingType_(endingType)
 {
-}
-
-const PseudoBoldLineAnimator::AnimationInfo* PseudoBoldLineAnimator::infoOf(IAnimatedSceneNode* node) const
-{
-    const auto found = nodes_.find(node);
-    return found == nodes_.end() ? nullptr : found->second.info.get();
 }
 
 void PseudoBoldLineAnimator::attach(IAnimatedSceneNode* node)
@@ -130,25 +123,15 @@ void PseudoBoldLineAnimator::attach(IAnimatedSceneNode* node)
         morph->visitPrimitives(&bands);
     }
     morph->setMorphPrimitives(&bands);
-    Entry entry;
-    entry.node = morph;
-    entry.info = boost::make_shared<AnimationInfo>();
-    entry.info->offsets = bands.offsets;
-    entry.info->sourceIndex = bands.sources;
-    entry.info->fillVertexCount = fillCount;
-    nodes_[node] = entry;
+    const auto info = boost::make_shared<AnimationInfo>();
+    info->offsets = bands.offsets;
+    info->sourceIndex = bands.sources;
+    info->fillVertexCount = fillCount;
     StreamRef<SVertexStream> stream(new SVertexStream);
     stream->allocate(std::uint32_t(bands.offsets.size()), 0);
     morph->setMorphVertexStream(stream.get());
     morph->restoreAnimationState(0);
-    applyScale(entry);
-}
-
-void PseudoBoldLineAnimator::detach(IAnimatedSceneNode* node)
-{
-    if (!nodes_.erase(node))
-        return;
-    node->endAnimation();
+    store(node, morph, info);
 }
 
 void PseudoBoldLineAnimator::applyScale(const Entry& entry) const
@@ -175,16 +158,6 @@ void PseudoBoldLineAnimator::applyScale(const Entry& entry) const
     node.morphDataChanged(target->data);
     node.invalidateMorphBounds();
     node.restoreAnimationState(0);
-}
-
-void PseudoBoldLineAnimator::setScale(const tmmath::vector3r&, float scale)
-{
-    const float q = quantiser_.value(scale);
-    if (q == currentScale_)
-        return;
-    currentScale_ = q;
-    for (const auto& entry : nodes_)
-        applyScale(entry.second);
 }
 
 } // namespace tme

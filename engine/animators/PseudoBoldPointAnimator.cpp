@@ -51,19 +51,6 @@ private:
 
 } // namespace
 
-PseudoBoldPointAnimator::PseudoBoldPointAnimator(const float& width, const float& borderWidth, const float& scaleStep,
-                                                 const float& minimumScale, const float& maximumScale)
-    : width_(width), hasBorder_(borderWidth != 0.0f), borderWidth_(borderWidth),
-      quantiser_(scaleStep, minimumScale, maximumScale)
-{
-}
-
-const PseudoBoldPointAnimator::AnimationInfo* PseudoBoldPointAnimator::infoOf(IAnimatedSceneNode* node) const
-{
-    const auto found = nodes_.find(node);
-    return found == nodes_.end() ? nullptr : found->second.info.get();
-}
-
 void PseudoBoldPointAnimator::attach(IAnimatedSceneNode* node)
 {
     IMorphAnimatedSceneNode* morph = morphNodeOf(node);
@@ -80,24 +67,14 @@ void PseudoBoldPointAnimator::attach(IAnimatedSceneNode* node)
         morph->visitPrimitives(&discs);
     }
     morph->setMorphPrimitives(&discs);
-    Entry entry;
-    entry.node = morph;
-    entry.info = boost::make_shared<AnimationInfo>();
-    entry.info->sourceIndex = discs.points;
-    entry.info->fillPointCount = fillCount;
-    nodes_[node] = entry;
+    const auto info = boost::make_shared<AnimationInfo>();
+    info->sourceIndex = discs.points;
+    info->fillPointCount = fillCount;
     StreamRef<SVertexStream> stream(new SVertexStream);
     stream->allocate(disc_corners * std::uint32_t(discs.points.size()), 0);
     morph->setMorphVertexStream(stream.get());
     morph->restoreAnimationState(0);
-    applyScale(entry);
-}
-
-void PseudoBoldPointAnimator::detach(IAnimatedSceneNode* node)
-{
-    if (!nodes_.erase(node))
-        return;
-    node->endAnimation();
+    store(node, morph, info);
 }
 
 void PseudoBoldPointAnimator::applyScale(const Entry& entry) const
@@ -126,16 +103,6 @@ void PseudoBoldPointAnimator::applyScale(const Entry& entry) const
     node.morphDataChanged(target->data);
     node.restoreAnimationState(0);
     node.invalidateMorphBounds();
-}
-
-void PseudoBoldPointAnimator::setScale(const tmmath::vector3r&, float scale)
-{
-    const float q = quantiser_.value(scale);
-    if (q == currentScale_)
-        return;
-    currentScale_ = q;
-    for (const auto& entry : nodes_)
-        applyScale(entry.second);
 }
 
 } // namespace tme
