@@ -5,6 +5,8 @@
 #include "engine/scene/ITextRenderNodeProvider.h"
 #include "engine/scene/SColorStream.h"
 
+#include <cstdint>
+
 namespace tme {
 namespace tmrender {
 
@@ -37,6 +39,12 @@ public:
 
     CRenderNodeList<CRenderNode> labels;
     StreamRef<SColorStream> colors;
+    // The text layout the symbol hands over: alignments (3 unset), a block of four values and a
+    // limit, copied as they are.
+    std::int32_t verticalAlignment = 3;
+    std::int32_t horizontalAlignment = 3;
+    std::int32_t textBlock[4] = {0, 0, 0, 0};
+    std::int32_t textLimit = 0;
 };
 
 } // namespace tmrender

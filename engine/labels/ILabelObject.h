@@ -16,18 +16,19 @@ class ILabelObject
 public:
     virtual ~ILabelObject() = default;
 
-    // The placement interface when the label lies in view, else null; remembers `id` for
-    // placement.
-    virtual labeling::IObject* getPlacementObject(SRenderTreeContext& context, const labeling::LabelingId& id) = 0;
-    // Keeps the text render node in step with the material's provider.
-    virtual void updateRenderData(SRenderTreeContext& context) = 0;
-    // Lists the label's text render node with its provider when the label is shown.
-    virtual void collectRenderNodes(SRenderTreeContext& context) = 0;
-    // Drops the placement object and the render nodes.
-    virtual void releaseRenderData() = 0;
-    virtual void acceptPlacement(std::int32_t position, float offset) = 0;
-    virtual void rejectPlacement() = 0;
-    virtual void onPlacementAccepted() = 0;
+    // The placement face when the label is to be drawn this frame, else null; remembers `id`
+    // for placement.
+    virtual labeling::IObject* prepareLabel(SRenderTreeContext& context, const labeling::LabelingID& id) = 0;
+    // Makes sure the text render node exists and is current.
+    virtual void prepareRenderNode(SRenderTreeContext& context) = 0;
+    // Queues the text render node for drawing when the label is drawable.
+    virtual void submitRenderNode(SRenderTreeContext& context) = 0;
+    // Detaches the placement object and releases the text's texture.
+    virtual void releaseLabel() = 0;
+    // Placement's verdicts, forwarded to the placement face.
+    virtual bool tryShow(std::int32_t index, const float& offset) = 0;
+    virtual void hideLabel() = 0;
+    virtual void confirmLabelShown() = 0;
 };
 
 } // namespace tmrender

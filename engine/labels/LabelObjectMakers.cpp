@@ -1,5 +1,6 @@
 #include "engine/labels/LabelObjectMakers.h"
 
+#include "engine/labels/CScreenLabelObject.h"
 #include "engine/labels/ILabelObject.h"
 
 #include <boost/make_shared.hpp>
@@ -10,14 +11,6 @@ namespace tme {
 namespace tmrender {
 
 namespace {
-
-class NoLabelObjectMakers : public ILabelObjectMakers
-{
-public:
-    boost::shared_ptr<ILabelObject> makeScreenLabelObject(const SLabelObjectArgs&) override { return {}; }
-    boost::shared_ptr<ILabelObject> makeMapLabelObject(const SLabelObjectArgs&) override { return {}; }
-    CLabelMaterialRenderNode* makeLabelMaterialRenderNode() override { return nullptr; }
-};
 
 std::mutex g_label_makers_mutex;                     // guards g_label_makers
 boost::shared_ptr<ILabelObjectMakers> g_label_makers; // guarded by g_label_makers_mutex
@@ -34,7 +27,7 @@ boost::shared_ptr<ILabelObjectMakers> labelObjectMakers()
 {
     std::lock_guard<std::mutex> lock(g_label_makers_mutex);
     if (!g_label_makers)
-        g_label_makers = boost::make_shared<NoLabelObjectMakers>();
+        g_label_makers = boost::make_shared<EngineLabelObjectMakers>();
     return g_label_makers;
 }
 

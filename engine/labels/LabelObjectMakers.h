@@ -37,8 +37,8 @@ struct SLabelObjectArgs
 };
 
 // The label objects and label render nodes that label materials make but that the labels layer
-// provides. Until the labels layer installs its makers nothing is made: labels get no label
-// object and map-plane label materials no render node, so no text is drawn.
+// provides. Unless other makers are installed, the engine's own make screen labels; map-plane
+// labels and their render node are not made yet, so map-plane text is not drawn.
 class ILabelObjectMakers
 {
 public:
@@ -51,7 +51,7 @@ public:
     virtual CLabelMaterialRenderNode* makeLabelMaterialRenderNode() = 0;
 };
 
-// Installs the makers; none restores the makers that make nothing. Guarded by a lock.
+// Installs the makers; none restores the engine's own. Guarded by a lock.
 void installLabelObjectMakers(const boost::shared_ptr<ILabelObjectMakers>& makers);
 // The installed makers; never empty.
 boost::shared_ptr<ILabelObjectMakers> labelObjectMakers();

@@ -14,8 +14,8 @@ CAlphaColorRenderNode* CAlphaColorRenderNode::cloneForCustomOrder() const
         copy->setColorStream(colors);
     copy->lineWidth = lineWidth;
     copy->needsBlending = needsBlending;
-    copy->depthTest = depthTest;
-    copy->depthWriting = depthWriting;
+    copy->depthTested = depthTested;
+    copy->opaqueDepthWrite = opaqueDepthWrite;
     copy->stateKey = stateKey;
     return copy;
 }
@@ -30,22 +30,26 @@ CAlphaColorRenderNode* CAlphaColorRenderNode::clone() const
 
 void CAlphaColorRenderNode::setLineWidth(std::int32_t width)
 {
-    lineWidth = width;
-    stateKey = 0;
-}
-
-void CAlphaColorRenderNode::setDepthTest(std::uint8_t request)
-{
-    if (request != depthTest) {
-        depthTest = request;
+    // The renderer takes the width unsigned: a width below one pixel draws one pixel wide.
+    width = width < 1 ? 1 : width;
+    if (width != lineWidth) {
+        lineWidth = width;
         stateKey = 0;
     }
 }
 
-void CAlphaColorRenderNode::setDepthWriting(std::uint8_t writing)
+void CAlphaColorRenderNode::setDepthTested(std::uint8_t request)
 {
-    if (writing != depthWriting) {
-        depthWriting = writing;
+    if (request != depthTested) {
+        depthTested = request;
+        stateKey = 0;
+    }
+}
+
+void CAlphaColorRenderNode::setOpaqueDepthWrite(std::uint8_t writing)
+{
+    if (writing != opaqueDepthWrite) {
+        opaqueDepthWrite = writing;
         stateKey = 0;
     }
 }
@@ -56,14 +60,14 @@ void CAlphaColorRenderNode::draw(IRender* r)
     setUpState(r, [&] {
         r->setLineWidth(unsigned(lineWidth));
         r->setBlendFunc(8, 3);
-        if (depthWriting) {
+        if (opaqueDepthWrite) {
             r->setBlendEnabled(false);
             r->setDepthMode(2);
             r->setPolygonOffsetEnabled(true);
         } else {
             r->setBlendEnabled(needsBlending);
-            r->setDepthMode(depthTest ? 1 : 0);
-            r->setPolygonOffsetEnabled(depthTest != 0);
+            r->setDepthMode(depthTested ? 1 : 0);
+            r->setPolygonOffsetEnabled(depthTested != 0);
         }
     });
     bindProgram(r, nullptr, colors, 0);
@@ -76,7 +80,7 @@ void CAlphaColorRenderNode::setUpSoftware(CBRRenderContext& context)
     updateBlendingNeed(needsBlending);
     context.lineWidth = lineWidth;
     context.blend = needsBlending ? 1 : 0;
-    context.depthTest = depthTest;
+    context.depthTest = depthTested;
     context.pixelShader->setColorStream(colors);
 }
 

@@ -21,16 +21,17 @@ public:
     CAlphaColorRenderNode* cloneForCustomOrder() const override;
     void draw(IRender* renderer) override;
     std::int32_t getLineWidth() const override { return lineWidth; }
+    // At least 1; a change clears the state key.
     void setLineWidth(std::int32_t width) override;
 
-    // Store the request; a change clears the state key.
-    void setDepthTest(std::uint8_t request);
-    void setDepthWriting(std::uint8_t writing);
+    // Store the setting; a change clears the state key.
+    void setDepthTested(std::uint8_t request);
+    void setOpaqueDepthWrite(std::uint8_t writing);
 
     std::int32_t lineWidth = 1;
     bool needsBlending = true;
-    std::uint8_t depthTest = 0;
-    std::uint8_t depthWriting = 0;
+    std::uint8_t depthTested = 0;
+    std::uint8_t opaqueDepthWrite = 0;
 
 protected:
     void setUpSoftware(CBRRenderContext& context) override;

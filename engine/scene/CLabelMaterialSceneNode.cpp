@@ -4,6 +4,8 @@
 #include "engine/labels/LabelObjectMakers.h"
 #include "engine/scene/SRenderTreeContext.h"
 
+#include <algorithm>
+
 namespace tme {
 namespace tmrender {
 
@@ -89,6 +91,26 @@ void CLabelMaterialSceneNode::setSavedColorStream(SColorStream* stream)
 {
     if (activeAnimation && activeAnimation->animatedNode)
         activeAnimation->animatedNode->setColorStream(stream);
+}
+
+void CLabelMaterialSceneNode::setTextAlignment(std::int32_t vertical, std::int32_t horizontal)
+{
+    if (!renderNode)
+        return;
+    renderNode->verticalAlignment = vertical;
+    renderNode->horizontalAlignment = horizontal;
+}
+
+void CLabelMaterialSceneNode::setTextBlock(const std::int32_t* values)
+{
+    if (renderNode && values)
+        std::copy(values, values + 4, renderNode->textBlock);
+}
+
+void CLabelMaterialSceneNode::setTextLimit(const std::int32_t* value)
+{
+    if (renderNode && value)
+        renderNode->textLimit = *value;
 }
 
 } // namespace tmrender

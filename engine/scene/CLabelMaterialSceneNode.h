@@ -35,6 +35,12 @@ public:
     void createRenderNode(const SLabelMaterialStyle& style);
     // Nothing without a render node.
     void setColorStream(SColorStream* stream);
+    // The text layout, copied into the current render node; nothing without one (or, for the
+    // pointer forms, without values).
+    void setTextAlignment(std::int32_t vertical, std::int32_t horizontal);
+    void setTextBlock(const std::int32_t* values);
+    void setTextLimit(const std::int32_t* value);
+    void finishTextSetup() {}
 
     ITextRenderNodeProvider* getTextRenderNodeProvider() override { return nullptr; }
     CLabelMaterialRenderNode* getLabelMaterialRenderNode() override { return renderNode; }

@@ -73,7 +73,7 @@ void CLabelSceneNode::ensureLabelObject()
     if (labelObject && data->labelMaterial == material)
         return;
     if (labelObject)
-        labelObject->releaseRenderData();
+        labelObject->releaseLabel();
     labelObject.reset();
     data->labelMaterial = material;
     if (!material)
@@ -85,7 +85,7 @@ void CLabelSceneNode::ensureLabelObject()
 void CLabelSceneNode::releaseRenderResources()
 {
     if (labelObject)
-        labelObject->releaseRenderData();
+        labelObject->releaseLabel();
     LocalBoundRectSceneNode::releaseRenderResources();
 }
 
@@ -95,9 +95,9 @@ void CLabelSceneNode::collectLabels(SRenderTreeContext& context)
         return;
     ensureLabelObject();
     if (labelObject) {
-        labeling::IObject* placement = labelObject->getPlacementObject(context, getLabelingId());
+        labeling::IObject* placement = labelObject->prepareLabel(context, getLabelingId());
         if (placement && context.labelTree)
-            context.labelTree->makePlacementObject(placement);
+            context.labelTree->addSource(placement);
     }
     LocalBoundRectSceneNode::collectLabels(context);
 }
@@ -106,34 +106,32 @@ void CLabelSceneNode::constructRenderTree(SRenderTreeContext& context)
 {
     ensureLabelObject();
     if (labelObject)
-        labelObject->updateRenderData(context);
+        labelObject->prepareRenderNode(context);
     if (flags & hidden_mask)
         return;
     if (labelObject)
-        labelObject->collectRenderNodes(context);
+        labelObject->submitRenderNode(context);
     LocalBoundRectSceneNode::constructRenderTree(context);
 }
 
 bool CLabelSceneNode::acceptPlacement(std::int32_t position, float offset)
 {
     ensureLabelObject();
-    if (labelObject)
-        labelObject->acceptPlacement(position, offset);
-    return true;
+    return !labelObject || labelObject->tryShow(position, offset);
 }
 
 void CLabelSceneNode::onPlacementAccepted()
 {
     ensureLabelObject();
     if (labelObject)
-        labelObject->onPlacementAccepted();
+        labelObject->confirmLabelShown();
 }
 
 void CLabelSceneNode::rejectPlacement()
 {
     ensureLabelObject();
     if (labelObject)
-        labelObject->rejectPlacement();
+        labelObject->hideLabel();
 }
 
 } // namespace tmrender

@@ -72,7 +72,7 @@ public:
     SVectorStream* getAnchorPoints() const override { return data->anchorPoints.get(); }
 
     // (objectSubId, objectId); (0, 0) for a node never given an identity.
-    labeling::LabelingId getLabelingId() const override { return {objectSubId, objectId}; }
+    labeling::LabelingID getLabelingId() const override { return {objectSubId, objectId}; }
     // The three forward to the label object; nothing without one (accepting answers true).
     bool acceptPlacement(std::int32_t position, float offset) override;
     void onPlacementAccepted() override;

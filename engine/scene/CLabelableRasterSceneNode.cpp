@@ -61,9 +61,9 @@ void CLabelableRasterSceneNode::releaseRenderNodes()
         pointPrimitive = nullptr;
         vertexStream = nullptr;
     }
-    if (labeling::CObject* link = placementLink) {
+    if (labeling::IInternalData* link = placementLink) {
         placementLink = nullptr;
-        delete link;
+        link->release();
     }
 }
 
@@ -99,6 +99,15 @@ tmmath::vector3r CLabelableRasterSceneNode::position() const
     if (const CVertexRenderNode* current = currentVertexRenderNode())
         PrimitiveVertices::read(current->stream, 0, at);
     return at;
+}
+
+SRasterParams CLabelableRasterSceneNode::rasterDescription(const ISceneViewPort* viewport)
+{
+    SRasterParams params;
+    params.scaleFactor = 0.0f;
+    if (IRasterMaterial* material = rasterMaterial())
+        material->getRasterParams(params, const_cast<ISceneViewPort*>(viewport), rasterIndex);
+    return params;
 }
 
 IRasterMaterial* CLabelableRasterSceneNode::rasterMaterial()
@@ -155,7 +164,7 @@ void CLabelableRasterSceneNode::collectLabels(SRenderTreeContext& context)
     if (context.labelTree) {
         if (labelingState == 1)
             hideCurrent(); // stays hidden until placement accepts it again
-        context.labelTree->makePlacementObject(this);
+        context.labelTree->addSource(this);
     }
 }
 
@@ -188,7 +197,7 @@ bool CLabelableRasterSceneNode::enumeratePrimitives(IScenePrimitiveEnumerator* e
 {
     if (vertexRenderNode && enumerator) {
         enumerator->setVertexStream(vertexRenderNode->stream);
-        if (!enumerator->processPrimitive(pointPrimitive))
+        if (!enumerator->addPrimitive(pointPrimitive))
             return false;
     }
     return ISceneNode::enumeratePrimitives(enumerator);
@@ -196,7 +205,7 @@ bool CLabelableRasterSceneNode::enumeratePrimitives(IScenePrimitiveEnumerator* e
 
 bool CLabelableRasterSceneNode::enumerateOwnPrimitives(IScenePrimitiveEnumerator* enumerator)
 {
-    return !currentVertexRenderNode() || !enumerator || enumerator->processPrimitive(pointPrimitive);
+    return !currentVertexRenderNode() || !enumerator || enumerator->addPrimitive(pointPrimitive);
 }
 
 SVertexStream* CLabelableRasterSceneNode::getVertexStream()
@@ -305,7 +314,7 @@ void CLabelableRasterSceneNode::setMorphPrimitives(IMorphPrimitiveProvider*)
     labelable_not_implemented();
 }
 
-bool CLabelableRasterSceneNode::acceptPlacement(std::int32_t, float)
+bool CLabelableRasterSceneNode::showAt(std::int32_t, float)
 {
     if (labelingState == 1) {
         if (CVertexRenderNode* current = currentVertexRenderNode())
@@ -315,7 +324,7 @@ bool CLabelableRasterSceneNode::acceptPlacement(std::int32_t, float)
     return true;
 }
 
-void CLabelableRasterSceneNode::rejectPlacement()
+void CLabelableRasterSceneNode::hide()
 {
     if (labelingState != 1)
         hideCurrent();
@@ -327,7 +336,7 @@ void CLabelableRasterSceneNode::getMargins(float margins[4]) const
     std::copy(labelMargins, labelMargins + 4, margins);
 }
 
-const float* CLabelableRasterSceneNode::getAnchorPoints(int* components, int* stride, int* count)
+const float* CLabelableRasterSceneNode::getAnchorVertices(int* components, int* stride, int* count)
 {
     const CVertexRenderNode* current = currentVertexRenderNode();
     const SVertexStream* stream = current ? current->stream : nullptr;

@@ -5,6 +5,7 @@
 #include "engine/scene/IAnimatedSceneNode.h"
 #include "engine/scene/IGraphicsSceneNode.h"
 #include "engine/scene/ILabelableSceneNode.h"
+#include "engine/scene/IRasterMaterial.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -16,7 +17,6 @@ namespace tmrender {
 
 class CPrimitiveRenderNode;
 class CVertexRenderNode;
-class IRasterMaterial;
 
 // A point icon that competes for screen space like a label: it is its own placement source, is
 // drawn only once placement accepted it and hidden again when placement rejects it. Its image,
@@ -57,6 +57,9 @@ public:
     CVertexRenderNode* currentVertexRenderNode() const;
     CVertexRenderNode* getVertexRenderNode() const { return vertexRenderNode; }
     const SDataCopy* getMorphCopy() const { return morphCopy.get(); }
+    // The icon as a caption beside it sees it for `viewport`: pixel size, display scale and
+    // hotspot fractions; zeros without an icon material.
+    SRasterParams rasterDescription(const ISceneViewPort* viewport);
 
     // Scene node.
     std::uint32_t typeCode() const override { return type_code; }
@@ -96,13 +99,11 @@ public:
     void setMorphOptionB(int option) override;
     void setMorphPrimitives(IMorphPrimitiveProvider* provider) override;
 
-    // Placement (shared by the restore interface and the placement tree's).
-    labeling::LabelingId getLabelingId() const override { return labelingId; }
-    // Shows the icon; the values are ignored. Always true.
-    bool acceptPlacement(std::int32_t position, float offset) override;
-    void onPlacementAccepted() override {}
-    // Hides the icon.
-    void rejectPlacement() override;
+    // Placement (the restore interface forwards to the placement tree's face).
+    labeling::LabelingID getLabelingId() const override { return labelingId; }
+    bool acceptPlacement(std::int32_t position, float offset) override { return showAt(position, offset); }
+    void onPlacementAccepted() override { confirmShown(); }
+    void rejectPlacement() override { hide(); }
     std::uint32_t getPriority() const override { return priority; }
     tmmath::vector2r getSize() const override { return labelSize; }
     std::int32_t getHorizontalAlignment() const override { return 1; }
@@ -110,20 +111,25 @@ public:
     tmmath::vector2r getOffset() const override { return {0.0f, 0.0f}; }
     void getMargins(float margins[4]) const override;
     float getHeightScale() const override { return 1.0f; }
-    labeling::IObject* getAnchorObject() override { return nullptr; }
-    const float* getPathPoints() const override { return nullptr; }
-    std::int32_t getPathPointCount() const override { return 0; }
-    std::int32_t getPathStride() const override { return 0; }
-    float getPathStartOffset() const override { return 0.0f; }
-    float getPathEndOffset() const override { return 0.0f; }
-    float getPathLength() const override { return 0.0f; }
+    labeling::IObject* getPartner() override { return nullptr; }
+    float getPathParameter() const override { return 0.0f; }
+    std::int32_t getTopInset() const override { return 0; }
+    std::int32_t getBottomInset() const override { return 0; }
+    std::int32_t getSideInset() const override { return 0; }
+    float getPathTrimLength() const override { return 0.0f; }
+    float getBandExtension() const override { return 0.0f; }
     std::int32_t getPlacementKind() const override { return 0; }
     // The position of the vertex in force: 3 components for a 3-D stream, 2 for a 2-D one.
-    const float* getAnchorPoints(int* components, int* stride, int* count) override;
-    void resetPlacement() override {}
-    bool isAccepted() const override { return labelingState == 2; }
-    labeling::CObject* getPlacementLink() const override { return placementLink; }
-    void setPlacementLink(labeling::CObject* link) override { placementLink = link; }
+    const float* getAnchorVertices(int* components, int* stride, int* count) override;
+    // Shows the icon; the values are ignored. Always true.
+    bool showAt(std::int32_t index, float offset) override;
+    void confirmShown() override {}
+    // Hides the icon.
+    void hide() override;
+    void resetVisibility() override {}
+    bool isShown() const override { return labelingState == 2; }
+    labeling::IInternalData* getPlacementObject() const override { return placementLink; }
+    void setPlacementObject(labeling::IInternalData* link) override { placementLink = link; }
 
 private:
     void releaseRenderNodes();
@@ -139,8 +145,8 @@ private:
     std::int32_t morphMode = 0;
     SVertexStream* vertexStream = nullptr; // held by the vertex render node
     std::int32_t labelingState = 0;        // 0 undecided, 1 rejected, 2 accepted
-    labeling::CObject* placementLink = nullptr; // owned
-    labeling::LabelingId labelingId;
+    labeling::IInternalData* placementLink = nullptr; // released with the render nodes
+    labeling::LabelingID labelingId;
     tmmath::vector2r labelSize{0.0f, 0.0f};
     std::uint16_t priority;
     std::uint16_t rasterIndex;

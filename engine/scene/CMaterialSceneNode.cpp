@@ -99,7 +99,7 @@ void CMaterialSceneNode::setDepthWriting(bool writing)
         return;
     depthWriting = writing;
     if (auto* alpha = dynamic_cast<CAlphaColorRenderNode*>(renderNode))
-        alpha->setDepthWriting(writing ? 1 : 0);
+        alpha->setOpaqueDepthWrite(writing ? 1 : 0);
 }
 
 RenderObjectArena* CMaterialSceneNode::ensureRenderNodeArena()
@@ -189,7 +189,7 @@ void CMaterialSceneNode::beginCustomOrder(SRenderTreeContext& context, bool reen
     context.vertexList = used->getVertexList();
     context.primitiveList = nullptr;
     if (auto* alpha = dynamic_cast<CAlphaColorRenderNode*>(used))
-        alpha->setDepthTest(context.depthTest);
+        alpha->setDepthTested(context.depthTest);
 }
 
 void CMaterialSceneNode::endCustomOrder(SRenderTreeContext& context)

@@ -48,7 +48,7 @@ class PointsEnumerator : public IGraphicsPrimitiveEnumerator
 public:
     PointsEnumerator(std::vector<tmmath::vector2r>& into, const SVertexStream* s) : points(into), vertexStream(s) {}
 
-    bool processPrimitive(const CGraphicsPrimitive* primitive) override
+    bool addPrimitive(const CGraphicsPrimitive* primitive) override
     {
         if (is_line_mode(primitive->mode))
             return true;
@@ -68,19 +68,19 @@ public:
 class PointRetriever : public IScenePrimitiveEnumerator
 {
 public:
-    explicit PointRetriever(SVertexStream* s) : vertexStream(s) {}
+    explicit PointRetriever(SVertexStream* s) : stream(s) {}
 
-    bool processPrimitive(const CGraphicsPrimitive* primitive) override
+    bool addPrimitive(const CGraphicsPrimitive* primitive) override
     {
-        const PrimitiveVertices vertices(vertexStream, *primitive);
+        const PrimitiveVertices vertices(stream, *primitive);
         for (std::uint32_t i = 0; i < vertices.size(); ++i)
             indices.push_back(vertices.indexAt(i));
         return true;
     }
-    SVertexStream* getVertexStream() override { return vertexStream; }
+    SVertexStream* vertexStream() override { return stream; }
     void setVertexStream(SVertexStream*) override {}
 
-    SVertexStream* vertexStream;
+    SVertexStream* stream;
     std::vector<std::uint32_t> indices;
 };
 
@@ -277,7 +277,7 @@ bool CPrimitiveSetSceneNode::enumerateOwnPrimitives(IScenePrimitiveEnumerator* e
     if (!enumerator)
         return true;
     for (const CPrimitiveRenderNode* node : effectivePrimitives())
-        if (!enumerator->processPrimitive(node))
+        if (!enumerator->addPrimitive(node))
             return false;
     return true;
 }
@@ -447,7 +447,7 @@ bool CPrimitiveSetWithHeightSceneNode::computeFootprint()
         return true;
     PointsEnumerator points(footprint, vertexStream.get());
     for (const CPrimitiveRenderNode* node : primitives)
-        if (!points.processPrimitive(node))
+        if (!points.addPrimitive(node))
             return false;
     return true;
 }
@@ -467,7 +467,7 @@ bool CDirectionalPrimitiveSetSceneNode::identifySelf(IIdentifyProcessor& process
     enumerateOwnPrimitives(&retriever);
     tmmath::vector3r v;
     for (std::uint32_t index : retriever.indices)
-        if (PrimitiveVertices::read(retriever.vertexStream, index, v) &&
+        if (PrimitiveVertices::read(retriever.stream, index, v) &&
             identifyPoint(processor, getObjectId(), getObjectSubId(), getObjectType(), {v.x, v.y, 1.0f}))
             return true;
     return false;

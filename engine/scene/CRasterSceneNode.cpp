@@ -94,7 +94,7 @@ bool CRasterSceneNode::enumeratePrimitives(IScenePrimitiveEnumerator* enumerator
 {
     if (renderNode && enumerator) {
         enumerator->setVertexStream(renderNode->stream);
-        if (!enumerator->processPrimitive(pointPrimitive))
+        if (!enumerator->addPrimitive(pointPrimitive))
             return false;
     }
     return ISceneNode::enumeratePrimitives(enumerator);
@@ -111,7 +111,7 @@ void CRasterSceneNode::releaseRenderResources()
 
 bool CRasterSceneNode::enumerateOwnPrimitives(IScenePrimitiveEnumerator* enumerator)
 {
-    return !renderNode || !enumerator || enumerator->processPrimitive(pointPrimitive);
+    return !renderNode || !enumerator || enumerator->addPrimitive(pointPrimitive);
 }
 
 SVertexStream* CRasterSceneNode::getVertexStream()

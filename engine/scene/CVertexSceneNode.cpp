@@ -63,7 +63,7 @@ bool CVertexSceneNode::enumerateOwnPrimitives(IScenePrimitiveEnumerator* enumera
         return true;
     for (CPrimitiveRenderNode* primitive = renderNode->head; primitive;
          primitive = static_cast<CPrimitiveRenderNode*>(primitive->next))
-        if (!enumerator->processPrimitive(primitive))
+        if (!enumerator->addPrimitive(primitive))
             return false;
     return true;
 }

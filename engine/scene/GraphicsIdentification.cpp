@@ -57,7 +57,7 @@ class CB2DCalculator : public IScenePrimitiveEnumerator
 public:
     explicit CB2DCalculator(SVertexStream* s) : stream(s) {}
 
-    bool processPrimitive(const CGraphicsPrimitive* primitive) override
+    bool addPrimitive(const CGraphicsPrimitive* primitive) override
     {
         const PrimitiveVertices vertices(stream, *primitive);
         tmmath::vector3r v;
@@ -70,7 +70,7 @@ public:
             }
         return true;
     }
-    SVertexStream* getVertexStream() override { return stream; }
+    SVertexStream* vertexStream() override { return stream; }
     void setVertexStream(SVertexStream* s) override { stream = s; }
 
     SVertexStream* stream;
@@ -90,7 +90,7 @@ class IdentifyShapeIntersection : public IScenePrimitiveEnumerator
 {
 public:
     explicit IdentifyShapeIntersection(SVertexStream* s) : stream(s) {}
-    SVertexStream* getVertexStream() override { return stream; }
+    SVertexStream* vertexStream() override { return stream; }
     void setVertexStream(SVertexStream* s) override { stream = s; }
 
     SVertexStream* stream;
@@ -109,7 +109,7 @@ public:
     {
     }
 
-    bool processPrimitive(const CGraphicsPrimitive* primitive) override
+    bool addPrimitive(const CGraphicsPrimitive* primitive) override
     {
         return forEachPrimitivePart(PrimitiveVertices(stream, *primitive), *this);
     }
@@ -176,7 +176,7 @@ public:
     {
     }
 
-    bool processPrimitive(const CGraphicsPrimitive* primitive) override
+    bool addPrimitive(const CGraphicsPrimitive* primitive) override
     {
         forEachPrimitivePart(PrimitiveVertices(stream, *primitive), *this);
         return true;

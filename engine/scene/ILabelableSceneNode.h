@@ -14,7 +14,7 @@ class ILabelableSceneNode
 public:
     virtual ~ILabelableSceneNode() = default;
     // (0, 0): the label has no identity and is not restored.
-    virtual labeling::LabelingId getLabelingId() const = 0;
+    virtual labeling::LabelingID getLabelingId() const = 0;
     // Placed at (position, offset) along its path; point labels ignore both. False when the
     // label refused.
     virtual bool acceptPlacement(std::int32_t position, float offset) = 0;

@@ -14,7 +14,7 @@ class IGraphicsPrimitiveEnumerator
 public:
     virtual ~IGraphicsPrimitiveEnumerator() = default;
     // Handles one primitive; false asks the walk to stop. The base handles nothing and stops.
-    virtual bool processPrimitive(const CGraphicsPrimitive*) { return false; }
+    virtual bool addPrimitive(const CGraphicsPrimitive*) { return false; }
 };
 
 // A primitive enumerator that reads vertices: whoever walks a node's primitives first sets the
@@ -23,7 +23,7 @@ public:
 class IScenePrimitiveEnumerator : public IGraphicsPrimitiveEnumerator
 {
 public:
-    virtual SVertexStream* getVertexStream() = 0;
+    virtual SVertexStream* vertexStream() = 0;
     virtual void setVertexStream(SVertexStream* stream) = 0;
 };
 

@@ -5,9 +5,10 @@
 namespace tme {
 
 // The makers of the engine's own scene nodes: plain and tiling-texture material nodes, icon
-// material nodes with their rasters, font material nodes. Label nodes, the appearance, textured-area, hiding
-// and parameter animators and the linkers that symbols ask for are not made (none answered, no
-// linker set). Holds no state: any thread may use it.
+// material nodes with their rasters, font material nodes; the primitive-hiding, parameter,
+// POI-height, traffic line, height transform, textured-area, appearance, pseudo-bold point and
+// line and railroad animators; the triangles merge, morphing and quad raster set linkers. Label
+// nodes are not made yet (none answered). Holds no state: any thread may use it.
 class SceneSymbolMakers : public NoSymbolMakers
 {
 public:
@@ -20,6 +21,27 @@ public:
     tmrender::SceneNodePtr makeFontNode(const FontRenderNodeFactory& factory) override;
     // The colour stream of a material node's render node; none for other nodes.
     tmrender::StreamRef<tmrender::SColorStream> materialNodeColors(tmrender::ISceneNode& node) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makePrimitiveHideAnimator(bool showLines, bool showAreas) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makeParameterAnimator(
+        std::uint64_t duration, const boost::shared_ptr<tmrender::ParameterScaleFactor>& scale) override;
+    // Nothing for animators that are not parameter animators.
+    void setParameterDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makePoiHeightAnimator(bool withHeight,
+                                                                      std::uint64_t switchTime) override;
+    // Nothing for animators that are not POI-height animators.
+    void setPoiHeightDisplayMode(tmrender::IMorphAnimator& animator, std::int32_t mode) override;
+    // One traffic line animator, as both faces.
+    TrafficLineAnimators makeTrafficLineAnimator(const TrafficLineAnimatorSetup& setup) override;
+    // A smooth appearing animator; a custom-colour one when the setup names a colour index.
+    boost::shared_ptr<tmrender::ISkinAnimator> makeAppearAnimator(const AppearAnimatorSetup& setup) override;
+    bool appearAnimatorStart(const tmrender::ISkinAnimator& animator, std::uint64_t& duration,
+                             std::vector<std::uint32_t>& from) override;
+    boost::shared_ptr<tmrender::ISkinAnimator> makeTexturedAreaAnimator(float scaleStep) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makePseudoBoldPointAnimator(const PseudoBoldAnimatorSetup& setup) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makePseudoBoldLineAnimator(const PseudoBoldAnimatorSetup& setup) override;
+    boost::shared_ptr<tmrender::IMorphAnimator> makeRailroadLineAnimator(float width) override;
+    boost::shared_ptr<tmrender::ITransformAnimator> makeHeightTransformAnimator(std::uint64_t duration, float start,
+                                                                             float factor) override;
 };
 
 } // namespace tme

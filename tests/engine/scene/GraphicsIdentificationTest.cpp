@@ -98,7 +98,7 @@ TEST(CircleIdentification, ExactHitStopsTheWalk)
     auto counting = [&](IScenePrimitiveEnumerator* e) {
         for (const auto& p : list.primitives) {
             ++processed;
-            if (!e->processPrimitive(&p))
+            if (!e->addPrimitive(&p))
                 return false;
         }
         return true;

@@ -357,3 +357,32 @@ TEST(LabelSceneNodeTest, LabelMaterialOfAnswersOnlyForTheThreeLabelMaterials)
 }
 
 } // namespace
+
+TEST(LabelSceneNodeTest, TheLabelMaterialCopiesTheTextLayoutIntoItsRenderNode)
+{
+    ScopedLabelMakers makers;
+    boost::intrusive_ptr<CLabelMaterialSceneNode> plane(new CLabelMaterialSceneNode);
+    const std::int32_t block[4] = {1, -2, 3, 4};
+    const std::int32_t limit = 300;
+    // Without a render node nothing happens.
+    plane->setTextAlignment(0, 2);
+    plane->setTextBlock(block);
+    plane->setTextLimit(&limit);
+    plane->finishTextSetup();
+    plane->createRenderNode(SLabelMaterialStyle());
+    CLabelMaterialRenderNode* node = plane->getLabelMaterialRenderNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->verticalAlignment, 3);
+    EXPECT_EQ(node->horizontalAlignment, 3);
+    EXPECT_EQ(node->textLimit, 0);
+    plane->setTextAlignment(0, 2);
+    plane->setTextBlock(block);
+    plane->setTextLimit(&limit);
+    plane->setTextBlock(nullptr);
+    plane->setTextLimit(nullptr);
+    plane->finishTextSetup();
+    EXPECT_EQ(node->verticalAlignment, 0);
+    EXPECT_EQ(node->horizontalAlignment, 2);
+    EXPECT_EQ(std::vector<std::int32_t>(node->textBlock, node->textBlock + 4), (std::vector<std::int32_t>{1, -2, 3, 4}));
+    EXPECT_EQ(node->textLimit, 300);
+}

@@ -61,7 +61,7 @@ public:
 class StubPlacementSource : public labeling::IObject
 {
 public:
-    labeling::LabelingId getLabelingId() const override { return id; }
+    labeling::LabelingID getLabelingId() const override { return id; }
     std::uint32_t getPriority() const override { return 0; }
     tmmath::vector2r getSize() const override { return {0, 0}; }
     std::int32_t getHorizontalAlignment() const override { return 1; }
@@ -69,24 +69,24 @@ public:
     tmmath::vector2r getOffset() const override { return {0, 0}; }
     void getMargins(float margins[4]) const override { std::fill(margins, margins + 4, 0.0f); }
     float getHeightScale() const override { return 1; }
-    labeling::IObject* getAnchorObject() override { return nullptr; }
-    const float* getPathPoints() const override { return nullptr; }
-    std::int32_t getPathPointCount() const override { return 0; }
-    std::int32_t getPathStride() const override { return 0; }
-    float getPathStartOffset() const override { return 0; }
-    float getPathEndOffset() const override { return 0; }
-    float getPathLength() const override { return 0; }
+    labeling::IObject* getPartner() override { return nullptr; }
+    float getPathParameter() const override { return 0; }
+    std::int32_t getTopInset() const override { return 0; }
+    std::int32_t getBottomInset() const override { return 0; }
+    std::int32_t getSideInset() const override { return 0; }
+    float getPathTrimLength() const override { return 0; }
+    float getBandExtension() const override { return 0; }
     std::int32_t getPlacementKind() const override { return 0; }
-    const float* getAnchorPoints(int*, int*, int*) override { return nullptr; }
-    bool acceptPlacement(std::int32_t, float) override { return true; }
-    void onPlacementAccepted() override {}
-    void rejectPlacement() override {}
-    void resetPlacement() override {}
-    bool isAccepted() const override { return false; }
-    labeling::CObject* getPlacementLink() const override { return nullptr; }
-    void setPlacementLink(labeling::CObject*) override {}
+    const float* getAnchorVertices(int*, int*, int*) override { return nullptr; }
+    bool showAt(std::int32_t, float) override { return true; }
+    void confirmShown() override {}
+    void hide() override {}
+    void resetVisibility() override {}
+    bool isShown() const override { return false; }
+    labeling::IInternalData* getPlacementObject() const override { return nullptr; }
+    void setPlacementObject(labeling::IInternalData*) override {}
 
-    labeling::LabelingId id;
+    labeling::LabelingID id;
 };
 
 // A text render node that draws nothing.
@@ -107,17 +107,17 @@ public:
         : log_(log), args(made), name_(std::move(name))
     {
     }
-    labeling::IObject* getPlacementObject(SRenderTreeContext&, const labeling::LabelingId& id) override
+    labeling::IObject* prepareLabel(SRenderTreeContext&, const labeling::LabelingID& id) override
     {
         log_.push_back(name_ + ".place " + std::to_string(id.first) + "," + std::to_string(id.second));
         source.id = id;
         return inView ? &source : nullptr;
     }
-    void updateRenderData(SRenderTreeContext&) override { log_.push_back(name_ + ".update"); }
-    void collectRenderNodes(SRenderTreeContext&) override
+    void prepareRenderNode(SRenderTreeContext&) override { log_.push_back(name_ + ".update"); }
+    void submitRenderNode(SRenderTreeContext&) override
     {
         log_.push_back(name_ + ".collect");
-        if (args.icon && !args.icon->isAccepted())
+        if (args.icon && !args.icon->isShown())
             return;
         ITextRenderNodeProvider* provider = args.material ? args.material->getTextRenderNodeProvider() : nullptr;
         if (auto* list = dynamic_cast<CFontRenderNode*>(provider))
@@ -125,13 +125,14 @@ public:
         if (CLabelMaterialRenderNode* node = args.material ? args.material->getLabelMaterialRenderNode() : nullptr)
             node->labels.pushBack(new StubTextNode);
     }
-    void releaseRenderData() override { log_.push_back(name_ + ".release"); }
-    void acceptPlacement(std::int32_t position, float offset) override
+    void releaseLabel() override { log_.push_back(name_ + ".release"); }
+    bool tryShow(std::int32_t position, const float& offset) override
     {
         log_.push_back(name_ + ".accept " + std::to_string(position) + " " + std::to_string(int(offset)));
+        return true;
     }
-    void rejectPlacement() override { log_.push_back(name_ + ".reject"); }
-    void onPlacementAccepted() override { log_.push_back(name_ + ".accepted"); }
+    void hideLabel() override { log_.push_back(name_ + ".reject"); }
+    void confirmLabelShown() override { log_.push_back(name_ + ".accepted"); }
 
     bool inView = true;
     StubPlacementSource source;
@@ -231,18 +232,19 @@ private:
 class RecordingPlacementTree : public labeling::IPlacementTree
 {
 public:
-    void makePlacementObject(labeling::IObject* source) override { sources.push_back(source); }
+    void addSource(labeling::IObject* source) override { sources.push_back(source); }
     std::vector<labeling::IObject*> sources;
 };
 
-// A placement object that clears its source's link when deleted.
-class RecordingPlacementObject : public labeling::CObject
+// A placement object that clears its source's link when released.
+class RecordingPlacementObject : public labeling::IInternalData
 {
 public:
     RecordingPlacementObject(labeling::IObject* source, int* deleted) : source_(source), deleted_(deleted) {}
+    void release() override { delete this; }
     ~RecordingPlacementObject() override
     {
-        source_->setPlacementLink(nullptr);
+        source_->setPlacementObject(nullptr);
         ++*deleted_;
     }
 

@@ -102,7 +102,7 @@ TEST(LabelableRasterSceneNodeTest, PlacementDecisionsSetTheHiddenByteOnlyOnChang
         }
         EXPECT_EQ(node->hidden, c.hidden) << c.steps;
         EXPECT_EQ(s.icon->getLabelingState(), c.state) << c.steps;
-        EXPECT_EQ(s.icon->isAccepted(), c.state == 2) << c.steps;
+        EXPECT_EQ(s.icon->isShown(), c.state == 2) << c.steps;
     }
 }
 
@@ -184,14 +184,14 @@ TEST(LabelableRasterSceneNodeTest, AnchorPointsFollowTheStreamInForce)
 {
     CLabelableRasterSceneNode bare(1);
     int components = -1, stride = -1, count = -1;
-    EXPECT_EQ(bare.getAnchorPoints(&components, &stride, &count), nullptr);
+    EXPECT_EQ(bare.getAnchorVertices(&components, &stride, &count), nullptr);
     EXPECT_EQ(count, 0);
 
     IconScene s({12, 34, 5});
-    const float* data = s.icon->getAnchorPoints(nullptr, nullptr, nullptr);
+    const float* data = s.icon->getAnchorVertices(nullptr, nullptr, nullptr);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data[0], 12.0f);
-    s.icon->getAnchorPoints(&components, &stride, &count);
+    s.icon->getAnchorVertices(&components, &stride, &count);
     EXPECT_EQ(components, 3);
     EXPECT_EQ(stride, 12);
     EXPECT_EQ(count, 1);
@@ -205,7 +205,7 @@ TEST(LabelableRasterSceneNodeTest, AnchorPointsFollowTheStreamInForce)
     flat->assign(xy, 1, 0, true);
     SVertexStream* const stream = flat.get();
     s.icon->setMorphVertexStream(stream);
-    data = s.icon->getAnchorPoints(&components, &stride, &count);
+    data = s.icon->getAnchorVertices(&components, &stride, &count);
     EXPECT_EQ(components, 2);
     EXPECT_EQ(stride, 8);
     EXPECT_EQ(data[0], 60.0f);
@@ -275,12 +275,12 @@ TEST(LabelableRasterSceneNodeTest, PlacementObjectGoesWithTheRenderNodes)
     int deleted = 0;
     {
         IconScene s;
-        s.icon->setPlacementLink(new RecordingPlacementObject(s.icon.get(), &deleted));
+        s.icon->setPlacementObject(new RecordingPlacementObject(s.icon.get(), &deleted));
         const float position[3] = {1, 2, 0};
         s.icon->setRaster(position, 0);
         EXPECT_EQ(deleted, 1);
-        EXPECT_EQ(s.icon->getPlacementLink(), nullptr);
-        s.icon->setPlacementLink(new RecordingPlacementObject(s.icon.get(), &deleted));
+        EXPECT_EQ(s.icon->getPlacementObject(), nullptr);
+        s.icon->setPlacementObject(new RecordingPlacementObject(s.icon.get(), &deleted));
     }
     EXPECT_EQ(deleted, 2);
 }
@@ -293,10 +293,10 @@ TEST(LabelableRasterSceneNodeTest, RestoreInterfaceReachesThePlacementDecision)
     EXPECT_EQ(restored.getLabelingId().first, 22u);
     EXPECT_EQ(restored.getLabelingId().second, 11u);
     restored.rejectPlacement();
-    EXPECT_FALSE(s.icon->isAccepted());
+    EXPECT_FALSE(s.icon->isShown());
     restored.acceptPlacement(0, 0.0f);
     restored.onPlacementAccepted();
-    EXPECT_TRUE(s.icon->isAccepted());
+    EXPECT_TRUE(s.icon->isShown());
 }
 
 TEST(LabelableRasterSceneNodeTest, DirectionalMaterialAboveIsNoIconMaterial)

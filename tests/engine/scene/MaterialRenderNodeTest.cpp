@@ -209,15 +209,33 @@ TEST(AlphaColorRenderNode, DepthSettingsSelectTheState)
         node.refCount = 1;
         node.setColorStream(colours({c.colour}));
         node.setLineWidth(2);
-        node.setDepthTest(c.depthTest);
-        node.setDepthWriting(c.depthWriting);
+        node.setDepthTested(c.depthTest);
+        node.setOpaqueDepthWrite(c.depthWriting);
         node.draw(&r);
         EXPECT_EQ(r.take(), std::string("renderStateHash; setLineWidth 2; setBlendFunc 8 3; ") + c.state +
                                 "; renderState; renderStateHash; setTextureStream; setColorStream; useProgram 0");
-        node.setDepthTest(c.depthTest);
+        node.setDepthTested(c.depthTest);
         EXPECT_EQ(node.stateKey, 11u) << "an unchanged request keeps the key";
-        node.setDepthTest(c.depthTest ^ 1);
+        node.setDepthTested(c.depthTest ^ 1);
         EXPECT_EQ(node.stateKey, 0u);
+    }
+}
+
+TEST(AlphaColorRenderNode, LineWidthsBelowOnePixelDrawOnePixelWide)
+{
+    for (std::int32_t width : {0, -3, -2147483647 - 1}) {
+        IconRecordingRender r;
+        r.hash = 11;
+        CAlphaColorRenderNode node;
+        node.refCount = 1;
+        node.setColorStream(colours({0xFFFFFFFF}));
+        node.setLineWidth(5);
+        node.setLineWidth(width);
+        EXPECT_EQ(node.getLineWidth(), 1) << width;
+        node.draw(&r);
+        EXPECT_NE(r.take().find("setLineWidth 1;"), std::string::npos) << width;
+        node.setLineWidth(1);
+        EXPECT_EQ(node.stateKey, 11u) << "an unchanged width keeps the key";
     }
 }
 
@@ -228,7 +246,7 @@ TEST(AlphaColorRenderNode, SoftwareStateCarriesWidthBlendingDepthAndColours)
     SColorStream* table = colours({0xFFFFFFFF});
     node.setColorStream(table);
     node.setLineWidth(4);
-    node.setDepthTest(1);
+    node.setDepthTested(1);
     CBRFrameBufferARGB frame(4, 4);
     CBRRenderContext context(false);
     context.beginFrame(&frame, tmmath::IdentityMatrix, tmmath::IdentityMatrix, 1);

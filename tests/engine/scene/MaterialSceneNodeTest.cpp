@@ -198,11 +198,11 @@ TEST(MaterialSceneNode, DepthSettingsReachAnAlphaColourRenderNode)
     auto* alpha = static_cast<CAlphaColorRenderNode*>(node->renderNode);
     node->setDepthWriting(true);
     EXPECT_TRUE(node->isDepthWriting());
-    EXPECT_EQ(alpha->depthWriting, 1);
+    EXPECT_EQ(alpha->opaqueDepthWrite, 1);
     pass.context.depthTest = 1;
     node->beginCustomOrder(pass.begin(), false);
     node->endCustomOrder(pass.context);
-    EXPECT_EQ(alpha->depthTest, 1);
+    EXPECT_EQ(alpha->depthTested, 1);
 
     auto solid = material(0x000);
     solid->setDepthWriting(true); // no such switch on a solid-colour node

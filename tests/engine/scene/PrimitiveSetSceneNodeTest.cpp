@@ -380,8 +380,8 @@ TEST(PrimitiveSetSceneNode, OwnStopDoesNotEndTheWalk)
     {
         SVertexStream* stream = nullptr;
         int seen = 0;
-        bool processPrimitive(const CGraphicsPrimitive*) override { return ++seen > 1; }
-        SVertexStream* getVertexStream() override { return stream; }
+        bool addPrimitive(const CGraphicsPrimitive*) override { return ++seen > 1; }
+        SVertexStream* vertexStream() override { return stream; }
         void setVertexStream(SVertexStream* s) override { stream = s; }
     } stop;
     Pass pass;

@@ -34,12 +34,12 @@ struct CountingLinker : ISceneLinker
 // Stops at the first primitive it is shown and remembers its stream.
 struct StopAtFirst : IScenePrimitiveEnumerator
 {
-    bool processPrimitive(const CGraphicsPrimitive*) override
+    bool addPrimitive(const CGraphicsPrimitive*) override
     {
         ++seen;
         return false;
     }
-    SVertexStream* getVertexStream() override { return stream; }
+    SVertexStream* vertexStream() override { return stream; }
     void setVertexStream(SVertexStream* s) override { stream = s; }
     SVertexStream* stream = nullptr;
     int seen = 0;

@@ -1,3 +1,16 @@
+#include "engine/animators/HeightTransformAnimator.h"
+#include "engine/animators/MorphingLinker.h"
+#include "engine/animators/ParameterAnimator.h"
+#include "engine/animators/PoiHeightAnimator.h"
+#include "engine/animators/PrimitiveHideAnimator.h"
+#include "engine/animators/PseudoBoldLineAnimator.h"
+#include "engine/animators/QuadRasterSetLinker.h"
+#include "engine/animators/PseudoBoldPointAnimator.h"
+#include "engine/animators/RailroadLineAnimator.h"
+#include "engine/animators/SmoothAppearAnimator.h"
+#include "engine/animators/TexturedAreaAnimator.h"
+#include "engine/animators/TrafficLineAnimator.h"
+#include "engine/animators/TrianglesMergeLinker.h"
 #include "engine/scene/CAlphaColorRenderNode.h"
 #include "engine/scene/CFontMaterialSceneNode.h"
 #include "engine/scene/SRenderTreeContext.h"
@@ -137,3 +150,72 @@ TEST(SymbolMakersInstall, TheFirstInstalledMakersStay)
 }
 
 } // namespace
+
+namespace {
+
+template <class Made, class Pointer>
+bool makes(const Pointer& made)
+{
+    return made && dynamic_cast<Made*>(made.get()) != nullptr;
+}
+
+} // namespace
+
+TEST(SceneSymbolMakersHooks, EveryAnimatorHookMakesItsClass)
+{
+    tme::SceneSymbolMakers makers;
+    EXPECT_TRUE(makes<tme::PrimitiveHideAnimator>(makers.makePrimitiveHideAnimator(false, true)));
+    const auto scale = boost::make_shared<ParameterScaleFactor>();
+    const auto parameter = makers.makeParameterAnimator(100, scale);
+    ASSERT_TRUE(makes<tme::ParameterAnimator>(parameter));
+    makers.setParameterDisplayMode(*parameter, 0);
+    EXPECT_EQ(static_cast<tme::ParameterAnimator&>(*parameter).direction(), 0);
+    const auto heights = makers.makePoiHeightAnimator(true, 200);
+    ASSERT_TRUE(makes<tme::PoiHeightAnimator>(heights));
+    makers.setPoiHeightDisplayMode(*heights, 0);
+    EXPECT_EQ(static_cast<tme::PoiHeightAnimator&>(*heights).displayMode(), 0);
+    makers.setPoiHeightDisplayMode(*parameter, 1); // not a POI-height animator: nothing
+    EXPECT_TRUE(makes<tme::HeightTransformAnimator>(makers.makeHeightTransformAnimator(100, 0.1f, 1.0f)));
+    EXPECT_TRUE(makes<tme::TexturedAreaAnimator>(makers.makeTexturedAreaAnimator(1.5f)));
+    EXPECT_TRUE(makes<tme::PseudoBoldPointAnimator>(makers.makePseudoBoldPointAnimator(tme::PseudoBoldAnimatorSetup())));
+    EXPECT_TRUE(makes<tme::PseudoBoldLineAnimator>(makers.makePseudoBoldLineAnimator(tme::PseudoBoldAnimatorSetup())));
+    EXPECT_TRUE(makes<tme::RailroadLineAnimator>(makers.makeRailroadLineAnimator(0.5f)));
+
+    tme::TrafficLineAnimatorSetup traffic;
+    traffic.arrows = boost::make_shared<tme::ArrowLineAttributes>();
+    const tme::TrafficLineAnimators faces = makers.makeTrafficLineAnimator(traffic);
+    ASSERT_TRUE(makes<tme::TrafficLineAnimator>(faces.morph));
+    EXPECT_EQ(dynamic_cast<tme::TrafficLineAnimator*>(faces.morph.get()),
+              dynamic_cast<tme::TrafficLineAnimator*>(faces.skin.get()));
+
+    tme::AppearAnimatorSetup appear;
+    appear.duration = 300;
+    appear.from.reset(new SColorStream(Colours{0x00000000u}));
+    appear.to.reset(new SColorStream(Colours{0xFFFFFFFFu}));
+    const auto plain = makers.makeAppearAnimator(appear);
+    ASSERT_TRUE(makes<tme::SmoothAppearAnimator>(plain));
+    EXPECT_FALSE(makes<tme::CustomColorSmoothAppearAnimator>(plain));
+    std::uint64_t duration = 0;
+    Colours from;
+    ASSERT_TRUE(makers.appearAnimatorStart(*plain, duration, from));
+    EXPECT_EQ(duration, 300u);
+    EXPECT_EQ(from, Colours{0x00000000u});
+    EXPECT_FALSE(makers.appearAnimatorStart(*faces.skin, duration, from));
+    appear.colorIndex = 0;
+    EXPECT_TRUE(makes<tme::CustomColorSmoothAppearAnimator>(makers.makeAppearAnimator(appear)));
+
+    tme::MaterialNodeSetup merged;
+    merged.trianglesMergeLinker = true;
+    const SceneNodePtr node = makers.makeMaterialNode(merged);
+    auto* material = dynamic_cast<CMaterialSceneNode*>(node.get());
+    ASSERT_NE(material, nullptr);
+    EXPECT_TRUE(makes<tme::TrianglesMergeLinker>(material->linker));
+    tme::MaterialNodeSetup morphing;
+    morphing.morphingLinker = true;
+    const SceneNodePtr bordered = makers.makeMaterialNode(morphing);
+    EXPECT_TRUE(makes<tme::MorphingLinker>(dynamic_cast<CMaterialSceneNode&>(*bordered).linker));
+    tme::RasterNodeSetup points;
+    points.quadRasterSetLinker = true;
+    const SceneNodePtr icons = makers.makeRasterNode(points);
+    EXPECT_TRUE(makes<tme::QuadRasterSetLinker>(dynamic_cast<CRasterMaterialSceneNode&>(*icons).linker));
+}

@@ -94,7 +94,7 @@ struct PrimitiveList
     {
         ++runs;
         for (const CGraphicsPrimitive& p : primitives)
-            if (!enumerator->processPrimitive(&p))
+            if (!enumerator->addPrimitive(&p))
                 return false;
         return true;
     }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tme {
+
+// Colour i of a list; a colour the list does not hold counts as opaque black.
+inline std::uint32_t colourOrBlack(const std::vector<std::uint32_t>& colours, std::size_t i)
+{
+    return i < colours.size() ? colours[i] : 0xFF000000u;
+}
+
+} // namespace tme
