@@ -46,7 +46,8 @@ DictionarySearcher::DictionarySearcher(const Metadata& metadata, const RecordTra
     : metadata_(metadata), translator_(translator), accessor_(accessor),
       normalizer_(MakeTextNormalizer(accessor.View(), settingsBlock, std::move(language))),
       translit_(MakeTranslitBuilder(accessor.View(), settingsBlock)), observer_(std::move(observer)), params_(params),
-      druidInfo_(accessor.View(), accessor.HeaderBlock(HeaderDruidInfo))
+      druidInfo_(accessor.View(), accessor.HeaderBlock(HeaderDruidInfo)),
+      wordInfo_(accessor.View(), accessor.HeaderBlock(HeaderWordInfo))
 {
     const uint32_t header = accessor.HeaderBlock(HeaderAutomaton);
     if (header != 0) {
@@ -92,7 +93,8 @@ boost::shared_ptr<WordSearchResults> DictionarySearcher::Search(const TableSet& 
     const bool completion =
         (flags & SearchCompletion) && n >= (later ? params_.completion_length_later : params_.completion_length_first);
     const CostLimits limits{&params_, Budget(params_, n, word.size(), allDigits, later, flags)};
-    WordHitCollector collector(tables, accessor_, metadata_, &translator_, &druidInfo_, observer_.get());
+    WordHitCollector collector(tables, accessor_, metadata_, &translator_, &druidInfo_, wordInfo_,
+                               observer_.get());
     if (allDigits) {
         ExactRequest request{limits, normalized, n, 0, 1,
                              uint8_t((flags & SearchDigitCompletion) && (later || !(flags & SearchNoFirstDigitCompletion)))};

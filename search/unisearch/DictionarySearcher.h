@@ -83,6 +83,7 @@ private:
     WordSearchParams params_;
     boost::shared_ptr<Suggestor> suggestor_;
     DruidInfoTable druidInfo_;
+    WordInfoReader wordInfo_;
 };
 
 // The text normalizer and the pattern builder a searcher uses.

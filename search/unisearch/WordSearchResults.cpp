@@ -28,8 +28,8 @@ uint32_t SearchResult::GetCount() const
 
 WordHitCollector::WordHitCollector(const TableSet& tables, const DictDataAccessor& accessor, const Metadata& metadata,
                                    const RecordTranslator* translator, const DruidInfoTable* druidInfo,
-                                   WordHitObserver* observer)
-    : reader_(accessor.View(), accessor.HeaderBlock(HeaderWordInfo)), pool_(accessor.GetWruidPoolAccessor()),
+                                   const WordInfoReader& wordInfo, WordHitObserver* observer)
+    : reader_(wordInfo), pool_(accessor.GetWruidPoolAccessor()),
       tableFlags_(metadata.GetMaxFluid() + 1, 0), observer_(observer), view_(&accessor.View())
 {
     std::map<uint8_t, uint8_t> extending;

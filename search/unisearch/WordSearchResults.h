@@ -65,9 +65,10 @@ private:
 class WordHitCollector
 {
 public:
+    // `wordInfo` is copied: the collector keeps its own lookup cursor.
     WordHitCollector(const TableSet& tables, const DictDataAccessor& accessor, const Metadata& metadata,
                      const RecordTranslator* translator, const DruidInfoTable* druidInfo,
-                     WordHitObserver* observer);
+                     const WordInfoReader& wordInfo, WordHitObserver* observer);
 
     // An accepted automaton word with its match cost and hit flags.
     void AddWord(uint32_t number, uint32_t cost, uint32_t flags);

@@ -14,6 +14,11 @@ namespace dictfixture {
 
 namespace dd = datafile_builder::dict_data;
 
+inline std::string Narrow(const std::wstring& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
 // A small city: streets with houses under them, organizations with a sub-record, rubrics.
 inline dd::model City()
 {
