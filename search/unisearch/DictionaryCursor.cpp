@@ -1,6 +1,7 @@
 #include "search/unisearch/DictionaryCursor.h"
 
 #include "search/unisearch/DictData.h"
+#include "search/unisearch/HeapOps.h"
 
 #include <algorithm>
 
@@ -72,18 +73,7 @@ bool DictionaryCursor::Above(const Position& x, const Position& y) const
 
 void DictionaryCursor::SiftDown(size_t i)
 {
-    for (;;) {
-        size_t best = i;
-        const size_t left = 2 * i + 1, right = left + 1;
-        if (left < heap_.size() && Above(heap_[left], heap_[best]))
-            best = left;
-        if (right < heap_.size() && Above(heap_[right], heap_[best]))
-            best = right;
-        if (best == i)
-            return;
-        std::swap(heap_[i], heap_[best]);
-        i = best;
-    }
+    UniSearch::SiftDown(heap_, i, [this](const Position& x, const Position& y) { return Above(x, y); });
 }
 
 void DictionaryCursor::MakeHeap()

@@ -73,6 +73,9 @@ private:
 // Shared group arithmetic of both cursors.
 class CursorBase : public MatchIterator
 {
+public:
+    const DictionaryMatch* Current() const override { return valid_ ? &match_ : nullptr; }
+
 protected:
     CursorBase(const RecordTranslator* translator, const DruidInfoTable* druidInfo)
         : translator_(translator), druidInfo_(druidInfo)
@@ -99,7 +102,6 @@ class DictionaryCursor : public CursorBase
 public:
     DictionaryCursor(const std::vector<RecordRun>& runs, const RecordTranslator* translator,
                      const DruidInfoTable* druidInfo);
-    const DictionaryMatch* Current() const override { return valid_ ? &match_ : nullptr; }
     const DictionaryMatch* NextGroup() override;
     const DictionaryMatch* NextInGroup() override;
     const DictionaryMatch* SkipTo(uint32_t druid) override;
@@ -130,7 +132,6 @@ class SimpleDictionaryCursor : public CursorBase
 public:
     SimpleDictionaryCursor(const std::vector<RecordRun>& runs, const RecordTranslator* translator,
                            const DruidInfoTable* druidInfo);
-    const DictionaryMatch* Current() const override { return valid_ ? &match_ : nullptr; }
     const DictionaryMatch* NextGroup() override;
     const DictionaryMatch* NextInGroup() override;
     const DictionaryMatch* SkipTo(uint32_t druid) override;

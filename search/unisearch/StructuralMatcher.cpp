@@ -1,5 +1,6 @@
 #include "search/unisearch/StructuralMatcher.h"
 
+#include "search/unisearch/HeapOps.h"
 #include "search/unisearch/PhraseSearcher.h"
 
 #include <algorithm>
@@ -137,29 +138,12 @@ bool StructuralMatcher::HeapBefore(const MatchCursor* a, const MatchCursor* b) c
 
 void StructuralMatcher::SiftDown(size_t i)
 {
-    for (;;) {
-        size_t best = i;
-        const size_t left = 2 * i + 1, right = left + 1;
-        if (left < heap_.size() && HeapBefore(heap_[left], heap_[best]))
-            best = left;
-        if (right < heap_.size() && HeapBefore(heap_[right], heap_[best]))
-            best = right;
-        if (best == i)
-            return;
-        std::swap(heap_[i], heap_[best]);
-        i = best;
-    }
+    UniSearch::SiftDown(heap_, i, [this](const MatchCursor* a, const MatchCursor* b) { return HeapBefore(a, b); });
 }
 
 void StructuralMatcher::SiftUp(size_t i)
 {
-    while (i > 0) {
-        const size_t parent = (i - 1) / 2;
-        if (!HeapBefore(heap_[i], heap_[parent]))
-            return;
-        std::swap(heap_[i], heap_[parent]);
-        i = parent;
-    }
+    UniSearch::SiftUp(heap_, i, [this](const MatchCursor* a, const MatchCursor* b) { return HeapBefore(a, b); });
 }
 
 uint32_t StructuralMatcher::UpdateBound(uint32_t word, uint32_t node, uint32_t limit)
