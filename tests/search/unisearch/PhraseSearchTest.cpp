@@ -332,6 +332,11 @@ TEST(PositionalRanking, WorkedScores)
     const uint32_t score = damaged.Positional().rankSecondary;
     EXPECT_GT(score, 0x8000u);
     EXPECT_LT(score, 0x10000u);
+    // The similarity sum is kept whole: 263 exact words still rank 1.0.
+    std::vector<WordMatch> many;
+    for (uint32_t i = 1; i <= 263; ++i)
+        many.push_back(At(i, 263));
+    EXPECT_EQ(Assignment(many).Positional().rankPrimary, 0x10000u);
 }
 
 TEST(SuggestedRanking, WorkedScores)
