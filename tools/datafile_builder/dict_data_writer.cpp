@@ -327,15 +327,10 @@ std::uint32_t image::get_u32(std::uint32_t pos) const
            std::uint32_t(data[pos + 3]) << 24;
 }
 
-image write(const model& m)
-{
-    image result;
-    buffer& out = result.data;
-    out.resize(40, 0);
-    set32(out, 0, 0x20130125);
-    set32(out, 4, m.druid_map_page_size);
+namespace {
 
-    // Metadata.
+void write_metadata(buffer& out, image& result, const model& m)
+{
     result.metadata = std::uint32_t(out.size());
     link(out, 12, result.metadata);
     put32(out, 8);
@@ -354,15 +349,10 @@ image write(const model& m)
         out[rec + 7] = t.flags;
     }
     align4(out);
+}
 
-    // Records and druids.
-    std::vector<flat_record> flat;
-    std::uint32_t next = 1;
-    flatten(m.records, flat, next);
-    for (const flat_record& f : flat)
-        result.druids.push_back(f.druid);
-
-    // Druid information.
+void write_druid_info(buffer& out, image& result, const std::vector<flat_record>& flat)
+{
     result.druid_info = std::uint32_t(out.size());
     link(out, 16, result.druid_info);
     put32(out, 4);
@@ -373,8 +363,10 @@ image write(const model& m)
         out.push_back(std::uint8_t(f.r->words.size()));
     }
     align4(out);
+}
 
-    // Settings.
+void write_settings(buffer& out, image& result, const model& m)
+{
     result.settings = std::uint32_t(out.size());
     link(out, 20, result.settings);
     out.resize(out.size() + 16, 0);
@@ -399,8 +391,11 @@ image write(const model& m)
     };
     put_list(result.settings + 8, m.properties);
     put_list(result.settings + 12, m.pairs);
+}
 
-    // Automaton over every word, led by the reserved cut-off word.
+// The automaton over every word, led by the reserved cut-off word.
+void write_words(buffer& out, image& result, const model& m, const std::vector<flat_record>& flat)
+{
     node root;
     insert(root, std::wstring(1, wchar_t(1)));
     for (const flat_record& f : flat)
@@ -415,19 +410,20 @@ image write(const model& m)
         insert(root, w);
     write_automaton(out, result, m, root);
     link(out, 24, result.automaton);
-    const std::uint32_t word_count = std::uint32_t(result.word_numbers.size());
 
-    // Word information.
     std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> forms_of;
     if (m.word_info_version != 0) {
         for (std::size_t p = 0; p < m.paradigms.size(); ++p)
             for (std::size_t f = 0; f < m.paradigms[p].size(); ++f)
                 forms_of[result.word_numbers.at(m.paradigms[p][f])].push_back({std::uint32_t(p + 1), std::uint32_t(f + 1)});
     }
-    write_word_info(out, result, m, forms_of, word_count);
+    write_word_info(out, result, m, forms_of, std::uint32_t(result.word_numbers.size()));
     link(out, 36, result.word_info);
+}
 
-    // Druid map: one entry per druid.
+// One entry per druid.
+void write_druid_map(buffer& out, image& result, const model& m, const std::vector<flat_record>& flat)
+{
     result.druid_map = std::uint32_t(out.size());
     link(out, 28, result.druid_map);
     const std::uint32_t per_page = std::max<std::uint32_t>(1, m.druid_map_page_size / 16);
@@ -450,8 +446,11 @@ image write(const model& m)
         out.push_back(0);
         put32(out, f.r->row);
     }
+}
 
-    // Word lists: per word hash and table, the sorted druid codes.
+// Per word hash and table, the sorted druid codes.
+void write_word_lists(buffer& out, image& result, const model& m, const std::vector<flat_record>& flat)
+{
     std::map<std::uint32_t, std::map<std::uint8_t, std::vector<std::uint32_t>>> lists;
     for (const flat_record& f : flat) {
         const bool sub = f.master && f.r->sub_record;
@@ -464,6 +463,7 @@ image write(const model& m)
     }
     for (const auto& tw : m.table_words)
         lists[result.word_numbers.at(tw.first)][tw.second].push_back(0);
+    const std::uint32_t word_count = std::uint32_t(result.word_numbers.size());
     result.wruid_pool = std::uint32_t(out.size());
     link(out, 32, result.wruid_pool);
     put32(out, 8);
@@ -485,14 +485,35 @@ image write(const model& m)
         put32(out, 0);
     }
     link(out, list_table + 4 * std::size_t(word_count), out.size());
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        const std::size_t entry = pending[i].first;
-        const std::uint32_t offset = std::uint32_t(out.size() - entry);
-        set32(out, entry, (offset << 8) | out[entry]);
-        if (pending[i].second)
-            for (std::uint32_t code : *pending[i].second)
+    for (const auto& entry : pending) {
+        const std::uint32_t offset = std::uint32_t(out.size() - entry.first);
+        set32(out, entry.first, (offset << 8) | out[entry.first]);
+        if (entry.second)
+            for (std::uint32_t code : *entry.second)
                 put32(out, code);
     }
+}
+
+} // namespace
+
+image write(const model& m)
+{
+    image result;
+    buffer& out = result.data;
+    out.resize(40, 0);
+    set32(out, 0, 0x20130125);
+    set32(out, 4, m.druid_map_page_size);
+    std::vector<flat_record> flat;
+    std::uint32_t next = 1;
+    flatten(m.records, flat, next);
+    for (const flat_record& f : flat)
+        result.druids.push_back(f.druid);
+    write_metadata(out, result, m);
+    write_druid_info(out, result, flat);
+    write_settings(out, result, m);
+    write_words(out, result, m, flat);
+    write_druid_map(out, result, m, flat);
+    write_word_lists(out, result, m, flat);
     set32(out, 8, std::uint32_t(out.size()));
     return result;
 }
