@@ -52,6 +52,7 @@ struct City
     dd::model model;
     std::vector<std::wstring> documents; // the FTS5 side, one row per record
     std::vector<std::wstring> streets, orgWords, rubrics;
+    std::vector<std::pair<std::wstring, std::wstring>> orgs;
 };
 
 City MakeCity()
@@ -86,6 +87,7 @@ City MakeCity()
         const std::wstring a = city.orgWords[random() % city.orgWords.size()];
         const std::wstring b = city.orgWords[random() % city.orgWords.size()];
         m.records.push_back({3, o, {a, b}, 0, false, {}});
+        city.orgs.push_back({a, b});
         city.documents.push_back(a + L" " + b);
     }
     for (uint32_t r = 0; r < city.rubrics.size(); ++r) {
@@ -116,7 +118,8 @@ std::vector<Phrase> MakePhrases(const City& city)
             const std::wstring& s = city.streets[random() % city.streets.size()];
             words = {s.substr(0, s.size() - 1), std::to_wstring(1 + random() % 20)};
         } else if (i % 3 == 1) {
-            words = {city.orgWords[random() % city.orgWords.size()], city.orgWords[random() % city.orgWords.size()]};
+            const auto& org = city.orgs[random() % city.orgs.size()];
+            words = {org.first, org.second};
         } else {
             words = {city.rubrics[random() % city.rubrics.size()]};
         }
