@@ -129,6 +129,38 @@ TEST(PhraseSearch, LimitAndCancellation)
     EXPECT_LT(partial, 50u);
 }
 
+// Marks every word as joined to the next one.
+struct JoiningSplitter : UniSearch::Utilities::PhraseSplitter
+{
+    void Split(const std::wstring& phrase, std::vector<UniSearch::Utilities::SplitWord>& words, uint32_t& count) const override
+    {
+        UniSearch::Utilities::EuropeanPhraseSplitter(nullptr, {}, L"", L"", L"").Split(phrase, words, count);
+        for (auto& word : words)
+            word.second = 1;
+    }
+};
+
+TEST(StructuralMatching, JoinedWordsAndSubRecords)
+{
+    dd::model m = City();
+    dd::record bar{3, 600, {L"BAR"}, 0, false, {}};
+    bar.slaves.push_back({3, 601, {L"PIVO"}, 0, true, {}});
+    bar.slaves.push_back({3, 602, {L"VINO"}, 0, true, {}});
+    m.records.push_back(bar);
+    CitySearch city(m);
+    // Words of two sub-records of one record are not combined; one sub-record and the record are.
+    EXPECT_TRUE(city.Find(L"pivo vino").empty());
+    EXPECT_EQ(CitySearch::Rows(city.Find(L"bar vino")).front(), Row("inf:org", 600));
+    // Joined words must follow each other in the text.
+    const auto joined = CreateLegacySearcher(city.options, nullptr, city.dict.searcher,
+                                             boost::make_shared<JoiningSplitter>());
+    const LegacySearchParams params{19, 0, 0x20000};
+    EXPECT_EQ(CitySearch::Rows(joined->Search(L"ulitsa lenina", params, nullptr, nullptr)->records).front(),
+              Row("inf:street", 10));
+    EXPECT_TRUE(joined->Search(L"lenina ulitsa", params, nullptr, nullptr)->records.empty());
+    EXPECT_FALSE(city.Find(L"lenina ulitsa").empty());
+}
+
 // A table of a made-up dictionary.
 class FakeTable : public UniSearch::Dictionary::Table
 {
