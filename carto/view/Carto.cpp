@@ -3,9 +3,12 @@
 #include "carto/view/FixedPoint.h"
 #include "carto/view/Layers.h"
 #include "carto/view/MapCoordinates.h"
+#include "carto/view/ViewSettings.h"
+#include "carto/view/Viewport.h"
 
 #include "engine/construction/CSceneRoot.h"
 #include "engine/data/DataSourceManager.h"
+#include "engine/data/PlanManager.h"
 #include "engine/data/ViewSettings.h"
 #include "engine/io/ISystem.h"
 #include "engine/style/MapVersion.h"
@@ -14,7 +17,9 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace Carto {
 
@@ -32,7 +37,41 @@ private:
     int source_;
 };
 
+// The engine's report hook for a handler of report texts; empty for an empty handler, so that
+// the engine does not collect.
+tme::tmrender::UnknownSymbolHandler unknown_symbols_reporter(const UnknownSymbolsHandler& handler)
+{
+    if (!handler)
+        return {};
+    return [handler](const std::vector<tme::tmrender::UnknownSymbolRef>& refs) {
+        std::vector<UnknownSymbolName> names;
+        for (const auto& ref : refs)
+            names.push_back({ref.entry, ref.symbol});
+        handler(format_unknown_symbols(names));
+    };
+}
+
+boost::shared_ptr<tme::tmrender::ViewSettings> engine_settings_of(const Viewport& viewport)
+{
+    const auto settings = viewport.view_settings();
+    const auto own = boost::dynamic_pointer_cast<ViewSettings>(settings);
+    const auto engine = own ? boost::dynamic_pointer_cast<tme::tmrender::ViewSettings>(
+                                  own->impl()->engine_view_settings())
+                            : boost::shared_ptr<tme::tmrender::ViewSettings>();
+    if (!engine)
+        throw std::invalid_argument("register_viewport: viewport has no engine view settings");
+    return engine;
+}
+
 } // namespace
+
+std::wstring format_unknown_symbols(const std::vector<UnknownSymbolName>& symbols)
+{
+    std::wstring text = L"Unknown symbols (draw version, symbol):\n";
+    for (const auto& s : symbols)
+        text += L"\"" + s.drawing_version + L"\" \"" + s.symbol + L"\"\n";
+    return text;
+}
 
 class Carto::Impl : public ICartoPrivate, public boost::enable_shared_from_this<Carto::Impl>
 {
@@ -81,6 +120,87 @@ public:
     }
     tme::tmrender::DataSourceManager& data_source_manager() override { return *dataSourceManager_; }
     std::uint32_t city() const override { return city_; }
+
+    tme::tmrender::Map* register_viewport(Viewport& viewport, bool primary,
+                                          const UnknownSymbolsHandler& unknownSymbols) override
+    {
+        IViewportScene& scene = viewport.scene();
+        const auto settings = engine_settings_of(viewport);
+        const auto view = scene.view();
+        const auto device = scene.device_type() == 1 ? tme::tmrender::printer : tme::tmrender::screen;
+        // Called from the loader thread: it only asks the widget for a repaint.
+        const std::uint32_t id = dataSourceManager_->create_scene(
+            view.get(), device, primary, scene.symbol_container(), nullptr, [&scene] { scene.request_update(); });
+        try {
+            dataSourceManager_->set_view_settings(id, settings, unknown_symbols_reporter(unknownSymbols));
+            tme::tmrender::Map* map = dataSourceManager_->get_map(id).get();
+            scenes_.emplace(&viewport, id);
+            const auto plans = dataSourceManager_->get_plan_manager();
+            if (plans) {
+                plans->on_scene_event(id, 0);
+                scene.set_plan_manager(id, plans);
+            }
+            return map;
+        } catch (...) {
+            scenes_.erase(&viewport);
+            dataSourceManager_->remove_scene(id);
+            throw;
+        }
+    }
+    tme::tmrender::Map* apply_view_settings(Viewport& viewport, const UnknownSymbolsHandler& unknownSymbols) override
+    {
+        const std::uint32_t id = registered(viewport, "apply_view_settings");
+        dataSourceManager_->set_view_settings(id, engine_settings_of(viewport), unknown_symbols_reporter(unknownSymbols));
+        return dataSourceManager_->get_map(id).get();
+    }
+    tme::tmrender::Map* rebuild_viewport_map(Viewport& viewport, const UnknownSymbolsHandler& unknownSymbols) override
+    {
+        const std::uint32_t id = registered(viewport, "rebuild_viewport_map");
+        dataSourceManager_->rebuild_scene(id, unknown_symbols_reporter(unknownSymbols));
+        return dataSourceManager_->get_map(id).get();
+    }
+    void create_layer_views(Viewport& viewport) override
+    {
+        registered(viewport, "create_layer_views");
+        for (const auto& layer : dynamicLayers_->layers())
+            add_view_of(viewport, layer);
+    }
+    void unregister_viewport(Viewport& viewport) override
+    {
+        const auto found = scenes_.find(&viewport);
+        if (found == scenes_.end())
+            return;
+        const std::uint32_t id = found->second;
+        scenes_.erase(found);
+        viewport.scene().reset_indoor_controller();
+        if (const auto plans = dataSourceManager_->get_plan_manager())
+            plans->on_scene_event(id, 1);
+        dataSourceManager_->remove_scene(id);
+    }
+    void apply_symbol_container(Viewport& viewport, int mode, const UnknownSymbolsHandler& unknownSymbols) override
+    {
+        dataSourceManager_->set_style(registered(viewport, "apply_symbol_container"),
+                                      viewport.scene().symbol_container(), mode,
+                                      unknown_symbols_reporter(unknownSymbols));
+    }
+    void apply_loading_mode(Viewport& viewport) override
+    {
+        dataSourceManager_->on_loading_mode_change(registered(viewport, "apply_loading_mode"),
+                                                   viewport.loading_mode() == 1);
+    }
+    boost::shared_ptr<tme::tmrender::IViewSettings> scene_part(const Viewport& viewport) const override
+    {
+        return dataSourceManager_->get_view_settings(registered(viewport, "scene_part"), city_);
+    }
+    boost::shared_ptr<tme::tmrender::City> city_of_viewport(const Viewport& viewport) const override
+    {
+        return dataSourceManager_->get_city(city_, registered(viewport, "city_of_viewport"));
+    }
+    std::uint32_t scene_of(const Viewport& viewport) const override
+    {
+        const auto found = scenes_.find(const_cast<Viewport*>(&viewport));
+        return found == scenes_.end() ? 0 : found->second;
+    }
 
     Box<int> bounds() const
     {
@@ -143,10 +263,31 @@ private:
         }
         return {};
     }
-    // Viewports receive the views of added and removed layers once they register with the
-    // facade; until then there is nobody to tell.
-    void add_dynamic_layer(const boost::shared_ptr<IDynamicLayer>&) {}
-    void remove_dynamic_layer(const boost::shared_ptr<IDynamicLayer>&) {}
+    std::uint32_t registered(const Viewport& viewport, const char* operation) const
+    {
+        const std::uint32_t id = scene_of(viewport);
+        if (id == 0)
+            throw std::runtime_error(std::string(operation) + ": scene is not registered");
+        return id;
+    }
+    // A layer whose view a viewport refuses (its id or name is taken there) stays without one.
+    void add_view_of(Viewport& viewport, const boost::shared_ptr<IDynamicLayer>& layer)
+    {
+        const auto view = layer->private_impl()->create_view(viewport);
+        if (view)
+            viewport.scene().add_layer_view(layer->id(), layer->name(), view);
+    }
+    // Every registered viewport shows an added layer and drops a removed one.
+    void add_dynamic_layer(const boost::shared_ptr<IDynamicLayer>& layer)
+    {
+        for (const auto& entry : scenes_)
+            add_view_of(*entry.first, layer);
+    }
+    void remove_dynamic_layer(const boost::shared_ptr<IDynamicLayer>& layer)
+    {
+        for (const auto& entry : scenes_)
+            entry.first->scene().remove_layer_view(layer->id());
+    }
 
     Carto* owner_;
     boost::shared_ptr<tme::ISystem> system_; // the engine's loader runs its own thread
@@ -155,6 +296,8 @@ private:
     MapCoordinates coordinates_;
     boost::shared_ptr<MapDataVersion::IMapVersion> mapVersion_;
     std::unique_ptr<DynamicLayerManager> dynamicLayers_;
+    // Registered viewports and their scene ids.
+    std::map<Viewport*, std::uint32_t> scenes_;
 };
 
 Carto::Carto(tme::tml::IReadFile* mapData, const boost::shared_ptr<tme::ISystem>& system,
