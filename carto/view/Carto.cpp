@@ -183,6 +183,10 @@ public:
                                       viewport.scene().symbol_container(), mode,
                                       unknown_symbols_reporter(unknownSymbols));
     }
+    void set_labeling_loading_mode(Viewport& viewport, bool synchronous) override
+    {
+        dataSourceManager_->set_labeling_loading_mode(registered(viewport, "set_labeling_loading_mode"), synchronous);
+    }
     void apply_loading_mode(Viewport& viewport) override
     {
         dataSourceManager_->on_loading_mode_change(registered(viewport, "apply_loading_mode"),

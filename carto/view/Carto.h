@@ -82,6 +82,8 @@ public:
     virtual void unregister_viewport(Viewport& viewport) = 0;
     virtual void apply_symbol_container(Viewport& viewport, int mode,
                                         const boost::function<void(const std::wstring&)>& unknownSymbols) = 0;
+    // Labels of the viewport's scene load synchronously while `synchronous` holds.
+    virtual void set_labeling_loading_mode(Viewport& viewport, bool synchronous) = 0;
     // The cities of the viewport's scene load (flag) while its loading mode is 1.
     virtual void apply_loading_mode(Viewport& viewport) = 0;
     // The engine view settings of the city within the viewport's scene.

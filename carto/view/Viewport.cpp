@@ -12,6 +12,7 @@
 #include "carto/view/ViewSettings.h"
 #include "carto/view/ViewportLayerProxy.h"
 
+#include "engine/data/CityProject.h"
 #include "engine/data/DeviceType.h"
 #include "engine/data/Map.h"
 #include "engine/data/ViewSettings.h"
@@ -25,6 +26,7 @@
 #include <boost/unordered_map.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace Carto {
@@ -32,6 +34,9 @@ namespace Carto {
 namespace {
 
 // The engine's projection kind: 0 perspective, 1 parallel scaled by the camera distance.
+// The animation action that shows every animation's end state.
+constexpr std::uint32_t everything_finished = 3;
+
 int engine_projection_kind(int projectionKind) { return projectionKind == 1 ? 0 : 1; }
 
 tme::tmrender::DeviceType engine_device(int deviceType)
@@ -49,7 +54,8 @@ public:
           projectionKind_(setup.projection_kind), needUpdate_(setup.need_update),
           unknownSymbols_(setup.unknown_symbols), surfaces_(setup.surfaces), renderer_(setup.renderer),
           layerViews_(setup.shown_layers, setup.hidden_layers), viewSettings_(setup.view_settings),
-          spaceUnit_(viewport_space_unit(carto->map_coordinates())), coordSystem_(&spaceUnit_)
+          spaceUnit_(viewport_space_unit(carto->map_coordinates())), coordSystem_(&spaceUnit_),
+          clock_(setup.clock ? setup.clock : MonotonicClock(&monotonic_milliseconds))
     {
         if (setup.present)
             presenter_.reset(new Presenter(owner, setup.present));
@@ -68,7 +74,7 @@ public:
         apply_motion_flags();
         symbols_ = make_symbols(setup.style_source, setup.style_name);
         navigator_.reset(new Navigator(owner, &screenCoordinates_, unsigned(projectionKind_), setup.min_scale,
-                                       needUpdate_));
+                                       needUpdate_, clock_));
         navigator_->add_position_listener([this](const MapPosition&) { camera_changed(); });
         painter_.reset(new Painter(view_.get(), navigator_.get(), [this] { return animate(); }, needUpdate_));
         mapBounds_ = carto_->bounds();
@@ -156,14 +162,22 @@ public:
     boost::shared_ptr<IViewSettings> view_settings() const override { return viewSettings_; }
     void request_update() override { needUpdate_(); }
 
-    // Dynamic layer views animate while any of them asks for more frames.
-    bool animate()
+    // One frame step: the dynamic layer views' frame hooks, then the city's and the views'
+    // animations at now; with animation off everything jumps to its final state.
+    bool animate() override
     {
-        bool more = false;
-        layerViews_.for_each_dynamic([&more](IDynamicLayerView& view) {
-            view.on_frame();
-            more = view.animate(std::uint32_t(monotonic_milliseconds())) || more;
-        });
+        layerViews_.for_each_dynamic([](IDynamicLayerView& view) { view.on_frame(); });
+        const std::uint32_t now = std::uint32_t(clock_());
+        const auto city = carto_->impl()->city_of_viewport(*owner_);
+        if (animationEnabled_ == 0) {
+            if (city)
+                city->dispatchAnimationEvent(everything_finished, std::int32_t(now));
+            layerViews_.for_each_dynamic(
+                [now](IDynamicLayerView& view) { view.show_final_state(int(everything_finished), now); });
+            return false;
+        }
+        bool more = city && city->hasActiveAnimations(now);
+        layerViews_.for_each_dynamic([&more, now](IDynamicLayerView& view) { more = view.animate(now) || more; });
         return more;
     }
 
@@ -210,6 +224,14 @@ public:
         renderMode_ = mode;
         recompute([] {});
         layerViews_.viewport_changed(RenderModeChanged);
+    }
+
+    void set_projection_kind(int kind)
+    {
+        if (kind == projectionKind_)
+            return;
+        projectionKind_ = kind;
+        navigator_->set_projection_kind(unsigned(kind));
     }
 
     void set_motion_state(int state)
@@ -260,6 +282,7 @@ public:
     int animationEnabled_ = 1;
     boost::shared_ptr<IIndoorController> indoorController_;
     std::vector<boost::shared_ptr<IViewportDeletionListener>> deletionListeners_;
+    MonotonicClock clock_;
 };
 
 Viewport::Viewport(const boost::shared_ptr<ICarto>& carto, const Setup& setup) : impl_(new Impl(this, carto, setup))
@@ -338,12 +361,62 @@ int Viewport::motion_state() const { return impl_->motionState_; }
 unsigned Viewport::motion_flags(unsigned state) const { return impl_->motionFlags_.at(state); }
 void Viewport::set_motion_flags(unsigned state, unsigned flags) { impl_->motionFlags_[state] = flags; }
 
-void Viewport::set_projection_kind(int kind)
+void Viewport::set_projection_kind(int kind) { impl_->set_projection_kind(kind); }
+
+void Viewport::with_whole_map_view(const boost::function<void()>& job, bool sync)
 {
-    if (kind == impl_->projectionKind_)
-        return;
-    impl_->projectionKind_ = kind;
-    impl_->navigator_->set_projection_kind(unsigned(kind));
+    Impl& d = *impl_;
+    const bool perspective = d.projectionKind_ == 1;
+    const auto controller = d.navigator_->running_controller();
+    const Size<unsigned int> size = d.size_;
+    const MapPosition position = d.navigator_->position();
+    const int mode = d.renderMode_;
+    const int animation = d.animationEnabled_;
+    ICartoPrivate& carto = *d.carto_->impl();
+
+    d.navigator_->start({});
+    if (sync)
+        carto.set_labeling_loading_mode(*this, true);
+    const auto restore = [&] {
+        if (sync)
+            carto.set_labeling_loading_mode(*this, false);
+        if (perspective)
+            d.set_projection_kind(1);
+        d.set_size(size);
+        d.navigator_->set_position(position, false);
+        d.navigator_->start(controller);
+        d.animationEnabled_ = animation;
+        d.set_render_mode(mode);
+    };
+    try {
+        show_whole_map(position);
+        job();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void Viewport::show_whole_map(const MapPosition& position)
+{
+    Impl& d = *impl_;
+    const bool perspective = d.projectionKind_ == 1;
+    const Box<int>& box = d.mapBounds_;
+    const auto pixels = [&](std::int64_t length) {
+        const int n = map_length_to_pixels(int(std::min<std::int64_t>(length, 0x7fffffff)), position.scale, d.dpi_);
+        return n > 0 ? unsigned(n) : 0u;
+    };
+    d.set_size({pixels(std::int64_t(box.x2) - box.x1), pixels(std::int64_t(box.y2) - box.y1)});
+    const MapPosition whole{std::int32_t((std::int64_t(box.x1) + box.x2) / 2),
+                            std::int32_t((std::int64_t(box.y1) + box.y2) / 2), 0, position.scale, 0.0f};
+    d.navigator_->set_position(whole, false);
+    d.set_render_mode(0);
+    d.animationEnabled_ = 0;
+    if (perspective) {
+        d.set_projection_kind(0);
+        d.navigator_->set_position(d.navigator_->position(), false);
+    }
 }
 
 int Viewport::loading_mode() const { return impl_->loadingMode_; }

@@ -3,6 +3,7 @@
 #include "carto/input/Events.h"
 #include "carto/view/IViewport.h"
 #include "carto/view/LayerViews.h"
+#include "carto/view/MonotonicClock.h"
 #include "carto/view/Painter.h"
 
 #include <boost/function.hpp>
@@ -71,6 +72,9 @@ public:
     virtual boost::shared_ptr<IViewSettings> view_settings() const = 0;
     // Asks the widget for a repaint; the one call allowed from the engine's loader thread.
     virtual void request_update() = 0;
+    // One frame step of the city's and the dynamic layer views' animations; true while another
+    // frame is needed.
+    virtual bool animate() = 0;
 };
 
 // One view of the map: the engine view and its camera, the screen size and density, the style,
@@ -104,6 +108,8 @@ public:
         // Receives the software frames; empty for OpenGL.
         PresentFunction present;
         bool primary = true;
+        // Milliseconds for the frame steps; empty: the monotonic clock.
+        MonotonicClock clock;
     };
 
     // Throws what registering with the facade throws (no city, unreadable view settings); nothing
@@ -183,12 +189,19 @@ public:
     // A listener added twice is told once.
     void add_deletion_listener(const boost::shared_ptr<IViewportDeletionListener>& listener);
     void remove_deletion_listener(const boost::shared_ptr<IViewportDeletionListener>& listener);
+    // Runs the job with the camera over the whole map at the present scale, flat, without
+    // animation (labels load synchronously while it runs when `sync`), then puts size, position,
+    // motion, mode, animation and projection back, also when the job throws.
+    void with_whole_map_view(const boost::function<void()>& job, bool sync);
     IViewportScene& scene();
     tme::tmrender::Map* map() const;
 
     class Impl;
 
 private:
+    // The whole map at the position's scale, flat and still.
+    void show_whole_map(const MapPosition& position);
+
     std::unique_ptr<Impl> impl_;
 };
 

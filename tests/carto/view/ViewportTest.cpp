@@ -3,6 +3,7 @@
 #include "carto/input/ToolManager.h"
 #include "carto/view/Carto.h"
 #include "carto/view/Layers.h"
+#include "carto/view/Navigator.h"
 #include "carto/view/ViewSettings.h"
 #include "carto/view/ViewportLayerProxy.h"
 
@@ -29,6 +30,10 @@ class RecordingLayerView : public Carto::IDynamicLayerView
 {
 public:
     std::vector<Carto::ViewportChangeType> changes;
+    std::vector<std::pair<int, std::uint32_t>> finals;
+    std::vector<std::uint32_t> steps;
+    int frames = 0;
+    bool wantsMore = false;
     void add_selection_view(const Carto::ISelectionView*, unsigned) override {}
     void remove_selection_view(const Carto::ISelectionView*, unsigned) override {}
     void remove_selection_view(const Carto::ISelectionView*) override {}
@@ -36,9 +41,13 @@ public:
     bool is_visible() const override { return true; }
     void set_visible(bool) override {}
     void viewport_changed(Carto::ViewportChangeType change) override { changes.push_back(change); }
-    void on_frame() override {}
-    bool animate(std::uint32_t) override { return false; }
-    void show_final_state(int, std::uint32_t) override {}
+    void on_frame() override { ++frames; }
+    bool animate(std::uint32_t now) override
+    {
+        steps.push_back(now);
+        return wantsMore;
+    }
+    void show_final_state(int action, std::uint32_t now) override { finals.emplace_back(action, now); }
     void set_symbol_container(const boost::shared_ptr<tme::tmrender::ISymbolContainer>&, bool) override {}
 };
 
@@ -89,6 +98,7 @@ struct ViewportFixture : ::testing::Test
     boost::shared_ptr<Carto::Carto> carto =
         boost::make_shared<Carto::Carto>(block.file, boost::shared_ptr<tme::ISystem>(), boost::make_shared<Version>(2));
     int repaints = 0;
+    std::int64_t now = 70000;
 
     Carto::Viewport::Setup setup()
     {
@@ -96,6 +106,7 @@ struct ViewportFixture : ::testing::Test
         s.surfaces = new tme::tmrender::CSurfaceManager();
         s.view_settings = boost::make_shared<Carto::ViewSettings>(*carto, settingsText.file);
         s.need_update = [this] { ++repaints; };
+        s.clock = [this] { return now; };
         s.present = [](const unsigned char*, const Carto::Size<unsigned int>&, const Carto::Rect<unsigned int>&) {};
         return s;
     }
@@ -205,6 +216,70 @@ TEST_F(ViewportFixture, DeletionListenersAreToldOnce)
         viewport.remove_deletion_listener(gone); // not there: nothing
     }
     EXPECT_EQ(listener->told, 1);
+}
+
+TEST_F(ViewportFixture, FrameStepAnimatesOrJumpsToTheEnd)
+{
+    Carto::Viewport viewport(carto, setup());
+    auto layer = boost::make_shared<ViewedLayer>();
+    carto->dynamic_layer_manager()->add_layer(layer);
+    RecordingLayerView& view = *layer->view;
+
+    view.wantsMore = true;
+    EXPECT_TRUE(viewport.scene().animate());
+    view.wantsMore = false;
+    EXPECT_FALSE(viewport.scene().animate());
+    EXPECT_EQ(view.steps, (std::vector<std::uint32_t>{70000, 70000}));
+
+    viewport.set_animation_enabled(0);
+    now = 70040;
+    view.wantsMore = true;
+    EXPECT_FALSE(viewport.scene().animate());
+    EXPECT_FALSE(viewport.scene().animate());
+    EXPECT_EQ(view.finals, (std::vector<std::pair<int, std::uint32_t>>{{3, 70040}, {3, 70040}}));
+    EXPECT_EQ(view.steps.size(), 2u);
+    EXPECT_EQ(view.frames, 4);
+}
+
+TEST_F(ViewportFixture, WholeMapPassPutsEverythingBack)
+{
+    auto s = setup();
+    s.projection_kind = 1;
+    Carto::Viewport viewport(carto, s);
+    Carto::Size<unsigned int> size{400, 300};
+    viewport.set_size(size);
+    const Carto::MapPosition start{10, 20, 0, 100.0f, 0.5f};
+    viewport.navigator().set_position(start, false);
+    const Carto::MapPosition before = viewport.navigator().position();
+
+    Carto::Size<unsigned int> inside{};
+    int modeInside = -1, animationInside = -1, kindInside = -1;
+    const auto job = [&] {
+        inside = viewport.size();
+        modeInside = viewport.render_mode();
+        animationInside = viewport.animation_enabled();
+        kindInside = viewport.projection_kind();
+    };
+    viewport.with_whole_map_view(job, true);
+    // The map's 70 × 70 units at scale 100 and 96 dpi.
+    EXPECT_EQ(inside, (Carto::Size<unsigned int>{26, 26}));
+    EXPECT_EQ(modeInside, 0);
+    EXPECT_EQ(animationInside, 0);
+    EXPECT_EQ(kindInside, 0);
+
+    const auto check_restored = [&] {
+        EXPECT_EQ(viewport.size(), size);
+        EXPECT_EQ(viewport.render_mode(), 1);
+        EXPECT_EQ(viewport.animation_enabled(), 1);
+        EXPECT_EQ(viewport.projection_kind(), 1);
+        EXPECT_EQ(viewport.navigator().position(), before);
+    };
+    check_restored();
+    // A failing job leaves the view as it found it too.
+    EXPECT_THROW(viewport.with_whole_map_view([] { throw std::runtime_error("job"); }, true), std::runtime_error);
+    check_restored();
+    EXPECT_THROW(viewport.with_whole_map_view(boost::function<void()>(), false), boost::bad_function_call);
+    check_restored();
 }
 
 TEST(UnknownSymbolsReport, OneQuotedPairPerLine)
