@@ -172,7 +172,10 @@ void QCartoGraphicsWidget::present(const unsigned char* pixels, const Size<unsig
                         QRectF(rect.x1, rect.y1, double(rect.x2 - rect.x1), double(rect.y2 - rect.y1)));
 }
 
-void QCartoGraphicsWidget::need_update() { update(QRectF()); }
+void QCartoGraphicsWidget::need_update()
+{
+    update(QRectF());
+}
 
 void QCartoGraphicsWidget::invoke_need_update()
 {

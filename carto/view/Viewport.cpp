@@ -1,5 +1,6 @@
 #include "carto/view/Viewport.h"
 
+#include "carto/input/Identification.h"
 #include "carto/input/ToolManager.h"
 #include "carto/view/Carto.h"
 #include "carto/view/CoordSystem.h"
@@ -37,7 +38,10 @@ namespace {
 // The animation action that shows every animation's end state.
 constexpr std::uint32_t everything_finished = 3;
 
-int engine_projection_kind(int projectionKind) { return projectionKind == 1 ? 0 : 1; }
+int engine_projection_kind(int projectionKind)
+{
+    return projectionKind == 1 ? 0 : 1;
+}
 
 tme::tmrender::DeviceType engine_device(int deviceType)
 {
@@ -73,10 +77,11 @@ public:
         motionFlags_[1] = 3;
         apply_motion_flags();
         symbols_ = make_symbols(setup.style_source, setup.style_name);
-        navigator_.reset(new Navigator(owner, &screenCoordinates_, unsigned(projectionKind_), setup.min_scale,
-                                       needUpdate_, clock_));
+        navigator_.reset(
+            new Navigator(owner, &screenCoordinates_, unsigned(projectionKind_), setup.min_scale, needUpdate_, clock_));
         navigator_->add_position_listener([this](const MapPosition&) { camera_changed(); });
-        painter_.reset(new Painter(view_.get(), navigator_.get(), [this] { return animate(); }, needUpdate_));
+        painter_.reset(new Painter(
+            view_.get(), navigator_.get(), [this] { return animate(); }, needUpdate_));
         mapBounds_ = carto_->bounds();
     }
 
@@ -156,7 +161,7 @@ public:
     void set_plan_manager(std::uint32_t scene, const boost::shared_ptr<tme::tmrender::IPlanManager>& plans) override
     {
         indoorController_ = boost::make_shared<IndoorController>(scene, plans, boost::shared_ptr<void>(), view_,
-                                                                  needUpdate_);
+                                                                 needUpdate_);
     }
     void reset_indoor_controller() override { indoorController_.reset(); }
     boost::shared_ptr<IViewSettings> view_settings() const override { return viewSettings_; }
@@ -185,7 +190,8 @@ public:
 
     // The view recomputes its camera for a new size, density or mode; the navigator places the
     // camera again for it.
-    void recompute(const boost::function<void()>& change, const boost::function<void()>& changed = [] {})
+    void recompute(
+        const boost::function<void()>& change, const boost::function<void()>& changed = [] {})
     {
         view_->suspendNotifications();
         change();
@@ -202,8 +208,11 @@ public:
             size_ = size;
             // The scene takes the new size in once, with the camera placed for it.
             map_->setFrozen(true);
-            recompute([this] { view_->setViewportSize(tmmath::vector2i{int(size_.width), int(size_.height)}); },
-                      [this] { map_->setFrozen(false); });
+            recompute(
+                [this] {
+                    view_->setViewportSize(tmmath::vector2i{int(size_.width), int(size_.height)});
+                },
+                [this] { map_->setFrozen(false); });
         }
         layerViews_.viewport_changed(SizeSet);
     }
@@ -290,17 +299,47 @@ Viewport::Viewport(const boost::shared_ptr<ICarto>& carto, const Setup& setup) :
     impl_->bind(setup.primary);
 }
 
-Viewport::~Viewport() { impl_->teardown(); }
+Viewport::~Viewport()
+{
+    impl_->teardown();
+}
 
-const Box<int>& Viewport::map_bounds() const { return impl_->mapBounds_; }
-float Viewport::dpi() const { return impl_->dpi_; }
-const Size<unsigned int>& Viewport::size() const { return impl_->size_; }
-int Viewport::projection_kind() const { return impl_->projectionKind_; }
-void Viewport::set_motion_state(int state) { impl_->set_motion_state(state); }
-IViewportPrivate* Viewport::impl() { return impl_.get(); }
-IToolManager& Viewport::tool_manager() { return impl_->tools_; }
-INavigator& Viewport::navigator() { return *impl_->navigator_; }
-IScreenCoordinates& Viewport::screen_coordinates() { return impl_->screenCoordinates_; }
+const Box<int>& Viewport::map_bounds() const
+{
+    return impl_->mapBounds_;
+}
+float Viewport::dpi() const
+{
+    return impl_->dpi_;
+}
+const Size<unsigned int>& Viewport::size() const
+{
+    return impl_->size_;
+}
+int Viewport::projection_kind() const
+{
+    return impl_->projectionKind_;
+}
+void Viewport::set_motion_state(int state)
+{
+    impl_->set_motion_state(state);
+}
+IViewportPrivate* Viewport::impl()
+{
+    return impl_.get();
+}
+IToolManager& Viewport::tool_manager()
+{
+    return impl_->tools_;
+}
+INavigator& Viewport::navigator()
+{
+    return *impl_->navigator_;
+}
+IScreenCoordinates& Viewport::screen_coordinates()
+{
+    return impl_->screenCoordinates_;
+}
 
 boost::shared_ptr<ScreenCoordinates> Viewport::create_screen_coordinates(const MapPosition& position,
                                                                          const Size<unsigned int>& size,
@@ -311,19 +350,58 @@ boost::shared_ptr<ScreenCoordinates> Viewport::create_screen_coordinates(const M
                                                  unsigned(projectionKind), dpi, 50.0f, g_mm_per_scene_unit, slope);
 }
 
-void Viewport::on_key_press(KeyPressEvent& e) { impl_->tools_.on_key_press(e); }
-void Viewport::on_key_release(KeyReleaseEvent& e) { impl_->tools_.on_key_release(e); }
-void Viewport::on_mouse_press(MousePressEvent& e) { impl_->tools_.on_mouse_press(e); }
-void Viewport::on_mouse_release(MouseReleaseEvent& e) { impl_->tools_.on_mouse_release(e); }
-void Viewport::on_mouse_click(MouseClickEvent& e) { impl_->tools_.on_mouse_click(e); }
-void Viewport::on_mouse_double_click(MouseDoubleClickEvent& e) { impl_->tools_.on_mouse_double_click(e); }
-void Viewport::on_mouse_move(MouseMoveEvent& e) { impl_->tools_.on_mouse_move(e); }
-void Viewport::on_mouse_wheel(MouseWheelEvent& e) { impl_->tools_.on_mouse_wheel(e); }
-void Viewport::on_reserved_event(IEvent& e) { impl_->tools_.on_reserved_event(e); }
-void Viewport::on_touch(TouchEvent& e) { impl_->tools_.on_touch(e); }
-void Viewport::on_long_touch(LongTouchEvent& e) { impl_->tools_.on_long_touch(e); }
-void Viewport::on_tap(TapEvent& e) { impl_->tools_.on_tap(e); }
-void Viewport::on_cancel(CancelEvent& e) { impl_->tools_.on_cancel(e); }
+void Viewport::on_key_press(KeyPressEvent& e)
+{
+    impl_->tools_.on_key_press(e);
+}
+void Viewport::on_key_release(KeyReleaseEvent& e)
+{
+    impl_->tools_.on_key_release(e);
+}
+void Viewport::on_mouse_press(MousePressEvent& e)
+{
+    impl_->tools_.on_mouse_press(e);
+}
+void Viewport::on_mouse_release(MouseReleaseEvent& e)
+{
+    impl_->tools_.on_mouse_release(e);
+}
+void Viewport::on_mouse_click(MouseClickEvent& e)
+{
+    impl_->tools_.on_mouse_click(e);
+}
+void Viewport::on_mouse_double_click(MouseDoubleClickEvent& e)
+{
+    impl_->tools_.on_mouse_double_click(e);
+}
+void Viewport::on_mouse_move(MouseMoveEvent& e)
+{
+    impl_->tools_.on_mouse_move(e);
+}
+void Viewport::on_mouse_wheel(MouseWheelEvent& e)
+{
+    impl_->tools_.on_mouse_wheel(e);
+}
+void Viewport::on_reserved_event(IEvent& e)
+{
+    impl_->tools_.on_reserved_event(e);
+}
+void Viewport::on_touch(TouchEvent& e)
+{
+    impl_->tools_.on_touch(e);
+}
+void Viewport::on_long_touch(LongTouchEvent& e)
+{
+    impl_->tools_.on_long_touch(e);
+}
+void Viewport::on_tap(TapEvent& e)
+{
+    impl_->tools_.on_tap(e);
+}
+void Viewport::on_cancel(CancelEvent& e)
+{
+    impl_->tools_.on_cancel(e);
+}
 
 void Viewport::on_resize(ResizeEvent& e)
 {
@@ -339,7 +417,16 @@ void Viewport::on_dpi_change(DpiChangeEvent& e)
     e.accept();
 }
 
-boost::shared_ptr<ICarto> Viewport::carto() const { return impl_->carto_; }
+boost::shared_ptr<ICarto> Viewport::carto() const
+{
+    return impl_->carto_;
+}
+
+void Viewport::identify(AbstractIdentifyProcessor& processor, const Point2d<int>& pixel, float radius)
+{
+    processor.prepare(pixel, *this, *impl_->view_, radius, impl_->map_->getViewPort());
+    impl_->view_->hitTest(processor);
+}
 boost::shared_ptr<IViewportLayerProxy> Viewport::layer_by_name(const std::wstring& name) const
 {
     return impl_->layerViews_.layer_by_name(name);
@@ -348,20 +435,59 @@ boost::shared_ptr<IViewportLayerProxy> Viewport::layer_by_id(std::uint32_t id) c
 {
     return impl_->layerViews_.layer_by_id(id);
 }
-int Viewport::render_mode() const { return impl_->renderMode_; }
-void Viewport::set_render_mode(int mode) { impl_->set_render_mode(mode); }
-void Viewport::set_size(const Size<unsigned int>& size) { impl_->set_size(size); }
-int Viewport::device_type() const { return impl_->deviceType_; }
-IPainter& Viewport::painter() { return *impl_->painter_; }
-void Viewport::request_update() { impl_->needUpdate_(); }
-bool Viewport::is_hardware() const { return impl_->hardware_ != 0; }
-int Viewport::animation_enabled() const { return impl_->animationEnabled_; }
-void Viewport::set_animation_enabled(int enabled) { impl_->animationEnabled_ = enabled; }
-int Viewport::motion_state() const { return impl_->motionState_; }
-unsigned Viewport::motion_flags(unsigned state) const { return impl_->motionFlags_.at(state); }
-void Viewport::set_motion_flags(unsigned state, unsigned flags) { impl_->motionFlags_[state] = flags; }
+int Viewport::render_mode() const
+{
+    return impl_->renderMode_;
+}
+void Viewport::set_render_mode(int mode)
+{
+    impl_->set_render_mode(mode);
+}
+void Viewport::set_size(const Size<unsigned int>& size)
+{
+    impl_->set_size(size);
+}
+int Viewport::device_type() const
+{
+    return impl_->deviceType_;
+}
+IPainter& Viewport::painter()
+{
+    return *impl_->painter_;
+}
+void Viewport::request_update()
+{
+    impl_->needUpdate_();
+}
+bool Viewport::is_hardware() const
+{
+    return impl_->hardware_ != 0;
+}
+int Viewport::animation_enabled() const
+{
+    return impl_->animationEnabled_;
+}
+void Viewport::set_animation_enabled(int enabled)
+{
+    impl_->animationEnabled_ = enabled;
+}
+int Viewport::motion_state() const
+{
+    return impl_->motionState_;
+}
+unsigned Viewport::motion_flags(unsigned state) const
+{
+    return impl_->motionFlags_.at(state);
+}
+void Viewport::set_motion_flags(unsigned state, unsigned flags)
+{
+    impl_->motionFlags_[state] = flags;
+}
 
-void Viewport::set_projection_kind(int kind) { impl_->set_projection_kind(kind); }
+void Viewport::set_projection_kind(int kind)
+{
+    impl_->set_projection_kind(kind);
+}
 
 void Viewport::with_whole_map_view(const boost::function<void()>& job, bool sync)
 {
@@ -419,7 +545,10 @@ void Viewport::show_whole_map(const MapPosition& position)
     }
 }
 
-int Viewport::loading_mode() const { return impl_->loadingMode_; }
+int Viewport::loading_mode() const
+{
+    return impl_->loadingMode_;
+}
 
 void Viewport::set_loading_mode(int mode)
 {
@@ -447,7 +576,10 @@ void Viewport::set_view_settings(const boost::shared_ptr<IViewSettings>& setting
     impl_->needUpdate_();
 }
 
-boost::shared_ptr<IViewSettings> Viewport::view_settings() const { return impl_->viewSettings_; }
+boost::shared_ptr<IViewSettings> Viewport::view_settings() const
+{
+    return impl_->viewSettings_;
+}
 
 void Viewport::set_style(const boost::shared_ptr<Map::IO::IFolder>& source, const std::wstring& name, int flag)
 {
@@ -469,7 +601,10 @@ void Viewport::reload_map()
     impl_->reset_indoor_controller();
 }
 
-const boost::shared_ptr<IIndoorController>& Viewport::indoor_controller() const { return impl_->indoorController_; }
+const boost::shared_ptr<IIndoorController>& Viewport::indoor_controller() const
+{
+    return impl_->indoorController_;
+}
 
 void Viewport::add_deletion_listener(const boost::shared_ptr<IViewportDeletionListener>& listener)
 {
@@ -484,7 +619,13 @@ void Viewport::remove_deletion_listener(const boost::shared_ptr<IViewportDeletio
     listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
 }
 
-IViewportScene& Viewport::scene() { return *impl_; }
-tme::tmrender::Map* Viewport::map() const { return impl_->map_; }
+IViewportScene& Viewport::scene()
+{
+    return *impl_;
+}
+tme::tmrender::Map* Viewport::map() const
+{
+    return impl_->map_;
+}
 
 } // namespace Carto

@@ -151,7 +151,8 @@ public:
     void on_dpi_change(DpiChangeEvent& e) override;
     void on_cancel(CancelEvent& e) override;
 
-    boost::shared_ptr<ICarto> carto() const;
+    boost::shared_ptr<ICarto> carto() const override;
+    void identify(AbstractIdentifyProcessor& processor, const Point2d<int>& pixel, float radius) override;
     // A new proxy over the registered layer view; empty when there is none.
     boost::shared_ptr<IViewportLayerProxy> layer_by_name(const std::wstring& name) const;
     boost::shared_ptr<IViewportLayerProxy> layer_by_id(std::uint32_t id) const;

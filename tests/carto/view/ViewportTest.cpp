@@ -1,5 +1,6 @@
 #include "carto/view/Viewport.h"
 
+#include "carto/input/Identification.h"
 #include "carto/input/ToolManager.h"
 #include "carto/view/Carto.h"
 #include "carto/view/Layers.h"
@@ -181,9 +182,8 @@ TEST_F(ViewportFixture, SizeDensityAndModeReachDynamicLayerViews)
                                            Carto::CameraMoved),
                                layer->view->changes.end());
     // The size is announced even when unchanged; an unchanged density or mode is not.
-    EXPECT_EQ(layer->view->changes, (std::vector<Carto::ViewportChangeType>{Carto::SizeSet, Carto::SizeSet,
-                                                                            Carto::DpiChanged,
-                                                                            Carto::RenderModeChanged}));
+    EXPECT_EQ(layer->view->changes, (std::vector<Carto::ViewportChangeType>{
+                                        Carto::SizeSet, Carto::SizeSet, Carto::DpiChanged, Carto::RenderModeChanged}));
 
     carto->dynamic_layer_manager()->remove_layer(layer);
     EXPECT_FALSE(viewport.layer_by_id(layer->IDynamicLayer::id()));
@@ -280,6 +280,65 @@ TEST_F(ViewportFixture, WholeMapPassPutsEverythingBack)
     check_restored();
     EXPECT_THROW(viewport.with_whole_map_view(boost::function<void()>(), false), boost::bad_function_call);
     check_restored();
+}
+
+TEST_F(ViewportFixture, IdentificationConeAndRadius)
+{
+    Carto::Viewport viewport(carto, setup());
+    Carto::DpiChangeEvent density(254.0f);
+    viewport.on_dpi_change(density);
+    Carto::MobileIdentifyProcessor processor;
+    viewport.identify(processor, {50, 50}, 2.5f);
+    EXPECT_EQ(processor.screen_radius(0), 25.0f);
+    EXPECT_EQ(processor.screen_point(), (tmmath::vector2i{50, 50}));
+    for (int kind : {1, 2}) {
+        try {
+            processor.screen_radius(kind);
+            ADD_FAILURE() << "kind " << kind;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "On-screen identify is implemented for rasters only");
+        }
+    }
+    ASSERT_EQ(processor.regions().size(), 3u);
+    const Carto::IdentifyRegion& cone = processor.regions().begin()->second;
+    EXPECT_GT(cone.cosSquared, 0.0f);
+    EXPECT_LT(cone.cosSquared, 1.0f);
+    EXPECT_NEAR(cone.axis.x * cone.axis.x + cone.axis.y * cone.axis.y + cone.axis.z * cone.axis.z, 1.0f, 1e-5f);
+    EXPECT_TRUE(processor.results().empty());
+}
+
+TEST_F(ViewportFixture, IdentifiedObjectsBestFirstEachOnce)
+{
+    Carto::Viewport viewport(carto, setup());
+    Carto::MobileIdentifyProcessor processor;
+    viewport.identify(processor, {50, 50}, 2.5f);
+    const tmmath::vector3r one{1.0f, 0.0f, 0.0f};
+    const auto hit = [&](std::uint32_t object, std::uint32_t sublayer, float distance, float reference) {
+        EXPECT_FALSE(processor.add_hit(object, sublayer, tme::tmrender::IIdentifyProcessor::identified_geometry, one,
+                                       distance, reference));
+    };
+    processor.enter_project(L"city");
+    hit(1, 3, 2.0f, 4.0f);            // roads #1, first in its project
+    hit(0, 3, 0.0f, 0.0f);            // roads #0
+    hit(1, 3, 0.0f, 4.0f);            // roads #1 again, later: dropped
+    hit(0, 2, 1.0f, 2.0f);            // labels #0
+    hit(5, 3, 1.0f, 1.0f);            // no such road: skipped
+    hit(0, 999, 1.0f, 1.0f);          // no such sublayer: skipped
+    processor.enter_project(L"city"); // the same project: same rank
+    hit(0, 4, 1.0f, 1.0f);            // places #0 of layer 4
+    processor.enter_project(L"");
+    processor.enter_project(L"city"); // entered again: a later rank
+    hit(0, 2, 0.0f, 1.0f);            // labels #0 again: the earlier project's hit stays
+
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> got;
+    for (const Carto::IdentifiedObject& o : processor.results())
+        got.emplace_back(o.object->layer_id(), o.object->id());
+    EXPECT_EQ(got, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{3, 1}, {3, 0}, {2, 0}, {4, 0}}));
+    // The hit point in scene units becomes map units.
+    EXPECT_EQ(processor.results().front().point, (Carto::Point3d<int>{65536, 0, 0}));
+
+    viewport.identify(processor, {10, 10}, 2.5f);
+    EXPECT_TRUE(processor.results().empty());
 }
 
 TEST(UnknownSymbolsReport, OneQuotedPairPerLine)
