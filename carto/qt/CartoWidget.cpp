@@ -157,19 +157,26 @@ void QCartoGraphicsWidget::paint(QPainter* painter, const QStyleOptionGraphicsIt
     painter_ = nullptr;
 }
 
-void QCartoGraphicsWidget::present(const unsigned char* pixels, const Size<unsigned int>& size,
-                                   const Rect<unsigned int>& rect)
+void draw_frame(QPainter& painter, const unsigned char* pixels, const Size<unsigned int>& size,
+                const Rect<unsigned int>& rect)
 {
-    if (!painter_ || !pixels)
+    if (!pixels)
         return;
     const QImage image(pixels, int(size.width), int(size.height), int(size.width) * 4, QImage::Format_RGB32);
     const unsigned all = std::numeric_limits<unsigned>::max();
     if (rect.x1 == 0 && rect.y1 == 0 && rect.x2 == all && rect.y2 == all) {
-        painter_->drawImage(QPointF(0, 0), image);
+        painter.drawImage(QPointF(0, 0), image);
         return;
     }
-    painter_->drawImage(QPointF(0, 0), image,
-                        QRectF(rect.x1, rect.y1, double(rect.x2 - rect.x1), double(rect.y2 - rect.y1)));
+    painter.drawImage(QPointF(0, 0), image,
+                      QRectF(rect.x1, rect.y1, double(rect.x2 - rect.x1), double(rect.y2 - rect.y1)));
+}
+
+void QCartoGraphicsWidget::present(const unsigned char* pixels, const Size<unsigned int>& size,
+                                   const Rect<unsigned int>& rect)
+{
+    if (painter_)
+        draw_frame(*painter_, pixels, size, rect);
 }
 
 void QCartoGraphicsWidget::need_update()

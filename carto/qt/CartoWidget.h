@@ -146,6 +146,12 @@ private:
     QPainter* painter_ = nullptr;
 };
 
+// Draws a software frame's part (right and bottom exclusive) with its top-left corner at the
+// painter's origin, straight from the pixels (0xffRRGGBB words); the rectangle (0, 0, max, max)
+// stands for the whole frame.
+void draw_frame(QPainter& painter, const unsigned char* pixels, const Size<unsigned int>& size,
+                const Rect<unsigned int>& rect);
+
 // The widget steps shared by both map widgets once their core exists: position signal, first
 // resize, density, touch input.
 void finish_carto_widget(QGraphicsWidget& widget, CartoWidgetImpl& core, float dpi,

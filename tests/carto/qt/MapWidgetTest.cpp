@@ -30,6 +30,36 @@ QImage frame_of(Carto::QCartoGraphicsWidget& widget)
     return image;
 }
 
+TEST(SoftwareFrame, DrawsTheInnerPartOrTheWholeFrame)
+{
+    // A frame whose every pixel tells its own position.
+    const unsigned width = 806, height = 486;
+    std::vector<std::uint32_t> frame(width * height);
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+            frame[y * width + x] = 0xFF000000u | (y << 12) | x;
+    const auto* pixels = reinterpret_cast<const unsigned char*>(frame.data());
+    const struct
+    {
+        Carto::Rect<unsigned int> rect;
+        int offset;
+        QSize drawn;
+    } cases[] = {{{3, 3, 803, 483}, 3, QSize(800, 480)}, {{0, 0, 4294967295u, 4294967295u}, 0, QSize(806, 486)}};
+    for (const auto& c : cases) {
+        QImage target(900, 500, QImage::Format_RGB32);
+        target.fill(Qt::magenta);
+        {
+            QPainter painter(&target);
+            Carto::draw_frame(painter, pixels, {width, height}, c.rect);
+        }
+        const int w = c.drawn.width(), h = c.drawn.height();
+        EXPECT_EQ(target.pixel(0, 0), frame[c.offset * width + c.offset]);
+        EXPECT_EQ(target.pixel(w - 1, h - 1), frame[(h - 1 + c.offset) * width + (w - 1 + c.offset)]);
+        EXPECT_EQ(target.pixel(w, 0), QColor(Qt::magenta).rgb());
+        EXPECT_EQ(target.pixel(0, h), QColor(Qt::magenta).rgb());
+    }
+}
+
 struct MapWidgetFixture : ::testing::Test
 {
     static CartoTest::DemoCityMap& city()
