@@ -189,29 +189,40 @@ void QCartoGraphicsWidget::invoke_need_update()
     QMetaObject::invokeMethod(this, "need_update", Qt::AutoConnection);
 }
 
+bool handle_scene_event(CartoWidgetImpl& core, QEvent* event)
+{
+    if (!core.scene_event(event))
+        return false;
+    event->accept();
+    return true;
+}
+
+void handle_resize(CartoWidgetImpl& core, QGraphicsSceneResizeEvent* event)
+{
+    const QSizeF size = event->newSize();
+    core.resize(truncate_to_unsigned(size.width()), truncate_to_unsigned(size.height()));
+    event->accept();
+}
+
+void handle_wheel(CartoWidgetImpl& core, QGraphicsSceneWheelEvent* event)
+{
+    if (core.wheel_event(event))
+        event->accept();
+}
+
 bool QCartoGraphicsWidget::sceneEvent(QEvent* event)
 {
     if (is_touch_start(event))
         emit touched();
-    if (core_->scene_event(event)) {
-        event->accept();
-        return true;
-    }
-    return QGraphicsWidget::sceneEvent(event);
+    return handle_scene_event(*core_, event) || QGraphicsWidget::sceneEvent(event);
 }
 
 void QCartoGraphicsWidget::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
-    const QSizeF size = event->newSize();
-    core_->resize(truncate_to_unsigned(size.width()), truncate_to_unsigned(size.height()));
-    event->accept();
+    handle_resize(*core_, event);
     emit viewport_size_changed();
 }
 
-void QCartoGraphicsWidget::wheelEvent(QGraphicsSceneWheelEvent* event)
-{
-    if (core_->wheel_event(event))
-        event->accept();
-}
+void QCartoGraphicsWidget::wheelEvent(QGraphicsSceneWheelEvent* event) { handle_wheel(*core_, event); }
 
 } // namespace Carto

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class QGraphicsSceneResizeEvent;
 class QGraphicsSceneWheelEvent;
 
 namespace tme {
@@ -158,5 +159,9 @@ void finish_carto_widget(QGraphicsWidget& widget, CartoWidgetImpl& core, float d
                          const boost::function<void()>& positionChanged);
 // A mouse press, a scene mouse press or a touch begin: the events that make a widget `touched`.
 bool is_touch_start(const QEvent* event);
+// The toolkit handlers both widgets share. True when the core took the event (it is accepted).
+bool handle_scene_event(CartoWidgetImpl& core, QEvent* event);
+void handle_resize(CartoWidgetImpl& core, QGraphicsSceneResizeEvent* event);
+void handle_wheel(CartoWidgetImpl& core, QGraphicsSceneWheelEvent* event);
 
 } // namespace Carto

@@ -65,7 +65,8 @@ public:
             presenter_.reset(new Presenter(owner, setup.present));
         const boost::shared_ptr<void> versionHandle = carto->map_version();
         if (renderer_) {
-            renderer_->initialize(nullptr);
+            const tme::tmrender::SRenderSetup first{100, 100, 1, 1};
+            renderer_->initialize(&first);
             view_ = boost::make_shared<tme::tmrender::CView>(surfaces_.get(), versionHandle, renderer_.get());
         } else {
             view_ = boost::make_shared<tme::tmrender::CView>(surfaces_.get(), versionHandle, presenter_.get(), true);
