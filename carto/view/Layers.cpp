@@ -1,5 +1,7 @@
 #include "carto/view/Layers.h"
 
+#include "carto/view/LayerViews.h"
+
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
@@ -30,6 +32,13 @@ boost::shared_ptr<IObjectProxy> StaticLayerProxy::object(std::uint32_t index) co
     if (index >= objectCount_)
         return {};
     return ILayerProxy::object(index);
+}
+
+IDynamicLayerView::~IDynamicLayerView()
+{
+    if (layer_)
+        layer_->forget_view(this);
+    visibility_override.reset();
 }
 
 IDynamicLayer::IDynamicLayer() : id_(g_next_dynamic_layer_id++) {}

@@ -30,6 +30,7 @@ using map_data_test::Version;
 class RecordingLayerView : public Carto::IDynamicLayerView
 {
 public:
+    explicit RecordingLayerView(Carto::IDynamicLayerPrivate* layer = nullptr) : Carto::IDynamicLayerView(layer) {}
     std::vector<Carto::ViewportChangeType> changes;
     std::vector<std::pair<int, std::uint32_t>> finals;
     std::vector<std::uint32_t> steps;
@@ -339,6 +340,22 @@ TEST_F(ViewportFixture, IdentifiedObjectsBestFirstEachOnce)
 
     viewport.identify(processor, {10, 10}, 2.5f);
     EXPECT_TRUE(processor.results().empty());
+}
+
+// Remembers which views it was asked to forget.
+struct ForgettingLayer : ViewedLayer
+{
+    std::vector<const Carto::IDynamicLayerView*> forgotten;
+    void forget_view(Carto::IDynamicLayerView* view) override { forgotten.push_back(view); }
+};
+
+TEST(DynamicLayerView, MakesItsLayerForgetItWhenDestroyed)
+{
+    ForgettingLayer layer;
+    auto view = boost::make_shared<RecordingLayerView>(&layer);
+    const Carto::IDynamicLayerView* address = view.get();
+    view.reset();
+    EXPECT_EQ(layer.forgotten, (std::vector<const Carto::IDynamicLayerView*>{address}));
 }
 
 TEST(UnknownSymbolsReport, OneQuotedPairPerLine)
