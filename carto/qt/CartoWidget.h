@@ -13,6 +13,10 @@
 #include <vector>
 
 class QGraphicsSceneResizeEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QTouchEvent;
+class QWheelEvent;
 class QGraphicsSceneWheelEvent;
 
 namespace tme {
@@ -94,7 +98,24 @@ public:
 
     static std::uint64_t monotonic_nanoseconds();
 
+    // A plain widget host's events, converted and sent straight to the viewport; the mouse,
+    // wheel and touch events are accepted when the viewport accepted them. A press of a single
+    // button holds moves back until one leaves 5 pixels around it, and a release nobody took
+    // after such a press becomes a click.
+    void mouse_press_event(QMouseEvent* event);
+    void mouse_release_event(QMouseEvent* event);
+    void mouse_move_event(QMouseEvent* event);
+    void mouse_double_click_event(QMouseEvent* event);
+    void wheel_event(QWheelEvent* event);
+    void key_press_event(QKeyEvent* event);
+    // Auto-repeated releases are dropped.
+    void key_release_event(QKeyEvent* event);
+    void touch_event(QTouchEvent* event);
+
 private:
+    bool movesHeld_ = false;
+    Point2d<int> pressPosition_{0, 0};
+    bool clickPending_ = false;
     boost::shared_ptr<ICarto> carto_;
     std::unique_ptr<TouchEventProcessor> touchProcessor_;
     boost::function<void(std::uint64_t)> frameTime_;

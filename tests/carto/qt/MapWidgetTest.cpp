@@ -3,6 +3,7 @@
 #include "DemoCityMap.h"
 
 #include "carto/input/GestureRecognizers.h"
+#include "carto/input/ToolManager.h"
 #include "carto/view/Navigator.h"
 
 #include <QCoreApplication>
@@ -10,12 +11,15 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneResizeEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTouchEvent>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <thread>
 
 namespace {
@@ -193,6 +197,73 @@ TEST_F(MapWidgetFixture, RepaintRequestFromAnotherThreadReachesTheScene)
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_GE(changed, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Logs the mouse and key events that reach the tools; accepts releases when asked to.
+class HostLog : public Carto::ITool
+{
+public:
+    std::string log;
+    bool takeReleases = false;
+    void on_mouse_press(Carto::MousePressEvent&) override { log += "press "; }
+    void on_mouse_release(Carto::MouseReleaseEvent& e) override
+    {
+        log += "release ";
+        if (takeReleases)
+            e.accept();
+    }
+    void on_mouse_click(Carto::MouseClickEvent&) override { log += "click "; }
+    void on_mouse_move(Carto::MouseMoveEvent& e) override { log += "move" + std::to_string(e.position().x) + " "; }
+    void on_key_press(Carto::KeyPressEvent& e) override { log += e.auto_repeat() ? "repeat " : "key "; }
+    void on_key_release(Carto::KeyReleaseEvent&) override { log += "keyup "; }
+};
+
+TEST_F(MapWidgetFixture, PlainHostHoldsSmallMovesAndMakesClicks)
+{
+    Carto::QCartoGraphicsWidget widget(city().widget_setup());
+    Carto::CartoWidgetImpl& core = widget.core();
+    auto log = boost::make_shared<HostLog>();
+    core.viewport()->tool_manager().add_tool(log, 0);
+    const auto mouse = [](QEvent::Type type, int x, Qt::MouseButtons held) {
+        return QMouseEvent(type, QPointF(x, 10), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                           Qt::NoModifier);
+    };
+    const struct
+    {
+        int moveTo;
+        bool takeReleases;
+        const char* expected;
+    } cases[] = {
+        {13, false, "press release click "},
+        {16, false, "press move16 release "},
+        {13, true, "press release "},
+    };
+    for (const auto& c : cases) {
+        log->log.clear();
+        log->takeReleases = c.takeReleases;
+        auto press = mouse(QEvent::MouseButtonPress, 10, Qt::LeftButton);
+        core.mouse_press_event(&press);
+        auto move = mouse(QEvent::MouseMove, c.moveTo, Qt::LeftButton);
+        core.mouse_move_event(&move);
+        auto release = mouse(QEvent::MouseButtonRelease, c.moveTo, Qt::NoButton);
+        core.mouse_release_event(&release);
+        EXPECT_EQ(log->log, c.expected) << c.moveTo;
+    }
+
+    log->log.clear();
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+    QKeyEvent repeatedUp(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+    core.key_press_event(&first);
+    core.key_release_event(&repeatedUp);
+    core.key_press_event(&again);
+    core.key_release_event(&up);
+    EXPECT_EQ(log->log, "key repeat keyup ");
 }
 
 } // namespace
