@@ -3,10 +3,12 @@
 #include "carto/view/FixedPoint.h"
 #include "carto/view/Layers.h"
 #include "carto/view/MapCoordinates.h"
+#include "carto/view/StaticLayerView.h"
 #include "carto/view/ViewSettings.h"
 #include "carto/view/Viewport.h"
 
 #include "engine/construction/CSceneRoot.h"
+#include "engine/data/CityProject.h"
 #include "engine/data/DataSourceManager.h"
 #include "engine/data/PlanManager.h"
 #include "engine/data/ViewSettings.h"
@@ -161,7 +163,19 @@ public:
     }
     void create_layer_views(Viewport& viewport) override
     {
-        registered(viewport, "create_layer_views");
+        const auto city = city_of_viewport(viewport);
+        IViewportScene& scene = viewport.scene();
+        const std::uint32_t count = dataSourceManager_->layer_count(city_);
+        for (std::uint32_t id = 1; id <= count; ++id) {
+            std::vector<boost::shared_ptr<tme::tmrender::IProjectPart>> parts;
+            for (std::uint32_t sublayer : dataSourceManager_->get_layer_sublayers(city_, id))
+                if (const auto part = city ? city->projectPartById(sublayer) : nullptr)
+                    parts.push_back(part);
+            // A layer without a sublayer in this scene gets no view.
+            if (!parts.empty())
+                scene.add_layer_view(id, dataSourceManager_->layer_name(city_, id),
+                                     boost::make_shared<StaticLayerView>(parts, [&scene] { scene.request_update(); }));
+        }
         for (const auto& layer : dynamicLayers_->layers())
             add_view_of(viewport, layer);
     }

@@ -76,7 +76,8 @@ public:
     // Rebuilds the scene's map with the settings it has.
     virtual tme::tmrender::Map* rebuild_viewport_map(Viewport& viewport,
                                                      const boost::function<void(const std::wstring&)>& unknownSymbols) = 0;
-    // One view per dynamic layer, in list order.
+    // One view per static layer with sublayers in the viewport's scene, then one per dynamic
+    // layer in list order.
     virtual void create_layer_views(Viewport& viewport) = 0;
     // Nothing for a viewport that is not registered.
     virtual void unregister_viewport(Viewport& viewport) = 0;

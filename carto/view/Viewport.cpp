@@ -109,11 +109,11 @@ public:
         map_ = carto_->impl()->register_viewport(*owner_, primary, unknownSymbols_);
         try {
             screenCoordinates_.attach(map_->getViewPort(), &view_->getProjection(), navigator_.get());
-            carto_->impl()->create_layer_views(*owner_);
             // A new map scene ignores the camera until it is thawed; the camera then starts over
-            // the whole map, so that the scene knows what it shows.
+            // the whole map, so that the scene knows what it shows before layers are switched.
             map_->setFrozen(false);
             navigator_->fit_whole_map();
+            carto_->impl()->create_layer_views(*owner_);
         } catch (...) {
             clear_layer_views();
             carto_->impl()->unregister_viewport(*owner_);
@@ -126,10 +126,10 @@ public:
         if (auto* own = dynamic_cast<ViewSettings*>(viewSettings_.get()))
             own->impl()->set_engine_view_settings(carto_->impl()->scene_part(*owner_));
         screenCoordinates_.set_scene_viewport(map_->getViewPort());
-        carto_->impl()->create_layer_views(*owner_);
         mapBounds_ = carto_->bounds();
         map_->setFrozen(false);
         navigator_->set_position(navigator_->position(), false);
+        carto_->impl()->create_layer_views(*owner_);
     }
 
     boost::shared_ptr<tme::CSymbolContainer> make_symbols(const boost::shared_ptr<Map::IO::IFolder>& source,

@@ -140,6 +140,13 @@ TEST_F(ViewportFixture, FreshViewportIsRegisteredAsTheMainScene)
         EXPECT_TRUE(viewport.indoor_controller());
         EXPECT_FALSE(viewport.layer_by_id(1234));
         EXPECT_FALSE(viewport.layer_by_name(L"nothing"));
+        // Static layers with sublayers in the scene have views; the layer without sublayers none,
+        // and a second layer of a name already shown is refused.
+        for (std::uint32_t id : {1u, 2u, 3u})
+            EXPECT_TRUE(viewport.layer_by_id(id)) << id;
+        EXPECT_FALSE(viewport.layer_by_id(4));
+        EXPECT_FALSE(viewport.layer_by_id(5));
+        EXPECT_TRUE(viewport.layer_by_name(L"roads"));
     }
     EXPECT_EQ(manager().main_scene(), 0u);
 }
@@ -356,6 +363,28 @@ TEST(DynamicLayerView, MakesItsLayerForgetItWhenDestroyed)
     const Carto::IDynamicLayerView* address = view.get();
     view.reset();
     EXPECT_EQ(layer.forgotten, (std::vector<const Carto::IDynamicLayerView*>{address}));
+}
+
+TEST_F(ViewportFixture, StaticLayerVisibilitySwitchesItsSublayers)
+{
+    auto s = setup();
+    s.hidden_layers = {L"labels"};
+    Carto::Viewport viewport(carto, s);
+    const auto roads = viewport.layer_by_name(L"roads");
+    ASSERT_TRUE(roads);
+    EXPECT_TRUE(roads->is_visible());
+    const int before = repaints;
+    roads->set_visible(false);
+    EXPECT_FALSE(roads->is_visible());
+    EXPECT_EQ(repaints, before + 1);
+    roads->set_visible(false); // unchanged: no repaint
+    EXPECT_EQ(repaints, before + 1);
+    // A forced layer keeps what the viewport forced.
+    const auto labels = viewport.layer_by_name(L"labels");
+    ASSERT_TRUE(labels);
+    EXPECT_FALSE(labels->is_visible());
+    labels->set_visible(true);
+    EXPECT_FALSE(labels->is_visible());
 }
 
 TEST(UnknownSymbolsReport, OneQuotedPairPerLine)
