@@ -121,35 +121,73 @@ bool is_touch_start(const QEvent* event)
            event->type() == QEvent::TouchBegin;
 }
 
-void finish_carto_widget(QGraphicsWidget& widget, CartoWidgetImpl& core, float dpi,
-                         const boost::function<void()>& positionChanged)
+CartoGraphicsWidget::CartoGraphicsWidget(QGraphicsItem* parent) : QGraphicsWidget(parent, Qt::WindowFlags()) {}
+
+CartoGraphicsWidget::~CartoGraphicsWidget() = default;
+
+void CartoGraphicsWidget::build(const CartoWidgetSetup& setup,
+                                const boost::shared_ptr<tme::tmrender::IRender>& renderer,
+                                const PresentFunction& present)
 {
-    core.viewport()->navigator().add_position_listener([positionChanged](const MapPosition&) { positionChanged(); });
-    const QSizeF size = widget.size();
-    core.resize(truncate_to_unsigned(size.width()), truncate_to_unsigned(size.height()));
-    DpiChangeEvent density(dpi);
-    core.viewport()->on_dpi_change(density);
-    widget.setAcceptTouchEvents(true);
+    core_.reset(new CartoWidgetImpl(
+        setup, renderer, [this] { invoke_need_update(); }, present));
+    core_->viewport()->navigator().add_position_listener([this](const MapPosition&) { emit position_changed(); });
+    const QSizeF now = size();
+    core_->resize(truncate_to_unsigned(now.width()), truncate_to_unsigned(now.height()));
+    DpiChangeEvent density(setup.dpi);
+    core_->viewport()->on_dpi_change(density);
+    setAcceptTouchEvents(true);
+}
+
+void CartoGraphicsWidget::need_update()
+{
+    update(QRectF());
+}
+
+void CartoGraphicsWidget::invoke_need_update()
+{
+    QMetaObject::invokeMethod(this, "need_update", Qt::AutoConnection);
+}
+
+bool CartoGraphicsWidget::sceneEvent(QEvent* event)
+{
+    if (is_touch_start(event))
+        emit touched();
+    if (core_->scene_event(event)) {
+        event->accept();
+        return true;
+    }
+    return QGraphicsWidget::sceneEvent(event);
+}
+
+void CartoGraphicsWidget::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    const QSizeF now = event->newSize();
+    core_->resize(truncate_to_unsigned(now.width()), truncate_to_unsigned(now.height()));
+    event->accept();
+    emit viewport_size_changed();
+}
+
+void CartoGraphicsWidget::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    if (core_->wheel_event(event))
+        event->accept();
 }
 
 QCartoGraphicsWidget::QCartoGraphicsWidget(const CartoWidgetSetup& setup, QGraphicsItem* parent)
-    : QGraphicsWidget(parent, Qt::WindowFlags())
+    : CartoGraphicsWidget(parent)
 {
-    core_.reset(new CartoWidgetImpl(
-        setup, boost::shared_ptr<tme::tmrender::IRender>(), [this] { invoke_need_update(); },
-        [this](const unsigned char* pixels, const Size<unsigned int>& size, const Rect<unsigned int>& rect) {
-            present(pixels, size, rect);
-        }));
-    finish_carto_widget(*this, *core_, setup.dpi, [this] { emit position_changed(); });
+    build(setup, boost::shared_ptr<tme::tmrender::IRender>(),
+          [this](const unsigned char* pixels, const Size<unsigned int>& size, const Rect<unsigned int>& rect) {
+              present(pixels, size, rect);
+          });
 }
-
-QCartoGraphicsWidget::~QCartoGraphicsWidget() = default;
 
 void QCartoGraphicsWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter_ = painter;
     try {
-        core_->paint();
+        core().paint();
     } catch (...) {
         painter_ = nullptr;
         throw;
@@ -178,51 +216,5 @@ void QCartoGraphicsWidget::present(const unsigned char* pixels, const Size<unsig
     if (painter_)
         draw_frame(*painter_, pixels, size, rect);
 }
-
-void QCartoGraphicsWidget::need_update()
-{
-    update(QRectF());
-}
-
-void QCartoGraphicsWidget::invoke_need_update()
-{
-    QMetaObject::invokeMethod(this, "need_update", Qt::AutoConnection);
-}
-
-bool handle_scene_event(CartoWidgetImpl& core, QEvent* event)
-{
-    if (!core.scene_event(event))
-        return false;
-    event->accept();
-    return true;
-}
-
-void handle_resize(CartoWidgetImpl& core, QGraphicsSceneResizeEvent* event)
-{
-    const QSizeF size = event->newSize();
-    core.resize(truncate_to_unsigned(size.width()), truncate_to_unsigned(size.height()));
-    event->accept();
-}
-
-void handle_wheel(CartoWidgetImpl& core, QGraphicsSceneWheelEvent* event)
-{
-    if (core.wheel_event(event))
-        event->accept();
-}
-
-bool QCartoGraphicsWidget::sceneEvent(QEvent* event)
-{
-    if (is_touch_start(event))
-        emit touched();
-    return handle_scene_event(*core_, event) || QGraphicsWidget::sceneEvent(event);
-}
-
-void QCartoGraphicsWidget::resizeEvent(QGraphicsSceneResizeEvent* event)
-{
-    handle_resize(*core_, event);
-    emit viewport_size_changed();
-}
-
-void QCartoGraphicsWidget::wheelEvent(QGraphicsSceneWheelEvent* event) { handle_wheel(*core_, event); }
 
 } // namespace Carto

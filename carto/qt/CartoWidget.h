@@ -124,16 +124,14 @@ private:
     std::uint64_t lastPaint_ = 0;
 };
 
-// The software map widget: the engine renders into memory and the frames are drawn with the
-// painter of the paint in progress, straight from the engine's buffer. Repaints only when the
-// viewport asks (from any thread).
-class QCartoGraphicsWidget : public QGraphicsWidget, public ICartoWidget
+// What both map widgets share: the core, the signals, the repaint request from any thread and
+// the toolkit's resize, wheel and scene events. Repaints only when the viewport asks.
+class CartoGraphicsWidget : public QGraphicsWidget, public ICartoWidget
 {
     Q_OBJECT
     Q_INTERFACES(Carto::ICartoWidget)
 public:
-    explicit QCartoGraphicsWidget(const CartoWidgetSetup& setup, QGraphicsItem* parent = nullptr);
-    ~QCartoGraphicsWidget() override;
+    ~CartoGraphicsWidget() override;
 
     Viewport* viewport() override { return core_->viewport(); }
     const Viewport* viewport() const override { return core_->viewport(); }
@@ -142,11 +140,6 @@ public:
         core_->set_touch_event_processor(processor);
     }
     TouchEventProcessor* touch_event_processor() override { return core_->touch_event_processor(); }
-
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    // Draws a frame's part (right and bottom exclusive) at the widget's origin; the rectangle
-    // (0, 0, max, max) stands for the whole frame.
-    void present(const unsigned char* pixels, const Size<unsigned int>& size, const Rect<unsigned int>& rect);
     // Asks for need_update on the widget's thread; callable from any thread.
     void invoke_need_update();
     CartoWidgetImpl& core() { return *core_; }
@@ -159,12 +152,32 @@ signals:
     void touched();
 
 protected:
+    explicit CartoGraphicsWidget(QGraphicsItem* parent);
+    // Builds the core and hands the viewport its first size and density.
+    void build(const CartoWidgetSetup& setup, const boost::shared_ptr<tme::tmrender::IRender>& renderer,
+               const PresentFunction& present);
     bool sceneEvent(QEvent* event) override;
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
 
 private:
     std::unique_ptr<CartoWidgetImpl> core_;
+};
+
+// The software map widget: the engine renders into memory and the frames are drawn with the
+// painter of the paint in progress, straight from the engine's buffer.
+class QCartoGraphicsWidget : public CartoGraphicsWidget
+{
+    Q_OBJECT
+public:
+    explicit QCartoGraphicsWidget(const CartoWidgetSetup& setup, QGraphicsItem* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // Draws a frame's part (right and bottom exclusive) at the widget's origin; the rectangle
+    // (0, 0, max, max) stands for the whole frame. Nothing outside paint.
+    void present(const unsigned char* pixels, const Size<unsigned int>& size, const Rect<unsigned int>& rect);
+
+private:
     QPainter* painter_ = nullptr;
 };
 
@@ -174,15 +187,7 @@ private:
 void draw_frame(QPainter& painter, const unsigned char* pixels, const Size<unsigned int>& size,
                 const Rect<unsigned int>& rect);
 
-// The widget steps shared by both map widgets once their core exists: position signal, first
-// resize, density, touch input.
-void finish_carto_widget(QGraphicsWidget& widget, CartoWidgetImpl& core, float dpi,
-                         const boost::function<void()>& positionChanged);
 // A mouse press, a scene mouse press or a touch begin: the events that make a widget `touched`.
 bool is_touch_start(const QEvent* event);
-// The toolkit handlers both widgets share. True when the core took the event (it is accepted).
-bool handle_scene_event(CartoWidgetImpl& core, QEvent* event);
-void handle_resize(CartoWidgetImpl& core, QGraphicsSceneResizeEvent* event);
-void handle_wheel(CartoWidgetImpl& core, QGraphicsSceneWheelEvent* event);
 
 } // namespace Carto

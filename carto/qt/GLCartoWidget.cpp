@@ -20,14 +20,10 @@ std::array<int, 4> gl_viewport_of(const QTransform& combined, double w, double h
 }
 
 QGLCartoGraphicsWidget::QGLCartoGraphicsWidget(const CartoWidgetSetup& setup, QGraphicsItem* parent)
-    : QGraphicsWidget(parent, Qt::WindowFlags())
+    : CartoGraphicsWidget(parent)
 {
-    core_.reset(new CartoWidgetImpl(setup, boost::make_shared<tme::tmrender::COpenGLRender>(),
-                                    [this] { invoke_need_update(); }, PresentFunction()));
-    finish_carto_widget(*this, *core_, setup.dpi, [this] { emit position_changed(); });
+    build(setup, boost::make_shared<tme::tmrender::COpenGLRender>(), PresentFunction());
 }
-
-QGLCartoGraphicsWidget::~QGLCartoGraphicsWidget() = default;
 
 void QGLCartoGraphicsWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
@@ -55,34 +51,12 @@ void QGLCartoGraphicsWidget::paint(QPainter* painter, const QStyleOptionGraphics
         painter->endNativePainting();
     };
     try {
-        core_->paint();
+        core().paint();
     } catch (...) {
         end();
         throw;
     }
     end();
 }
-
-void QGLCartoGraphicsWidget::need_update() { update(QRectF()); }
-
-void QGLCartoGraphicsWidget::invoke_need_update()
-{
-    QMetaObject::invokeMethod(this, "need_update", Qt::AutoConnection);
-}
-
-bool QGLCartoGraphicsWidget::sceneEvent(QEvent* event)
-{
-    if (is_touch_start(event))
-        emit touched();
-    return handle_scene_event(*core_, event) || QGraphicsWidget::sceneEvent(event);
-}
-
-void QGLCartoGraphicsWidget::resizeEvent(QGraphicsSceneResizeEvent* event)
-{
-    handle_resize(*core_, event);
-    emit viewport_size_changed();
-}
-
-void QGLCartoGraphicsWidget::wheelEvent(QGraphicsSceneWheelEvent* event) { handle_wheel(*core_, event); }
 
 } // namespace Carto

@@ -16,16 +16,25 @@ StaticLayerView::StaticLayerView(const std::vector<boost::shared_ptr<tme::tmrend
 {
 }
 
-void StaticLayerView::add_selection_view(const ISelectionView* view, unsigned object) { selections_.add(view, object); }
+void StaticLayerView::add_selection_view(const ISelectionView* view, unsigned object)
+{
+    selections_.add(view, object);
+}
 
 void StaticLayerView::remove_selection_view(const ISelectionView* view, unsigned object)
 {
     selections_.remove(view, object);
 }
 
-void StaticLayerView::remove_selection_view(const ISelectionView* view) { selections_.remove_view(view); }
+void StaticLayerView::remove_selection_view(const ISelectionView* view)
+{
+    selections_.remove_view(view);
+}
 
-void StaticLayerView::selection_view_changed(const ISelectionView* view) { selections_.view_changed(view); }
+void StaticLayerView::selection_view_changed(const ISelectionView* view)
+{
+    selections_.view_changed(view);
+}
 
 bool StaticLayerView::is_visible() const
 {
