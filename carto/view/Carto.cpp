@@ -3,6 +3,7 @@
 #include "carto/view/FixedPoint.h"
 #include "carto/view/Layers.h"
 #include "carto/view/MapCoordinates.h"
+#include "carto/view/Selection.h"
 #include "carto/view/StaticLayerView.h"
 #include "carto/view/ViewSettings.h"
 #include "carto/view/Viewport.h"
@@ -178,6 +179,8 @@ public:
         }
         for (const auto& layer : dynamicLayers_->layers())
             add_view_of(viewport, layer);
+        for (ISelection* selection : selections_)
+            scene.add_selection(selection);
     }
     void unregister_viewport(Viewport& viewport) override
     {
@@ -213,6 +216,23 @@ public:
     boost::shared_ptr<tme::tmrender::City> city_of_viewport(const Viewport& viewport) const override
     {
         return dataSourceManager_->get_city(city_, registered(viewport, "city_of_viewport"));
+    }
+    boost::shared_ptr<ISelection> create_selection(const boost::optional<std::int32_t>& value)
+    {
+        const auto selection = boost::make_shared<Selection>(shared_this(), value);
+        selections_.push_back(selection.get());
+        for (const auto& entry : scenes_)
+            entry.first->scene().add_selection(selection.get());
+        return selection;
+    }
+    void unregister_selection(ISelection* selection) override
+    {
+        const auto found = std::find(selections_.begin(), selections_.end(), selection);
+        if (found == selections_.end())
+            return;
+        for (const auto& entry : scenes_)
+            entry.first->scene().remove_selection(selection);
+        selections_.erase(found);
     }
     std::uint32_t scene_of(const Viewport& viewport) const override
     {
@@ -316,6 +336,8 @@ private:
     std::unique_ptr<DynamicLayerManager> dynamicLayers_;
     // Registered viewports and their scene ids.
     std::map<Viewport*, std::uint32_t> scenes_;
+    // Live selections, in creation order; each removes itself when it goes.
+    std::vector<ISelection*> selections_;
 };
 
 Carto::Carto(tme::tml::IReadFile* mapData, const boost::shared_ptr<tme::ISystem>& system,
@@ -327,6 +349,10 @@ Carto::Carto(tme::tml::IReadFile* mapData, const boost::shared_ptr<tme::ISystem>
 Carto::~Carto() = default;
 
 DynamicLayerManager* Carto::dynamic_layer_manager() { return pimpl_->dynamic_layer_manager(); }
+boost::shared_ptr<ISelection> Carto::create_selection(const boost::optional<std::int32_t>& value)
+{
+    return pimpl_->create_selection(value);
+}
 Box<int> Carto::bounds() const { return pimpl_->bounds(); }
 boost::shared_ptr<ILayerProxy> Carto::layer_by_name(const std::wstring& name) { return pimpl_->layer_by_name(name); }
 boost::shared_ptr<const ILayerProxy> Carto::layer_by_name(const std::wstring& name) const

@@ -4,6 +4,7 @@
 
 #include <boost/function.hpp>
 #include <boost/noncopyable.hpp>
+#include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
@@ -33,6 +34,8 @@ class Carto;
 class DynamicLayerManager;
 class ILayerProxy;
 class IMapCoordinates;
+class ISelection;
+class Selection;
 class Viewport;
 
 // Symbols that view settings name and the style lacks, as the map view reports them.
@@ -92,6 +95,8 @@ public:
     virtual boost::shared_ptr<tme::tmrender::City> city_of_viewport(const Viewport& viewport) const = 0;
     // The manager's id of the viewport's scene; 0 when it is not registered.
     virtual std::uint32_t scene_of(const Viewport& viewport) const = 0;
+    // Removes the selection from every viewport; nothing for one that is not registered.
+    virtual void unregister_selection(ISelection* selection) = 0;
 };
 
 // The facade of one opened city map for application code. Not copyable.
@@ -100,6 +105,8 @@ class ICarto : private boost::noncopyable
 public:
     virtual ~ICarto() = default;
     virtual DynamicLayerManager* dynamic_layer_manager() = 0;
+    // A new selection, shown by every viewport of the map; the value is the selection's own.
+    virtual boost::shared_ptr<ISelection> create_selection(const boost::optional<std::int32_t>& value) = 0;
     // The bounds of all map data, fixed-point map units; the empty box {1, 1, 1, 0, 0, 0} when
     // there is none.
     virtual Box<int> bounds() const = 0;
@@ -129,6 +136,7 @@ public:
     ~Carto() override;
 
     DynamicLayerManager* dynamic_layer_manager() override;
+    boost::shared_ptr<ISelection> create_selection(const boost::optional<std::int32_t>& value) override;
     Box<int> bounds() const override;
     boost::shared_ptr<ILayerProxy> layer_by_name(const std::wstring& name) override;
     boost::shared_ptr<const ILayerProxy> layer_by_name(const std::wstring& name) const override;

@@ -10,6 +10,8 @@
 #include "carto/view/MonotonicClock.h"
 #include "carto/view/Navigator.h"
 #include "carto/view/ScreenCoordinates.h"
+#include "carto/view/Selection.h"
+#include "carto/view/SelectionViewRegistry.h"
 #include "carto/view/ViewSettings.h"
 #include "carto/view/ViewportLayerProxy.h"
 
@@ -96,6 +98,7 @@ public:
         deletionListeners_.clear();
         for (const auto& listener : listeners)
             listener->on_viewport_deleted(owner_);
+        clear_selections();
         clear_layer_views();
         carto_->impl()->unregister_viewport(*owner_);
         if (renderer_)
@@ -159,6 +162,18 @@ public:
     }
     void remove_layer_view(std::uint32_t id) override { layerViews_.remove_layer_view(id); }
     void clear_layer_views() override { layerViews_.clear_layer_views(); }
+    void add_selection(ISelection* selection) override
+    {
+        if (selectionViews_.count(selection) == 0)
+            selectionViews_.emplace(selection, selection->private_impl()->create_view(*owner_));
+    }
+    void remove_selection(ISelection* selection) override { selectionViews_.erase(selection); }
+    void clear_selections() override { selectionViews_.clear(); }
+    const ISelectionView* selection_view(ISelection* selection) const override
+    {
+        const auto found = selectionViews_.find(selection);
+        return found == selectionViews_.end() ? nullptr : found->second.get();
+    }
     void set_plan_manager(std::uint32_t scene, const boost::shared_ptr<tme::tmrender::IPlanManager>& plans) override
     {
         indoorController_ = boost::make_shared<IndoorController>(scene, plans, boost::shared_ptr<void>(), view_,
@@ -292,6 +307,7 @@ public:
     int animationEnabled_ = 1;
     boost::shared_ptr<IIndoorController> indoorController_;
     std::vector<boost::shared_ptr<IViewportDeletionListener>> deletionListeners_;
+    boost::unordered_map<ISelection*, boost::shared_ptr<ISelectionView>> selectionViews_;
     MonotonicClock clock_;
 };
 
@@ -570,6 +586,7 @@ boost::optional<float> Viewport::max_visible_scale() const
 
 void Viewport::set_view_settings(const boost::shared_ptr<IViewSettings>& settings)
 {
+    impl_->clear_selections();
     impl_->clear_layer_views();
     impl_->viewSettings_ = settings;
     impl_->map_ = impl_->carto_->impl()->apply_view_settings(*this, impl_->unknownSymbols_);
@@ -595,6 +612,7 @@ void Viewport::set_style(const boost::shared_ptr<Map::IO::IFolder>& source, cons
 
 void Viewport::reload_map()
 {
+    impl_->clear_selections();
     impl_->clear_layer_views();
     impl_->map_ = impl_->carto_->impl()->rebuild_viewport_map(*this, impl_->unknownSymbols_);
     impl_->rebind();

@@ -36,6 +36,8 @@ namespace Carto {
 
 class ICarto;
 class IIndoorController;
+class ISelection;
+class ISelectionView;
 class IViewSettings;
 class IViewportLayerProxy;
 class Navigator;
@@ -67,6 +69,13 @@ public:
     // Nothing for an id that is not registered.
     virtual void remove_layer_view(std::uint32_t id) = 0;
     virtual void clear_layer_views() = 0;
+    // The selection's look in this viewport; a selection already shown keeps its view.
+    virtual void add_selection(ISelection* selection) = 0;
+    // Nothing for a selection that is not shown.
+    virtual void remove_selection(ISelection* selection) = 0;
+    virtual void clear_selections() = 0;
+    // The view of a shown selection; null otherwise.
+    virtual const ISelectionView* selection_view(ISelection* selection) const = 0;
     virtual void set_plan_manager(std::uint32_t scene, const boost::shared_ptr<tme::tmrender::IPlanManager>& plans) = 0;
     virtual void reset_indoor_controller() = 0;
     virtual boost::shared_ptr<IViewSettings> view_settings() const = 0;

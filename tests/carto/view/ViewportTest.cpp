@@ -5,6 +5,7 @@
 #include "carto/view/Carto.h"
 #include "carto/view/Layers.h"
 #include "carto/view/Navigator.h"
+#include "carto/view/Selection.h"
 #include "carto/view/ViewSettings.h"
 #include "carto/view/ViewportLayerProxy.h"
 
@@ -105,6 +106,7 @@ struct ViewportFixture : ::testing::Test
     Carto::Viewport::Setup setup()
     {
         Carto::Viewport::Setup s;
+        settingsText.file->seek(0);
         s.surfaces = new tme::tmrender::CSurfaceManager();
         s.view_settings = boost::make_shared<Carto::ViewSettings>(*carto, settingsText.file);
         s.need_update = [this] { ++repaints; };
@@ -385,6 +387,34 @@ TEST_F(ViewportFixture, StaticLayerVisibilitySwitchesItsSublayers)
     EXPECT_FALSE(labels->is_visible());
     labels->set_visible(true);
     EXPECT_FALSE(labels->is_visible());
+}
+
+TEST_F(ViewportFixture, SelectionsReachEveryViewportWhileTheyLive)
+{
+    Carto::Viewport first(carto, setup());
+    auto selection = carto->create_selection(7);
+    EXPECT_TRUE(selection->value() == boost::optional<std::int32_t>(7));
+    ASSERT_NE(first.scene().selection_view(selection.get()), nullptr);
+    {
+        // A viewport made later shows the selections that exist.
+        auto s = setup();
+        s.primary = false;
+        Carto::Viewport second(carto, s);
+        EXPECT_NE(second.scene().selection_view(selection.get()), nullptr);
+        EXPECT_NE(second.scene().selection_view(selection.get()), first.scene().selection_view(selection.get()));
+    }
+    // Shown again: the view it has stays.
+    const Carto::ISelectionView* view = first.scene().selection_view(selection.get());
+    first.scene().add_selection(selection.get());
+    EXPECT_EQ(first.scene().selection_view(selection.get()), view);
+
+    Carto::ISelection* address = selection.get();
+    selection.reset();
+    EXPECT_EQ(first.scene().selection_view(address), nullptr);
+    // The facade may go first: the selection then has nobody to tell.
+    auto orphan = carto->create_selection(boost::none);
+    first.scene().remove_selection(orphan.get());
+    first.scene().remove_selection(orphan.get()); // not shown: nothing
 }
 
 TEST(UnknownSymbolsReport, OneQuotedPairPerLine)
