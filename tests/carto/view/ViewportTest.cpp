@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -100,7 +102,9 @@ struct ViewportFixture : ::testing::Test
     MemoryFile settingsText{map_data_test::bytes(g_settingsText.begin(), g_settingsText.end())};
     boost::shared_ptr<Carto::Carto> carto =
         boost::make_shared<Carto::Carto>(block.file, boost::shared_ptr<tme::ISystem>(), boost::make_shared<Version>(2));
-    int repaints = 0;
+    // Repaints asked on the test's thread; the loader thread asks for its own when data arrives.
+    std::atomic<int> repaints{0}; // guarded: atomic
+    const std::thread::id testThread = std::this_thread::get_id();
     std::int64_t now = 70000;
 
     Carto::Viewport::Setup setup()
@@ -109,7 +113,10 @@ struct ViewportFixture : ::testing::Test
         settingsText.file->seek(0);
         s.surfaces = new tme::tmrender::CSurfaceManager();
         s.view_settings = boost::make_shared<Carto::ViewSettings>(*carto, settingsText.file);
-        s.need_update = [this] { ++repaints; };
+        s.need_update = [this] {
+            if (std::this_thread::get_id() == testThread)
+                ++repaints;
+        };
         s.clock = [this] { return now; };
         s.present = [](const unsigned char*, const Carto::Size<unsigned int>&, const Carto::Rect<unsigned int>&) {};
         return s;
