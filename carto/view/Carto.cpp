@@ -1,5 +1,6 @@
 #include "carto/view/Carto.h"
 
+#include "carto/view/DrawingVersions.h"
 #include "carto/view/FixedPoint.h"
 #include "carto/view/Layers.h"
 #include "carto/view/MapCoordinates.h"
@@ -130,7 +131,7 @@ public:
         IViewportScene& scene = viewport.scene();
         const auto settings = engine_settings_of(viewport);
         const auto view = scene.view();
-        const auto device = scene.device_type() == 1 ? tme::tmrender::printer : tme::tmrender::screen;
+        const auto device = to_tme_device_type(scene.device_type());
         // Called from the loader thread: it only asks the widget for a repaint.
         const std::uint32_t id = dataSourceManager_->create_scene(
             view.get(), device, primary, scene.symbol_container(), nullptr, [&scene] { scene.request_update(); });

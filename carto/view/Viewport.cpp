@@ -4,6 +4,7 @@
 #include "carto/input/ToolManager.h"
 #include "carto/view/Carto.h"
 #include "carto/view/CoordSystem.h"
+#include "carto/view/DrawingVersions.h"
 #include "carto/view/IndoorController.h"
 #include "carto/view/LayerViewRegistry.h"
 #include "carto/view/MapCoordinates.h"
@@ -43,11 +44,6 @@ constexpr std::uint32_t everything_finished = 3;
 int engine_projection_kind(int projectionKind)
 {
     return projectionKind == 1 ? 0 : 1;
-}
-
-tme::tmrender::DeviceType engine_device(int deviceType)
-{
-    return deviceType == 1 ? tme::tmrender::printer : tme::tmrender::screen;
 }
 
 } // namespace
@@ -139,7 +135,7 @@ public:
                                                           const std::wstring& name)
     {
         return boost::make_shared<tme::CSymbolContainer>(&coordSystem_, surfaces_.get(), source,
-                                                         engine_device(deviceType_), name);
+                                                         to_tme_device_type(deviceType_), name);
     }
 
     // IViewportPrivate
@@ -581,7 +577,7 @@ boost::optional<float> Viewport::max_visible_scale() const
     const auto settings = impl_->carto_->impl()->scene_part(*this);
     if (!settings)
         return boost::none;
-    return settings->get_3d_max_visible_scale(engine_device(impl_->deviceType_));
+    return settings->get_3d_max_visible_scale(to_tme_device_type(impl_->deviceType_));
 }
 
 void Viewport::set_view_settings(const boost::shared_ptr<IViewSettings>& settings)
