@@ -1,9 +1,15 @@
 // The map view engine's geometry: the exact overlap area of two integer polygons by the vertical
-// sweep, against Boost.Geometry's intersection and area of the same polygons (goal: at most 1.0 ×).
+// sweep, against Boost.Geometry's intersection and area of the same polygons (goal: at most 1.0 ×);
+// the software widget's presenting of a frame against a row-wise copy of its visible part
+// (goal: at most 1.5 ×).
 
 #include "bench_goal.h"
 
 #include "carto/geometry/OverlapAreaSweep.h"
+#include "carto/qt/CartoWidget.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
@@ -11,6 +17,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -79,6 +86,48 @@ void BM_OverlapAreaVersusBoostGeometry(benchmark::State& state)
                       bench_goal::Direction::AtMost, 1.0);
 }
 BENCHMARK(BM_OverlapAreaVersusBoostGeometry)->Unit(benchmark::kMicrosecond);
+
+// An 854 × 480 view: the renderer's frame has 3 pixels of margin on every side.
+void BM_PresentVersusRowCopy(benchmark::State& state)
+{
+    const unsigned width = 860, height = 486, margin = 3;
+    const Carto::Size<unsigned int> size{width, height};
+    const Carto::Rect<unsigned int> visible{margin, margin, width - margin, height - margin};
+    std::vector<std::uint32_t> frame(width * height);
+    std::mt19937 random(5);
+    for (auto& p : frame)
+        p = 0xFF000000u | (random() & 0xFFFFFFu);
+    const auto* pixels = reinterpret_cast<const unsigned char*>(frame.data());
+    QImage target(int(width - 2 * margin), int(height - 2 * margin), QImage::Format_RGB32);
+    QImage copy(target.size(), QImage::Format_RGB32);
+    QPainter painter(&target);
+
+    const auto present = [&] {
+        Carto::draw_frame(painter, pixels, size, visible);
+        return target.constBits();
+    };
+    const auto rowCopy = [&] {
+        const std::size_t row = (width - 2 * margin) * 4;
+        for (unsigned y = 0; y < height - 2 * margin; ++y)
+            std::memcpy(copy.scanLine(int(y)), pixels + ((y + margin) * width + margin) * 4, row);
+        return copy.constBits();
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(present());
+    static bool reported = false;
+    if (reported)
+        return;
+    reported = true;
+    present();
+    painter.end();
+    rowCopy();
+    bench_goal::requireSame(target == copy, "presented frame");
+    painter.begin(&target);
+    const auto times = bench_goal::pairedSecondsPerCall(present, rowCopy);
+    bench_goal::ratio("present of an 854x480 view", "row-wise memcpy", times.first / times.second,
+                      bench_goal::Direction::AtMost, 1.5);
+}
+BENCHMARK(BM_PresentVersusRowCopy)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -18,6 +18,21 @@ bool free_to_act(IViewport& viewport, const IEvent& event)
 
 } // namespace
 
+IdentifyTool::IdentifyTool(IViewport& viewport, const boost::shared_ptr<AbstractIdentifyProcessor>& processor,
+                           const Callback& callback, float radius)
+    : viewport_(viewport), processor_(processor), callback_(callback), radius_(radius)
+{
+}
+
+void IdentifyTool::on_tap(TapEvent& event)
+{
+    if (event.touch_count() != 1 || event.tap_count() != 1 || !free_to_act(viewport_, event))
+        return;
+    event.accept();
+    viewport_.identify(*processor_, event.position(), radius_);
+    callback_(event.position(), processor_->results());
+}
+
 LongTouchTool::LongTouchTool(IViewport& viewport, const Callback& callback) : viewport_(viewport), callback_(callback) {}
 
 void LongTouchTool::on_long_touch(LongTouchEvent& event)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "carto/input/Identification.h"
 #include "carto/input/ToolManager.h"
 
 #include <boost/function.hpp>
 
 #include <cstdint>
+#include <vector>
 
 namespace Carto {
 
@@ -12,6 +14,24 @@ class IViewport;
 
 // The tools act only while the viewport's tool manager marks no active tool and the event is not
 // yet accepted. Each keeps a reference to a viewport that outlives it.
+
+// Identifies what lies under a single one-finger tap, within the radius (millimetres of screen),
+// and reports the tap point with the objects found, also when none are. An empty callback throws
+// boost::bad_function_call after accepting.
+class IdentifyTool : public ITool
+{
+public:
+    using Callback = boost::function<void(const Point2d<int>&, const std::vector<IdentifiedObject>&)>;
+    IdentifyTool(IViewport& viewport, const boost::shared_ptr<AbstractIdentifyProcessor>& processor,
+                 const Callback& callback, float radius);
+    void on_tap(TapEvent& event) override;
+
+private:
+    IViewport& viewport_;
+    boost::shared_ptr<AbstractIdentifyProcessor> processor_;
+    Callback callback_;
+    float radius_;
+};
 
 // Reports long touches; accepts every cancel event and reports it as Cancelled at the last
 // long-touch position. An empty callback throws boost::bad_function_call after accepting.

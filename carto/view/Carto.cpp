@@ -1,11 +1,18 @@
 #include "carto/view/Carto.h"
 
+#include "carto/view/DrawingVersions.h"
 #include "carto/view/FixedPoint.h"
 #include "carto/view/Layers.h"
 #include "carto/view/MapCoordinates.h"
+#include "carto/view/Selection.h"
+#include "carto/view/StaticLayerView.h"
+#include "carto/view/ViewSettings.h"
+#include "carto/view/Viewport.h"
 
 #include "engine/construction/CSceneRoot.h"
+#include "engine/data/CityProject.h"
 #include "engine/data/DataSourceManager.h"
+#include "engine/data/PlanManager.h"
 #include "engine/data/ViewSettings.h"
 #include "engine/io/ISystem.h"
 #include "engine/style/MapVersion.h"
@@ -14,7 +21,9 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace Carto {
 
@@ -32,7 +41,41 @@ private:
     int source_;
 };
 
+// The engine's report hook for a handler of report texts; empty for an empty handler, so that
+// the engine does not collect.
+tme::tmrender::UnknownSymbolHandler unknown_symbols_reporter(const UnknownSymbolsHandler& handler)
+{
+    if (!handler)
+        return {};
+    return [handler](const std::vector<tme::tmrender::UnknownSymbolRef>& refs) {
+        std::vector<UnknownSymbolName> names;
+        for (const auto& ref : refs)
+            names.push_back({ref.entry, ref.symbol});
+        handler(format_unknown_symbols(names));
+    };
+}
+
+boost::shared_ptr<tme::tmrender::ViewSettings> engine_settings_of(const Viewport& viewport)
+{
+    const auto settings = viewport.view_settings();
+    const auto own = boost::dynamic_pointer_cast<ViewSettings>(settings);
+    const auto engine = own ? boost::dynamic_pointer_cast<tme::tmrender::ViewSettings>(
+                                  own->impl()->engine_view_settings())
+                            : boost::shared_ptr<tme::tmrender::ViewSettings>();
+    if (!engine)
+        throw std::invalid_argument("register_viewport: viewport has no engine view settings");
+    return engine;
+}
+
 } // namespace
+
+std::wstring format_unknown_symbols(const std::vector<UnknownSymbolName>& symbols)
+{
+    std::wstring text = L"Unknown symbols (draw version, symbol):\n";
+    for (const auto& s : symbols)
+        text += L"\"" + s.drawing_version + L"\" \"" + s.symbol + L"\"\n";
+    return text;
+}
 
 class Carto::Impl : public ICartoPrivate, public boost::enable_shared_from_this<Carto::Impl>
 {
@@ -81,6 +124,122 @@ public:
     }
     tme::tmrender::DataSourceManager& data_source_manager() override { return *dataSourceManager_; }
     std::uint32_t city() const override { return city_; }
+
+    tme::tmrender::Map* register_viewport(Viewport& viewport, bool primary,
+                                          const UnknownSymbolsHandler& unknownSymbols) override
+    {
+        IViewportScene& scene = viewport.scene();
+        const auto settings = engine_settings_of(viewport);
+        const auto view = scene.view();
+        const auto device = to_tme_device_type(scene.device_type());
+        // Called from the loader thread: it only asks the widget for a repaint.
+        const std::uint32_t id = dataSourceManager_->create_scene(
+            view.get(), device, primary, scene.symbol_container(), nullptr, [&scene] { scene.request_update(); });
+        try {
+            dataSourceManager_->set_view_settings(id, settings, unknown_symbols_reporter(unknownSymbols));
+            tme::tmrender::Map* map = dataSourceManager_->get_map(id).get();
+            scenes_.emplace(&viewport, id);
+            const auto plans = dataSourceManager_->get_plan_manager();
+            if (plans) {
+                plans->on_scene_event(id, 0);
+                scene.set_plan_manager(id, plans);
+            }
+            return map;
+        } catch (...) {
+            scenes_.erase(&viewport);
+            dataSourceManager_->remove_scene(id);
+            throw;
+        }
+    }
+    tme::tmrender::Map* apply_view_settings(Viewport& viewport, const UnknownSymbolsHandler& unknownSymbols) override
+    {
+        const std::uint32_t id = registered(viewport, "apply_view_settings");
+        dataSourceManager_->set_view_settings(id, engine_settings_of(viewport), unknown_symbols_reporter(unknownSymbols));
+        return dataSourceManager_->get_map(id).get();
+    }
+    tme::tmrender::Map* rebuild_viewport_map(Viewport& viewport, const UnknownSymbolsHandler& unknownSymbols) override
+    {
+        const std::uint32_t id = registered(viewport, "rebuild_viewport_map");
+        dataSourceManager_->rebuild_scene(id, unknown_symbols_reporter(unknownSymbols));
+        return dataSourceManager_->get_map(id).get();
+    }
+    void create_layer_views(Viewport& viewport) override
+    {
+        const auto city = city_of_viewport(viewport);
+        IViewportScene& scene = viewport.scene();
+        const std::uint32_t count = dataSourceManager_->layer_count(city_);
+        for (std::uint32_t id = 1; id <= count; ++id) {
+            std::vector<boost::shared_ptr<tme::tmrender::IProjectPart>> parts;
+            for (std::uint32_t sublayer : dataSourceManager_->get_layer_sublayers(city_, id))
+                if (const auto part = city ? city->projectPartById(sublayer) : nullptr)
+                    parts.push_back(part);
+            // A layer without a sublayer in this scene gets no view.
+            if (!parts.empty())
+                scene.add_layer_view(id, dataSourceManager_->layer_name(city_, id),
+                                     boost::make_shared<StaticLayerView>(parts, [&scene] { scene.request_update(); }));
+        }
+        for (const auto& layer : dynamicLayers_->layers())
+            add_view_of(viewport, layer);
+        for (ISelection* selection : selections_)
+            scene.add_selection(selection);
+    }
+    void unregister_viewport(Viewport& viewport) override
+    {
+        const auto found = scenes_.find(&viewport);
+        if (found == scenes_.end())
+            return;
+        const std::uint32_t id = found->second;
+        scenes_.erase(found);
+        viewport.scene().reset_indoor_controller();
+        if (const auto plans = dataSourceManager_->get_plan_manager())
+            plans->on_scene_event(id, 1);
+        dataSourceManager_->remove_scene(id);
+    }
+    void apply_symbol_container(Viewport& viewport, int mode, const UnknownSymbolsHandler& unknownSymbols) override
+    {
+        dataSourceManager_->set_style(registered(viewport, "apply_symbol_container"),
+                                      viewport.scene().symbol_container(), mode,
+                                      unknown_symbols_reporter(unknownSymbols));
+    }
+    void set_labeling_loading_mode(Viewport& viewport, bool synchronous) override
+    {
+        dataSourceManager_->set_labeling_loading_mode(registered(viewport, "set_labeling_loading_mode"), synchronous);
+    }
+    void apply_loading_mode(Viewport& viewport) override
+    {
+        dataSourceManager_->on_loading_mode_change(registered(viewport, "apply_loading_mode"),
+                                                   viewport.loading_mode() == 1);
+    }
+    boost::shared_ptr<tme::tmrender::IViewSettings> scene_part(const Viewport& viewport) const override
+    {
+        return dataSourceManager_->get_view_settings(registered(viewport, "scene_part"), city_);
+    }
+    boost::shared_ptr<tme::tmrender::City> city_of_viewport(const Viewport& viewport) const override
+    {
+        return dataSourceManager_->get_city(city_, registered(viewport, "city_of_viewport"));
+    }
+    boost::shared_ptr<ISelection> create_selection(const boost::optional<std::int32_t>& value)
+    {
+        const auto selection = boost::make_shared<Selection>(shared_this(), value);
+        selections_.push_back(selection.get());
+        for (const auto& entry : scenes_)
+            entry.first->scene().add_selection(selection.get());
+        return selection;
+    }
+    void unregister_selection(ISelection* selection) override
+    {
+        const auto found = std::find(selections_.begin(), selections_.end(), selection);
+        if (found == selections_.end())
+            return;
+        for (const auto& entry : scenes_)
+            entry.first->scene().remove_selection(selection);
+        selections_.erase(found);
+    }
+    std::uint32_t scene_of(const Viewport& viewport) const override
+    {
+        const auto found = scenes_.find(const_cast<Viewport*>(&viewport));
+        return found == scenes_.end() ? 0 : found->second;
+    }
 
     Box<int> bounds() const
     {
@@ -143,10 +302,31 @@ private:
         }
         return {};
     }
-    // Viewports receive the views of added and removed layers once they register with the
-    // facade; until then there is nobody to tell.
-    void add_dynamic_layer(const boost::shared_ptr<IDynamicLayer>&) {}
-    void remove_dynamic_layer(const boost::shared_ptr<IDynamicLayer>&) {}
+    std::uint32_t registered(const Viewport& viewport, const char* operation) const
+    {
+        const std::uint32_t id = scene_of(viewport);
+        if (id == 0)
+            throw std::runtime_error(std::string(operation) + ": scene is not registered");
+        return id;
+    }
+    // A layer whose view a viewport refuses (its id or name is taken there) stays without one.
+    void add_view_of(Viewport& viewport, const boost::shared_ptr<IDynamicLayer>& layer)
+    {
+        const auto view = layer->private_impl()->create_view(viewport);
+        if (view)
+            viewport.scene().add_layer_view(layer->id(), layer->name(), view);
+    }
+    // Every registered viewport shows an added layer and drops a removed one.
+    void add_dynamic_layer(const boost::shared_ptr<IDynamicLayer>& layer)
+    {
+        for (const auto& entry : scenes_)
+            add_view_of(*entry.first, layer);
+    }
+    void remove_dynamic_layer(const boost::shared_ptr<IDynamicLayer>& layer)
+    {
+        for (const auto& entry : scenes_)
+            entry.first->scene().remove_layer_view(layer->id());
+    }
 
     Carto* owner_;
     boost::shared_ptr<tme::ISystem> system_; // the engine's loader runs its own thread
@@ -155,6 +335,10 @@ private:
     MapCoordinates coordinates_;
     boost::shared_ptr<MapDataVersion::IMapVersion> mapVersion_;
     std::unique_ptr<DynamicLayerManager> dynamicLayers_;
+    // Registered viewports and their scene ids.
+    std::map<Viewport*, std::uint32_t> scenes_;
+    // Live selections, in creation order; each removes itself when it goes.
+    std::vector<ISelection*> selections_;
 };
 
 Carto::Carto(tme::tml::IReadFile* mapData, const boost::shared_ptr<tme::ISystem>& system,
@@ -166,6 +350,10 @@ Carto::Carto(tme::tml::IReadFile* mapData, const boost::shared_ptr<tme::ISystem>
 Carto::~Carto() = default;
 
 DynamicLayerManager* Carto::dynamic_layer_manager() { return pimpl_->dynamic_layer_manager(); }
+boost::shared_ptr<ISelection> Carto::create_selection(const boost::optional<std::int32_t>& value)
+{
+    return pimpl_->create_selection(value);
+}
 Box<int> Carto::bounds() const { return pimpl_->bounds(); }
 boost::shared_ptr<ILayerProxy> Carto::layer_by_name(const std::wstring& name) { return pimpl_->layer_by_name(name); }
 boost::shared_ptr<const ILayerProxy> Carto::layer_by_name(const std::wstring& name) const

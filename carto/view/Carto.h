@@ -2,7 +2,9 @@
 
 #include "carto/geometry/Types.h"
 
+#include <boost/function.hpp>
 #include <boost/noncopyable.hpp>
+#include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
@@ -19,8 +21,10 @@ namespace tml {
 class IReadFile;
 }
 namespace tmrender {
+class City;
 class DataSourceManager;
 class IViewSettings;
+class Map;
 } // namespace tmrender
 } // namespace tme
 
@@ -30,6 +34,19 @@ class Carto;
 class DynamicLayerManager;
 class ILayerProxy;
 class IMapCoordinates;
+class ISelection;
+class Selection;
+class Viewport;
+
+// Symbols that view settings name and the style lacks, as the map view reports them.
+struct UnknownSymbolName
+{
+    std::wstring drawing_version;
+    std::wstring symbol;
+};
+// "Unknown symbols (draw version, symbol):" and one quoted pair per line, every line ending in a
+// line feed; nothing is escaped.
+std::wstring format_unknown_symbols(const std::vector<UnknownSymbolName>& symbols);
 
 // What viewports, layer proxies and layer views reach of the facade.
 class ICartoPrivate
@@ -47,6 +64,39 @@ public:
     virtual boost::shared_ptr<ILayerProxy> layer_of_sublayer(std::uint32_t sublayer) = 0;
     virtual tme::tmrender::DataSourceManager& data_source_manager() = 0;
     virtual std::uint32_t city() const = 0;
+
+    // Viewports as scenes of the data source manager, keyed by the manager's scene ids. Each
+    // operation but register_viewport needs a registered viewport (std::runtime_error "scene is
+    // not registered" otherwise); engine errors pass unchanged.
+    // Creates the viewport's scene, builds its map with the viewport's view settings and gives
+    // the viewport its indoor controller. The map stays the manager's. Nothing stays registered
+    // when it throws.
+    virtual tme::tmrender::Map* register_viewport(Viewport& viewport, bool primary,
+                                                  const boost::function<void(const std::wstring&)>& unknownSymbols) = 0;
+    // Gives the scene the viewport's present view settings and rebuilds its map.
+    virtual tme::tmrender::Map* apply_view_settings(Viewport& viewport,
+                                                    const boost::function<void(const std::wstring&)>& unknownSymbols) = 0;
+    // Rebuilds the scene's map with the settings it has.
+    virtual tme::tmrender::Map* rebuild_viewport_map(Viewport& viewport,
+                                                     const boost::function<void(const std::wstring&)>& unknownSymbols) = 0;
+    // One view per static layer with sublayers in the viewport's scene, then one per dynamic
+    // layer in list order.
+    virtual void create_layer_views(Viewport& viewport) = 0;
+    // Nothing for a viewport that is not registered.
+    virtual void unregister_viewport(Viewport& viewport) = 0;
+    virtual void apply_symbol_container(Viewport& viewport, int mode,
+                                        const boost::function<void(const std::wstring&)>& unknownSymbols) = 0;
+    // Labels of the viewport's scene load synchronously while `synchronous` holds.
+    virtual void set_labeling_loading_mode(Viewport& viewport, bool synchronous) = 0;
+    // The cities of the viewport's scene load (flag) while its loading mode is 1.
+    virtual void apply_loading_mode(Viewport& viewport) = 0;
+    // The engine view settings of the city within the viewport's scene.
+    virtual boost::shared_ptr<tme::tmrender::IViewSettings> scene_part(const Viewport& viewport) const = 0;
+    virtual boost::shared_ptr<tme::tmrender::City> city_of_viewport(const Viewport& viewport) const = 0;
+    // The manager's id of the viewport's scene; 0 when it is not registered.
+    virtual std::uint32_t scene_of(const Viewport& viewport) const = 0;
+    // Removes the selection from every viewport; nothing for one that is not registered.
+    virtual void unregister_selection(ISelection* selection) = 0;
 };
 
 // The facade of one opened city map for application code. Not copyable.
@@ -55,6 +105,8 @@ class ICarto : private boost::noncopyable
 public:
     virtual ~ICarto() = default;
     virtual DynamicLayerManager* dynamic_layer_manager() = 0;
+    // A new selection, shown by every viewport of the map; the value is the selection's own.
+    virtual boost::shared_ptr<ISelection> create_selection(const boost::optional<std::int32_t>& value) = 0;
     // The bounds of all map data, fixed-point map units; the empty box {1, 1, 1, 0, 0, 0} when
     // there is none.
     virtual Box<int> bounds() const = 0;
@@ -84,6 +136,7 @@ public:
     ~Carto() override;
 
     DynamicLayerManager* dynamic_layer_manager() override;
+    boost::shared_ptr<ISelection> create_selection(const boost::optional<std::int32_t>& value) override;
     Box<int> bounds() const override;
     boost::shared_ptr<ILayerProxy> layer_by_name(const std::wstring& name) override;
     boost::shared_ptr<const ILayerProxy> layer_by_name(const std::wstring& name) const override;

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/data/DeviceType.h"
+
 namespace Carto {
 
 // The output device of a drawing-version entry.
@@ -15,6 +17,10 @@ enum DeviceType : std::int32_t
     Screen = 0,
     Printer = 1,
 };
+
+// Device codes to the engine's and back; every code but the printer's is the screen.
+tme::tmrender::DeviceType to_tme_device_type(std::int32_t device);
+DeviceType to_carto_device_type(tme::tmrender::DeviceType device);
 
 // Minimum then maximum scale.
 struct ScaleRange

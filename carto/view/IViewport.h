@@ -17,6 +17,8 @@ namespace Carto {
 class INavigator;
 class IScreenCoordinates;
 class IToolManager;
+class AbstractIdentifyProcessor;
+class ICarto;
 class IViewportPrivate;
 class ScreenCoordinates;
 
@@ -42,6 +44,11 @@ public:
                                                                            const Size<unsigned int>& size,
                                                                            int projectionKind, float dpi,
                                                                            const ScaleToSlope& slope) = 0;
+    // The facade of the map shown; empty for a viewport without one.
+    virtual boost::shared_ptr<ICarto> carto() const = 0;
+    // Prepares the processor for the pixel and the radius (millimetres of screen) and walks the
+    // scene with it; the processor then holds the results.
+    virtual void identify(AbstractIdentifyProcessor& processor, const Point2d<int>& pixel, float radius) = 0;
 };
 
 class IViewportPrivate

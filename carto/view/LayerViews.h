@@ -41,10 +41,16 @@ public:
     boost::optional<bool> visibility_override;
 };
 
-// A view of an application layer, told about the viewport's changes and frames.
+class IDynamicLayerPrivate;
+
+// A view of an application layer, told about the viewport's changes and frames. It remembers the
+// layer that made it (which outlives it) and makes that layer forget it when destroyed.
 class IDynamicLayerView : public ILayerView
 {
 public:
+    // A null layer has nothing to tell.
+    explicit IDynamicLayerView(IDynamicLayerPrivate* layer = nullptr) : layer_(layer) {}
+    ~IDynamicLayerView() override;
     bool is_dynamic() const override { return true; }
     virtual void viewport_changed(ViewportChangeType change) = 0;
     virtual void on_frame() = 0;
@@ -53,6 +59,9 @@ public:
     // Shows the end state of its animations (action 3: everything finished).
     virtual void show_final_state(int action, std::uint32_t now) = 0;
     virtual void set_symbol_container(const boost::shared_ptr<tme::tmrender::ISymbolContainer>& symbols, bool flag) = 0;
+
+private:
+    IDynamicLayerPrivate* layer_;
 };
 
 } // namespace Carto

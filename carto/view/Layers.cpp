@@ -1,5 +1,9 @@
 #include "carto/view/Layers.h"
 
+#include "carto/view/LayerViews.h"
+
+#include <boost/make_shared.hpp>
+
 #include <algorithm>
 #include <atomic>
 
@@ -16,6 +20,25 @@ StaticLayerProxy::StaticLayerProxy(const boost::shared_ptr<ICartoPrivate>& carto
                                    const boost::shared_ptr<tme::tmrender::InplaceGeometryObjectLoader>& loader)
     : carto_(carto), id_(id), name_(name), objectCount_(objectCount), loader_(loader)
 {
+}
+
+boost::shared_ptr<IObjectProxy> ILayerProxy::object(std::uint32_t index) const
+{
+    return boost::make_shared<ObjectProxy>(id(), index);
+}
+
+boost::shared_ptr<IObjectProxy> StaticLayerProxy::object(std::uint32_t index) const
+{
+    if (index >= objectCount_)
+        return {};
+    return ILayerProxy::object(index);
+}
+
+IDynamicLayerView::~IDynamicLayerView()
+{
+    if (layer_)
+        layer_->forget_view(this);
+    visibility_override.reset();
 }
 
 IDynamicLayer::IDynamicLayer() : id_(g_next_dynamic_layer_id++) {}

@@ -21,12 +21,36 @@ class ICartoPrivate;
 class IDynamicLayerView;
 class IViewport;
 
+// An object of a layer, for application code.
+class IObjectProxy
+{
+public:
+    virtual ~IObjectProxy() = default;
+    virtual std::uint32_t layer_id() const = 0;
+    // The object's index within its layer.
+    virtual std::uint32_t id() const = 0;
+};
+
+class ObjectProxy : public IObjectProxy
+{
+public:
+    ObjectProxy(std::uint32_t layer, std::uint32_t id) : layer_(layer), id_(id) {}
+    std::uint32_t layer_id() const override { return layer_; }
+    std::uint32_t id() const override { return id_; }
+
+private:
+    std::uint32_t layer_;
+    std::uint32_t id_;
+};
+
 // A layer of the map, static or dynamic, for application code.
 class ILayerProxy
 {
 public:
     virtual ~ILayerProxy() = default;
     virtual std::uint32_t id() const = 0;
+    // The object of that index; empty when the layer has none such.
+    virtual boost::shared_ptr<IObjectProxy> object(std::uint32_t index) const;
 };
 
 // A layer of the map data. Keeps the facade only weakly.
@@ -39,6 +63,7 @@ public:
     std::uint32_t id() const override { return id_; }
     const std::wstring& name() const { return name_; }
     std::uint32_t object_count() const { return objectCount_; }
+    boost::shared_ptr<IObjectProxy> object(std::uint32_t index) const override;
 
 private:
     boost::weak_ptr<ICartoPrivate> carto_;

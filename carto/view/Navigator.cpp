@@ -157,6 +157,8 @@ void Navigator::set_position(const MapPosition& position, bool deferred)
     impl_->update();
 }
 
+boost::shared_ptr<IController> Navigator::running_controller() const { return impl_->controller; }
+
 void Navigator::start(const boost::shared_ptr<IController>& controller)
 {
     impl_->start_time = impl_->clock();

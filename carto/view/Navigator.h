@@ -79,6 +79,8 @@ public:
     void set_projection_kind(unsigned kind);
     // The current position at max_scale, applied.
     void fit_whole_map();
+    // The motion that runs; empty when none does.
+    boost::shared_ptr<IController> running_controller() const;
 
     class Impl;
 

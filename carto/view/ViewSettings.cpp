@@ -44,16 +44,6 @@ boost::optional<To> convert_optional(const boost::optional<From>& from, Convert 
     return from ? boost::optional<To>(convert(*from)) : boost::none;
 }
 
-tr::DeviceType to_tme_device(DeviceType device)
-{
-    return device == Printer ? tr::printer : tr::screen;
-}
-
-DeviceType to_carto_device(tr::DeviceType device)
-{
-    return device == tr::printer ? Printer : Screen;
-}
-
 // The versions of a built-in text by name; a name that comes twice keeps its first version.
 std::map<std::wstring, tr::DrawingVersion> read_drawing_versions(const XMLElement* root)
 {
@@ -87,6 +77,16 @@ boost::optional<tr::DrawingVersion> named_version(const std::map<std::wstring, t
 }
 
 } // namespace
+
+tme::tmrender::DeviceType to_tme_device_type(std::int32_t device)
+{
+    return device == Printer ? tr::printer : tr::screen;
+}
+
+DeviceType to_carto_device_type(tme::tmrender::DeviceType device)
+{
+    return device == tr::printer ? Printer : Screen;
+}
 
 tr::DrawingVersionGroup parse_drawing_version_group(const std::string& text)
 {
@@ -134,7 +134,7 @@ DrawingVersionGroup to_carto_drawing_version_group(const tr::DrawingVersionGroup
             convert_optional<DrawingVersion>(from.selection_model_drawing_version, to_carto_drawing_version);
         if (from.identify)
             entry.identify_scales = ScaleRange{from.identify->first, from.identify->second};
-        result.emplace(to_carto_device(device.first), entry);
+        result.emplace(to_carto_device_type(device.first), entry);
     }
     return result;
 }
@@ -154,7 +154,7 @@ tr::DrawingVersionGroup to_tme_drawing_version_group(const std::wstring& name, c
             convert_optional<tr::DrawingVersion>(from.selection_model_drawing_version, to_tme_drawing_version);
         if (from.identify_scales)
             entry.identify = std::make_pair(from.identify_scales->min, from.identify_scales->max);
-        result.entries.emplace(to_tme_device(device.first), entry);
+        result.entries.emplace(to_tme_device_type(device.first), entry);
     }
     return result;
 }

@@ -123,8 +123,8 @@ bool identifyRaster(IIdentifyProcessor& processor, const ISceneViewPort& passVie
         return false;
     std::vector<tmmath::vector2r> quad;
     appendScaledRasterQuad(onScreen.x, onScreen.y, texture, scale, quad);
-    const tmmath::vector2i tap = processor.getTapPoint();
-    const TestPoint p{float(tap.x) + 0.5f, float(tap.y) + 0.5f, processor.getOnScreenTolerance(0)};
+    const tmmath::vector2i tap = processor.screen_point();
+    const TestPoint p{float(tap.x) + 0.5f, float(tap.y) + 0.5f, processor.screen_radius(0)};
     bool found = false;
     float best = std::numeric_limits<float>::max();
     tmmath::vector2r closest{0, 0};
@@ -148,7 +148,7 @@ bool identifyRaster(IIdentifyProcessor& processor, const ISceneViewPort& passVie
     }
     const tmmath::vector3r d = hit - ray->apex;
     const float depth = std::sqrt(tmmath::dot(d, d));
-    return processor.reportObject(objectId, objectSubId, IIdentifyProcessor::identified_geometry, anchor, distance,
+    return processor.add_hit(objectId, objectSubId, IIdentifyProcessor::identified_geometry, anchor, distance,
                                   depth);
 }
 

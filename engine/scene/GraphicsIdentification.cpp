@@ -329,7 +329,7 @@ bool identifyByShape(IIdentifyProcessor& processor, std::uint32_t objectId, std:
         return false;
     const float distance = test.best > 0.0f ? std::sqrt(test.best) : 0.0f;
     const float eyeDistance = ident_length(ident_sub(shape.apex, test.hitPoint));
-    return processor.reportObject(objectId, objectSubId, type, test.hitPoint, distance, eyeDistance);
+    return processor.add_hit(objectId, objectSubId, type, test.hitPoint, distance, eyeDistance);
 }
 
 bool identifyPoint(IIdentifyProcessor& processor, std::uint32_t objectId, std::uint32_t objectSubId,
@@ -343,7 +343,7 @@ bool identifyPoint(IIdentifyProcessor& processor, std::uint32_t objectId, std::u
     if (!cone.found)
         return false;
     const float distance = ident_length(ident_sub(shape->apex, cone.hitPoint));
-    return processor.reportObject(objectId, objectSubId, type, cone.hitPoint, distance, distance);
+    return processor.add_hit(objectId, objectSubId, type, cone.hitPoint, distance, distance);
 }
 
 } // namespace tmrender

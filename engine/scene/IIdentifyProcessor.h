@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace tme {
@@ -40,16 +41,18 @@ public:
     virtual ~IIdentifyProcessor() = default;
 
     // Reports a hit on an object; true ends the whole walk.
-    virtual bool reportObject(std::uint32_t objectId, std::uint32_t objectSubId, IdentifyiedObjectType type,
+    virtual bool add_hit(std::uint32_t objectId, std::uint32_t objectSubId, IdentifyiedObjectType type,
                               const tmmath::vector3r& hitPoint, float distance, float eyeDistance) = 0;
     // The tapped point in screen pixels.
-    virtual tmmath::vector2i getTapPoint() const = 0;
+    virtual tmmath::vector2i screen_point() const = 0;
     // The tolerance in pixels of on-screen tests of the given object kind. Throws
     // std::runtime_error ("On-screen identify is implemented for rasters only") for kinds other
     // than rasters (0).
-    virtual float getOnScreenTolerance(int kind) const = 0;
+    virtual float screen_radius(int kind) const = 0;
     // The shape map used while no node has pushed one.
-    virtual const ShapeMap& defaultShapes() const = 0;
+    virtual const ShapeMap& regions() const = 0;
+    // The walk enters the project of that name before its nodes, and the empty name after them.
+    virtual void enter_project(const std::wstring&) {}
     // The scale of the viewport the walk runs in.
     virtual float currentScale() const = 0;
     // The viewport the tap was made in; null when the processor has none, and then nothing is
@@ -74,7 +77,7 @@ public:
     }
 
     // The current shape map: the top of the stack, else the default map.
-    const ShapeMap& currentShapes() const { return shapeStack.empty() ? defaultShapes() : shapeStack.back(); }
+    const ShapeMap& currentShapes() const { return shapeStack.empty() ? regions() : shapeStack.back(); }
     // The current map's shape for `type`; null when the map has none.
     const SIdentifyShape* currentShape(IdentifyiedObjectType type) const
     {

@@ -2,6 +2,7 @@
 
 #include "carto/input/IController.h"
 #include "carto/view/MapCoordinates.h"
+#include "carto/view/Layers.h"
 #include "carto/view/Navigator.h"
 #include "carto/view/ScreenCoordinates.h"
 
@@ -166,6 +167,62 @@ TEST_F(ToolsFixture, LongTouchToolReportsAndTakesEveryCancel)
     EXPECT_TRUE(late.accepted());
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[2].first, (Carto::Point2d<int>{40, 50}));
+}
+
+} // namespace
+
+namespace {
+
+// Hands out fixed results; the walk is the viewport's.
+class FixedResults : public Carto::AbstractIdentifyProcessor
+{
+public:
+    std::vector<Carto::IdentifiedObject> found;
+    std::vector<Carto::IdentifiedObject> results() const override { return found; }
+    bool add_hit(std::uint32_t, std::uint32_t, IdentifyiedObjectType, const tmmath::vector3r&, float, float) override
+    {
+        return false;
+    }
+    const ShapeMap& regions() const override { return shapes; }
+    ShapeMap shapes;
+};
+
+TEST_F(ToolsFixture, IdentifyToolTakesSingleOneFingerTaps)
+{
+    auto processor = boost::make_shared<FixedResults>();
+    processor->found.push_back({boost::make_shared<Carto::ObjectProxy>(3, 7), {1, 2, 0}});
+    std::vector<std::pair<Carto::Point2d<int>, std::size_t>> reported;
+    Carto::IdentifyTool tool(viewport, processor,
+                             [&reported](const Carto::Point2d<int>& p, const std::vector<Carto::IdentifiedObject>& r) {
+                                 reported.emplace_back(p, r.size());
+                             },
+                             2.5f);
+    const struct
+    {
+        std::int32_t taps, touches;
+        bool accepted;
+    } cases[] = {{1, 1, true}, {2, 1, false}, {1, 2, false}};
+    for (const auto& c : cases) {
+        Carto::TapEvent tap({30, 40}, c.taps, c.touches, 0);
+        tool.on_tap(tap);
+        EXPECT_EQ(tap.accepted(), c.accepted) << c.taps << " " << c.touches;
+    }
+    EXPECT_EQ(viewport.identified.size(), 1u);
+    EXPECT_EQ(viewport.identified.front().second, 2.5f);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported.front().first, (Carto::Point2d<int>{30, 40}));
+    EXPECT_EQ(reported.front().second, 1u);
+
+    // Already taken by another tool: nothing happens.
+    Carto::TapEvent taken({1, 1}, 1, 1, 0);
+    taken.accept();
+    tool.on_tap(taken);
+    EXPECT_EQ(viewport.identified.size(), 1u);
+
+    Carto::IdentifyTool silent(viewport, processor, Carto::IdentifyTool::Callback(), 2.5f);
+    Carto::TapEvent tap({5, 5}, 1, 1, 0);
+    EXPECT_THROW(silent.on_tap(tap), boost::bad_function_call);
+    EXPECT_TRUE(tap.accepted());
 }
 
 } // namespace

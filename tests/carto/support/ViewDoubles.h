@@ -57,6 +57,13 @@ public:
                                                             std::int32_t(size.height), unsigned(projectionKind), dpi,
                                                             50.0f, Carto::g_mm_per_scene_unit, slope);
     }
+    boost::shared_ptr<Carto::ICarto> carto() const override { return {}; }
+    // Identification records the pixel and radius asked for.
+    std::vector<std::pair<Carto::Point2d<int>, float>> identified;
+    void identify(Carto::AbstractIdentifyProcessor&, const Carto::Point2d<int>& pixel, float radius) override
+    {
+        identified.emplace_back(pixel, radius);
+    }
     void place_camera(const tme::tmrender::CameraPose& camera, int engineKind) override
     {
         cameras.push_back(camera);

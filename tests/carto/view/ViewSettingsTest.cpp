@@ -194,3 +194,12 @@ TEST(CartoViewSettings, BuiltinTextReader)
 }
 
 } // namespace
+
+TEST(DeviceTypes, EveryCodeButThePrintersIsTheScreen)
+{
+    EXPECT_EQ(Carto::to_tme_device_type(1), tme::tmrender::printer);
+    for (int code : {0, 2, -1})
+        EXPECT_EQ(Carto::to_tme_device_type(code), tme::tmrender::screen) << code;
+    EXPECT_EQ(Carto::to_carto_device_type(tme::tmrender::printer), Carto::Printer);
+    EXPECT_EQ(Carto::to_carto_device_type(tme::tmrender::screen), Carto::Screen);
+}

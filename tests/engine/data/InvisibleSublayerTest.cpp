@@ -35,14 +35,14 @@ struct LoggingFile : tme::tml::CMemoryFile
 // Hands out one shape under every identify class, at a chosen scale; collects nothing.
 struct ShapeProcessor : IIdentifyProcessor
 {
-    bool reportObject(std::uint32_t, std::uint32_t, IdentifyiedObjectType, const tmmath::vector3r&, float,
+    bool add_hit(std::uint32_t, std::uint32_t, IdentifyiedObjectType, const tmmath::vector3r&, float,
                       float) override
     {
         return false;
     }
-    tmmath::vector2i getTapPoint() const override { return {0, 0}; }
-    float getOnScreenTolerance(int) const override { return 0; }
-    const ShapeMap& defaultShapes() const override { return shapes; }
+    tmmath::vector2i screen_point() const override { return {0, 0}; }
+    float screen_radius(int) const override { return 0; }
+    const ShapeMap& regions() const override { return shapes; }
     float currentScale() const override { return scale; }
     ShapeMap shapes;
     float scale = 1;

@@ -132,15 +132,15 @@ struct Hit
 struct TapProcessor : IIdentifyProcessor
 {
     TapProcessor() { shapes[identified_geometry] = {{500, 500, 300}, {0, 0, -1}, 0.99f}; }
-    bool reportObject(std::uint32_t id, std::uint32_t subId, IdentifyiedObjectType, const tmmath::vector3r&,
+    bool add_hit(std::uint32_t id, std::uint32_t subId, IdentifyiedObjectType, const tmmath::vector3r&,
                       float distance, float depth) override
     {
         hits.push_back({id, subId, distance, depth});
         return true;
     }
-    tmmath::vector2i getTapPoint() const override { return tap; }
-    float getOnScreenTolerance(int) const override { return 3; }
-    const ShapeMap& defaultShapes() const override { return shapes; }
+    tmmath::vector2i screen_point() const override { return tap; }
+    float screen_radius(int) const override { return 3; }
+    const ShapeMap& regions() const override { return shapes; }
     float currentScale() const override { return 1; }
     ShapeMap shapes;
     tmmath::vector2i tap{0, 0};

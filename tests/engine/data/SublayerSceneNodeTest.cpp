@@ -15,15 +15,15 @@ struct Processor : IIdentifyProcessor
     std::vector<std::uint32_t> hits;
     ShapeMap shapes;
     float currentScale() const override { return scale; }
-    bool reportObject(std::uint32_t object, std::uint32_t, IdentifyiedObjectType, const tmmath::vector3r&, float,
+    bool add_hit(std::uint32_t object, std::uint32_t, IdentifyiedObjectType, const tmmath::vector3r&, float,
                       float) override
     {
         hits.push_back(object);
         return false; // collect every hit
     }
-    tmmath::vector2i getTapPoint() const override { return {0, 0}; }
-    float getOnScreenTolerance(int) const override { return 0; }
-    const ShapeMap& defaultShapes() const override { return shapes; }
+    tmmath::vector2i screen_point() const override { return {0, 0}; }
+    float screen_radius(int) const override { return 0; }
+    const ShapeMap& regions() const override { return shapes; }
 };
 
 // A node that reports itself as object `id` when hit.
@@ -33,7 +33,7 @@ struct Target : ISceneNode
     bool isIdentifiable() const override { return true; }
     bool identifySelf(IIdentifyProcessor& processor) override
     {
-        return processor.reportObject(id, 0, IIdentifyProcessor::identified_geometry, {0, 0, 0}, 0, 0);
+        return processor.add_hit(id, 0, IIdentifyProcessor::identified_geometry, {0, 0, 0}, 0, 0);
     }
     std::uint32_t id;
 };

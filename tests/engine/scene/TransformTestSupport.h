@@ -103,14 +103,14 @@ struct RecordingLeaf : ISceneNode
 struct TapProcessor : IIdentifyProcessor
 {
     TapProcessor() { defaults[identified_geometry] = SIdentifyShape{{0, 0, 10}, {0, 0, -1}, 0.9f}; }
-    bool reportObject(std::uint32_t, std::uint32_t, IdentifyiedObjectType, const tmmath::vector3r&, float,
+    bool add_hit(std::uint32_t, std::uint32_t, IdentifyiedObjectType, const tmmath::vector3r&, float,
                       float) override
     {
         return false;
     }
-    tmmath::vector2i getTapPoint() const override { return {0, 0}; }
-    float getOnScreenTolerance(int) const override { return 0.0f; }
-    const ShapeMap& defaultShapes() const override { return defaults; }
+    tmmath::vector2i screen_point() const override { return {0, 0}; }
+    float screen_radius(int) const override { return 0.0f; }
+    const ShapeMap& regions() const override { return defaults; }
     float currentScale() const override { return 1.0f; }
 
     ShapeMap defaults;

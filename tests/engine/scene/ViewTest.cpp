@@ -281,14 +281,14 @@ struct SceneComponent : ISceneNode, IViewComponent
 struct SilentProcessor : IIdentifyProcessor
 {
     float currentScale() const override { return 1.0f; }
-    bool reportObject(std::uint32_t, std::uint32_t, IdentifyiedObjectType, const tmmath::vector3r&, float,
+    bool add_hit(std::uint32_t, std::uint32_t, IdentifyiedObjectType, const tmmath::vector3r&, float,
                       float) override
     {
         return false;
     }
-    tmmath::vector2i getTapPoint() const override { return {0, 0}; }
-    float getOnScreenTolerance(int) const override { return 0.0f; }
-    const ShapeMap& defaultShapes() const override { return shapes; }
+    tmmath::vector2i screen_point() const override { return {0, 0}; }
+    float screen_radius(int) const override { return 0.0f; }
+    const ShapeMap& regions() const override { return shapes; }
     ShapeMap shapes;
 };
 

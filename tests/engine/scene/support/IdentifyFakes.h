@@ -30,20 +30,20 @@ struct RecordingProcessor : IIdentifyProcessor
         for (std::uint32_t t = 0; t < 3; ++t)
             shapes[IdentifyiedObjectType(t)] = shape;
     }
-    bool reportObject(std::uint32_t id, std::uint32_t subId, IdentifyiedObjectType type, const tmmath::vector3r& at,
+    bool add_hit(std::uint32_t id, std::uint32_t subId, IdentifyiedObjectType type, const tmmath::vector3r& at,
                       float distance, float eyeDistance) override
     {
         reports.push_back({id, subId, type, at, distance, eyeDistance});
         return answer;
     }
-    tmmath::vector2i getTapPoint() const override { return tap; }
-    float getOnScreenTolerance(int kind) const override
+    tmmath::vector2i screen_point() const override { return tap; }
+    float screen_radius(int kind) const override
     {
         if (kind != 0)
             throw std::runtime_error("On-screen identify is implemented for rasters only");
         return tolerance;
     }
-    const ShapeMap& defaultShapes() const override { return shapes; }
+    const ShapeMap& regions() const override { return shapes; }
     float currentScale() const override { return 1.0f; }
 
     ShapeMap shapes;
