@@ -83,10 +83,9 @@ void AreaSymbol::mergeBorder(bool fillVisible, bool& hasVisibleBorder)
     hasVisibleBorder = deviceType != tmrender::printer || border[0] != colors.data[0];
     if (!hasVisibleBorder)
         return;
-    std::vector<std::uint32_t> merged;
+    std::vector<std::uint32_t> merged(border);
     if (fillVisible)
-        merged.push_back(colors.data[0]);
-    merged.insert(merged.end(), border.begin(), border.end());
+        merged.insert(merged.begin(), colors.data[0]);
     setColorValues(colors, merged);
 }
 
