@@ -26,6 +26,15 @@ struct ObjectSortRecord
     std::int64_t key = std::numeric_limits<std::int64_t>::max();
 };
 
+// One object with its squared distance from a point; g_big_sqr_distance stands for "far" and
+// for an object without a position.
+constexpr std::int64_t g_big_sqr_distance = std::numeric_limits<std::int64_t>::max();
+struct ObjectDistance
+{
+    std::int32_t id = 0;
+    std::int64_t distance = g_big_sqr_distance;
+};
+
 // One id with a value carried along untouched.
 struct ObjectIdPair
 {

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/common/IDirectoryManager.h"
+#include "directory/objects/DirectoryServices.h"
+#include "system/objects/ActiveObjectCache.h"
+#include "system/objects/ActiveObjectFactory.h"
+#include "system/objects/MapPoint.h"
+#include "system/registry/IMemoryManagment.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <list>
+#include <map>
+#include <mutex>
+#include <set>
+
+namespace VortData {
+class table_base;
+}
+
+namespace Directory {
+
+// The directory's component ("DirectoryManager"): the active-object factory of the directory
+// kinds with their object cache, the advertisement-warning and payment-type texts, the distance
+// operations over organizations and filials, and the directory services its objects call.
+// Holds no table: every read goes through the open city's table database or the calling
+// thread's query cache. Factory, distance and text operations run on any thread; the cache and
+// the texts have their own locks; screens are opened on the GUI thread.
+class DirectoryManager : public System::ActiveObjectFactory<System::IActiveObjectFactory>,
+                         public IDirectoryManager,
+                         public IDirectoryServices,
+                         public System::ActiveObjectCache,
+                         public System::IMemoryManagment::LowMemoryHandler
+{
+    Q_OBJECT
+    Q_INTERFACES(Directory::IDirectoryManager)
+
+public:
+    // The table of a kind in the open city; null without a city or the table.
+    typedef VortData::table_base* (*TableGetter)();
+
+    enum { AdWarningLimit = 15 };
+
+    DirectoryManager();
+    ~DirectoryManager() override;
+
+    void Register() override;
+    void Initialize() override;
+    void Deinitialize() override;
+
+    // Factory.
+    const TypeTable& GetTypes() const override { return types_; }
+    int GetKindCode(const System::ActiveObjectType& type) const override;
+    bool SupportsKindCode(int code) const override;
+    // Filials are made anew on every call; the other kinds come from the cache.
+    System::IActiveObjectPtr CreateObject(const System::ActiveObjectType& type, const std::int32_t& id) override;
+    // Kind, "|", decimal uid; empty for an unserved kind, a bad or unknown uid, or a uid whose
+    // row lies in another kind's table.
+    System::IActiveObjectPtr CreateFromStableString(const QString& text) override;
+    System::IActiveObjectPtr CreateFromRecord(const System::DataRecordRef& record) override;
+    // Every rubric of level 1 and 2 (AnyType), or every metarubric; empty for other kinds.
+    ObjectList ListObjects(const System::ActiveObjectType& type) override;
+    ObjectList ListObjectsAt(std::int32_t, std::int32_t, const System::ActiveObjectType&) override { return {}; }
+    bool ArrangeIds(System::ActiveObjectType, QList<std::int32_t>&, std::int32_t, std::int32_t) override
+    {
+        return false;
+    }
+    void FillSortKeys(System::ActiveObjectType, QList<System::ObjectSortRecord>&, void*) override {}
+    VortData::table_base* GetTableOfClass(int classId) override;
+    // Whether some kind's table is `table`.
+    bool IsObjectTable(const VortData::table_base* table) const;
+
+    // Lowers each record's distance to the squared distance of its filial (filial kind) or of
+    // its organization's nearest filial with a position (organization kind) from `point`. The
+    // records end sorted by id. Other kinds are left as they are.
+    void ComputeSquaredDistances(int type, QList<System::ObjectDistance>& records, const System::MapPoint& point);
+    // Keeps the organization or filial ids within `radius` (inclusive) of `point`, ascending;
+    // false (the list untouched) for another kind or an empty list.
+    bool FilterByDistance(int type, QList<int>& ids, const System::MapPoint& point, int radius);
+
+    // Directory services.
+    QString GetAdWarning(int id) override;
+    QString GetPaymentTypeName(int id) override;
+    void OpenFilial(int filialId) override;
+    void OpenOrganizationFilials(int organizationId) override;
+    void ShowFilialOnMap(OrganizationFilial* filial) override;
+    void ShowFilialOnIndoor(int filial) override;
+
+    // The filial objects of an organization. Throws unicore::exception "data file is absent"
+    // without a data-file component and "cash is absent" without a query cache.
+    QList<System::IActiveObjectPtr> GetOrganizationFilials(int organizationId);
+
+    // Cache.
+    System::IActiveObject* MakeObject(const System::ActiveObjectType& type, const std::int32_t& key) override;
+    // Forgets every cached object and the city's texts.
+    void Purge() override;
+    bool OnLowMemory(int level) override;
+
+public slots:
+    void ClearCache();
+
+private:
+    void AddKind(int type, TableGetter getter);
+
+    TypeTable types_;                        // written by Register only
+    std::map<int, TableGetter> getters_;     // written by Register only
+    std::recursive_mutex adWarningMutex_;    // guards the two text caches below
+    std::list<std::pair<int, QString>> adWarnings_; // most recently used first
+    QMap<int, QString> paymentTypeNames_;
+};
+
+} // namespace Directory

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+#include <boost/shared_ptr.hpp>
+
+namespace Directory {
+
+class OrganizationFilial;
+
+// What the directory objects ask of the directory manager: the texts it caches and the screens
+// it opens. The manager implements it and registers it as a component interface; the objects
+// find it through the registry, so they work (without those services) where it is missing.
+class IDirectoryServices
+{
+public:
+    virtual ~IDirectoryServices() = default;
+    // The advertisement warning text of an id; empty for 0 or an unknown id. Any thread.
+    virtual QString GetAdWarning(int id) = 0;
+    // The name of a payment type; empty for an unknown id. Any thread.
+    virtual QString GetPaymentTypeName(int id) = 0;
+    // Screens, GUI thread: the filial's card, the list of an organization's filials, the
+    // filial on the city map.
+    virtual void OpenFilial(int filialId) = 0;
+    virtual void OpenOrganizationFilials(int organizationId) = 0;
+    virtual void ShowFilialOnMap(OrganizationFilial* filial) = 0;
+};
+
+// The registered directory services; empty when there are none.
+boost::shared_ptr<IDirectoryServices> GetDirectoryServices();
+// GetAdWarning of the registered services; empty without them.
+QString GetAdWarning(int id);
+
+} // namespace Directory

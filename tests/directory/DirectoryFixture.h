@@ -1,0 +1,155 @@
+#pragma once
+
+// The directory's test city and components: a data-file component over a city it can swap,
+// the directory manager with its screen services recorded, and the edits every test relies on.
+
+#include "tests/directory/DirectoryCity.h"
+#include "tests/system/objects/ActiveObjectTestSupport.h"
+
+#include "core/datafiles/QueryCache.h"
+#include "directory/manager/DirectoryManager.h"
+#include "directory/objects/OrganizationFilial.h"
+#include "system/registry/ComponentRegistry.h"
+#include "system/registry/Resolve.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace TestSupport {
+
+// A data-file component whose city can be swapped; each thread gets its own query cache.
+class DirectoryDataFile : public System::QZComponentBase, public NullDataFile
+{
+public:
+    explicit DirectoryDataFile(boost::shared_ptr<VortData::vort_data_file> file)
+        : QZComponentBase("DirectoryDataFile"), file_(std::move(file))
+    {
+    }
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Core::IDataFile>(this);
+    }
+    boost::shared_ptr<VortData::vort_data_file> GetDataFile() override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return file_;
+    }
+    boost::shared_ptr<Core::QueryCache> GetThreadQueryCache() override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        boost::shared_ptr<Core::QueryCache>& cache = caches_[std::this_thread::get_id()];
+        if (!cache)
+            cache = boost::make_shared<Core::QueryCache>(file_);
+        return cache;
+    }
+    // Another city (or none); the threads' caches start anew.
+    void SetFile(boost::shared_ptr<VortData::vort_data_file> file)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        file_ = std::move(file);
+        caches_.clear();
+    }
+
+private:
+    std::mutex mutex_; // guards both members
+    boost::shared_ptr<VortData::vort_data_file> file_;
+    std::map<std::thread::id, boost::shared_ptr<Core::QueryCache>> caches_;
+};
+
+// The manager with its screens replaced by a record of what was asked for.
+class RecordingManager : public Directory::DirectoryManager
+{
+public:
+    void OpenFilial(int filialId) override { openedFilials.push_back(filialId); }
+    void OpenOrganizationFilials(int organizationId) override { openedOrganizations.push_back(organizationId); }
+    void ShowFilialOnMap(Directory::OrganizationFilial* filial) override { shownOnMap.push_back(filial->GetId()); }
+
+    std::vector<int> openedFilials, openedOrganizations, shownOnMap;
+};
+
+// Rows every directory test relies on. Organizations: 1 has the filials 1..3 and the rubrics
+// 5 and 7, 2 has only filial 4, 3 has none, the rest share filials 5..60. Filial 1 has the uid
+// 5 * 2^32 + 7 and the rubrics 7 and 9; filial 2 (second word 0) and filial 3 (gtk without
+// its low 15 bits) have invalid uids.
+inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warningPrefix = L"W")
+{
+    using Row = DirectoryCity::Row;
+    const std::uint32_t filials = city.Plan().filials;
+    for (std::uint32_t fil = 1; fil <= filials; ++fil) {
+        const std::uint32_t org = fil <= 3 ? 1 : fil == 4 ? 2 : 4 + (fil - 5) * (city.Plan().organizations - 4) / (filials - 4);
+        city.Set("fil", fil, {{"org", org}});
+    }
+    city.Set("fil", 1, {{"uid_gtk", 5u}, {"uid_pk", 7u}})
+        .Set("fil", 2, {{"uid_pk", 0u}})
+        .Set("fil", 3, {{"uid_gtk", 0x8000u}})
+        .Set("fil", 4, {{"title", L"Title"}, {"office", L"Office"}, {"ad_comment", L""}})
+        .Set("org", 1, {{"ad_level", 0xFFFFFFFFu}, {"ad_file", 0u}, {"ad_comment", L""}, {"ad_microcomment", L""}})
+        .Set("org", 2, {{"ad_comment", L"\\iComment\\_one/i"}, {"ad_comment_warning", 2u}, {"ad_microcomment", L"Micro"},
+                        {"ad_microcomment_warning", 3u}, {"ad_file", 1u}, {"ad_level", 2u}})
+        .Set("chm_store", 1, {{"data", datafile_builder::bytes{'A', 'r', 't'}}});
+    std::vector<Row> warnings;
+    for (int i = 1; i <= 20; ++i)
+        warnings.push_back({{"warning", std::wstring(warningPrefix) + std::to_wstring(i)}});
+    city.Replace("ad_warnings", warnings)
+        .Replace("org_rub", {{{"org", 1u}, {"rub", 5u}}, {{"org", 1u}, {"rub", 7u}}})
+        .Replace("fil_rub", {{{"fil", 1u}, {"rub", 7u}}, {{"fil", 1u}, {"rub", 9u}}})
+        .Replace("org_adprop", {{{"rub", 3u}, {"org", 1u}, {"ad_microcomment", L"M3"}, {"ad_microcomment_warning", 1u}},
+                                {{"rub", 5u}, {"org", 1u}, {"ad_microcomment", L"M5"}}})
+        .Replace("fil_payment", {{{"fil", 5u}, {"payment", 2u}}, {{"fil", 5u}, {"payment", 4u}}})
+        .Replace("fil_contact",
+                 {{{"fil", 5u}, {"type", unsigned('p')}, {"phone", L"83831234567"}, {"ph_format", 1u}, {"grpname", L"G1"},
+                   {"comment", L"office"}},
+                  {{"fil", 5u}, {"type", unsigned('w')}, {"eaddr", L"http://www.site.example/"}, {"eaddr_pure", L"site.example"},
+                   {"grpname", L"G1"}},
+                  {{"fil", 5u}, {"type", unsigned('x')}, {"eaddr", L"ignored"}, {"comment", L"note"}, {"grpname", L"G2"}},
+                  {{"fil", 5u}, {"type", unsigned('m')}, {"eaddr", L"a@b.example"}, {"grpname", L"G1"}}});
+    return city;
+}
+
+// The directory test city, built once per process.
+inline const boost::shared_ptr<VortData::vort_data_file>& DirectoryTestCity()
+{
+    static const boost::shared_ptr<VortData::vort_data_file> city = [] {
+        DirectoryCity city;
+        return WithDirectoryRows(city).Open();
+    }();
+    return city;
+}
+
+// The test city as the open city, the recording manager registered, and a factory of third-level
+// rubric stand-ins.
+class DirectoryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        city_ = new DirectoryDataFile(DirectoryTestCity());
+        cityHolder_ = System::MakeComponentHolder(city_);
+        rubrics_ = new FakeFactory("Rubrics", {System::GetActiveObjectClassId("inf:rub3")});
+        rubricsHolder_ = System::MakeComponentHolder(rubrics_);
+        manager_ = new RecordingManager;
+        managerHolder_ = System::MakeComponentHolder(manager_);
+        ASSERT_EQ(Resolve<Directory::DirectoryManager>().get(), manager_);
+    }
+    void TearDown() override
+    {
+        managerHolder_.reset();
+        rubricsHolder_.reset();
+        cityHolder_.reset();
+    }
+
+    static int OrgType() { return Core::VortDataObjectType<VortData::tbl_org, true>::ObjectType(); }
+    static int FilType() { return Core::VortDataObjectType<VortData::tbl_fil, true>::ObjectType(); }
+
+    DirectoryDataFile* city_ = nullptr;
+    FakeFactory* rubrics_ = nullptr;
+    RecordingManager* manager_ = nullptr;
+    boost::shared_ptr<System::ComponentHolder> cityHolder_, rubricsHolder_, managerHolder_;
+};
+
+} // namespace TestSupport
