@@ -106,6 +106,7 @@ void DirectoryManager::Register()
     // The kinds whose objects this manager makes; each further kind joins with its class.
     AddKind(Organization::ObjectType(), &GetTable<VortData::tbl_org>);
     AddKind(OrganizationFilial::ObjectType(), &GetTable<VortData::tbl_fil>);
+    AddKind(FilialObjectsGroup::ObjectType(), nullptr);
     ActiveObjectFactory::Register();
     System::RegisterComponentNames(this, "directory");
     System::ComponentPrivate::RegisterInterface<DirectoryManager>(this);
@@ -121,9 +122,11 @@ void DirectoryManager::Initialize()
             cached.insert(type.first);
     Refresh(cached);
     Insert(KindOf("inf:rub1"), INT_MIN);
+    Insert(FilialObjectsGroup::ObjectType(), 0);
     if (const boost::shared_ptr<Core::IDataFile> dataFile = Resolve<Core::IDataFile>())
         if (auto* object = dynamic_cast<QObject*>(dataFile.get()))
-            connect(object, SIGNAL(SignalDataFileAboutToClose()), this, SLOT(ClearCache()));
+            if (object->metaObject()->indexOfSignal("SignalDataFileAboutToClose()") >= 0)
+                connect(object, SIGNAL(SignalDataFileAboutToClose()), this, SLOT(ClearCache()));
     System::IMemoryManagment::GetLowMemoryHandlers()[1].insert(this);
 }
 
@@ -365,9 +368,53 @@ bool DirectoryManager::OnLowMemory(int level)
     return level == 1 && Clear();
 }
 
-void DirectoryManager::OpenFilial(int) {}
-void DirectoryManager::OpenOrganizationFilials(int) {}
-void DirectoryManager::ShowFilialOnMap(OrganizationFilial*) {}
-void DirectoryManager::ShowFilialOnIndoor(int) {}
+boost::shared_ptr<FilialObjectsGroup> DirectoryManager::CreateFilialObjectsGroup()
+{
+    return boost::dynamic_pointer_cast<FilialObjectsGroup>(Adopt(new FilialObjectsGroup));
+}
+
+void DirectoryManager::OpenFilial(int filialId)
+{
+    DirectoryNavigation::OpenFilial(filialId);
+}
+
+void DirectoryManager::OpenOrganizationFilials(int organizationId)
+{
+    const System::IActiveObjectPtr object = CreateObject(Organization::ObjectType(), organizationId);
+    auto* organization = dynamic_cast<Organization*>(object.get());
+    const boost::shared_ptr<FilialObjectsGroup> group = organization ? CreateFilialObjectsGroup() : nullptr;
+    if (!group)
+        return;
+    for (int filial : organization->GetFilialIds())
+        group->AddItem(FilialObjectsGroup::FilialItem(filial));
+    group->SetTarget(Organization::ObjectType(), organizationId);
+    group->Open();
+}
+
+void DirectoryManager::OpenFilialGroup(const System::ActiveObjectId& group, const System::ActiveObjectId& target)
+{
+    const auto made = boost::dynamic_pointer_cast<FilialObjectsGroup>(CreateObject(group.type, group.id));
+    if (!made)
+        return;
+    made->SetTarget(target);
+    DirectoryNavigation::ShowFilialGroup(made);
+}
+
+void DirectoryManager::OpenOrganizationsGroup(OrganizationObjectsGroup* group)
+{
+    if (group != nullptr)
+        DirectoryNavigation::OpenOrganizationsGroup(*group);
+}
+
+void DirectoryManager::ShowFilialOnMap(OrganizationFilial* filial)
+{
+    if (filial != nullptr)
+        DirectoryNavigation::ShowObjectsOnMap({filial->GetId()}, 2);
+}
+
+void DirectoryManager::ShowFilialOnIndoor(int filial)
+{
+    DirectoryNavigation::ShowFilialOnIndoor(filial);
+}
 
 } // namespace Directory

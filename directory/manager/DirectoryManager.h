@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/common/IDirectoryManager.h"
+#include "directory/navigation/DirectoryNavigation.h"
+#include "directory/objects/DirectoryGroups.h"
 #include "directory/objects/DirectoryServices.h"
 #include "system/objects/ActiveObjectCache.h"
 #include "system/objects/ActiveObjectFactory.h"
@@ -84,9 +86,19 @@ public:
     QString GetAdWarning(int id) override;
     QString GetPaymentTypeName(int id) override;
     void OpenFilial(int filialId) override;
+    // The filial list of the organization, through a new filial group standing for it.
     void OpenOrganizationFilials(int organizationId) override;
     void ShowFilialOnMap(OrganizationFilial* filial) override;
+    // The group is made anew from its identity and shown with the given target.
+    void OpenFilialGroup(const System::ActiveObjectId& group, const System::ActiveObjectId& target) override;
+    void OpenOrganizationsGroup(OrganizationObjectsGroup* group) override;
     void ShowFilialOnIndoor(int filial) override;
+    void OpenRubric1(int rubricId) { DirectoryNavigation::OpenRubric1(rubricId); }
+    void OpenRubric2(int rubricId) { DirectoryNavigation::OpenRubric2(rubricId); }
+    void ShowRubric0Frame() { DirectoryNavigation::ShowRubric0Frame(); }
+
+    // A new empty filial group, tracked by the cache while it is held.
+    boost::shared_ptr<FilialObjectsGroup> CreateFilialObjectsGroup();
 
     // The filial objects of an organization. Throws unicore::exception "data file is absent"
     // without a data-file component and "cash is absent" without a query cache.

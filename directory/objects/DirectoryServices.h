@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/objects/ActiveObjectId.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -8,6 +10,7 @@
 namespace Directory {
 
 class OrganizationFilial;
+class OrganizationObjectsGroup;
 
 // What the directory objects ask of the directory manager: the texts it caches and the screens
 // it opens. The manager implements it and registers it as a component interface; the objects
@@ -25,6 +28,10 @@ public:
     virtual void OpenFilial(int filialId) = 0;
     virtual void OpenOrganizationFilials(int organizationId) = 0;
     virtual void ShowFilialOnMap(OrganizationFilial* filial) = 0;
+    // The filial list of a filial group (its own identity) standing for `target`.
+    virtual void OpenFilialGroup(const System::ActiveObjectId& group, const System::ActiveObjectId& target) = 0;
+    // The organization list of a result group.
+    virtual void OpenOrganizationsGroup(OrganizationObjectsGroup* group) = 0;
 };
 
 // The registered directory services; empty when there are none.

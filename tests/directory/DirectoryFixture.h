@@ -73,7 +73,8 @@ public:
 };
 
 // Rows every directory test relies on. Organizations: 1 has the filials 1..3 and the rubrics
-// 5 and 7, 2 has only filial 4, 3 has none, the rest share filials 5..60. Filial 1 has the uid
+// 5 and 7, 2 (an advertiser) has only filial 4, 3 has none, the rest share filials 5..60, 4 (no
+// advertiser) from filial 5 on. Filial 1 has the uid
 // 5 * 2^32 + 7 and the rubrics 7 and 9; filial 2 (second word 0) and filial 3 (gtk without
 // its low 15 bits) have invalid uids.
 inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warningPrefix = L"W")
@@ -91,6 +92,7 @@ inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warn
         .Set("org", 1, {{"ad_level", 0xFFFFFFFFu}, {"ad_file", 0u}, {"ad_comment", L""}, {"ad_microcomment", L""}})
         .Set("org", 2, {{"ad_comment", L"\\iComment\\_one/i"}, {"ad_comment_warning", 2u}, {"ad_microcomment", L"Micro"},
                         {"ad_microcomment_warning", 3u}, {"ad_file", 1u}, {"ad_level", 2u}})
+        .Set("org", 4, {{"ad_level", 0u}})
         .Set("chm_store", 1, {{"data", datafile_builder::bytes{'A', 'r', 't'}}});
     std::vector<Row> warnings;
     for (int i = 1; i <= 20; ++i)
