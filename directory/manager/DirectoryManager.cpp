@@ -46,6 +46,8 @@ int KindOf(const char* kind)
 
 // The squared distance between two map points in 64 bits, held at g_big_sqr_distance when it
 // would not fit.
+} // namespace
+
 std::int64_t SquaredDistance(const System::MapPoint& a, const System::MapPoint& b)
 {
     const std::uint64_t dx = static_cast<std::uint64_t>(std::llabs(std::int64_t(a.x) - b.x));
@@ -57,6 +59,8 @@ std::int64_t SquaredDistance(const System::MapPoint& a, const System::MapPoint& 
         return System::g_big_sqr_distance;
     return static_cast<std::int64_t>(xx + yy);
 }
+
+namespace {
 
 bool ById(const System::ObjectDistance& a, const System::ObjectDistance& b)
 {
@@ -263,7 +267,7 @@ void DirectoryManager::ComputeSquaredDistances(int type, QList<System::ObjectDis
     LowerByFilialPoints(records, owners, point);
 }
 
-bool DirectoryManager::FilterByDistance(int type, QList<int>& ids, const System::MapPoint& point, int radius)
+bool DirectoryManager::FilterByDistanceOfFilials(int type, QList<int>& ids, const System::MapPoint& point, int radius)
 {
     if ((type != Organization::ObjectType() && type != OrganizationFilial::ObjectType()) || ids.isEmpty())
         return false;

@@ -24,6 +24,17 @@ class table_base;
 
 namespace Directory {
 
+class Organization;
+
+// Keeps the third-level rubrics that have a filial strictly inside the circle (an organization
+// filed under the rubric counts with all its filials, another only with its filials filed under
+// it); the list ends ascending. False (the list as it was) for an empty list or without the
+// rubric index; true otherwise. Any thread.
+bool FilterRubrics3ByDistance(QList<int>& ids, const System::MapPoint& point, int radius);
+// The squared distance of two map points in 64 bits, System::g_big_sqr_distance when it would
+// not fit.
+std::int64_t SquaredDistance(const System::MapPoint& a, const System::MapPoint& b);
+
 // The directory's component ("DirectoryManager"): the active-object factory of the directory
 // kinds with their object cache, the advertisement-warning and payment-type texts, the distance
 // operations over organizations and filials, and the directory services its objects call.
@@ -74,13 +85,26 @@ public:
     // Whether some kind's table is `table`.
     bool IsObjectTable(const VortData::table_base* table) const;
 
+    // Groups the result objects into an organization group (organizations and filials), a
+    // rubric group (third-level rubrics and their extra attributes) and an untyped group, each
+    // only when it has members; with `dropRepeated` the caller's list first loses every object
+    // whose target came earlier.
+    ObjectList GroupObjects(ObjectList& objects, bool dropRepeated) override;
+    // Organizations and filials: FilterByDistanceOfFilials. Third-level rubrics: those with a
+    // filial strictly inside the circle (true, the list ascending). Extra attributes: those whose
+    // rubric passes (true only when some were dropped). False for other kinds.
+    bool FilterByDistance(const System::ActiveObjectType& type, QList<std::int32_t>& ids, const System::MapPoint& point,
+                          std::int32_t radius) override;
+    // The filial objects of the organization's filial map, made by this factory (empty ones too).
+    QList<System::IActiveObjectPtr> MakeOrganizationFilialObjects(Organization* organization);
+
     // Lowers each record's distance to the squared distance of its filial (filial kind) or of
     // its organization's nearest filial with a position (organization kind) from `point`. The
     // records end sorted by id. Other kinds are left as they are.
     void ComputeSquaredDistances(int type, QList<System::ObjectDistance>& records, const System::MapPoint& point);
     // Keeps the organization or filial ids within `radius` (inclusive) of `point`, ascending;
     // false (the list untouched) for another kind or an empty list.
-    bool FilterByDistance(int type, QList<int>& ids, const System::MapPoint& point, int radius);
+    bool FilterByDistanceOfFilials(int type, QList<int>& ids, const System::MapPoint& point, int radius);
 
     // Directory services.
     QString GetAdWarning(int id) override;

@@ -1,6 +1,7 @@
 #include "directory/navigation/DirectoryNavigation.h"
 
 #include "core/datafiles/SortedLookups.h"
+#include "directory/navigation/RubricsObjectsGroup.h"
 #include "directory/objects/DirectoryGroups.h"
 #include "system/logging/Logger.h"
 #include "system/registry/Resolve.h"
@@ -103,6 +104,18 @@ void DirectoryNavigation::OpenOrganizationsGroup(const OrganizationObjectsGroup&
     }
     content.displayFlags = 24;
     ShowOrganizationList(content);
+}
+
+void DirectoryNavigation::OpenRubricsGroup(const RubricsObjectsGroup& group)
+{
+    auto data = boost::make_shared<IRubrics3ListFrame::InternalData>();
+    data->objects = group.GetObjects();
+    data->caption = group.GetCaption();
+    data->subtitle = group.GetGroupCaption();
+    const System::IScreenFramePtr frame = ScreenOf<IRubrics3ListFrame>();
+    const boost::shared_ptr<System::IScreenManager> screens = Resolve<System::IScreenManager>();
+    if (frame && screens)
+        screens->ShowScreenFrame(frame, boost::make_shared<System::IFrameContext>(data), 1, QVariant());
 }
 
 void DirectoryNavigation::OpenRubric1(int rubricId)

@@ -12,6 +12,7 @@
 namespace Directory {
 
 class OrganizationObjectsGroup;
+class RubricsObjectsGroup;
 
 // The directory's screens opened for a choice of the user: which screen, with which frame
 // context and data. A screen, the screen manager or the map element that is not registered
@@ -32,6 +33,8 @@ public:
     static void ShowFilialGroup(const boost::shared_ptr<FilialObjectsGroup>& group);
     // The organization list of a result group: one path step per member.
     static void OpenOrganizationsGroup(const OrganizationObjectsGroup& group);
+    // The list screen of third-level rubrics with the group's members, caption and subtitle.
+    static void OpenRubricsGroup(const RubricsObjectsGroup& group);
     static void OpenRubric1(int rubricId);
     // The organization list of a second-level rubric: "rubric_id", "rubric_type" and "hash"
     // ("rub" and the id).

@@ -69,6 +69,22 @@ public:
     virtual void ShowRubric(int rubricId) = 0;
 };
 
+// The list screen of third-level rubrics, opened with its internal data.
+class IRubrics3ListFrame
+{
+public:
+    // The rubrics shown, the list's caption and second line, and the origin of the path.
+    struct InternalData : public System::IFrameInternalData
+    {
+        QList<System::IActiveObjectPtr> objects;
+        System::UIString caption;
+        QString subtitle;
+        int clickSource = 0;
+    };
+
+    virtual ~IRubrics3ListFrame() = default;
+};
+
 // The screen of all first-level rubrics.
 class IRubric0Frame
 {

@@ -76,7 +76,8 @@ public:
 // 5 and 7, 2 (an advertiser) has only filial 4, 3 has none, the rest share filials 5..60, 4 (no
 // advertiser) from filial 5 on. Filial 1 has the uid
 // 5 * 2^32 + 7 and the rubrics 7 and 9; filial 2 (second word 0) and filial 3 (gtk without
-// its low 15 bits) have invalid uids.
+// its low 15 bits) have invalid uids. Extra attributes 1, 2 and 3 belong to the rubrics 5, 9
+// and none.
 inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warningPrefix = L"W")
 {
     using Row = DirectoryCity::Row;
@@ -102,6 +103,9 @@ inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warn
         .Replace("fil_rub", {{{"fil", 1u}, {"rub", 7u}}, {{"fil", 1u}, {"rub", 9u}}})
         .Replace("org_adprop", {{{"rub", 3u}, {"org", 1u}, {"ad_microcomment", L"M3"}, {"ad_microcomment_warning", 1u}},
                                 {{"rub", 5u}, {"org", 1u}, {"ad_microcomment", L"M5"}}})
+        .Replace("rub3_extra_attr", {{{"rub3", 5u}, {"attr_tag", "wifi"}, {"uid_gtk", 0x4541u}, {"uid_pk", 1u}},
+                                     {{"rub3", 9u}, {"attr_tag", "parking"}, {"uid_gtk", 0x4541u}, {"uid_pk", 2u}},
+                                     {{"rub3", 0u}, {"attr_tag", "none"}, {"uid_gtk", 0x4541u}, {"uid_pk", 3u}}})
         .Replace("fil_payment", {{{"fil", 5u}, {"payment", 2u}}, {{"fil", 5u}, {"payment", 4u}}})
         .Replace("fil_contact",
                  {{{"fil", 5u}, {"type", unsigned('p')}, {"phone", L"83831234567"}, {"ph_format", 1u}, {"grpname", L"G1"},
@@ -111,6 +115,15 @@ inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warn
                   {{"fil", 5u}, {"type", unsigned('x')}, {"eaddr", L"ignored"}, {"comment", L"note"}, {"grpname", L"G2"}},
                   {{"fil", 5u}, {"type", unsigned('m')}, {"eaddr", L"a@b.example"}, {"grpname", L"G1"}}});
     return city;
+}
+
+// The ids of the objects, in order.
+inline QList<int> IdsOf(const QList<System::IActiveObjectPtr>& objects)
+{
+    QList<int> ids;
+    for (const auto& object : objects)
+        ids.append(object->GetId());
+    return ids;
 }
 
 // The directory test city, built once per process.

@@ -16,6 +16,18 @@ class DirectoryManagerTest : public DirectoryTest
 {
 };
 
+// A data-file component that announces its closing, as the application's does.
+class ClosingCity : public TestSupport::DirectoryDataFile
+{
+    Q_OBJECT
+
+public:
+    using DirectoryDataFile::DirectoryDataFile;
+
+signals:
+    void SignalDataFileAboutToClose() override;
+};
+
 TEST_F(DirectoryManagerTest, FilialsAreNewOrganizationsAreShared)
 {
     const auto first = manager_->CreateObject(FilType(), 4);
@@ -189,4 +201,20 @@ TEST_F(DirectoryManagerTest, LowMemoryAndCityCloseFreeTheCache)
     EXPECT_EQ(held->GetId(), 8);  // still usable by its holder
 }
 
+TEST(DirectoryManagerClose, TheClosingCityEmptiesTheCache)
+{
+    auto* city = new ClosingCity(TestSupport::DirectoryTestCity());
+    const auto cityHolder = System::MakeComponentHolder(city);
+    auto* manager = new Directory::DirectoryManager;
+    const auto managerHolder = System::MakeComponentHolder(manager);
+    ASSERT_TRUE(Resolve<Directory::DirectoryManager>());
+    const int orgType = Directory::Organization::ObjectType();
+    const auto held = manager->CreateObject(orgType, 2);
+    EXPECT_EQ(manager->CreateObject(orgType, 2), held);
+    emit city->SignalDataFileAboutToClose();
+    EXPECT_NE(manager->CreateObject(orgType, 2), held);
+}
+
 } // namespace
+
+#include "DirectoryManagerTest.moc"

@@ -12,13 +12,7 @@ class Groups : public DirectoryTest
 {
 };
 
-QList<int> IdsOf(const QList<System::IActiveObjectPtr>& objects)
-{
-    QList<int> ids;
-    for (const auto& object : objects)
-        ids.append(object->GetId());
-    return ids;
-}
+using TestSupport::IdsOf;
 
 TEST_F(Groups, FilialGroupCaptionsAndCount)
 {
