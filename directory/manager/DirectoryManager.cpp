@@ -12,6 +12,7 @@
 #include "data/unicore/exception.h"
 #include "directory/objects/Organization.h"
 #include "directory/objects/OrganizationFilial.h"
+#include "directory/objects/Rubric3.h"
 #include "system/objects/StableString.h"
 #include "system/registry/Resolve.h"
 
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <climits>
 #include <limits>
+#include <stdexcept>
 
 namespace Directory {
 
@@ -108,6 +110,7 @@ void DirectoryManager::AddKind(int type, TableGetter getter)
 void DirectoryManager::Register()
 {
     // The kinds whose objects this manager makes; each further kind joins with its class.
+    AddKind(Rubric3::ObjectType(), &GetTable<VortData::tbl_rub3>);
     AddKind(Organization::ObjectType(), &GetTable<VortData::tbl_org>);
     AddKind(OrganizationFilial::ObjectType(), &GetTable<VortData::tbl_fil>);
     AddKind(FilialObjectsGroup::ObjectType(), nullptr);
@@ -164,6 +167,12 @@ System::IActiveObject* DirectoryManager::MakeObject(const System::ActiveObjectTy
     // Runs under the cache's lock: constructors only, nothing is read here.
     if (type == Organization::ObjectType())
         return new Organization(key);
+    try {
+        if (type == Rubric3::ObjectType())
+            return new Rubric3(key);
+    } catch (const std::invalid_argument&) {
+        // A rubric without a name is no object: the caller gets none.
+    }
     return nullptr;
 }
 
@@ -408,6 +417,12 @@ void DirectoryManager::OpenOrganizationsGroup(OrganizationObjectsGroup* group)
 {
     if (group != nullptr)
         DirectoryNavigation::OpenOrganizationsGroup(*group);
+}
+
+void DirectoryManager::OpenRubric3(Rubric3* rubric)
+{
+    if (rubric != nullptr)
+        DirectoryNavigation::OpenRubric3OrganizationList(rubric->GetId(), QString());
 }
 
 void DirectoryManager::ShowFilialOnMap(OrganizationFilial* filial)

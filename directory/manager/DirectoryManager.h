@@ -116,6 +116,7 @@ public:
     // The group is made anew from its identity and shown with the given target.
     void OpenFilialGroup(const System::ActiveObjectId& group, const System::ActiveObjectId& target) override;
     void OpenOrganizationsGroup(OrganizationObjectsGroup* group) override;
+    void OpenRubric3(Rubric3* rubric) override;
     void ShowFilialOnIndoor(int filial) override;
     void OpenRubric1(int rubricId) { DirectoryNavigation::OpenRubric1(rubricId); }
     void OpenRubric2(int rubricId) { DirectoryNavigation::OpenRubric2(rubricId); }

@@ -2,8 +2,12 @@
 
 #include "core/datafiles/SortedLookups.h"
 #include "directory/navigation/RubricsObjectsGroup.h"
+#include "core/datafiles/VortDataActiveObject.h"
 #include "directory/objects/DirectoryGroups.h"
+#include "directory/objects/Rubric3.h"
+#include "statistics/YellowClickGlobalData.h"
 #include "system/logging/Logger.h"
+#include "system/objects/ActiveObjectFactory.h"
 #include "system/registry/Resolve.h"
 #include "ui/framework/IScreenManager.h"
 
@@ -122,6 +126,25 @@ void DirectoryNavigation::OpenRubric1(int rubricId)
 {
     if (const boost::shared_ptr<IRubric1r3Frame> frame = FirstOf<IRubric1r3Frame>())
         frame->ShowRubric(rubricId);
+}
+
+void DirectoryNavigation::OpenRubric3OrganizationList(int rubricId, const QString&)
+{
+    const System::IActiveObjectPtr rubric = System::CreateActiveObject(Rubric3::ObjectType(), rubricId);
+    if (!rubric)
+        return;
+    const System::IFrameContextPtr context = System::MakeFrameContext();
+    const auto* unique = dynamic_cast<const Core::IUniqueObject*>(rubric.get());
+    Statistics::YellowClickGlobalData::Put(context->globalData, unique != nullptr ? unique->GetShortUID() : 0);
+    IOrganizationListFrame::ContentData content;
+    IOrganizationListFrame::PathStep step;
+    step.type = Rubric3::ObjectType();
+    step.id = rubricId;
+    content.path.append(step);
+    content.caption = rubric->GetCaption();
+    content.displayFlags = 128;
+    if (const boost::shared_ptr<IOrganizationListFrame> list = FirstOf<IOrganizationListFrame>())
+        list->ShowContent(content, context);
 }
 
 void DirectoryNavigation::OpenRubric2(int rubricId)

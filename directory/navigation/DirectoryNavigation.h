@@ -36,6 +36,9 @@ public:
     // The list screen of third-level rubrics with the group's members, caption and subtitle.
     static void OpenRubricsGroup(const RubricsObjectsGroup& group);
     static void OpenRubric1(int rubricId);
+    // The organization list of a third-level rubric (made through the factories; none: nothing),
+    // with the rubric as the origin of the path. `text` is the rubric's extra attribute, if any.
+    static void OpenRubric3OrganizationList(int rubricId, const QString& text);
     // The organization list of a second-level rubric: "rubric_id", "rubric_type" and "hash"
     // ("rub" and the id).
     static void OpenRubric2(int rubricId);

@@ -11,6 +11,7 @@ namespace Directory {
 
 class OrganizationFilial;
 class OrganizationObjectsGroup;
+class Rubric3;
 
 // What the directory objects ask of the directory manager: the texts it caches and the screens
 // it opens. The manager implements it and registers it as a component interface; the objects
@@ -30,6 +31,8 @@ public:
     virtual void ShowFilialOnMap(OrganizationFilial* filial) = 0;
     // The filial list of a filial group (its own identity) standing for `target`.
     virtual void OpenFilialGroup(const System::ActiveObjectId& group, const System::ActiveObjectId& target) = 0;
+    // The organization list of a third-level rubric.
+    virtual void OpenRubric3(Rubric3* rubric) = 0;
     // The organization list of a result group.
     virtual void OpenOrganizationsGroup(OrganizationObjectsGroup* group) = 0;
 };

@@ -6,6 +6,7 @@
 #include "tests/core/datafiles/FakeCity.h"
 
 #include "tools/demo_city/city_plan.h"
+#include "tools/demo_city/demo_columns.h"
 #include "tools/demo_city/table_groups.h"
 
 #include <map>
@@ -67,9 +68,22 @@ public:
         return table.values(IndexOf(table.columns(), column));
     }
 
+    // Replaces a derived index by these groups (key, values in stored order) once the indexes
+    // are derived.
+    DirectoryCity& Index(const std::string& name, const std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>>& groups)
+    {
+        datafile_builder::index_spec spec = demo_city::demo_index();
+        for (const auto& group : groups)
+            spec.groups.emplace_back(group.first, group.second);
+        indexes_[name] = spec;
+        return *this;
+    }
+
     datafile_builder::data_file Build()
     {
         demo_city::add_index_tables(plan_, tables_);
+        for (const auto& index : indexes_)
+            tables_.add(index.first, index.second);
         datafile_builder::data_file file;
         file.meta.name = L"Directory town";
         file.meta.nen = "Directory";
@@ -129,6 +143,7 @@ private:
 
     demo_city::city_plan plan_;
     demo_city::city_tables tables_;
+    std::map<std::string, datafile_builder::index_spec> indexes_;
 };
 
 } // namespace TestSupport

@@ -114,6 +114,9 @@ inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warn
                    {"grpname", L"G1"}},
                   {{"fil", 5u}, {"type", unsigned('x')}, {"eaddr", L"ignored"}, {"comment", L"note"}, {"grpname", L"G2"}},
                   {{"fil", 5u}, {"type", unsigned('m')}, {"eaddr", L"a@b.example"}, {"grpname", L"G1"}}});
+    // Rubric 9 lists organization 1 (linked only through its filial 1); rubric 11 lists 5, 5, 7, 5
+    // and an organization the filial table does not know.
+    city.Index("rub_to_org", {{5, {1}}, {7, {1}}, {9, {1}}, {11, {5, 5, 7, 5, 100000}}});
     return city;
 }
 
@@ -136,8 +139,7 @@ inline const boost::shared_ptr<VortData::vort_data_file>& DirectoryTestCity()
     return city;
 }
 
-// The test city as the open city, the recording manager registered, and a factory of third-level
-// rubric stand-ins.
+// The test city as the open city and the recording manager registered.
 class DirectoryTest : public ::testing::Test
 {
 protected:
@@ -145,8 +147,6 @@ protected:
     {
         city_ = new DirectoryDataFile(DirectoryTestCity());
         cityHolder_ = System::MakeComponentHolder(city_);
-        rubrics_ = new FakeFactory("Rubrics", {System::GetActiveObjectClassId("inf:rub3")});
-        rubricsHolder_ = System::MakeComponentHolder(rubrics_);
         manager_ = new RecordingManager;
         managerHolder_ = System::MakeComponentHolder(manager_);
         ASSERT_EQ(Resolve<Directory::DirectoryManager>().get(), manager_);
@@ -154,7 +154,6 @@ protected:
     void TearDown() override
     {
         managerHolder_.reset();
-        rubricsHolder_.reset();
         cityHolder_.reset();
     }
 
@@ -162,9 +161,8 @@ protected:
     static int FilType() { return Core::VortDataObjectType<VortData::tbl_fil, true>::ObjectType(); }
 
     DirectoryDataFile* city_ = nullptr;
-    FakeFactory* rubrics_ = nullptr;
     RecordingManager* manager_ = nullptr;
-    boost::shared_ptr<System::ComponentHolder> cityHolder_, rubricsHolder_, managerHolder_;
+    boost::shared_ptr<System::ComponentHolder> cityHolder_, managerHolder_;
 };
 
 } // namespace TestSupport

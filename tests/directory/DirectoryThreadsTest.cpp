@@ -1,6 +1,7 @@
 #include "tests/directory/DirectoryFixture.h"
 
 #include "directory/objects/Organization.h"
+#include "directory/objects/Rubric3.h"
 #include "system/objects/Lazy.h"
 
 #include <atomic>
@@ -103,6 +104,24 @@ TEST_F(DirectoryThreads, CacheUnderConcurrentMakingAndClearing)
         }
     });
     EXPECT_EQ(missing.load(), 0);
+}
+
+TEST_F(DirectoryThreads, RubricListsAreBuiltOnceForEveryThread)
+{
+    const auto rubric = boost::dynamic_pointer_cast<Directory::Rubric3>(
+        manager_->CreateObject(Directory::Rubric3::ObjectType(), 5));
+    ASSERT_TRUE(rubric);
+    std::vector<boost::shared_ptr<const std::vector<Core::SortKeyList>>> lists(6);
+    std::vector<int> parents(6);
+    OnThreads(6, [&](int i) {
+        lists[i] = rubric->GetRubOrgInfo();
+        parents[i] = rubric->GetParentRubricId();
+        rubric->GetAdsDistanceLimit();
+    });
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(lists[i], lists[0]);
+        EXPECT_EQ(parents[i], 3);
+    }
 }
 
 } // namespace

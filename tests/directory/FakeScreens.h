@@ -77,8 +77,13 @@ class FakeOrganizationList : public FakeFrame<Directory::IOrganizationListFrame>
 {
 public:
     FakeOrganizationList() : FakeFrame("FakeOrganizationList") {}
-    void ShowContent(const ContentData& content, const System::IFrameContextPtr&) override { shown.push_back(content); }
+    void ShowContent(const ContentData& content, const System::IFrameContextPtr& context) override
+    {
+        shown.push_back(content);
+        contexts.push_back(context);
+    }
     std::vector<ContentData> shown;
+    std::vector<System::IFrameContextPtr> contexts;
 };
 
 class FakeMapElement : public System::QZComponentBase, public Directory::IMapElementOrganization

@@ -1,0 +1,181 @@
+#include "directory/objects/Rubric3.h"
+
+#include "core/common/IDataFile.h"
+#include "core/datafiles/QueryCache.h"
+#include "data/container/vort_data_file.h"
+#include "data/query/qit_index_lookup.h"
+#include "data/tables/index/idx_rub_to_org.h"
+#include "directory/objects/DirectoryServices.h"
+#include "system/registry/Resolve.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Directory {
+
+namespace {
+
+QString RubricName(int id)
+{
+    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+    VortData::srv_dictionary_impl::i_query* names = cache ? cache->GetRub3Query() : nullptr;
+    if (names == nullptr || id <= 0)
+        return QString();
+    return WideText(names->name(static_cast<std::uint32_t>(id)));
+}
+
+QString NamedOrThrow(int id)
+{
+    QString name = RubricName(id);
+    if (name.isEmpty())
+        throw std::invalid_argument("invalid rubric3 object id");
+    return name;
+}
+
+// Whether one of the rows `query` gives for `key` names `rubric`; a missing query names none.
+bool LinksToRubric(VortData::itf_rub::i_query_rub* query, std::uint32_t key, std::uint32_t rubric)
+{
+    if (query == nullptr || !query->select(key))
+        return false;
+    do
+        if (query->get_rub() == rubric)
+            return true;
+    while (query->next());
+    return false;
+}
+
+} // namespace
+
+Rubric3::Rubric3(int id) : caption_(NamedOrThrow(id)), id_(id) {}
+
+Rubric3::Rubric3(const QString& caption, int id) : caption_(caption), id_(id) {}
+
+System::UIString Rubric3::GetTypeCaption() const
+{
+    return System::UIString("QObject", "rubric3");
+}
+
+void Rubric3::Open()
+{
+    if (const boost::shared_ptr<IDirectoryServices> services = GetDirectoryServices())
+        services->OpenRubric3(this);
+}
+
+bool Rubric3::CanOpen() const
+{
+    return static_cast<bool>(GetDirectoryServices());
+}
+
+boost::shared_ptr<std::vector<Core::SortItem>> Rubric3::ReadOrganizations() const
+{
+    auto organizations = boost::make_shared<std::vector<Core::SortItem>>();
+    const boost::shared_ptr<Core::IDataFile> dataFile = Resolve<Core::IDataFile>();
+    const boost::shared_ptr<VortData::vort_data_file> file = dataFile ? dataFile->GetDataFile() : nullptr;
+    VortData::database* base = file ? file->database() : nullptr;
+    VortData::idx_rub_to_org* index = base != nullptr ? base->get_table<VortData::idx_rub_to_org>() : nullptr;
+    if (index == nullptr || id_ <= 0)
+        return organizations;
+    VortData::qit_index_lookup lookup(*index);
+    if (!lookup.find(static_cast<std::uint32_t>(id_)))
+        return organizations;
+    std::int64_t previous = -1;
+    do {
+        const std::uint32_t value = lookup.value();
+        if (std::int64_t(value) != previous && value <= std::uint32_t(INT_MAX))
+            organizations->emplace_back(static_cast<std::int32_t>(value), 0, 0);
+        previous = value;
+    } while (lookup.next());
+    return organizations;
+}
+
+boost::shared_ptr<const std::vector<Core::SortItem>> Rubric3::GetOrgInfo() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!organizations_)
+        organizations_ = ReadOrganizations();
+    return organizations_;
+}
+
+boost::shared_ptr<const std::vector<Core::SortKeyList>> Rubric3::GetRubOrgInfo() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (organizationFilials_)
+        return organizationFilials_;
+    // The filial fields are filled also when GetOrgInfo read the organizations first.
+    if (!organizations_)
+        organizations_ = ReadOrganizations();
+    if (!organizationsFilled_) {
+        auto filled = boost::make_shared<std::vector<Core::SortItem>>(*organizations_);
+        Core::QueryCache::FillFilsOfOrgs(*filled);
+        organizations_ = filled;
+        organizationsFilled_ = true;
+    }
+    auto lists = boost::make_shared<std::vector<Core::SortKeyList>>();
+    for (const Core::SortItem& organization : *organizations_)
+        lists->emplace_back(organization.key);
+    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+    if (!cache)
+        return lists;
+    VortData::itf_rub::i_query_rub* filRub = cache->GetFilRubQuery();
+    VortData::itf_rub::i_query_rub* orgRub = cache->GetOrgRubQuery();
+    const std::uint32_t rubric = static_cast<std::uint32_t>(id_);
+
+    // Filials linked to the rubric, probed in ascending filial id; the rest by organization.
+    std::vector<std::pair<std::int64_t, std::size_t>> candidates;
+    for (std::size_t i = 0; i < organizations_->size(); ++i) {
+        const Core::SortItem& organization = (*organizations_)[i];
+        for (std::int32_t j = 0; j < organization.count; ++j)
+            candidates.emplace_back(std::int64_t(organization.first) + j, i);
+    }
+    std::sort(candidates.begin(), candidates.end());
+    std::vector<std::pair<std::int32_t, std::size_t>> leftover;
+    for (const auto& candidate : candidates) {
+        if (LinksToRubric(filRub, static_cast<std::uint32_t>(candidate.first), rubric))
+            (*lists)[candidate.second].values.push_back(static_cast<int>(candidate.first));
+        else
+            leftover.emplace_back((*organizations_)[candidate.second].key, candidate.second);
+    }
+    std::sort(leftover.begin(), leftover.end());
+    leftover.erase(std::unique(leftover.begin(), leftover.end()), leftover.end());
+    for (const auto& organization : leftover) {
+        if (organization.first < 1 || !LinksToRubric(orgRub, static_cast<std::uint32_t>(organization.first), rubric))
+            continue;
+        const Core::SortItem& info = (*organizations_)[organization.second];
+        for (std::int32_t j = 0; j < info.count; ++j)
+            (*lists)[organization.second].values.push_back(info.first + j);
+    }
+    for (Core::SortKeyList& list : *lists) {
+        std::sort(list.values.begin(), list.values.end());
+        list.values.erase(std::unique(list.values.begin(), list.values.end()), list.values.end());
+    }
+    organizationFilials_ = lists;
+    return organizationFilials_;
+}
+
+int Rubric3::GetAdsDistanceLimit() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!hasAdsDistanceLimit_) {
+        const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+        VortData::tbl_rub3::i_query_ads_distance_limit* query = cache ? cache->GetRub3AdsDistanceLimitQuery() : nullptr;
+        adsDistanceLimit_ = query != nullptr && id_ > 0
+                                ? static_cast<int>(query->ads_distance_limit(static_cast<std::uint32_t>(id_)))
+                                : 0;
+        hasAdsDistanceLimit_ = true;
+    }
+    return adsDistanceLimit_;
+}
+
+int Rubric3::GetParentRubricId() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (parentRubricId_ == System::IActiveObject::AutoDetect) {
+        const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+        VortData::tbl_rub3::i_query_rub2* query = cache ? cache->GetRub3Rub2Query() : nullptr;
+        parentRubricId_ = query != nullptr && id_ > 0 ? static_cast<int>(query->rub2_of(static_cast<std::uint32_t>(id_)))
+                                                      : System::IActiveObject::UnknownId;
+    }
+    return parentRubricId_;
+}
+
+} // namespace Directory
