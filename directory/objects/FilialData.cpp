@@ -133,7 +133,7 @@ void FilialData::Load()
         const int cardY = positioned ? card->get_address_y() : y;
         const wchar_t* comment = card->get_ad_comment();
         const std::uint32_t commentWarning = card->get_ad_comment_warning();
-        const std::uint32_t workTime = card->get_wrk_time();
+        const std::uint32_t workTimeKey = card->get_wrk_time();
         const wchar_t* workComment = card->get_wrk_time_comment();
         // Texts are copied before the warning look-up, which may read other tables.
         const QString titleText = WideText(cardTitle);
@@ -156,9 +156,9 @@ void FilialData::Load()
             adComment = commentText;
             adCommentWarning = warningText;
         }
-        workTimeKey = static_cast<int>(workTime);
+        workTime.key = static_cast<int>(workTimeKey);
         if (workComment != nullptr)
-            workTimeComment = workCommentText;
+            workTime.comment = workCommentText;
     }
     address = texts.address;
     postIndex = texts.postIndex;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/objects/IActiveObject.h"
+#include "directory/objects/WorkSchedule.h"
 #include "system/objects/Lazy.h"
 
 #include <QList>
@@ -115,11 +116,10 @@ struct FilialData
     QString adComment;
     QString adCommentWarning;
     QString buildingName;
-    int workTimeKey = -1;
-    QString workTimeComment;
 
     System::Lazy<FilialDiscounts> discounts;
     System::Lazy<FilialRubrics3> rubrics;
+    System::Lazy<FilialWorkTime> workTime; // its key and comment are set with the record
     System::Lazy<FilialPaymentTypeList> paymentTypes;
     System::Lazy<ContactDataList> contacts;
     System::Lazy<PlusOneData> plusOnes;

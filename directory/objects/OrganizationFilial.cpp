@@ -299,6 +299,18 @@ QList<PlusOne> OrganizationFilial::GetPlusOnes() const
     return record.plusOnes.plusOnes;
 }
 
+boost::shared_ptr<const WorkSchedule> OrganizationFilial::GetWorkSchedule() const
+{
+    FilialData& record = Loaded();
+    record.workTime.EnsureLoaded();
+    return record.workTime.schedule;
+}
+
+QString OrganizationFilial::GetWorkTimeComment() const
+{
+    return Loaded().workTime.comment;
+}
+
 QList<int> OrganizationFilial::GetPaymentTypeIds() const
 {
     FilialData& record = Loaded();

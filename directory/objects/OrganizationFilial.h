@@ -80,6 +80,9 @@ public:
     bool HasNamedContactGroups() const;
     System::UIString GetContactsText(bool withComments) const;
     QList<PlusOne> GetPlusOnes() const;
+    // The weekly schedule, made on first use; empty when the filial has none.
+    boost::shared_ptr<const WorkSchedule> GetWorkSchedule() const;
+    QString GetWorkTimeComment() const;
     QList<int> GetPaymentTypeIds() const;
     QStringList GetPaymentTypeNames() const;
     QList<System::IActiveObjectPtr> GetOwnRubrics() const;

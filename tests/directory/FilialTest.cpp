@@ -201,3 +201,52 @@ TEST_F(FilialObject, OpenAndShowGoThroughTheManager)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WorkScheduleText, DaysOfTheTextReplaceTheDaysOff)
+{
+    struct Case
+    {
+        const char* text;
+        std::map<int, const char*> labels;  // days whose label is not empty
+    };
+    const Case cases[] = {
+        {"<schedule/>", {}},
+        {"<schedule><day label=\"Tue\"><working_hours from=\"09:00\" to=\"18:00\"/></day><day label=\"Sun\"/></schedule>",
+         {{1, "Tue"}, {6, "Sun"}}},
+        {"<schedule><day label=\"Sat\"/><day label=\"Xyz\"/></schedule>", {{5, "Sat"}, {0, "Xyz"}}},
+        {"<schedule><day label=\"Tue\">", {}},  // malformed: the seven defaults
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Directory::WorkSchedule schedule(QString::fromLatin1(c.text));
+        ASSERT_EQ(schedule.days.size(), 7);
+        for (int day = 0; day < 7; ++day) {
+            const Directory::WorkTimeRecord record = schedule.days.value(QString::number(day));
+            EXPECT_EQ(record.day, day);
+            const auto label = c.labels.find(day);
+            EXPECT_EQ(record.label, label == c.labels.end() ? QString() : QString::fromLatin1(label->second));
+        }
+    }
+}
+
+class FilialSchedule : public TestSupport::DirectoryTest
+{
+};
+
+TEST_F(FilialSchedule, MadeOnceFromTheWorkingHoursRow)
+{
+    int scheduled = 0;
+    for (int fil = 5; fil <= 60 && scheduled == 0; ++fil)
+        if (Directory::OrganizationFilial(fil).GetWorkSchedule())
+            scheduled = fil;
+    ASSERT_NE(scheduled, 0);
+    Directory::OrganizationFilial filial(scheduled);
+    const auto schedule = filial.GetWorkSchedule();
+    EXPECT_EQ(filial.GetWorkSchedule(), schedule);
+    EXPECT_EQ(schedule->days.size(), 7);
+    EXPECT_FALSE(Directory::OrganizationFilial(100000).GetWorkSchedule());
+}
+
+} // namespace
