@@ -163,7 +163,9 @@ bool DirectoryManager::FilterByDistance(const System::ActiveObjectType& type, QL
     }
     std::sort(rubricIds.begin(), rubricIds.end());
     rubricIds.erase(std::unique(rubricIds.begin(), rubricIds.end()), rubricIds.end());
-    FilterRubrics3ByDistance(rubricIds, point, radius);
+    // Without the rubric index nothing can be told: the list stays as it was.
+    if (!FilterRubrics3ByDistance(rubricIds, point, radius) && !rubricIds.isEmpty())
+        return false;
     std::sort(rubricIds.begin(), rubricIds.end());
     QList<int> kept;
     for (int attribute : ids) {

@@ -361,12 +361,35 @@ QList<System::IActiveObjectPtr> DirectoryManager::GetOrganizationFilials(int org
     return filials;
 }
 
+boost::shared_ptr<VortData::Extra::field_extra> DirectoryManager::GetExtraFields()
+{
+    std::lock_guard<std::mutex> lock(extraFieldsMutex_);
+    if (!extraFields_) {
+        VortData::database* base = OpenDatabase();
+        const VortData::tbl_fil* filials = base != nullptr ? base->get_table<VortData::tbl_fil>() : nullptr;
+        if (filials != nullptr)
+            extraFields_ = VortData::Extra::field_extra_parser::parse(filials->extra_meta());
+    }
+    return extraFields_;
+}
+
+QList<ExtraAttributesCategory> DirectoryManager::GetFilialExtraAttributes(const std::string& text)
+{
+    // A copy of the pointer keeps the descriptions for this build even if the cache is cleared.
+    const boost::shared_ptr<VortData::Extra::field_extra> fields = GetExtraFields();
+    return MakeExtraAttributeLines(fields, text);
+}
+
 void DirectoryManager::Purge()
 {
     {
         std::lock_guard<std::recursive_mutex> lock(adWarningMutex_);
         adWarnings_.clear();
         paymentTypeNames_.clear();
+    }
+    {
+        std::lock_guard<std::mutex> lock(extraFieldsMutex_);
+        extraFields_.reset();
     }
     System::ActiveObjectCache::Purge();
 }

@@ -125,6 +125,12 @@ public:
     // A new empty filial group, tracked by the cache while it is held.
     boost::shared_ptr<FilialObjectsGroup> CreateFilialObjectsGroup();
 
+    // The parsed extra-attribute descriptions of the open city's filial table, kept until the
+    // cache is cleared; empty without a city, a description or when it does not parse (and then
+    // asked again next time).
+    boost::shared_ptr<VortData::Extra::field_extra> GetExtraFields();
+    QList<ExtraAttributesCategory> GetFilialExtraAttributes(const std::string& text) override;
+
     // The filial objects of an organization. Throws unicore::exception "data file is absent"
     // without a data-file component and "cash is absent" without a query cache.
     QList<System::IActiveObjectPtr> GetOrganizationFilials(int organizationId);
@@ -146,6 +152,8 @@ private:
     std::recursive_mutex adWarningMutex_;    // guards the two text caches below
     std::list<std::pair<int, QString>> adWarnings_; // most recently used first
     QMap<int, QString> paymentTypeNames_;
+    std::mutex extraFieldsMutex_;            // guards extraFields_
+    boost::shared_ptr<VortData::Extra::field_extra> extraFields_;
 };
 
 } // namespace Directory

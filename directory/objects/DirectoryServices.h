@@ -1,9 +1,12 @@
 #pragma once
 
+#include "directory/objects/ExtraAttributes.h"
 #include "system/objects/ActiveObjectId.h"
 
 #include <QMetaType>
 #include <QString>
+
+#include <string>
 
 #include <boost/shared_ptr.hpp>
 
@@ -24,6 +27,8 @@ public:
     virtual QString GetAdWarning(int id) = 0;
     // The name of a payment type; empty for an unknown id. Any thread.
     virtual QString GetPaymentTypeName(int id) = 0;
+    // The lines of a filial's "extra" text (see MakeExtraAttributeLines). Any thread.
+    virtual QList<ExtraAttributesCategory> GetFilialExtraAttributes(const std::string& text) = 0;
     // Screens, GUI thread: the filial's card, the list of an organization's filials, the
     // filial on the city map.
     virtual void OpenFilial(int filialId) = 0;

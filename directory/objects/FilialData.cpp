@@ -110,7 +110,7 @@ System::IActiveObjectPtr MakeRubric3Object(int rubricId)
 
 FilialData::FilialData(int filialId, int index)
     : id(filialId), index(index), discounts(filialId), rubrics(filialId), paymentTypes(filialId),
-      contacts(filialId), plusOnes(filialId)
+      contacts(filialId), extraAttributes(filialId), plusOnes(filialId)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/objects/IActiveObject.h"
+#include "directory/objects/ExtraAttributes.h"
 #include "directory/objects/WorkSchedule.h"
 #include "system/objects/Lazy.h"
 
@@ -122,6 +123,7 @@ struct FilialData
     System::Lazy<FilialWorkTime> workTime; // its key and comment are set with the record
     System::Lazy<FilialPaymentTypeList> paymentTypes;
     System::Lazy<ContactDataList> contacts;
+    System::Lazy<ExtraAttributesList> extraAttributes;
     System::Lazy<PlusOneData> plusOnes;
 };
 

@@ -353,6 +353,30 @@ QList<System::IActiveObjectPtr> OrganizationFilial::GetRubrics() const
     return unique;
 }
 
+QList<ExtraAttributesCategory> OrganizationFilial::GetExtraAttributes() const
+{
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex_);
+        if (!extraAttributes_.isEmpty())
+            return extraAttributes_;
+    }
+    FilialData& record = Loaded();
+    record.extraAttributes.EnsureLoaded();
+    const QList<int> rubrics = Core::QueryCache::GetRubsOfFil(link_.filialId);
+    QList<ExtraAttributesCategory> kept;
+    for (const ExtraAttributesCategory& item : record.extraAttributes.items)
+        if (item.rubricId == UnknownId || rubrics.contains(item.rubricId))
+            kept.append(item);
+    std::stable_sort(kept.begin(), kept.end(), [&rubrics](const ExtraAttributesCategory& a, const ExtraAttributesCategory& b) {
+        if (a.rubricId == UnknownId)
+            return false;
+        return b.rubricId == UnknownId || rubrics.indexOf(a.rubricId) < rubrics.indexOf(b.rubricId);
+    });
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    extraAttributes_ = kept;
+    return kept;
+}
+
 System::IActiveObjectPtr OrganizationFilial::GetMainRubric() const
 {
     link_.EnsureLoaded();

@@ -89,6 +89,10 @@ public:
     // The organization's rubrics, then the filial's own, each rubric id once.
     QList<System::IActiveObjectPtr> GetRubrics() const;
     System::IActiveObjectPtr GetMainRubric() const;
+    // The record's extra-attribute categories of the filial's own and its organization's
+    // rubrics, in the order of those rubrics, then the categories without a rubric. Kept once
+    // not empty.
+    QList<ExtraAttributesCategory> GetExtraAttributes() const;
 
     // The loaded record (the unknown record when the filial has none).
     FilialData& Record() const;
@@ -98,10 +102,11 @@ private:
     FilialData& Loaded() const;
 
     mutable System::Lazy<OrganizationFilialData> link_;
-    mutable std::mutex cacheMutex_;                           // guards the three caches below
+    mutable std::mutex cacheMutex_;                           // guards the four caches below
     mutable boost::shared_ptr<System::SpatialObject> spatialObject_;
     mutable int organizationId_ = 0;
     mutable System::UIString caption_;
+    mutable QList<ExtraAttributesCategory> extraAttributes_;
 };
 
 } // namespace Directory

@@ -75,7 +75,7 @@ public:
 // Rows every directory test relies on. Organizations: 1 has the filials 1..3 and the rubrics
 // 5 and 7, 2 (an advertiser) has only filial 4, 3 has none, the rest share filials 5..60, 4 (no
 // advertiser) from filial 5 on. Filial 1 has the uid
-// 5 * 2^32 + 7 and the rubrics 7 and 9; filial 2 (second word 0) and filial 3 (gtk without
+// 5 * 2^32 + 7, the rubrics 7, 9, 3 and 2 and extra attributes of every category; filial 2 (second word 0) and filial 3 (gtk without
 // its low 15 bits) have invalid uids. Extra attributes 1, 2 and 3 belong to the rubrics 5, 9
 // and none.
 inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warningPrefix = L"W")
@@ -86,7 +86,8 @@ inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warn
         const std::uint32_t org = fil <= 3 ? 1 : fil == 4 ? 2 : 4 + (fil - 5) * (city.Plan().organizations - 4) / (filials - 4);
         city.Set("fil", fil, {{"org", org}});
     }
-    city.Set("fil", 1, {{"uid_gtk", 5u}, {"uid_pk", 7u}})
+    city.Set("fil", 1, {{"uid_gtk", 5u}, {"uid_pk", 7u},
+                        {"extra", "<card/><wifi/><parking v='5'/><delivery v='a&amp;b'/><seats v='&lt;9&gt;'/>"}})
         .Set("fil", 2, {{"uid_pk", 0u}})
         .Set("fil", 3, {{"uid_gtk", 0x8000u}})
         .Set("fil", 4, {{"title", L"Title"}, {"office", L"Office"}, {"ad_comment", L""}})
@@ -100,7 +101,8 @@ inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warn
         warnings.push_back({{"warning", std::wstring(warningPrefix) + std::to_wstring(i)}});
     city.Replace("ad_warnings", warnings)
         .Replace("org_rub", {{{"org", 1u}, {"rub", 5u}}, {{"org", 1u}, {"rub", 7u}}})
-        .Replace("fil_rub", {{{"fil", 1u}, {"rub", 7u}}, {{"fil", 1u}, {"rub", 9u}}})
+        .Replace("fil_rub", {{{"fil", 1u}, {"rub", 7u}}, {{"fil", 1u}, {"rub", 9u}}, {{"fil", 1u}, {"rub", 3u}},
+                             {{"fil", 1u}, {"rub", 2u}}})
         .Replace("org_adprop", {{{"rub", 3u}, {"org", 1u}, {"ad_microcomment", L"M3"}, {"ad_microcomment_warning", 1u}},
                                 {{"rub", 5u}, {"org", 1u}, {"ad_microcomment", L"M5"}}})
         .Replace("rub3_extra_attr", {{{"rub3", 5u}, {"attr_tag", "wifi"}, {"uid_gtk", 0x4541u}, {"uid_pk", 1u}},

@@ -164,11 +164,11 @@ TEST_F(FilialObject, LinksToTheCachedOrganization)
     QList<int> rubrics;
     for (const auto& rubric : Directory::OrganizationFilial(1).GetRubrics())
         rubrics.append(rubric->GetId());
-    EXPECT_EQ(rubrics, (QList<int>{5, 7, 9}));
+    EXPECT_EQ(rubrics, (QList<int>{5, 7, 9, 3, 2}));
     QList<int> own;
     for (const auto& rubric : Directory::OrganizationFilial(1).GetOwnRubrics())
         own.append(rubric->GetId());
-    EXPECT_EQ(own, (QList<int>{7, 9}));
+    EXPECT_EQ(own, (QList<int>{7, 9, 3, 2}));
     EXPECT_EQ(Directory::OrganizationFilial(1).GetMainRubric()->GetId(), 5);
 }
 
