@@ -12,6 +12,8 @@
 #include "data/unicore/exception.h"
 #include "directory/objects/Organization.h"
 #include "directory/objects/OrganizationFilial.h"
+#include "directory/objects/Rubric1.h"
+#include "directory/objects/Rubric2.h"
 #include "directory/objects/Rubric3.h"
 #include "system/objects/StableString.h"
 #include "system/registry/Resolve.h"
@@ -110,6 +112,8 @@ void DirectoryManager::AddKind(int type, TableGetter getter)
 void DirectoryManager::Register()
 {
     // The kinds whose objects this manager makes; each further kind joins with its class.
+    AddKind(Rubric1::ObjectType(), &GetTable<VortData::tbl_rub1>);
+    AddKind(Rubric2::ObjectType(), &GetTable<VortData::tbl_rub2>);
     AddKind(Rubric3::ObjectType(), &GetTable<VortData::tbl_rub3>);
     AddKind(Organization::ObjectType(), &GetTable<VortData::tbl_org>);
     AddKind(OrganizationFilial::ObjectType(), &GetTable<VortData::tbl_fil>);
@@ -128,7 +132,7 @@ void DirectoryManager::Initialize()
         if (type.first != OrganizationFilial::ObjectType())
             cached.insert(type.first);
     Refresh(cached);
-    Insert(KindOf("inf:rub1"), INT_MIN);
+    Insert(Rubric1::ObjectType(), INT_MIN);
     Insert(FilialObjectsGroup::ObjectType(), 0);
     if (const boost::shared_ptr<Core::IDataFile> dataFile = Resolve<Core::IDataFile>())
         if (auto* object = dynamic_cast<QObject*>(dataFile.get()))
@@ -168,6 +172,10 @@ System::IActiveObject* DirectoryManager::MakeObject(const System::ActiveObjectTy
     if (type == Organization::ObjectType())
         return new Organization(key);
     try {
+        if (type == Rubric1::ObjectType())
+            return new Rubric1(key);
+        if (type == Rubric2::ObjectType())
+            return new Rubric2(key);
         if (type == Rubric3::ObjectType())
             return new Rubric3(key);
     } catch (const std::invalid_argument&) {

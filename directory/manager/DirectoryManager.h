@@ -118,8 +118,8 @@ public:
     void OpenOrganizationsGroup(OrganizationObjectsGroup* group) override;
     void OpenRubric3(Rubric3* rubric) override;
     void ShowFilialOnIndoor(int filial) override;
-    void OpenRubric1(int rubricId) { DirectoryNavigation::OpenRubric1(rubricId); }
-    void OpenRubric2(int rubricId) { DirectoryNavigation::OpenRubric2(rubricId); }
+    void OpenRubric1(int rubricId) override { DirectoryNavigation::OpenRubric1(rubricId); }
+    void OpenRubric2(int rubricId) override { DirectoryNavigation::OpenRubric2(rubricId); }
     void ShowRubric0Frame() { DirectoryNavigation::ShowRubric0Frame(); }
 
     // A new empty filial group, tracked by the cache while it is held.

@@ -36,6 +36,9 @@ public:
     virtual void ShowFilialOnMap(OrganizationFilial* filial) = 0;
     // The filial list of a filial group (its own identity) standing for `target`.
     virtual void OpenFilialGroup(const System::ActiveObjectId& group, const System::ActiveObjectId& target) = 0;
+    // The screen of a first-level rubric; the organization list of a second-level rubric.
+    virtual void OpenRubric1(int rubricId) = 0;
+    virtual void OpenRubric2(int rubricId) = 0;
     // The organization list of a third-level rubric.
     virtual void OpenRubric3(Rubric3* rubric) = 0;
     // The organization list of a result group.

@@ -6,6 +6,7 @@
 #include "data/query/qit_index_lookup.h"
 #include "data/tables/index/idx_rub_to_org.h"
 #include "directory/objects/DirectoryServices.h"
+#include "directory/objects/FilialData.h"
 #include "system/registry/Resolve.h"
 
 #include <algorithm>
@@ -15,18 +16,9 @@ namespace Directory {
 
 namespace {
 
-QString RubricName(int id)
-{
-    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
-    VortData::srv_dictionary_impl::i_query* names = cache ? cache->GetRub3Query() : nullptr;
-    if (names == nullptr || id <= 0)
-        return QString();
-    return WideText(names->name(static_cast<std::uint32_t>(id)));
-}
-
 QString NamedOrThrow(int id)
 {
-    QString name = RubricName(id);
+    QString name = ReadRubricName(&Core::QueryCache::GetRub3Query, id);
     if (name.isEmpty())
         throw std::invalid_argument("invalid rubric3 object id");
     return name;
@@ -45,6 +37,15 @@ bool LinksToRubric(VortData::itf_rub::i_query_rub* query, std::uint32_t key, std
 }
 
 } // namespace
+
+QString ReadRubricName(VortData::srv_dictionary_impl::i_query* (Core::QueryCache::*getter)(), int id)
+{
+    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+    VortData::srv_dictionary_impl::i_query* names = cache ? ((*cache).*getter)() : nullptr;
+    if (names == nullptr || id <= 0)
+        return QString();
+    return WideText(names->name(static_cast<std::uint32_t>(id)));
+}
 
 Rubric3::Rubric3(int id) : caption_(NamedOrThrow(id)), id_(id) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/datafiles/QueryCache.h"
 #include "core/datafiles/SortedLookups.h"
 #include "core/datafiles/VortDataActiveObject.h"
 #include "data/tables/directory/tbl_rub3.h"
@@ -13,6 +14,10 @@
 #include <vector>
 
 namespace Directory {
+
+// The name of row `id` of a rubric table, through the name query `getter` of the calling thread's
+// query cache; empty without a cache, a query, for id 0 or less or a row without a name.
+QString ReadRubricName(VortData::srv_dictionary_impl::i_query* (Core::QueryCache::*getter)(), int id);
 
 // A third-level rubric: one row of "rub3". Its name is read when it is made; the organizations
 // filed under it (with their filials in the rubric), its advertisement distance limit and its

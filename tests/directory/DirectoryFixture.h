@@ -77,7 +77,8 @@ public:
 // advertiser) from filial 5 on. Filial 1 has the uid
 // 5 * 2^32 + 7, the rubrics 7, 9, 3 and 2 and extra attributes of every category; filial 2 (second word 0) and filial 3 (gtk without
 // its low 15 bits) have invalid uids. Extra attributes 1, 2 and 3 belong to the rubrics 5, 9
-// and none.
+// and none. First-level rubric 1 holds "Cafes" and "Bars", over the third-level rubrics apple,
+// Banana, 7 days and a Cyrillic name (1..4); rubric 2 over Same, an empty name, Same and Zoo (5..8).
 inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warningPrefix = L"W")
 {
     using Row = DirectoryCity::Row;
@@ -95,6 +96,16 @@ inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warn
         .Set("org", 2, {{"ad_comment", L"\\iComment\\_one/i"}, {"ad_comment_warning", 2u}, {"ad_microcomment", L"Micro"},
                         {"ad_microcomment_warning", 3u}, {"ad_file", 1u}, {"ad_level", 2u}})
         .Set("org", 4, {{"ad_level", 0u}})
+        .Set("rub2", 1, {{"name", L"Cafes"}})
+        .Set("rub2", 2, {{"name", L"Bars"}})
+        .Set("rub3", 1, {{"name", L"apple"}})
+        .Set("rub3", 2, {{"name", L"Banana"}})
+        .Set("rub3", 3, {{"name", L"7 days"}})
+        .Set("rub3", 4, {{"name", L"\u042f\u0440\u043c\u0430\u0440\u043a\u0430"}})
+        .Set("rub3", 5, {{"name", L"Same"}})
+        .Set("rub3", 6, {{"name", L""}})
+        .Set("rub3", 7, {{"name", L"Same"}})
+        .Set("rub3", 8, {{"name", L"Zoo"}})
         .Set("chm_store", 1, {{"data", datafile_builder::bytes{'A', 'r', 't'}}});
     std::vector<Row> warnings;
     for (int i = 1; i <= 20; ++i)

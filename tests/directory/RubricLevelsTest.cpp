@@ -1,0 +1,131 @@
+#include "tests/directory/DirectoryFixture.h"
+
+#include "data/unicore/exception.h"
+#include "directory/objects/Rubric1.h"
+#include "directory/objects/Rubric2.h"
+#include "directory/objects/Rubric3.h"
+
+#include <stdexcept>
+
+namespace {
+
+using TestSupport::DirectoryTest;
+using Directory::Rubric1;
+using Directory::Rubric2;
+
+TEST(RubricLevelsWithoutDataFile, MadeWithAnEmptyCaption)
+{
+    EXPECT_TRUE(Rubric1(0).GetCaption().toString().isEmpty());
+    EXPECT_TRUE(Rubric2(0).GetCaption().toString().isEmpty());
+}
+
+class RubricLevels : public DirectoryTest
+{
+protected:
+    boost::shared_ptr<Rubric1> First(int id)
+    {
+        return boost::dynamic_pointer_cast<Rubric1>(manager_->CreateObject(Rubric1::ObjectType(), id));
+    }
+    boost::shared_ptr<Rubric2> Second(int id)
+    {
+        return boost::dynamic_pointer_cast<Rubric2>(manager_->CreateObject(Rubric2::ObjectType(), id));
+    }
+};
+
+TEST_F(RubricLevels, RowsWithoutNamesAreNoObjects)
+{
+    for (int id : {0, 100000}) {
+        try {
+            Rubric1 rubric(id);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), "Invalid rubric1 object id.");
+        }
+        try {
+            Rubric2 rubric(id);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), "invalid rubric2 object id");
+        }
+        EXPECT_FALSE(First(id));
+        EXPECT_FALSE(Second(id));
+    }
+    EXPECT_FALSE(manager_->CreateObject(Directory::Rubric3::ObjectType(), 6));  // empty name
+}
+
+TEST_F(RubricLevels, FirstLevelChildrenAndTheirSecondLine)
+{
+    auto rubric = First(1);
+    ASSERT_TRUE(rubric);
+    QList<int> children;
+    for (const auto& child : rubric->GetRubrics2())
+        children.append(child->GetId());
+    EXPECT_EQ(children, (QList<int>{1, 2}));
+    EXPECT_EQ(rubric->GetRubrics2Caption().toString(), QStringLiteral("Cafes, Bars"));  // table order
+    EXPECT_EQ(rubric->GetTypeCaption().toString(), QStringLiteral("rubric1"));
+    EXPECT_EQ(rubric->GetStableString(), QStringLiteral("inf:rub1|%1").arg((quint64(0x5231) << 32) + 1));
+
+    // First-level rubrics are not kept once released.
+    const boost::weak_ptr<Rubric1> released = rubric;
+    rubric.reset();
+    EXPECT_TRUE(released.expired());
+}
+
+TEST_F(RubricLevels, ThirdLevelIdsInThreeNameBlocks)
+{
+    EXPECT_EQ(First(1)->GetRubric3Ids(), (QList<int>{4, 2, 1, 3}));  // Cyrillic, Banana, apple, 7 days
+    EXPECT_EQ(First(2)->GetRubric3Ids(), (QList<int>{7, 8}));        // one Same, the later; no empty name
+    QList<int> objects;
+    for (const auto& rubric : First(1)->GetRubrics3())
+        objects.append(rubric->GetId());
+    EXPECT_EQ(objects, (QList<int>{4, 2, 1, 3}));
+}
+
+TEST_F(RubricLevels, ListsNeedTheManagerOnce)
+{
+    Rubric1 rubric(1);
+    managerHolder_.reset();
+    EXPECT_THROW(rubric.GetRubrics2(), unicore::exception);
+    EXPECT_TRUE(rubric.GetRubrics2().isEmpty());
+    EXPECT_THROW(rubric.GetRubrics3(), unicore::exception);
+    EXPECT_TRUE(rubric.GetRubrics3().isEmpty());
+}
+
+TEST_F(RubricLevels, SecondLevelRubricsAndOrganizations)
+{
+    const auto rubric = Second(3);  // third-level rubrics 5 and 6
+    ASSERT_TRUE(rubric);
+    QList<int> ids;
+    for (const auto& child : rubric->GetRubrics3())
+        ids.append(child->GetId());
+    EXPECT_EQ(ids, QList<int>{5});  // 6 has no name
+    const auto organizations = rubric->GetOrganizations();
+    ASSERT_EQ(organizations->size(), 1u);
+    EXPECT_EQ((*organizations)[0].key, 1);
+    EXPECT_EQ((*organizations)[0].first, 1);
+    EXPECT_EQ((*organizations)[0].count, 3);
+
+    const auto repeated = Second(6)->CollectOrganizations();  // rubric 11 lists 5, 5, 7, 5 and an unknown
+    std::vector<int> keys;
+    for (const auto& item : *repeated)
+        keys.push_back(item.key);
+    EXPECT_EQ(keys, (std::vector<int>{5, 7, 100000}));
+    EXPECT_EQ(Second(6)->GetOrganizations()->back().count, 0);
+    rubric->SetOrgCount(4);
+    EXPECT_EQ(rubric->GetOrgCount(), 4);
+}
+
+TEST_F(RubricLevels, AllRubricsOfTheUpperLevels)
+{
+    QList<int> types;
+    for (const auto& object : manager_->ListObjects(System::IActiveObject::AnyType))
+        types.append(object->GetType());
+    ASSERT_EQ(types.size(), 9);
+    EXPECT_EQ(types.count(Rubric1::ObjectType()), 3);
+    EXPECT_EQ(types.first(), Rubric1::ObjectType());
+    EXPECT_EQ(types.last(), Rubric2::ObjectType());
+    EXPECT_EQ(manager_->ListObjects(Rubric2::ObjectType()).size(), 6);
+    EXPECT_TRUE(manager_->ListObjects(OrgType()).isEmpty());
+}
+
+} // namespace
