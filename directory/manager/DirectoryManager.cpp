@@ -10,11 +10,13 @@
 #include "data/tables/directory/tbl_rub3_extra_attr.h"
 #include "data/tables/map/tbl_ad_warnings.h"
 #include "data/unicore/exception.h"
+#include "directory/objects/Metarubric.h"
 #include "directory/objects/Organization.h"
 #include "directory/objects/OrganizationFilial.h"
 #include "directory/objects/Rubric1.h"
 #include "directory/objects/Rubric2.h"
 #include "directory/objects/Rubric3.h"
+#include "directory/objects/Rubric3ExtraAttr.h"
 #include "system/objects/StableString.h"
 #include "system/registry/Resolve.h"
 
@@ -115,6 +117,8 @@ void DirectoryManager::Register()
     AddKind(Rubric1::ObjectType(), &GetTable<VortData::tbl_rub1>);
     AddKind(Rubric2::ObjectType(), &GetTable<VortData::tbl_rub2>);
     AddKind(Rubric3::ObjectType(), &GetTable<VortData::tbl_rub3>);
+    AddKind(Rubric3ExtraAttr::ObjectType(), &GetTable<VortData::tbl_rub3_extra_attr>);
+    AddKind(Metarubric::ObjectType(), &GetTable<VortData::tbl_metarub>);
     AddKind(Organization::ObjectType(), &GetTable<VortData::tbl_org>);
     AddKind(OrganizationFilial::ObjectType(), &GetTable<VortData::tbl_fil>);
     AddKind(FilialObjectsGroup::ObjectType(), nullptr);
@@ -171,6 +175,8 @@ System::IActiveObject* DirectoryManager::MakeObject(const System::ActiveObjectTy
     // Runs under the cache's lock: constructors only, nothing is read here.
     if (type == Organization::ObjectType())
         return new Organization(key);
+    if (type == Metarubric::ObjectType())
+        return new Metarubric(key);
     try {
         if (type == Rubric1::ObjectType())
             return new Rubric1(key);
@@ -178,6 +184,8 @@ System::IActiveObject* DirectoryManager::MakeObject(const System::ActiveObjectTy
             return new Rubric2(key);
         if (type == Rubric3::ObjectType())
             return new Rubric3(key);
+        if (type == Rubric3ExtraAttr::ObjectType())
+            return new Rubric3ExtraAttr(key);
     } catch (const std::invalid_argument&) {
         // A rubric without a name is no object: the caller gets none.
     }
@@ -244,7 +252,7 @@ System::IActiveObjectFactory::ObjectList DirectoryManager::ListObjects(const Sys
     };
     const int rub1 = KindOf("inf:rub1");
     const int rub2 = KindOf("inf:rub2");
-    const int metarub = KindOf("inf:metarub");
+    const int metarub = Metarubric::ObjectType();
     if (type == rub1 || type == System::IActiveObject::AnyType)
         collect(base->get_table<VortData::tbl_rub1>(), rub1);
     if (type == rub2 || type == System::IActiveObject::AnyType)
@@ -454,6 +462,13 @@ void DirectoryManager::OpenRubric3(Rubric3* rubric)
 {
     if (rubric != nullptr)
         DirectoryNavigation::OpenRubric3OrganizationList(rubric->GetId(), QString());
+}
+
+void DirectoryManager::OpenRubric3ExtraAttr(Rubric3ExtraAttr* attribute)
+{
+    if (attribute != nullptr)
+        DirectoryNavigation::OpenRubric3OrganizationList(attribute->GetRubricId(),
+                                                         QString::fromUtf8(attribute->GetTag().c_str()));
 }
 
 void DirectoryManager::ShowFilialOnMap(OrganizationFilial* filial)

@@ -117,6 +117,8 @@ public:
     void OpenFilialGroup(const System::ActiveObjectId& group, const System::ActiveObjectId& target) override;
     void OpenOrganizationsGroup(OrganizationObjectsGroup* group) override;
     void OpenRubric3(Rubric3* rubric) override;
+    void OpenMetarubric(int metarubricId) override { DirectoryNavigation::OpenMetarubric(metarubricId); }
+    void OpenRubric3ExtraAttr(Rubric3ExtraAttr* attribute) override;
     void ShowFilialOnIndoor(int filial) override;
     void OpenRubric1(int rubricId) override { DirectoryNavigation::OpenRubric1(rubricId); }
     void OpenRubric2(int rubricId) override { DirectoryNavigation::OpenRubric2(rubricId); }

@@ -4,6 +4,7 @@
 #include "directory/navigation/RubricsObjectsGroup.h"
 #include "core/datafiles/VortDataActiveObject.h"
 #include "directory/objects/DirectoryGroups.h"
+#include "directory/objects/Metarubric.h"
 #include "directory/objects/Rubric3.h"
 #include "statistics/YellowClickGlobalData.h"
 #include "system/logging/Logger.h"
@@ -126,6 +127,21 @@ void DirectoryNavigation::OpenRubric1(int rubricId)
 {
     if (const boost::shared_ptr<IRubric1r3Frame> frame = FirstOf<IRubric1r3Frame>())
         frame->ShowRubric(rubricId);
+}
+
+void DirectoryNavigation::OpenMetarubric(int metarubricId)
+{
+    const System::IActiveObjectPtr metarubric = System::CreateActiveObject(Metarubric::ObjectType(), metarubricId);
+    if (!metarubric)
+        return;
+    IOrganizationListFrame::ContentData content;
+    IOrganizationListFrame::PathStep step;
+    step.type = Metarubric::ObjectType();
+    step.id = metarubricId;
+    content.path.append(step);
+    content.caption = metarubric->GetCaption();
+    content.displayFlags = 128;
+    ShowOrganizationList(content);
 }
 
 void DirectoryNavigation::OpenRubric3OrganizationList(int rubricId, const QString&)

@@ -35,6 +35,8 @@ public:
     static void OpenOrganizationsGroup(const OrganizationObjectsGroup& group);
     // The list screen of third-level rubrics with the group's members, caption and subtitle.
     static void OpenRubricsGroup(const RubricsObjectsGroup& group);
+    // The organization list of a metarubric (made through the factories; none: nothing).
+    static void OpenMetarubric(int metarubricId);
     static void OpenRubric1(int rubricId);
     // The organization list of a third-level rubric (made through the factories; none: nothing),
     // with the rubric as the origin of the path. `text` is the rubric's extra attribute, if any.

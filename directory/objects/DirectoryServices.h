@@ -15,6 +15,7 @@ namespace Directory {
 class OrganizationFilial;
 class OrganizationObjectsGroup;
 class Rubric3;
+class Rubric3ExtraAttr;
 
 // What the directory objects ask of the directory manager: the texts it caches and the screens
 // it opens. The manager implements it and registers it as a component interface; the objects
@@ -41,6 +42,10 @@ public:
     virtual void OpenRubric2(int rubricId) = 0;
     // The organization list of a third-level rubric.
     virtual void OpenRubric3(Rubric3* rubric) = 0;
+    // The organization list of a metarubric.
+    virtual void OpenMetarubric(int metarubricId) = 0;
+    // The organization list of the attribute's rubric, narrowed to the attribute.
+    virtual void OpenRubric3ExtraAttr(Rubric3ExtraAttr* attribute) = 0;
     // The organization list of a result group.
     virtual void OpenOrganizationsGroup(OrganizationObjectsGroup* group) = 0;
 };

@@ -79,6 +79,7 @@ public:
 // its low 15 bits) have invalid uids. Extra attributes 1, 2 and 3 belong to the rubrics 5, 9
 // and none. First-level rubric 1 holds "Cafes" and "Bars", over the third-level rubrics apple,
 // Banana, 7 days and a Cyrillic name (1..4); rubric 2 over Same, an empty name, Same and Zoo (5..8).
+// Metarubric 1 links the organizations 9, 3, 9, 7; metarubric 3 has an empty name.
 inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warningPrefix = L"W")
 {
     using Row = DirectoryCity::Row;
@@ -116,9 +117,12 @@ inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warn
                              {{"fil", 1u}, {"rub", 2u}}})
         .Replace("org_adprop", {{{"rub", 3u}, {"org", 1u}, {"ad_microcomment", L"M3"}, {"ad_microcomment_warning", 1u}},
                                 {{"rub", 5u}, {"org", 1u}, {"ad_microcomment", L"M5"}}})
-        .Replace("rub3_extra_attr", {{{"rub3", 5u}, {"attr_tag", "wifi"}, {"uid_gtk", 0x4541u}, {"uid_pk", 1u}},
+        .Replace("rub3_extra_attr", {{{"rub3", 5u}, {"attr_tag", "wifi"}, {"attr_name", L"Wi-Fi"}, {"uid_gtk", 0x4541u}, {"uid_pk", 1u}},
                                      {{"rub3", 9u}, {"attr_tag", "parking"}, {"uid_gtk", 0x4541u}, {"uid_pk", 2u}},
                                      {{"rub3", 0u}, {"attr_tag", "none"}, {"uid_gtk", 0x4541u}, {"uid_pk", 3u}}})
+        .Replace("metarub_org", {{{"metarub", 1u}, {"org", 9u}}, {{"metarub", 1u}, {"org", 3u}}, {{"metarub", 1u}, {"org", 9u}},
+                                 {{"metarub", 1u}, {"org", 7u}}})
+        .Set("metarub", 3, {{"name", L""}})
         .Replace("fil_payment", {{{"fil", 5u}, {"payment", 2u}}, {{"fil", 5u}, {"payment", 4u}}})
         .Replace("fil_contact",
                  {{{"fil", 5u}, {"type", unsigned('p')}, {"phone", L"83831234567"}, {"ph_format", 1u}, {"grpname", L"G1"},

@@ -129,3 +129,79 @@ TEST_F(RubricLevels, AllRubricsOfTheUpperLevels)
 }
 
 } // namespace
+
+#include "directory/objects/Metarubric.h"
+#include "directory/objects/Rubric3ExtraAttr.h"
+#include "tests/directory/FakeScreens.h"
+
+namespace {
+
+using Directory::Metarubric;
+using Directory::Rubric3ExtraAttr;
+
+class RubricKinds : public DirectoryTest
+{
+};
+
+TEST_F(RubricKinds, ExtraAttributeLinesAndItsRubricList)
+{
+    const auto attribute = boost::dynamic_pointer_cast<Rubric3ExtraAttr>(
+        manager_->CreateObject(Rubric3ExtraAttr::ObjectType(), 1));
+    ASSERT_TRUE(attribute);
+    EXPECT_EQ(attribute->GetLines().first.toString(), QStringLiteral("Same"));
+    EXPECT_EQ(attribute->GetLines().second.toString(), QStringLiteral("Wi-Fi"));
+    EXPECT_EQ(attribute->GetCaption().toString(), QStringLiteral("Same: Wi-Fi"));
+    EXPECT_EQ(attribute->GetRubricId(), 5);
+    EXPECT_EQ(attribute->GetTag(), "wifi");
+    EXPECT_EQ(attribute->GetTypeCaption().toString(), QStringLiteral("Rubric3ExtraAttr"));
+
+    const Rubric3ExtraAttr unknown(100);
+    EXPECT_EQ(unknown.GetCaption().toString(), QStringLiteral(": "));
+    EXPECT_TRUE(unknown.GetTag().empty());
+    EXPECT_EQ(unknown.GetRubricId(), 0);
+    EXPECT_TRUE(unknown.CanOpen());
+
+    auto* list = new TestSupport::FakeOrganizationList;
+    const auto holder = System::MakeComponentHolder(list);
+    attribute->Open();
+    ASSERT_EQ(list->shown.size(), 1u);
+    EXPECT_EQ(list->shown[0].path[0].type, Directory::Rubric3::ObjectType());
+    EXPECT_EQ(list->shown[0].path[0].id, 5);
+}
+
+TEST_F(RubricKinds, MetarubricOrganizationsAndTexts)
+{
+    const auto metarubric = boost::dynamic_pointer_cast<Metarubric>(manager_->CreateObject(Metarubric::ObjectType(), 1));
+    ASSERT_TRUE(metarubric);
+    EXPECT_EQ(metarubric->GetOrganizationIds(), (QList<int>{9, 3, 7}));
+    EXPECT_EQ(metarubric->GetTag(), QStringLiteral("meta1"));
+    EXPECT_EQ(metarubric->GetAdsDistanceLimit(), 1000);
+    EXPECT_EQ(metarubric->GetType(), (Core::VortDataObjectType<VortData::tbl_metarub, true>::ObjectType()));
+    EXPECT_EQ(System::GetActiveObjectClassName(metarubric->GetType()), "inf:metarub");
+    EXPECT_EQ(metarubric->GetTypeCaption().toString(), QStringLiteral("metarub"));
+    EXPECT_TRUE(Metarubric(2).GetOrganizationIds().isEmpty());
+    const Metarubric unnamed(3);
+    EXPECT_FALSE(unnamed.GetCaption().isNull());
+    EXPECT_TRUE(unnamed.GetCaption().toString().isEmpty());
+    EXPECT_EQ(manager_->ListObjects(Metarubric::ObjectType()).size(), 3);
+
+    auto* list = new TestSupport::FakeOrganizationList;
+    const auto holder = System::MakeComponentHolder(list);
+    metarubric->Open();
+    ASSERT_EQ(list->shown.size(), 1u);
+    EXPECT_EQ(list->shown[0].path[0].type, Metarubric::ObjectType());
+    EXPECT_EQ(list->shown[0].caption.toString(), metarubric->GetCaption().toString());
+    EXPECT_EQ(list->shown[0].displayFlags, 128);
+
+    // Made while no city is open: the undefined texts, a limit of 0 for good, no stable string.
+    city_->SetFile(nullptr);
+    const Metarubric undefined(1);
+    EXPECT_EQ(undefined.GetCaption().toString(), QStringLiteral("Undefined"));
+    EXPECT_EQ(undefined.GetTag(), QStringLiteral("undefined"));
+    EXPECT_EQ(undefined.GetAdsDistanceLimit(), 0);
+    EXPECT_TRUE(undefined.GetStableString().isEmpty());
+    city_->SetFile(TestSupport::DirectoryTestCity());
+    EXPECT_EQ(undefined.GetAdsDistanceLimit(), 0);
+}
+
+} // namespace
