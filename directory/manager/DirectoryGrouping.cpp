@@ -26,18 +26,6 @@ int ExtraAttrKind()
     return kind;
 }
 
-// Whether one of the rows `query` gives for `key` names `rubric`.
-bool NamesRubric(VortData::itf_rub::i_query_rub& query, std::uint32_t key, std::uint32_t rubric)
-{
-    if (!query.select(key))
-        return false;
-    do
-        if (query.get_rub() == rubric)
-            return true;
-    while (query.next());
-    return false;
-}
-
 // Whether a filial of the organizations listed for `rubric` lies strictly inside the circle.
 bool RubricHasFilialInside(Core::QueryCache& cache, const std::vector<unsigned int>& organizations,
                            std::uint32_t rubric, const System::MapPoint& point, std::int64_t limit)
@@ -53,7 +41,7 @@ bool RubricHasFilialInside(Core::QueryCache& cache, const std::vector<unsigned i
     candidates.reserve(int(sorted.size()) * 3);
     toCheck.reserve(int(sorted.size()) * 3);
     for (unsigned int organization : sorted) {
-        const bool filed = NamesRubric(*orgRub, organization, rubric);
+        const bool filed = VortData::itf_rub::has_rubric(orgRub, organization, rubric);
         const std::uint32_t first = filOrg->first_fil(organization);
         const std::uint32_t count = first != 0 ? filOrg->fil_count() : 0;
         for (std::uint32_t j = 0; j < count && first + j <= std::uint32_t(INT_MAX); ++j)
@@ -61,7 +49,7 @@ bool RubricHasFilialInside(Core::QueryCache& cache, const std::vector<unsigned i
     }
     std::sort(toCheck.begin(), toCheck.end());
     for (int filial : toCheck)
-        if (NamesRubric(*filRub, static_cast<std::uint32_t>(filial), rubric))
+        if (VortData::itf_rub::has_rubric(filRub, static_cast<std::uint32_t>(filial), rubric))
             candidates.append(filial);
     std::sort(candidates.begin(), candidates.end());
     const QMap<int, System::MapPoint> points = Core::QueryCache::GetMapPointsOfFils(candidates);

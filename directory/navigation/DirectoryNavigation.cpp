@@ -129,19 +129,23 @@ void DirectoryNavigation::OpenRubric1(int rubricId)
         frame->ShowRubric(rubricId);
 }
 
-void DirectoryNavigation::OpenMetarubric(int metarubricId)
+// The organization list of one object: its path step, its caption and display flags 128.
+static IOrganizationListFrame::ContentData ContentOf(const System::IActiveObject& object)
 {
-    const System::IActiveObjectPtr metarubric = System::CreateActiveObject(Metarubric::ObjectType(), metarubricId);
-    if (!metarubric)
-        return;
     IOrganizationListFrame::ContentData content;
     IOrganizationListFrame::PathStep step;
-    step.type = Metarubric::ObjectType();
-    step.id = metarubricId;
+    step.type = object.GetType();
+    step.id = object.GetId();
     content.path.append(step);
-    content.caption = metarubric->GetCaption();
+    content.caption = object.GetCaption();
     content.displayFlags = 128;
-    ShowOrganizationList(content);
+    return content;
+}
+
+void DirectoryNavigation::OpenMetarubric(int metarubricId)
+{
+    if (const System::IActiveObjectPtr metarubric = System::CreateActiveObject(Metarubric::ObjectType(), metarubricId))
+        ShowOrganizationList(ContentOf(*metarubric));
 }
 
 void DirectoryNavigation::OpenRubric3OrganizationList(int rubricId, const QString&)
@@ -152,15 +156,8 @@ void DirectoryNavigation::OpenRubric3OrganizationList(int rubricId, const QStrin
     const System::IFrameContextPtr context = System::MakeFrameContext();
     const auto* unique = dynamic_cast<const Core::IUniqueObject*>(rubric.get());
     Statistics::YellowClickGlobalData::Put(context->globalData, unique != nullptr ? unique->GetShortUID() : 0);
-    IOrganizationListFrame::ContentData content;
-    IOrganizationListFrame::PathStep step;
-    step.type = Rubric3::ObjectType();
-    step.id = rubricId;
-    content.path.append(step);
-    content.caption = rubric->GetCaption();
-    content.displayFlags = 128;
     if (const boost::shared_ptr<IOrganizationListFrame> list = FirstOf<IOrganizationListFrame>())
-        list->ShowContent(content, context);
+        list->ShowContent(ContentOf(*rubric), context);
 }
 
 void DirectoryNavigation::OpenRubric2(int rubricId)

@@ -199,26 +199,32 @@ void FilialDiscounts::Load()
     discounts = std::move(found);
 }
 
-void FilialRubrics3::Load()
+QList<System::IActiveObjectPtr> Rubric3ObjectsOf(VortData::itf_rub::i_query_rub* (Core::QueryCache::*getter)(), int key)
 {
-    if (id == 0)
-        return;
+    QList<System::IActiveObjectPtr> made;
+    if (key <= 0)
+        return made;
     std::vector<int> ids;
     {
         const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
-        VortData::itf_rub::i_query_rub* query = cache ? cache->GetFilRubQuery() : nullptr;
-        if (query == nullptr || !query->select(static_cast<std::uint32_t>(id)))
-            return;
+        VortData::itf_rub::i_query_rub* query = cache ? ((*cache).*getter)() : nullptr;
+        if (query == nullptr || !query->select(static_cast<std::uint32_t>(key)))
+            return made;
         do
-            if (const std::uint32_t rub = query->get_rub())
+            if (const std::uint32_t rub = query->get_rub(); rub != 0 && rub <= std::uint32_t(INT_MAX))
                 ids.push_back(static_cast<int>(rub));
         while (query->next());
     }
-    QList<System::IActiveObjectPtr> made;
+    // The rubrics are made once the query is left: making one may read through the same cache.
     for (int rub : ids)
         if (System::IActiveObjectPtr rubric = MakeRubric3Object(rub))
             made.append(rubric);
-    rubrics = made;
+    return made;
+}
+
+void FilialRubrics3::Load()
+{
+    rubrics = Rubric3ObjectsOf(&Core::QueryCache::GetFilRubQuery, id);
 }
 
 void FilialPaymentTypeList::Load()

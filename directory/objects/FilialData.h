@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/datafiles/QueryCache.h"
 #include "system/objects/IActiveObject.h"
 #include "directory/objects/ExtraAttributes.h"
 #include "directory/objects/WorkSchedule.h"
@@ -130,6 +131,10 @@ struct FilialData
 // A data-file text as a QString: null for no text.
 QString WideText(const wchar_t* text);
 QString WideText(const std::wstring& text);
+
+// The third-level rubric objects that the rubric link query `getter` of the calling thread's
+// query cache lists for `key`, in its order; rubrics that cannot be made are left out.
+QList<System::IActiveObjectPtr> Rubric3ObjectsOf(VortData::itf_rub::i_query_rub* (Core::QueryCache::*getter)(), int key);
 
 // The object of a third-level rubric through the registered factories; empty when none makes it.
 System::IActiveObjectPtr MakeRubric3Object(int rubricId);

@@ -76,24 +76,7 @@ void OrganizationFilials::Load()
 
 void OrganizationRubrics3::Load()
 {
-    if (id == 0)
-        return;
-    std::vector<int> ids;
-    {
-        const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
-        VortData::itf_rub::i_query_rub* query = cache ? cache->GetOrgRubQuery() : nullptr;
-        if (query == nullptr || !query->select(static_cast<std::uint32_t>(id)))
-            return;
-        do
-            if (const std::uint32_t rub = query->get_rub())
-                ids.push_back(static_cast<int>(rub));
-        while (query->next());
-    }
-    QList<System::IActiveObjectPtr> made;
-    for (int rub : ids)
-        if (System::IActiveObjectPtr rubric = MakeRubric3Object(rub))
-            made.append(rubric);
-    rubrics = made;
+    rubrics = Rubric3ObjectsOf(&Core::QueryCache::GetOrgRubQuery, id);
 }
 
 void OrganizationCardData::Load()

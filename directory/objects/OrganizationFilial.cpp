@@ -199,28 +199,27 @@ QString OrganizationFilial::GetTextLine() const
     return Core::JoinNonEmpty(Core::GetWaymarkTextOfFil(link_.filialId), record.office, record.title, kComma);
 }
 
-QString OrganizationFilial::GetFullAdComment() const
+QString OrganizationFilial::JoinedAdText(QString (Organization::*organizationText)() const,
+                                         QString FilialData::*filialText) const
 {
     const FilialData& record = Loaded();
     if (link_.organization == nullptr)
-        return record.adComment;
+        return record.*filialText;
     QStringList parts;
     if (link_.organization->HasAdComment())
-        parts.append(link_.organization->GetAdComment());
-    parts.append(record.adComment);
+        parts.append((link_.organization->*organizationText)());
+    parts.append(record.*filialText);
     return parts.join(QLatin1Char('\n'));
+}
+
+QString OrganizationFilial::GetFullAdComment() const
+{
+    return JoinedAdText(&Organization::GetAdComment, &FilialData::adComment);
 }
 
 QString OrganizationFilial::GetFullAdCommentWarning() const
 {
-    const FilialData& record = Loaded();
-    if (link_.organization == nullptr)
-        return record.adCommentWarning;
-    QStringList parts;
-    if (link_.organization->HasAdComment())
-        parts.append(link_.organization->GetAdCommentWarning());
-    parts.append(record.adCommentWarning);
-    return parts.join(QLatin1Char('\n'));
+    return JoinedAdText(&Organization::GetAdCommentWarning, &FilialData::adCommentWarning);
 }
 
 bool OrganizationFilial::HasAdComment() const

@@ -100,6 +100,8 @@ public:
 private:
     // The linked record, loaded.
     FilialData& Loaded() const;
+    // The organization's text (when it has an advertising comment) over the record's.
+    QString JoinedAdText(QString (Organization::*organizationText)() const, QString FilialData::*filialText) const;
 
     mutable System::Lazy<OrganizationFilialData> link_;
     mutable std::mutex cacheMutex_;                           // guards the four caches below

@@ -18,16 +18,6 @@ namespace Directory {
 
 namespace {
 
-QString Rubric1NameOrThrow(int id)
-{
-    if (!Resolve<Core::IDataFile>())
-        return QString();
-    QString name = ReadRubricName(&Core::QueryCache::GetRub1Query, id);
-    if (name.isEmpty())
-        throw std::invalid_argument("Invalid rubric1 object id.");
-    return name;
-}
-
 // The first child and the count of a run of rows; count 0 without the query or children.
 std::pair<std::uint32_t, std::uint32_t> ChildRun(VortData::tbl_rub2::i_query_rub1* query, int id)
 {
@@ -46,7 +36,10 @@ int NameBlock(const QString& name)
 
 } // namespace
 
-Rubric1::Rubric1(int id) : caption_(Rubric1NameOrThrow(id)), id_(id) {}
+Rubric1::Rubric1(int id)
+    : caption_(ReadRubricNameOrThrow(&Core::QueryCache::GetRub1Query, id, "Invalid rubric1 object id.", true)), id_(id)
+{
+}
 
 Rubric1::Rubric1(const QString& caption, int id) : caption_(caption), id_(id) {}
 

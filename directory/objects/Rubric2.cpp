@@ -17,21 +17,10 @@ namespace Directory {
 
 const QString Rubric2::prop_OrgCount = QStringLiteral("OrgCount");
 
-namespace {
-
-QString Rubric2NameOrThrow(int id)
+Rubric2::Rubric2(int id)
+    : caption_(ReadRubricNameOrThrow(&Core::QueryCache::GetRub2Query, id, "invalid rubric2 object id", true)), id_(id)
 {
-    if (!Resolve<Core::IDataFile>())
-        return QString();
-    QString name = ReadRubricName(&Core::QueryCache::GetRub2Query, id);
-    if (name.isEmpty())
-        throw std::invalid_argument("invalid rubric2 object id");
-    return name;
 }
-
-} // namespace
-
-Rubric2::Rubric2(int id) : caption_(Rubric2NameOrThrow(id)), id_(id) {}
 
 Rubric2::Rubric2(const QString& caption, int id) : caption_(caption), id_(id) {}
 

@@ -16,26 +16,6 @@ namespace Directory {
 
 namespace {
 
-QString NamedOrThrow(int id)
-{
-    QString name = ReadRubricName(&Core::QueryCache::GetRub3Query, id);
-    if (name.isEmpty())
-        throw std::invalid_argument("invalid rubric3 object id");
-    return name;
-}
-
-// Whether one of the rows `query` gives for `key` names `rubric`; a missing query names none.
-bool LinksToRubric(VortData::itf_rub::i_query_rub* query, std::uint32_t key, std::uint32_t rubric)
-{
-    if (query == nullptr || !query->select(key))
-        return false;
-    do
-        if (query->get_rub() == rubric)
-            return true;
-    while (query->next());
-    return false;
-}
-
 } // namespace
 
 QString ReadRubricName(VortData::srv_dictionary_impl::i_query* (Core::QueryCache::*getter)(), int id)
@@ -47,7 +27,21 @@ QString ReadRubricName(VortData::srv_dictionary_impl::i_query* (Core::QueryCache
     return WideText(names->name(static_cast<std::uint32_t>(id)));
 }
 
-Rubric3::Rubric3(int id) : caption_(NamedOrThrow(id)), id_(id) {}
+QString ReadRubricNameOrThrow(VortData::srv_dictionary_impl::i_query* (Core::QueryCache::*getter)(), int id,
+                              const char* message, bool withoutCity)
+{
+    if (withoutCity && !Resolve<Core::IDataFile>())
+        return QString();
+    QString name = ReadRubricName(getter, id);
+    if (name.isEmpty())
+        throw std::invalid_argument(message);
+    return name;
+}
+
+Rubric3::Rubric3(int id)
+    : caption_(ReadRubricNameOrThrow(&Core::QueryCache::GetRub3Query, id, "invalid rubric3 object id", false)), id_(id)
+{
+}
 
 Rubric3::Rubric3(const QString& caption, int id) : caption_(caption), id_(id) {}
 
@@ -131,7 +125,7 @@ boost::shared_ptr<const std::vector<Core::SortKeyList>> Rubric3::GetRubOrgInfo()
     std::sort(candidates.begin(), candidates.end());
     std::vector<std::pair<std::int32_t, std::size_t>> leftover;
     for (const auto& candidate : candidates) {
-        if (LinksToRubric(filRub, static_cast<std::uint32_t>(candidate.first), rubric))
+        if (VortData::itf_rub::has_rubric(filRub, static_cast<std::uint32_t>(candidate.first), rubric))
             (*lists)[candidate.second].values.push_back(static_cast<int>(candidate.first));
         else
             leftover.emplace_back((*organizations_)[candidate.second].key, candidate.second);
@@ -139,7 +133,7 @@ boost::shared_ptr<const std::vector<Core::SortKeyList>> Rubric3::GetRubOrgInfo()
     std::sort(leftover.begin(), leftover.end());
     leftover.erase(std::unique(leftover.begin(), leftover.end()), leftover.end());
     for (const auto& organization : leftover) {
-        if (organization.first < 1 || !LinksToRubric(orgRub, static_cast<std::uint32_t>(organization.first), rubric))
+        if (organization.first < 1 || !VortData::itf_rub::has_rubric(orgRub, static_cast<std::uint32_t>(organization.first), rubric))
             continue;
         const Core::SortItem& info = (*organizations_)[organization.second];
         for (std::int32_t j = 0; j < info.count; ++j)

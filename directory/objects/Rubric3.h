@@ -18,6 +18,10 @@ namespace Directory {
 // The name of row `id` of a rubric table, through the name query `getter` of the calling thread's
 // query cache; empty without a cache, a query, for id 0 or less or a row without a name.
 QString ReadRubricName(VortData::srv_dictionary_impl::i_query* (Core::QueryCache::*getter)(), int id);
+// ReadRubricName, throwing std::invalid_argument `message` when it is empty; without a data-file
+// component, with `withoutCity` the empty name is returned instead.
+QString ReadRubricNameOrThrow(VortData::srv_dictionary_impl::i_query* (Core::QueryCache::*getter)(), int id,
+                              const char* message, bool withoutCity);
 
 // A third-level rubric: one row of "rub3". Its name is read when it is made; the organizations
 // filed under it (with their filials in the rubric), its advertisement distance limit and its
