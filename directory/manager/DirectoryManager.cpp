@@ -17,6 +17,7 @@
 #include "directory/objects/Rubric2.h"
 #include "directory/objects/Rubric3.h"
 #include "directory/objects/Rubric3ExtraAttr.h"
+#include "directory/objects/RubricAliases.h"
 #include "system/objects/StableString.h"
 #include "system/registry/Resolve.h"
 
@@ -119,6 +120,8 @@ void DirectoryManager::Register()
     AddKind(Rubric3::ObjectType(), &GetTable<VortData::tbl_rub3>);
     AddKind(Rubric3ExtraAttr::ObjectType(), &GetTable<VortData::tbl_rub3_extra_attr>);
     AddKind(Metarubric::ObjectType(), &GetTable<VortData::tbl_metarub>);
+    AddKind(Rubric3Alias::ObjectType(), nullptr);
+    AddKind(Rubric3ExtraAttrAlias::ObjectType(), nullptr);
     AddKind(Organization::ObjectType(), &GetTable<VortData::tbl_org>);
     AddKind(OrganizationFilial::ObjectType(), &GetTable<VortData::tbl_fil>);
     AddKind(FilialObjectsGroup::ObjectType(), nullptr);
@@ -177,6 +180,10 @@ System::IActiveObject* DirectoryManager::MakeObject(const System::ActiveObjectTy
         return new Organization(key);
     if (type == Metarubric::ObjectType())
         return new Metarubric(key);
+    if (type == Rubric3Alias::ObjectType())
+        return new Rubric3Alias(key);
+    if (type == Rubric3ExtraAttrAlias::ObjectType())
+        return new Rubric3ExtraAttrAlias(key);
     try {
         if (type == Rubric1::ObjectType())
             return new Rubric1(key);

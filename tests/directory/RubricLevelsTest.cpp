@@ -205,3 +205,39 @@ TEST_F(RubricKinds, MetarubricOrganizationsAndTexts)
 }
 
 } // namespace
+
+#include "directory/objects/RubricAliases.h"
+
+namespace {
+
+class RubricAliasObjects : public DirectoryTest
+{
+};
+
+TEST_F(RubricAliasObjects, NamesOfTheirOwnRows)
+{
+    const auto extra = manager_->CreateObject(Directory::Rubric3ExtraAttrAlias::ObjectType(), 1);
+    const auto rubric = manager_->CreateObject(Directory::Rubric3Alias::ObjectType(), 1);
+    ASSERT_TRUE(extra && rubric);
+    EXPECT_NE(extra->GetType(), rubric->GetType());
+    EXPECT_EQ(System::GetActiveObjectClassName(extra->GetType()), "inf:extra_attr_alias");
+    EXPECT_EQ(System::GetActiveObjectClassName(rubric->GetType()), "inf:rub3_alias");
+    EXPECT_EQ(extra->GetCaption().toString(), QStringLiteral("alt 2"));
+    EXPECT_FALSE(rubric->GetCaption().isNull());
+    for (const auto& alias : {extra, rubric}) {
+        EXPECT_TRUE(alias->GetStableString().isEmpty());
+        EXPECT_TRUE(alias->GetTypeCaption().isNull());
+        EXPECT_EQ(alias->GetTargetType(), alias->GetType());
+        EXPECT_EQ(alias->GetTargetId(), 1);
+    }
+    EXPECT_TRUE(manager_->CreateObject(Directory::Rubric3ExtraAttrAlias::ObjectType(), 100000)->GetCaption().isNull());
+
+    // Made while no city is open: no name yet, then the name once a city is there.
+    city_->SetFile(nullptr);
+    const Directory::Rubric3ExtraAttrAlias early(1);
+    EXPECT_TRUE(early.GetCaption().isNull());
+    city_->SetFile(TestSupport::DirectoryTestCity());
+    EXPECT_EQ(early.GetCaption().toString(), QStringLiteral("alt 2"));
+}
+
+} // namespace
