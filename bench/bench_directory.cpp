@@ -5,7 +5,7 @@
 //
 // Both sides do the same work and the setup checks that they find the same records before
 // anything is timed: a card is the organization's name, the filial's title, office, first
-// address position, contacts and payment type names; a rubric's list is every filial of every
+// address position, street texts, contacts and payment type names; a rubric's list is every filial of every
 // organization filed under it; the circle keeps the filials whose first address lies within it.
 #include "bench/bench_city.h"
 #include "bench/bench_goal.h"
@@ -83,7 +83,8 @@ struct City
         twin.copy(tables, "fil_payment", {"fil", "payment"});
         twin.copy(tables, "payment_type", {"name"});
         twin.copy(tables, "fil_address", {"fil", "address"});
-        twin.copy(tables, "address_elem", {"map_oid", "map_x", "map_y"});
+        twin.copy(tables, "address_elem", {"street", "building", "map_oid", "map_x", "map_y"});
+        twin.copy(tables, "street", {"name"});
         twin.copy(tables, "org_rub", {"org", "rub"});
         twin.exec("COMMIT");
         twin.exec("CREATE INDEX fil_org ON fil(org, row); CREATE INDEX fil_contact_fil ON fil_contact(fil, row);"
@@ -137,6 +138,8 @@ struct SqliteCards
         : card(twin.prepare("SELECT o.name, f.title, f.office FROM fil f JOIN org o ON o.row = f.org WHERE f.row = ?1")),
           place(twin.prepare("SELECT a.map_x, a.map_y FROM fil_address fa JOIN address_elem a ON a.row = fa.address"
                              " WHERE fa.fil = ?1 AND a.map_oid <> 0 ORDER BY fa.row LIMIT 1")),
+          streets(twin.prepare("SELECT s.name, a.building FROM fil_address fa JOIN address_elem a ON a.row = fa.address"
+                               " JOIN street s ON s.row = a.street WHERE fa.fil = ?1 ORDER BY fa.address")),
           contacts(twin.prepare("SELECT type, phone, eaddr, comment, grpname FROM fil_contact WHERE fil = ?1 ORDER BY row")),
           payments(twin.prepare("SELECT p.name FROM fil_payment fp JOIN payment_type p ON p.row = fp.payment"
                                 " WHERE fp.fil = ?1 AND fp.payment <> 0 ORDER BY fp.row"))
@@ -144,7 +147,7 @@ struct SqliteCards
     }
     ~SqliteCards()
     {
-        for (sqlite3_stmt* statement : {card, place, contacts, payments})
+        for (sqlite3_stmt* statement : {card, place, streets, contacts, payments})
             sqlite3_finalize(statement);
     }
     std::size_t operator()() const
@@ -158,12 +161,13 @@ struct SqliteCards
                     read += std::size_t(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(card, column))).size());
             sqlite3_reset(card);
             Rows(place, fil, read, false);
+            Rows(streets, fil, read, true);
             Rows(contacts, fil, read, false);
             Rows(payments, fil, read, false);
         }
         return read;
     }
-    sqlite3_stmt *card, *place, *contacts, *payments;
+    sqlite3_stmt *card, *place, *streets, *contacts, *payments;
 };
 
 std::size_t OurRubrics(Directory::DirectoryManager& manager)
@@ -183,8 +187,8 @@ std::size_t OurRubrics(Directory::DirectoryManager& manager)
 struct SqliteRubrics
 {
     explicit SqliteRubrics(bench_city::sqlite_twin& twin)
-        : list(twin.prepare("SELECT r.org, f.row FROM org_rub r JOIN fil f ON f.org = r.org WHERE r.rub = ?1"
-                            " ORDER BY r.row, f.row"))
+        : list(twin.prepare("SELECT DISTINCT r.org, f.row FROM org_rub r JOIN fil f ON f.org = r.org WHERE r.rub = ?1"
+                            " ORDER BY r.org, f.row"))
     {
     }
     ~SqliteRubrics() { sqlite3_finalize(list); }
@@ -255,8 +259,12 @@ int main(int argc, char** argv)
     SqliteCircle sqliteCircle(city.twin, centre);
 
     // Same records on both sides: the filials listed by the rubrics and found in the circle.
-    bench_goal::requireSame(OurRubrics(manager) == sqliteRubrics(), "the filials of the rubrics");
-    bench_goal::requireSame(OurCircle(manager, centre) == sqliteCircle(), "the filials in the circle");
+    const std::size_t ourRubricFilials = OurRubrics(manager), sqliteRubricFilials = sqliteRubrics();
+    const std::size_t ourCircle = OurCircle(manager, centre), sqliteCircleFilials = sqliteCircle();
+    std::printf("rubric filials %zu / %zu, filials in the circle %zu / %zu\n", ourRubricFilials, sqliteRubricFilials,
+                ourCircle, sqliteCircleFilials);
+    bench_goal::requireSame(ourRubricFilials == sqliteRubricFilials, "the filials of the rubrics");
+    bench_goal::requireSame(ourCircle == sqliteCircleFilials, "the filials in the circle");
 
     const auto cards = bench_goal::pairedSecondsPerCall([&] { return OurCards(manager); }, sqliteCards, 3, 0.5);
     std::printf("card data of %d filials: ours %.0f us, SQLite %.0f us\n", kCards, cards.first * 1e6, cards.second * 1e6);

@@ -61,10 +61,13 @@ AddressTexts ReadAddressTexts(Core::QueryCache& cache, int filialId)
                 streets.append(Core::StreetFullNameText(*entry));
     texts.address = streets.join(QStringLiteral(" / "));
 
-    VortData::tbl_building::i_query_building_info* buildings = cache.GetBuildingInfoQuery();
-    for (std::uint32_t element : elements) {
-        const std::uint32_t building = BuildingOf(cache, element);
-        const wchar_t* index = building != 0 ? buildings->post_index(building) : nullptr;
+    std::vector<std::uint32_t> buildings;
+    buildings.reserve(elements.size());
+    for (std::uint32_t element : elements)
+        buildings.push_back(BuildingOf(cache, element));
+    VortData::tbl_building::i_query_building_info* info = cache.GetBuildingInfoQuery();
+    for (std::uint32_t building : buildings) {
+        const wchar_t* index = building != 0 ? info->post_index(building) : nullptr;
         if (index != nullptr && *index != 0) {
             texts.postIndex = WideText(index);
             break;
@@ -72,11 +75,10 @@ AddressTexts ReadAddressTexts(Core::QueryCache& cache, int filialId)
     }
     // The name comes from the first addresses only: the scan stops at an address without a
     // building.
-    for (std::uint32_t element : elements) {
-        const std::uint32_t building = BuildingOf(cache, element);
+    for (std::uint32_t building : buildings) {
         if (building == 0)
             break;
-        const std::wstring& name = buildings->name(building);
+        const std::wstring& name = info->name(building);
         if (!name.empty()) {
             texts.buildingName = WideText(name);
             break;

@@ -64,22 +64,17 @@ bool Rubric3::CanOpen() const
 boost::shared_ptr<std::vector<Core::SortItem>> Rubric3::ReadOrganizations() const
 {
     auto organizations = boost::make_shared<std::vector<Core::SortItem>>();
-    const boost::shared_ptr<Core::IDataFile> dataFile = Resolve<Core::IDataFile>();
-    const boost::shared_ptr<VortData::vort_data_file> file = dataFile ? dataFile->GetDataFile() : nullptr;
-    VortData::database* base = file ? file->database() : nullptr;
-    VortData::idx_rub_to_org* index = base != nullptr ? base->get_table<VortData::idx_rub_to_org>() : nullptr;
-    if (index == nullptr || id_ <= 0)
-        return organizations;
-    VortData::qit_index_lookup lookup(*index);
-    if (!lookup.find(static_cast<std::uint32_t>(id_)))
+    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+    VortData::qit_index_lookup* lookup = cache ? cache->GetIndexLookup<VortData::idx_rub_to_org>() : nullptr;
+    if (lookup == nullptr || id_ <= 0 || !lookup->find(static_cast<std::uint32_t>(id_)))
         return organizations;
     std::int64_t previous = -1;
     do {
-        const std::uint32_t value = lookup.value();
+        const std::uint32_t value = lookup->value();
         if (std::int64_t(value) != previous && value <= std::uint32_t(INT_MAX))
             organizations->emplace_back(static_cast<std::int32_t>(value), 0, 0);
         previous = value;
-    } while (lookup.next());
+    } while (lookup->next());
     return organizations;
 }
 
@@ -115,30 +110,34 @@ boost::shared_ptr<const std::vector<Core::SortKeyList>> Rubric3::GetRubOrgInfo()
     VortData::itf_rub::i_query_rub* orgRub = cache->GetOrgRubQuery();
     const std::uint32_t rubric = static_cast<std::uint32_t>(id_);
 
-    // Filials linked to the rubric, probed in ascending filial id; the rest by organization.
+    // An organization filed under the rubric brings all its filials; the filials of the others
+    // are probed one by one, in ascending filial id.
+    std::vector<std::pair<std::int32_t, std::size_t>> byOrganization;
+    for (std::size_t i = 0; i < organizations_->size(); ++i)
+        byOrganization.emplace_back((*organizations_)[i].key, i);
+    std::sort(byOrganization.begin(), byOrganization.end());
     std::vector<std::pair<std::int64_t, std::size_t>> candidates;
-    for (std::size_t i = 0; i < organizations_->size(); ++i) {
-        const Core::SortItem& organization = (*organizations_)[i];
-        for (std::int32_t j = 0; j < organization.count; ++j)
-            candidates.emplace_back(std::int64_t(organization.first) + j, i);
+    std::int32_t previous = 0;
+    bool previousFiled = false;
+    for (const auto& organization : byOrganization) {
+        const Core::SortItem& info = (*organizations_)[organization.second];
+        const bool filed = organization.first == previous
+                               ? previousFiled
+                               : organization.first >= 1 &&
+                                     VortData::itf_rub::has_rubric(orgRub, static_cast<std::uint32_t>(organization.first), rubric);
+        previous = organization.first;
+        previousFiled = filed;
+        for (std::int32_t j = 0; j < info.count; ++j) {
+            if (filed)
+                (*lists)[organization.second].values.push_back(info.first + j);
+            else
+                candidates.emplace_back(std::int64_t(info.first) + j, organization.second);
+        }
     }
     std::sort(candidates.begin(), candidates.end());
-    std::vector<std::pair<std::int32_t, std::size_t>> leftover;
-    for (const auto& candidate : candidates) {
+    for (const auto& candidate : candidates)
         if (VortData::itf_rub::has_rubric(filRub, static_cast<std::uint32_t>(candidate.first), rubric))
             (*lists)[candidate.second].values.push_back(static_cast<int>(candidate.first));
-        else
-            leftover.emplace_back((*organizations_)[candidate.second].key, candidate.second);
-    }
-    std::sort(leftover.begin(), leftover.end());
-    leftover.erase(std::unique(leftover.begin(), leftover.end()), leftover.end());
-    for (const auto& organization : leftover) {
-        if (organization.first < 1 || !VortData::itf_rub::has_rubric(orgRub, static_cast<std::uint32_t>(organization.first), rubric))
-            continue;
-        const Core::SortItem& info = (*organizations_)[organization.second];
-        for (std::int32_t j = 0; j < info.count; ++j)
-            (*lists)[organization.second].values.push_back(info.first + j);
-    }
     for (Core::SortKeyList& list : *lists) {
         std::sort(list.values.begin(), list.values.end());
         list.values.erase(std::unique(list.values.begin(), list.values.end()), list.values.end());
