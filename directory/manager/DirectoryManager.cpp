@@ -74,17 +74,27 @@ bool ById(const System::ObjectDistance& a, const System::ObjectDistance& b)
     return a.id < b.id;
 }
 
-// Lowers the distances of the records at `owners` (filial id -> record index) by the filials'
-// points.
-void LowerByFilialPoints(QList<System::ObjectDistance>& records, const std::map<int, int>& owners,
+// Lowers the distances of the records by the points of their filials: `owners` holds (filial id,
+// record index) pairs in ascending filial id.
+void LowerByFilialPoints(QList<System::ObjectDistance>& records, const std::vector<std::pair<int, int>>& owners,
                          const System::MapPoint& point)
 {
     QList<int> filials;
+    filials.reserve(int(owners.size()));
     for (const auto& owner : owners)
         filials.append(owner.first);
     const QMap<int, System::MapPoint> points = Core::QueryCache::GetMapPointsOfFils(filials);
+    auto owner = owners.begin();
     for (auto it = points.begin(); it != points.end(); ++it) {
-        System::ObjectDistance& record = records[owners.at(it.key())];
+        while (owner != owners.end() && owner->first < it.key())
+            ++owner;
+        // A filial named by two records belongs to the later one.
+        auto last = owner;
+        while (last != owners.end() && std::next(last) != owners.end() && std::next(last)->first == it.key())
+            ++last;
+        if (last == owners.end() || last->first != it.key())
+            continue;
+        System::ObjectDistance& record = records[last->second];
         record.distance = std::min(record.distance, SquaredDistance(it.value(), point));
     }
 }
@@ -279,10 +289,11 @@ void DirectoryManager::ComputeSquaredDistances(int type, QList<System::ObjectDis
     if (!cache)
         return;
     std::sort(records.begin(), records.end(), ById);
-    std::map<int, int> owners; // filial id -> record index
+    std::vector<std::pair<int, int>> owners; // (filial id, record index), ascending
+    owners.reserve(std::size_t(records.size()));
     if (filials) {
         for (int i = 0; i < records.size(); ++i)
-            owners[records[i].id] = i;
+            owners.emplace_back(records[i].id, i);
     } else {
         VortData::tbl_fil::i_query_org* query = cache->GetFilOrgQuery();
         if (query == nullptr)
@@ -293,8 +304,10 @@ void DirectoryManager::ComputeSquaredDistances(int type, QList<System::ObjectDis
             const std::uint32_t first = query->first_fil(static_cast<std::uint32_t>(records[i].id));
             const std::uint32_t count = first != 0 ? query->fil_count() : 0;
             for (std::uint32_t j = 0; j < count && first + j <= std::uint32_t(INT_MAX); ++j)
-                owners[static_cast<int>(first + j)] = i;
+                owners.emplace_back(static_cast<int>(first + j), i);
         }
+        std::stable_sort(owners.begin(), owners.end(),
+                         [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
     }
     LowerByFilialPoints(records, owners, point);
 }
