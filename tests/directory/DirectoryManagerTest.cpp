@@ -137,9 +137,10 @@ TEST_F(DirectoryManagerTest, DistancesOfFilialsAndOrganizations)
             const std::int64_t dx = std::int64_t(points[fil].x) - near5.x, dy = std::int64_t(points[fil].y) - near5.y;
             nearest = std::min(nearest, dx * dx + dy * dy);
         }
-    QList<System::ObjectDistance> orgs{{1, System::g_big_sqr_distance}};
+    QList<System::ObjectDistance> orgs{{1, System::g_big_sqr_distance}, {1, System::g_big_sqr_distance}};
     manager_->ComputeSquaredDistances(OrgType(), orgs, near5);
-    EXPECT_EQ(orgs[0].distance, nearest);
+    EXPECT_EQ(orgs[0].distance, System::g_big_sqr_distance);  // the filials belong to the later record
+    EXPECT_EQ(orgs[1].distance, nearest);
 
     // A point at the far corner: the squares are held at the largest value, never wrap.
     System::MapPoint corner;
