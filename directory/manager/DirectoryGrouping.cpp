@@ -63,9 +63,7 @@ bool FilterRubrics3ByDistance(QList<int>& ids, const System::MapPoint& point, in
 {
     if (ids.isEmpty())
         return false;
-    const boost::shared_ptr<Core::IDataFile> dataFile = Resolve<Core::IDataFile>();
-    const boost::shared_ptr<VortData::vort_data_file> file = dataFile ? dataFile->GetDataFile() : nullptr;
-    VortData::database* base = file ? file->database() : nullptr;
+    VortData::database* base = OpenCityDatabase();
     const VortData::idx_rub_to_org* index = base != nullptr ? base->get_table<VortData::idx_rub_to_org>() : nullptr;
     if (index == nullptr)
         return false;

@@ -18,6 +18,7 @@
 #include "directory/objects/Rubric3.h"
 #include "directory/objects/Rubric3ExtraAttr.h"
 #include "directory/objects/RubricAliases.h"
+#include "directory/objects/ServiceOrganizations.h"
 #include "system/objects/StableString.h"
 #include "system/registry/Resolve.h"
 
@@ -32,17 +33,10 @@ namespace Directory {
 
 namespace {
 
-VortData::database* OpenDatabase()
-{
-    const boost::shared_ptr<Core::IDataFile> dataFile = Resolve<Core::IDataFile>();
-    const boost::shared_ptr<VortData::vort_data_file> file = dataFile ? dataFile->GetDataFile() : nullptr;
-    return file ? file->database() : nullptr;
-}
-
 template <class T>
 VortData::table_base* GetTable()
 {
-    VortData::database* base = OpenDatabase();
+    VortData::database* base = OpenCityDatabase();
     return base != nullptr ? static_cast<VortData::table_base*>(base->get_table<T>()) : nullptr;
 }
 
@@ -135,6 +129,7 @@ void DirectoryManager::Register()
     AddKind(Organization::ObjectType(), &GetTable<VortData::tbl_org>);
     AddKind(OrganizationFilial::ObjectType(), &GetTable<VortData::tbl_fil>);
     AddKind(FilialObjectsGroup::ObjectType(), nullptr);
+    AddKind(DirectoryObjectHouseServiceOrgs::ObjectType(), nullptr);
     ActiveObjectFactory::Register();
     System::RegisterComponentNames(this, "directory");
     System::ComponentPrivate::RegisterInterface<DirectoryManager>(this);
@@ -190,6 +185,8 @@ System::IActiveObject* DirectoryManager::MakeObject(const System::ActiveObjectTy
         return new Organization(key);
     if (type == Metarubric::ObjectType())
         return new Metarubric(key);
+    if (type == DirectoryObjectHouseServiceOrgs::ObjectType())
+        return new DirectoryObjectHouseServiceOrgs(key);
     if (type == Rubric3Alias::ObjectType())
         return new Rubric3Alias(key);
     if (type == Rubric3ExtraAttrAlias::ObjectType())
@@ -252,7 +249,7 @@ bool DirectoryManager::IsObjectTable(const VortData::table_base* table) const
 System::IActiveObjectFactory::ObjectList DirectoryManager::ListObjects(const System::ActiveObjectType& type)
 {
     ObjectList objects;
-    VortData::database* base = OpenDatabase();
+    VortData::database* base = OpenCityDatabase();
     if (base == nullptr)
         return objects;
     const auto collect = [this, &objects](const VortData::srv_dictionary_impl* table, int kind) {
@@ -401,7 +398,7 @@ boost::shared_ptr<VortData::Extra::field_extra> DirectoryManager::GetExtraFields
 {
     std::lock_guard<std::mutex> lock(extraFieldsMutex_);
     if (!extraFields_) {
-        VortData::database* base = OpenDatabase();
+        VortData::database* base = OpenCityDatabase();
         const VortData::tbl_fil* filials = base != nullptr ? base->get_table<VortData::tbl_fil>() : nullptr;
         if (filials != nullptr)
             extraFields_ = VortData::Extra::field_extra_parser::parse(filials->extra_meta());

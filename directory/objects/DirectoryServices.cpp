@@ -1,5 +1,7 @@
 #include "directory/objects/DirectoryServices.h"
 
+#include "core/common/IDataFile.h"
+#include "data/container/vort_data_file.h"
 #include "system/registry/Resolve.h"
 
 namespace Directory {
@@ -7,6 +9,13 @@ namespace Directory {
 boost::shared_ptr<IDirectoryServices> GetDirectoryServices()
 {
     return Resolve<IDirectoryServices>();
+}
+
+VortData::database* OpenCityDatabase()
+{
+    const boost::shared_ptr<Core::IDataFile> dataFile = Resolve<Core::IDataFile>();
+    const boost::shared_ptr<VortData::vort_data_file> file = dataFile ? dataFile->GetDataFile() : nullptr;
+    return file ? file->database() : nullptr;
 }
 
 QString GetAdWarning(int id)

@@ -10,6 +10,10 @@
 
 #include <boost/shared_ptr.hpp>
 
+namespace VortData {
+class database;
+}
+
 namespace Directory {
 
 class OrganizationFilial;
@@ -49,6 +53,9 @@ public:
     // The organization list of a result group.
     virtual void OpenOrganizationsGroup(OrganizationObjectsGroup* group) = 0;
 };
+
+// The open city's table database through the data-file component; null without either.
+VortData::database* OpenCityDatabase();
 
 // The registered directory services; empty when there are none.
 boost::shared_ptr<IDirectoryServices> GetDirectoryServices();

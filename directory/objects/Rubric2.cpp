@@ -93,9 +93,7 @@ boost::shared_ptr<const std::vector<Core::SortItem>> Rubric2::CollectOrganizatio
     }
     auto organizations = boost::make_shared<std::vector<Core::SortItem>>();
     const std::set<int> rubrics = Rubric3Ids();
-    const boost::shared_ptr<Core::IDataFile> dataFile = Resolve<Core::IDataFile>();
-    const boost::shared_ptr<VortData::vort_data_file> file = dataFile ? dataFile->GetDataFile() : nullptr;
-    VortData::database* base = file ? file->database() : nullptr;
+    VortData::database* base = OpenCityDatabase();
     VortData::idx_rub_to_org* index = base != nullptr ? base->get_table<VortData::idx_rub_to_org>() : nullptr;
     if (index != nullptr) {
         VortData::qit_index_lookup lookup(*index);

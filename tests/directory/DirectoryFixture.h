@@ -79,7 +79,8 @@ public:
 // its low 15 bits) have invalid uids. Extra attributes 1, 2 and 3 belong to the rubrics 5, 9
 // and none. First-level rubric 1 holds "Cafes" and "Bars", over the third-level rubrics apple,
 // Banana, 7 days and a Cyrillic name (1..4); rubric 2 over Same, an empty name, Same and Zoo (5..8).
-// Metarubric 1 links the organizations 9, 3, 9, 7; metarubric 3 has an empty name.
+// Metarubric 1 links the organizations 9, 3, 9, 7; metarubric 3 has an empty name. Building 5
+// is served by organization 7 as a whole and through filial 15, and by filial 16 of type 99.
 inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warningPrefix = L"W")
 {
     using Row = DirectoryCity::Row;
@@ -123,6 +124,11 @@ inline DirectoryCity& WithDirectoryRows(DirectoryCity& city, const wchar_t* warn
         .Replace("metarub_org", {{{"metarub", 1u}, {"org", 9u}}, {{"metarub", 1u}, {"org", 3u}}, {{"metarub", 1u}, {"org", 9u}},
                                  {{"metarub", 1u}, {"org", 7u}}})
         .Set("metarub", 3, {{"name", L""}})
+        .Replace("service_org", {{{"map_oid", 5u}, {"type", 1u}, {"org", 7u}, {"fil", 0u}},
+                                 {{"map_oid", 5u}, {"type", 2u}, {"org", 7u}, {"fil", 0u}},
+                                 {{"map_oid", 5u}, {"type", 3u}, {"org", 7u}, {"fil", 15u}},
+                                 {{"map_oid", 5u}, {"type", 4u}, {"org", 7u}, {"fil", 15u}},
+                                 {{"map_oid", 5u}, {"type", 99u}, {"org", 8u}, {"fil", 16u}}})
         .Replace("fil_payment", {{{"fil", 5u}, {"payment", 2u}}, {{"fil", 5u}, {"payment", 4u}}})
         .Replace("fil_contact",
                  {{{"fil", 5u}, {"type", unsigned('p')}, {"phone", L"83831234567"}, {"ph_format", 1u}, {"grpname", L"G1"},
