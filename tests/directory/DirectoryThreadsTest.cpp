@@ -1,7 +1,10 @@
 #include "tests/directory/DirectoryFixture.h"
 
 #include "directory/objects/Organization.h"
+#include "directory/objects/Metarubric.h"
+#include "directory/objects/Rubric1.h"
 #include "directory/objects/Rubric3.h"
+#include "directory/objects/ServiceOrganizations.h"
 #include "system/objects/Lazy.h"
 
 #include <atomic>
@@ -122,6 +125,28 @@ TEST_F(DirectoryThreads, RubricListsAreBuiltOnceForEveryThread)
         EXPECT_EQ(lists[i], lists[0]);
         EXPECT_EQ(parents[i], 3);
     }
+}
+
+TEST_F(DirectoryThreads, KeptValuesOfSharedObjectsAreMadeOnce)
+{
+    const auto metarubric = boost::dynamic_pointer_cast<Directory::Metarubric>(
+        manager_->CreateObject(Directory::Metarubric::ObjectType(), 1));
+    const auto rubric = boost::dynamic_pointer_cast<Directory::Rubric1>(
+        manager_->CreateObject(Directory::Rubric1::ObjectType(), 1));
+    const auto house = boost::dynamic_pointer_cast<Directory::DirectoryObjectHouseServiceOrgs>(
+        manager_->CreateObject(Directory::DirectoryObjectHouseServiceOrgs::ObjectType(), 5));
+    ASSERT_TRUE(metarubric && rubric && house);
+    std::atomic<int> mismatches{0};
+    OnThreads(6, [&](int) {
+        if (metarubric->GetOrganizationIds() != (QList<int>{9, 3, 7}) || metarubric->GetAdsDistanceLimit() != 1000)
+            ++mismatches;
+        if (rubric->GetRubric3Ids() != (QList<int>{4, 2, 1, 3}) || rubric->GetRubrics2().size() != 2)
+            ++mismatches;
+        const QList<System::IActiveObjectPtr> services = house->GetServiceOrgs();
+        if (services.size() != 3 || services.first()->GetCaption().toString().isEmpty())
+            ++mismatches;
+    });
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 } // namespace
