@@ -1,5 +1,6 @@
 #include "directory/objects/OrganizationFilial.h"
 
+#include "core/datafiles/DirectoryText.h"
 #include "core/datafiles/QueryCache.h"
 #include "core/datafiles/SortedLookups.h"
 #include "core/services/TextHelpers.h"
@@ -285,7 +286,8 @@ System::UIString OrganizationFilial::GetContactsText(bool withComments) const
                 continue;
             }
             const QString suffix = contact.comment.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(contact.comment);
-            text.append(newline + ContactLabel(contact.type) + value + suffix);
+            const bool phone = contact.type == 'p' || contact.type == 'f';
+            text.append(newline + ContactLabel(contact.type) + (phone ? Core::PhoneNumberToDial(value) : value) + suffix);
         }
     }
     return text;

@@ -1,5 +1,6 @@
 #include "tests/directory/DirectoryFixture.h"
 
+#include "core/datafiles/DirectoryText.h"
 #include "data/tables/directory/filter_phone.h"
 #include "directory/objects/Organization.h"
 
@@ -123,8 +124,9 @@ TEST_F(FilialObject, ContactsTextWithAndWithoutComments)
     const QString head = filial.GetCaption().toString() + "\n" + filial.GetAddress();
     EXPECT_EQ(filial.GetContactsText(false).toString(),
               head + "\nG1\n" + phone + "\nsite.example\nG2\n\nG1\na@b.example");
+    // With comments a phone is written as it is dialled.
     EXPECT_EQ(filial.GetContactsText(true).toString(),
-              head + "\nG1\n" + phone + " (office)\nsite.example\nG2\n (note)\nG1\nEmail: a@b.example");
+              head + "\nG1\n" + Core::PhoneNumberToDial(phone) + " (office)\nsite.example\nG2\n (note)\nG1\nEmail: a@b.example");
 }
 
 TEST_F(FilialObject, PaymentTypesByName)
