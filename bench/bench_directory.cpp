@@ -69,8 +69,10 @@ struct City
         if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
             throw std::runtime_error("cannot write the city");
         std::rewind(file);
+        // Mapped, as the application reads an open city.
         const auto city = boost::make_shared<VortData::vort_data_file>(
-            unicore::data_file(file), false, LangService::LangServiceOpFactory::GetRussianLangServiceOp());
+            unicore::data_file(file, unicore::read_path::mapped), false,
+            LangService::LangServiceOpFactory::GetRussianLangServiceOp());
         cityHolder = System::MakeComponentHolder(new BenchCity(city));
         manager = new Directory::DirectoryManager;
         managerHolder = System::MakeComponentHolder(manager);
