@@ -77,19 +77,18 @@ void LowerByFilialPoints(QList<System::ObjectDistance>& records, const std::vect
     filials.reserve(int(owners.size()));
     for (const auto& owner : owners)
         filials.append(owner.first);
-    const QMap<int, System::MapPoint> points = Core::QueryCache::GetMapPointsOfFils(filials);
     auto owner = owners.begin();
-    for (auto it = points.begin(); it != points.end(); ++it) {
-        while (owner != owners.end() && owner->first < it.key())
+    for (const auto& located : Core::QueryCache::GetMapPointListOfFils(filials)) {
+        while (owner != owners.end() && owner->first < located.first)
             ++owner;
         // A filial named by two records belongs to the later one.
         auto last = owner;
-        while (last != owners.end() && std::next(last) != owners.end() && std::next(last)->first == it.key())
+        while (last != owners.end() && std::next(last) != owners.end() && std::next(last)->first == located.first)
             ++last;
-        if (last == owners.end() || last->first != it.key())
+        if (last == owners.end() || last->first != located.first)
             continue;
         System::ObjectDistance& record = records[last->second];
-        record.distance = std::min(record.distance, SquaredDistance(it.value(), point));
+        record.distance = std::min(record.distance, SquaredDistance(located.second, point));
     }
 }
 
