@@ -7,6 +7,8 @@
 #include "directory/navigation/RubricsObjectsGroup.h"
 #include "directory/objects/Organization.h"
 #include "directory/objects/OrganizationFilial.h"
+#include "directory/objects/Rubric3.h"
+#include "directory/objects/Rubric3ExtraAttr.h"
 #include "system/objects/UntypedObjectsGroup.h"
 #include "system/registry/Resolve.h"
 
@@ -19,12 +21,6 @@
 namespace Directory {
 
 namespace {
-
-int ExtraAttrKind()
-{
-    static const int kind = System::GetActiveObjectClassId("inf:rub3_extra_attr");
-    return kind;
-}
 
 // Whether a filial of the organizations listed for `rubric` lies strictly inside the circle.
 bool RubricHasFilialInside(Core::QueryCache& cache, const std::vector<unsigned int>& organizations,
@@ -108,7 +104,7 @@ System::IActiveObjectFactory::ObjectList DirectoryManager::GroupObjects(ObjectLi
         const int type = object->GetTargetType();
         if (type == OrganizationFilial::ObjectType() || type == Organization::ObjectType())
             organizations->Append(object);
-        else if (type == Rubric3Kind() || type == ExtraAttrKind())
+        else if (type == Rubric3::ObjectType() || type == Rubric3ExtraAttr::ObjectType())
             rubrics->Append(object);
         else
             untyped->Append(object);
@@ -128,9 +124,9 @@ bool DirectoryManager::FilterByDistance(const System::ActiveObjectType& type, QL
 {
     if (type == Organization::ObjectType() || type == OrganizationFilial::ObjectType())
         return FilterByDistanceOfFilials(type, ids, point, radius);
-    if (type == Rubric3Kind())
+    if (type == Rubric3::ObjectType())
         return FilterRubrics3ByDistance(ids, point, radius);
-    if (type != ExtraAttrKind())
+    if (type != Rubric3ExtraAttr::ObjectType())
         return false;
     const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
     VortData::tbl_rub3_extra_attr::i_query* query = cache ? cache->GetRub3ExtraAttrQuery() : nullptr;

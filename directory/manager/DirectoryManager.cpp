@@ -40,11 +40,6 @@ VortData::table_base* GetTable()
     return base != nullptr ? static_cast<VortData::table_base*>(base->get_table<T>()) : nullptr;
 }
 
-int KindOf(const char* kind)
-{
-    return System::GetActiveObjectClassId(kind);
-}
-
 // The squared distance between two map points in 64 bits, held at g_big_sqr_distance when it
 // would not fit.
 } // namespace
@@ -263,8 +258,8 @@ System::IActiveObjectFactory::ObjectList DirectoryManager::ListObjects(const Sys
             if (System::IActiveObjectPtr object = CreateObject(kind, static_cast<std::int32_t>(row)))
                 objects.append(object);
     };
-    const int rub1 = KindOf("inf:rub1");
-    const int rub2 = KindOf("inf:rub2");
+    const int rub1 = Rubric1::ObjectType();
+    const int rub2 = Rubric2::ObjectType();
     const int metarub = Metarubric::ObjectType();
     if (type == rub1 || type == System::IActiveObject::AnyType)
         collect(base->get_table<VortData::tbl_rub1>(), rub1);

@@ -5,6 +5,7 @@
 #include "core/datafiles/VortDataActiveObject.h"
 #include "directory/objects/DirectoryGroups.h"
 #include "directory/objects/Metarubric.h"
+#include "directory/objects/Rubric2.h"
 #include "directory/objects/Rubric3.h"
 #include "statistics/YellowClickGlobalData.h"
 #include "system/logging/Logger.h"
@@ -164,7 +165,7 @@ void DirectoryNavigation::OpenRubric2(int rubricId)
 {
     Parameters parameters;
     parameters["rubric_id"] = rubricId;
-    parameters["rubric_type"] = System::GetActiveObjectClassId("inf:rub2");
+    parameters["rubric_type"] = Rubric2::ObjectType();
     parameters["hash"] = QStringLiteral("rub%1").arg(qint64(rubricId));
     ShowWithParameters(ScreenOf<IRubricOrganizationListFrame>(), parameters, QVariant());
 }

@@ -6,6 +6,7 @@
 #include "data/tables/index/idx_fil_to_discounts.h"
 #include "data/tables/map/tbl_ad_discounts.h"
 #include "directory/objects/DirectoryServices.h"
+#include "directory/objects/Rubric3.h"
 #include "system/objects/ActiveObjectFactory.h"
 
 #include <QStringList>
@@ -99,15 +100,9 @@ QString WideText(const std::wstring& text)
     return QString::fromWCharArray(text.c_str(), static_cast<int>(text.size()));
 }
 
-int Rubric3Kind()
-{
-    static const int kind = System::GetActiveObjectClassId("inf:rub3");
-    return kind;
-}
-
 System::IActiveObjectPtr MakeRubric3Object(int rubricId)
 {
-    return System::CreateActiveObject(Rubric3Kind(), rubricId);
+    return System::CreateActiveObject(Rubric3::ObjectType(), rubricId);
 }
 
 FilialData::FilialData(int filialId, int index)

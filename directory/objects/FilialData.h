@@ -138,7 +138,5 @@ QList<System::IActiveObjectPtr> Rubric3ObjectsOf(VortData::itf_rub::i_query_rub*
 
 // The object of a third-level rubric through the registered factories; empty when none makes it.
 System::IActiveObjectPtr MakeRubric3Object(int rubricId);
-// The kind of third-level rubrics ("inf:rub3").
-int Rubric3Kind();
 
 } // namespace Directory
