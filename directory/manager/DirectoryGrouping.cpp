@@ -38,8 +38,7 @@ bool RubricHasFilialInside(Core::QueryCache& cache, const std::vector<unsigned i
     toCheck.reserve(int(sorted.size()) * 3);
     for (unsigned int organization : sorted) {
         const bool filed = VortData::itf_rub::has_rubric(orgRub, organization, rubric);
-        const std::uint32_t first = filOrg->first_fil(organization);
-        const std::uint32_t count = first != 0 ? filOrg->fil_count() : 0;
+        const auto [first, count] = FilialRunOf(*filOrg, organization);
         for (std::uint32_t j = 0; j < count && first + j <= std::uint32_t(INT_MAX); ++j)
             (filed ? candidates : toCheck).append(static_cast<int>(first + j));
     }

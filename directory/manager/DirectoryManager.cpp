@@ -292,8 +292,7 @@ void DirectoryManager::ComputeSquaredDistances(int type, QList<System::ObjectDis
         for (int i = 0; i < records.size(); ++i) {
             if (records[i].id < 1)
                 continue;
-            const std::uint32_t first = query->first_fil(static_cast<std::uint32_t>(records[i].id));
-            const std::uint32_t count = first != 0 ? query->fil_count() : 0;
+            const auto [first, count] = FilialRunOf(*query, static_cast<std::uint32_t>(records[i].id));
             for (std::uint32_t j = 0; j < count && first + j <= std::uint32_t(INT_MAX); ++j)
                 owners.emplace_back(static_cast<int>(first + j), i);
         }
@@ -377,10 +376,9 @@ QList<System::IActiveObjectPtr> DirectoryManager::GetOrganizationFilials(int org
     VortData::tbl_fil::i_query_fastcardscan* card = cache->GetFilFastCardscanQuery();
     if (org == nullptr || card == nullptr || organizationId < 1)
         return filials;
-    const std::uint32_t first = org->first_fil(static_cast<std::uint32_t>(organizationId));
+    const auto [first, count] = FilialRunOf(*org, static_cast<std::uint32_t>(organizationId));
     if (first == 0)
         return filials;
-    const std::uint32_t count = org->fil_count();
     if (!card->select(static_cast<std::uint32_t>(organizationId)) || count == 0)
         return filials;
     for (std::uint32_t i = 0; i < count && first + i <= std::uint32_t(INT_MAX); ++i)

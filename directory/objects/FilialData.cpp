@@ -90,6 +90,33 @@ AddressTexts ReadAddressTexts(Core::QueryCache& cache, int filialId)
 
 } // namespace
 
+std::pair<std::uint32_t, std::uint32_t> FilialRunOf(VortData::tbl_fil::i_query_org& query, std::uint32_t organization)
+{
+    const std::uint32_t first = organization != 0 ? query.first_fil(organization) : 0;
+    return first != 0 ? BoundFilialRun(first, query.fil_count()) : std::make_pair(0u, 0u);
+}
+
+std::pair<std::uint32_t, std::uint32_t> BoundFilialRun(std::uint32_t first, std::uint32_t count)
+{
+    VortData::database* base = OpenCityDatabase();
+    const VortData::tbl_fil* filials = base != nullptr ? base->get_table<VortData::tbl_fil>() : nullptr;
+    const std::uint32_t rows = filials != nullptr ? filials->row_count() : 0;
+    if (first == 0 || first > rows || rows > std::uint32_t(INT_MAX))
+        return {0, 0};
+    return {first, std::min(count, rows - first + 1)};
+}
+
+void BoundFilialRuns(std::vector<Core::SortItem>& organizations)
+{
+    for (Core::SortItem& item : organizations) {
+        const auto run = item.first > 0 && item.count > 0
+                             ? BoundFilialRun(static_cast<std::uint32_t>(item.first), static_cast<std::uint32_t>(item.count))
+                             : std::make_pair(0u, 0u);
+        item.first = static_cast<std::int32_t>(run.first);
+        item.count = static_cast<std::int32_t>(run.second);
+    }
+}
+
 QString WideText(const wchar_t* text)
 {
     return text != nullptr ? QString::fromWCharArray(text) : QString();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/datafiles/QueryCache.h"
+#include "core/datafiles/SortedLookups.h"
+#include "data/tables/directory/tbl_fil.h"
 #include "system/objects/IActiveObject.h"
 #include "directory/objects/ExtraAttributes.h"
 #include "directory/objects/WorkSchedule.h"
@@ -12,6 +14,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Directory {
 
@@ -127,6 +131,15 @@ struct FilialData
     System::Lazy<ExtraAttributesList> extraAttributes;
     System::Lazy<PlusOneData> plusOnes;
 };
+
+// The run of an organization's filials in the filial table's organization query: its first
+// filial and count, the count held to the rows the table has; {0, 0} for none.
+std::pair<std::uint32_t, std::uint32_t> FilialRunOf(VortData::tbl_fil::i_query_org& query, std::uint32_t organization);
+// A run of filials held to the rows of the open city's filial table; {0, 0} when it starts past
+// them.
+std::pair<std::uint32_t, std::uint32_t> BoundFilialRun(std::uint32_t first, std::uint32_t count);
+// The same for the runs of organization records read elsewhere.
+void BoundFilialRuns(std::vector<Core::SortItem>& organizations);
 
 // A data-file text as a QString: null for no text.
 QString WideText(const wchar_t* text);

@@ -62,8 +62,7 @@ void OrganizationFilials::Load()
     VortData::tbl_fil::i_query_org* query = cache ? cache->GetFilOrgQuery() : nullptr;
     if (query == nullptr)
         return;
-    const std::uint32_t first = query->first_fil(static_cast<std::uint32_t>(id));
-    const std::uint32_t count = first != 0 ? query->fil_count() : 0;
+    const auto [first, count] = FilialRunOf(*query, static_cast<std::uint32_t>(id));
     if (first == 0 || count == 0)
         return;
     std::map<int, System::Lazy<FilialData>> made;

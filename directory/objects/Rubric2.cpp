@@ -6,6 +6,7 @@
 #include "data/query/qit_index_lookup.h"
 #include "data/tables/index/idx_rub_to_org.h"
 #include "directory/objects/DirectoryServices.h"
+#include "directory/objects/FilialData.h"
 #include "directory/objects/Rubric3.h"
 #include "system/objects/ActiveObjectFactory.h"
 #include "system/registry/Resolve.h"
@@ -122,6 +123,7 @@ boost::shared_ptr<const std::vector<Core::SortItem>> Rubric2::GetOrganizations()
     if (!organizationsCompleted_) {
         auto completed = boost::make_shared<std::vector<Core::SortItem>>(*collected);
         Core::QueryCache::FillFilsOfOrgs(*completed);
+        BoundFilialRuns(*completed);
         organizations_ = completed;
         organizationsCompleted_ = true;
     }

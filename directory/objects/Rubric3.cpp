@@ -97,6 +97,7 @@ boost::shared_ptr<const std::vector<Core::SortKeyList>> Rubric3::GetRubOrgInfo()
     if (!organizationsFilled_) {
         auto filled = boost::make_shared<std::vector<Core::SortItem>>(*organizations_);
         Core::QueryCache::FillFilsOfOrgs(*filled);
+        BoundFilialRuns(*filled);
         organizations_ = filled;
         organizationsFilled_ = true;
     }

@@ -252,3 +252,33 @@ TEST_F(FilialSchedule, MadeOnceFromTheWorkingHoursRow)
 }
 
 } // namespace
+
+namespace {
+
+class FilialRuns : public TestSupport::DirectoryTest
+{
+};
+
+TEST_F(FilialRuns, RunsAreHeldToTheFilialTable)
+{
+    const std::uint32_t rows = TestSupport::DirectoryTestCity()->database()->get_table<VortData::tbl_fil>()->row_count();
+    struct Case
+    {
+        std::uint32_t first, count, boundFirst, boundCount;
+    };
+    const Case cases[] = {
+        {1, 3, 1, 3}, {rows - 1, 10, rows - 1, 2}, {rows + 1, 1, 0, 0}, {0, 5, 0, 0}, {rows, 0xFFFFFFFFu, rows, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(Directory::BoundFilialRun(c.first, c.count), std::make_pair(c.boundFirst, c.boundCount));
+    }
+    std::vector<Core::SortItem> items{{5, int(rows) - 1, 10}, {6, 0, 0}};
+    Directory::BoundFilialRuns(items);
+    EXPECT_EQ(items[0].count, 2);
+    EXPECT_EQ(items[1].count, 0);
+    city_->SetFile(nullptr);
+    EXPECT_EQ(Directory::BoundFilialRun(1, 3), std::make_pair(0u, 0u));
+}
+
+} // namespace
