@@ -96,21 +96,36 @@ std::pair<std::uint32_t, std::uint32_t> FilialRunOf(VortData::tbl_fil::i_query_o
     return first != 0 ? BoundFilialRun(first, query.fil_count()) : std::make_pair(0u, 0u);
 }
 
-std::pair<std::uint32_t, std::uint32_t> BoundFilialRun(std::uint32_t first, std::uint32_t count)
+namespace {
+
+// The rows of the open city's filial table; 0 without it.
+std::uint32_t FilialRows()
 {
     VortData::database* base = OpenCityDatabase();
     const VortData::tbl_fil* filials = base != nullptr ? base->get_table<VortData::tbl_fil>() : nullptr;
-    const std::uint32_t rows = filials != nullptr ? filials->row_count() : 0;
+    return filials != nullptr ? filials->row_count() : 0;
+}
+
+std::pair<std::uint32_t, std::uint32_t> BoundRun(std::uint32_t first, std::uint32_t count, std::uint32_t rows)
+{
     if (first == 0 || first > rows || rows > std::uint32_t(INT_MAX))
         return {0, 0};
     return {first, std::min(count, rows - first + 1)};
 }
 
+} // namespace
+
+std::pair<std::uint32_t, std::uint32_t> BoundFilialRun(std::uint32_t first, std::uint32_t count)
+{
+    return BoundRun(first, count, FilialRows());
+}
+
 void BoundFilialRuns(std::vector<Core::SortItem>& organizations)
 {
+    const std::uint32_t rows = FilialRows();
     for (Core::SortItem& item : organizations) {
         const auto run = item.first > 0 && item.count > 0
-                             ? BoundFilialRun(static_cast<std::uint32_t>(item.first), static_cast<std::uint32_t>(item.count))
+                             ? BoundRun(static_cast<std::uint32_t>(item.first), static_cast<std::uint32_t>(item.count), rows)
                              : std::make_pair(0u, 0u);
         item.first = static_cast<std::int32_t>(run.first);
         item.count = static_cast<std::int32_t>(run.second);
