@@ -59,6 +59,10 @@ VortData::database* OpenCityDatabase();
 
 // The registered directory services; empty when there are none.
 boost::shared_ptr<IDirectoryServices> GetDirectoryServices();
+// An object of a directory kind from the directory manager's factory, or through the factories
+// registered for the kind when no directory services are registered; empty when none makes it.
+System::IActiveObjectPtr MakeDirectoryObject(int type, int id);
+
 // GetAdWarning of the registered services; empty without them.
 QString GetAdWarning(int id);
 

@@ -144,7 +144,7 @@ QString WideText(const std::wstring& text)
 
 System::IActiveObjectPtr MakeRubric3Object(int rubricId)
 {
-    return System::CreateActiveObject(Rubric3::ObjectType(), rubricId);
+    return MakeDirectoryObject(Rubric3::ObjectType(), rubricId);
 }
 
 FilialData::FilialData(int filialId, int index)

@@ -214,7 +214,7 @@ QList<System::IActiveObjectPtr> Organization::GetObjects() const
     if (!GetDirectoryServices())
         throw std::runtime_error("DirectoryManager is absent");
     Data();
-    const System::IActiveObjectPtr self = System::CreateActiveObject(ObjectType(), data_.id);
+    const System::IActiveObjectPtr self = MakeDirectoryObject(ObjectType(), data_.id);
     QList<System::IActiveObjectPtr> objects;
     if (!self)
         return objects;

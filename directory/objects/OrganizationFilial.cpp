@@ -57,7 +57,7 @@ void OrganizationFilialData::Load()
     Organization* owner = nullptr;
     const int organizationId = Core::GetOrgIdOfFil(filialId);
     if (organizationId != 0) {
-        System::IActiveObjectPtr object = System::CreateActiveObject(Organization::ObjectType(), organizationId);
+        System::IActiveObjectPtr object = MakeDirectoryObject(Organization::ObjectType(), organizationId);
         if (auto* candidate = dynamic_cast<Organization*>(object.get())) {
             auto& filials = candidate->Filials();
             const auto entry = filials.find(filialId);

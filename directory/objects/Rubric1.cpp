@@ -73,7 +73,7 @@ QList<boost::shared_ptr<Rubric2>> Rubric1::GetRubrics2()
         throw unicore::exception("DirectoryManager is absent");
     for (std::uint32_t j = 0; j < run.second && run.first + j <= std::uint32_t(INT_MAX); ++j) {
         const auto child = boost::dynamic_pointer_cast<Rubric2>(
-            System::CreateActiveObject(Rubric2::ObjectType(), static_cast<std::int32_t>(run.first + j)));
+            MakeDirectoryObject(Rubric2::ObjectType(), static_cast<std::int32_t>(run.first + j)));
         if (child)
             rubrics2_->append(child);
     }
@@ -137,7 +137,7 @@ QList<boost::shared_ptr<Rubric3>> Rubric1::GetRubrics3()
     if (!GetDirectoryServices())
         throw unicore::exception("DirectoryManager is absent");
     for (int id : GetRubric3Ids())
-        if (const auto rubric = boost::dynamic_pointer_cast<Rubric3>(System::CreateActiveObject(Rubric3::ObjectType(), id)))
+        if (const auto rubric = boost::dynamic_pointer_cast<Rubric3>(MakeDirectoryObject(Rubric3::ObjectType(), id)))
             rubrics3_->append(rubric);
     return *rubrics3_;
 }
