@@ -34,6 +34,7 @@
 #include "location/device/MessageSenderMeeGo.h"
 #include "location/device/NotificationManager.h"
 #include "location/device/PhoneDialerMeeGo.h"
+#include "directory/manager/DirectoryManager.h"
 #include "location/position/LocationModule.h"
 #include "location/position/Orientation.h"
 #include "network/http/HttpClient.h"
@@ -56,6 +57,8 @@
 
 #include <QList>
 #include <QMetaType>
+
+#include <QTimer>
 
 namespace Modules {
 
@@ -228,7 +231,6 @@ public:
 QZ_AREA_MODULE(MCartography, "Cartography");
 QZ_AREA_MODULE(MCartographyStreetInfo, "CartographyStreetInfo");
 QZ_AREA_MODULE(MCartographyMobile, "CartographyMobile");
-QZ_AREA_MODULE(MDirectory, "Directory");
 QZ_AREA_MODULE(MNetworkMobile, "NetworkMobile");
 QZ_AREA_MODULE(MMine, "Mine");
 QZ_AREA_MODULE(MMineBookmarks, "MineBookmarks");
@@ -243,6 +245,19 @@ QZ_AREA_MODULE(MCarRouting, "CarRouting");
 QZ_AREA_MODULE(MPedestrianRouting, "PedestrianRouting");
 
 #undef QZ_AREA_MODULE
+
+class MDirectory : public System::Module
+{
+public:
+    MDirectory() : Module("Directory") {}
+    void Init() override
+    {
+        AddComponent(new Directory::DirectoryManager);
+        // The manager's set-up (its data-file connection, its low-memory handler) belongs to the
+        // GUI thread: resolve it there once the event loop runs, before any background lookup.
+        QTimer::singleShot(0, [] { Resolve<Directory::DirectoryManager>(); });
+    }
+};
 
 class MLocation : public System::Module
 {

@@ -218,6 +218,8 @@ public:
     static bool AnyOrgHasMappedFil(const QList<int>& orgs);
     static QMap<int, int> GetFirstAddressesOfFils(const QList<int>& fils);
     static QMap<int, System::MapPoint> GetMapPointsOfFils(const QList<int>& fils);
+    // The same as (filial, point) pairs in ascending filial id.
+    static std::vector<std::pair<int, System::MapPoint>> GetMapPointListOfFils(const QList<int>& fils);
     // Every address gets an entry, 0 when it has no map object.
     static QMap<unsigned int, unsigned int> GetMapObjectIdsByAddress(const QList<int>& addresses);
     // Only filials whose first address has a map object.

@@ -110,31 +110,49 @@ QMap<int, int> QueryCache::GetFirstAddressesOfFils(const QList<int>& fils)
     return result;
 }
 
-QMap<int, System::MapPoint> QueryCache::GetMapPointsOfFils(const QList<int>& fils)
+std::vector<std::pair<int, System::MapPoint>> QueryCache::GetMapPointListOfFils(const QList<int>& fils)
 {
-    QMap<int, System::MapPoint> result;
+    std::vector<std::pair<int, System::MapPoint>> result;
     const auto cache = GetQueryCache();
     auto* mapoids = cache ? cache->GetAddressMapoidQuery() : nullptr;
-    if (mapoids == nullptr)
+    auto* addresses = cache ? cache->GetFilAddressQuery() : nullptr;
+    if (mapoids == nullptr || addresses == nullptr)
         return result;
-    const QMap<int, int> firstAddresses = GetFirstAddressesOfFils(fils);
-    QList<int> distinct = SortedCopy(firstAddresses.values());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    QMap<int, System::MapPoint> points;
-    for (int address : distinct) {
-        if (mapoids->lookup(static_cast<std::uint32_t>(address)) != 0 && mapoids->has_coords()) {
-            System::MapPoint point;
+    // (first address, filial) of every filial that has one; each address is looked up once.
+    std::vector<std::pair<int, int>> firstAddresses;
+    QList<int> sorted = SortedCopy(fils);
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    firstAddresses.reserve(std::size_t(sorted.size()));
+    for (int fil : sorted)
+        if (addresses->select(static_cast<std::uint32_t>(fil)))
+            firstAddresses.emplace_back(static_cast<int>(addresses->get_address()), fil);
+    std::sort(firstAddresses.begin(), firstAddresses.end());
+    result.reserve(firstAddresses.size());
+    for (std::size_t i = 0; i < firstAddresses.size();) {
+        const int address = firstAddresses[i].first;
+        const bool located = mapoids->lookup(static_cast<std::uint32_t>(address)) != 0 && mapoids->has_coords();
+        System::MapPoint point;
+        if (located) {
             point.x = mapoids->map_x();
             point.y = mapoids->map_y();
             point.z = 0;
-            points.insert(address, point);
         }
+        for (; i < firstAddresses.size() && firstAddresses[i].first == address; ++i)
+            if (located)
+                result.emplace_back(firstAddresses[i].second, point);
     }
-    for (auto it = firstAddresses.constBegin(); it != firstAddresses.constEnd(); ++it) {
-        const auto point = points.constFind(it.value());
-        if (point != points.constEnd())
-            result.insert(it.key(), *point);
-    }
+    std::sort(result.begin(), result.end(),
+              [](const std::pair<int, System::MapPoint>& a, const std::pair<int, System::MapPoint>& b) {
+                  return a.first < b.first;
+              });
+    return result;
+}
+
+QMap<int, System::MapPoint> QueryCache::GetMapPointsOfFils(const QList<int>& fils)
+{
+    QMap<int, System::MapPoint> result;
+    for (const auto& located : GetMapPointListOfFils(fils))
+        result.insert(located.first, located.second);
     return result;
 }
 

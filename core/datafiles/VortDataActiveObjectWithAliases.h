@@ -2,6 +2,7 @@
 
 #include "core/datafiles/QueryCache.h"
 #include "data/tables/base/srv_alias_table_impl.h"
+#include "system/objects/Lazy.h"
 
 #include <QAtomicInt>
 #include <QRecursiveMutex>
@@ -34,10 +35,6 @@ public:
 } // namespace Core
 
 namespace System {
-
-// A record filled once, on first use, for the object that embeds it.
-template <class T>
-class Lazy;
 
 // The alias list of one object. `EnsureLoaded` runs the load step once, whatever it finds, under
 // the mutex shared by all alias lists; an atomic flag publishes the filled list to every thread.

@@ -78,7 +78,7 @@ IActiveObjectPtr ActiveObjectCache::Wrap(TypeEntry& entry, std::int32_t key, IAc
 
 IActiveObjectPtr ActiveObjectCache::Get(const ActiveObjectType& type, const std::int32_t& key)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     const auto found = entries_.find(type);
     if (found == entries_.end())
         return IActiveObjectPtr();
@@ -108,7 +108,7 @@ IActiveObjectPtr ActiveObjectCache::Adopt(IActiveObject* object)
 {
     if (!object)
         return IActiveObjectPtr();
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     const auto found = entries_.find(object->GetType());
     if (found == entries_.end())
         return IActiveObjectPtr();
@@ -121,7 +121,7 @@ void ActiveObjectCache::Release(IActiveObject* object)
     const std::int32_t key = GetKey(*object);
     Doomed doomed;
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
         const auto found = entries_.find(type);
         if (found == entries_.end()) {
             // Not ours any more (the entry went with a Refresh): the object has no other owner.
@@ -165,7 +165,7 @@ void ActiveObjectCache::Purge()
 {
     Doomed doomed;
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
         for (auto& e : entries_) {
             TypeEntry& entry = *e.second;
             for (auto& live : entry.live) {
@@ -185,7 +185,7 @@ bool ActiveObjectCache::Clear()
 {
     Doomed doomed;
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
         for (auto& e : entries_)
             DropKept(*e.second, doomed);
     }
@@ -196,7 +196,7 @@ bool ActiveObjectCache::Clear()
 
 void ActiveObjectCache::Refresh(const std::set<int>& types)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     Purge();
     entries_.clear();
     for (int type : types)
@@ -205,7 +205,7 @@ void ActiveObjectCache::Refresh(const std::set<int>& types)
 
 void ActiveObjectCache::Insert(const ActiveObjectType& type, std::int32_t limit)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     std::unique_ptr<TypeEntry>& entry = entries_[type];
     if (!entry)
         entry.reset(new TypeEntry);

@@ -2,7 +2,7 @@
 
 #include "system/objects/IActiveObject.h"
 
-#include <QRecursiveMutex>
+#include <mutex>
 
 #include <cstdint>
 #include <list>
@@ -76,7 +76,7 @@ private:
     IActiveObjectPtr Wrap(TypeEntry& entry, std::int32_t key, IActiveObject* object);
     static void DropKept(TypeEntry& entry, std::list<std::unique_ptr<IActiveObject>>& out);
 
-    mutable QRecursiveMutex mutex_;
+    mutable std::recursive_mutex mutex_;
     EntryMap entries_;   // guarded by mutex_
 };
 

@@ -37,9 +37,13 @@ public:
     bool SupportsKindCode(int) const override { return false; }
     IActiveObjectPtr CreateFromStableString(const QString&) override { return IActiveObjectPtr(); }
     IActiveObjectPtr CreateFromRecord(const DataRecordRef&) override { return IActiveObjectPtr(); }
-    IActiveObjectFactory::ObjectList GroupObjects(const IActiveObjectFactory::ObjectList&, bool) override
+    IActiveObjectFactory::ObjectList GroupObjects(IActiveObjectFactory::ObjectList&, bool) override
     {
         return IActiveObjectFactory::ObjectList();
+    }
+    bool FilterByDistance(const ActiveObjectType&, QList<std::int32_t>&, const MapPoint&, std::int32_t) override
+    {
+        return false;
     }
     VortData::table_base* GetTableOfClass(int) override { return nullptr; }
 

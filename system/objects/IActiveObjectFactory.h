@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/objects/IActiveObject.h"
+#include "system/objects/MapPoint.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,15 @@ struct ObjectSortRecord
 {
     std::int32_t id = 0;
     std::int64_t key = std::numeric_limits<std::int64_t>::max();
+};
+
+// One object with its squared distance from a point; g_big_sqr_distance stands for "far" and
+// for an object without a position.
+constexpr std::int64_t g_big_sqr_distance = std::numeric_limits<std::int64_t>::max();
+struct ObjectDistance
+{
+    std::int32_t id = 0;
+    std::int64_t distance = g_big_sqr_distance;
 };
 
 // One id with a value carried along untouched.
@@ -69,8 +79,12 @@ public:
     virtual ObjectList ListObjects(const ActiveObjectType& type) = 0;
     virtual ObjectList ListObjectsAt(std::int32_t a, std::int32_t b, const ActiveObjectType& type) = 0;
     // Regroups objects into object groups; with `dropRepeated`, objects whose complex group key
-    // occurred earlier are dropped first.
-    virtual ObjectList GroupObjects(const ObjectList& objects, bool dropRepeated) = 0;
+    // occurred earlier are first dropped from the caller's list.
+    virtual ObjectList GroupObjects(ObjectList& objects, bool dropRepeated) = 0;
+    // Narrows `ids` (objects of `type`) to those within `radius` map units of `point`; false when
+    // the factory does not filter the type (the list is then as it was).
+    virtual bool FilterByDistance(const ActiveObjectType& type, QList<std::int32_t>& ids, const MapPoint& point,
+                                  std::int32_t radius) = 0;
     // May reorder and drop ids of its type; false when it does not handle the type.
     virtual bool ArrangeIds(ActiveObjectType type, QList<std::int32_t>& ids, std::int32_t a, std::int32_t b) = 0;
     // Writes a key into each record it can rank.

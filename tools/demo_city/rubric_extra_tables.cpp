@@ -95,6 +95,12 @@ void add_extra_attributes(const city_plan& plan, std::mt19937& rng, city_tables&
         }
     }
     tables.add("rub3_extra_attr", attrs);
+
+    // Every second attribute has an alternative name.
+    db::table aliases = alias_table("extra_attr");
+    for (std::uint32_t attr = 2; attr <= row; attr += 2)
+        aliases.row({attr, std::wstring(L"alt ") + std::to_wstring(attr)});
+    tables.add("extra_attr_alias", aliases);
 }
 
 // Every fifth building is served by one to three organizations, each of another kind of service

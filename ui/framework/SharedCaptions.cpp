@@ -4,7 +4,7 @@
 #include "core/common/IBookmark.h"
 #include "core/common/ICartoData.h"
 #include "core/common/ICartoObjectAddress.h"
-#include "core/common/IOrganization.h"
+#include "core/datafiles/IOrganization.h"
 #include "system/objects/SpatialObject.h"
 #include "system/registry/Resolve.h"
 

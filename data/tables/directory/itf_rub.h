@@ -19,6 +19,18 @@ public:
         virtual std::uint32_t get_rub() = 0;
         virtual bool next() = 0;
     };
+
+    // Whether one of the key's rows names `rubric`; false for a null query.
+    static bool has_rubric(i_query_rub* query, std::uint32_t key, std::uint32_t rubric)
+    {
+        if (query == nullptr || !query->select(key))
+            return false;
+        do
+            if (query->get_rub() == rubric)
+                return true;
+        while (query->next());
+        return false;
+    }
 };
 
 } // namespace VortData

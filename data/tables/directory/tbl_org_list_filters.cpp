@@ -122,31 +122,16 @@ filter_fil_by_rub_ext::filter_fil_by_rub_ext(database& db, std::uint32_t rubric)
 
 filter_fil_by_rub_ext::~filter_fil_by_rub_ext() = default;
 
-namespace {
-
-bool has_rubric(itf_rub::i_query_rub* query, std::uint32_t key, std::uint32_t rubric)
-{
-    if (query == nullptr || !query->select(key))
-        return false;
-    do
-        if (query->get_rub() == rubric)
-            return true;
-    while (query->next());
-    return false;
-}
-
-} // namespace
-
 int filter_fil_by_rub_ext::distance_to_accepted(unsigned int row)
 {
     const std::uint32_t org = queries_->fil_org ? queries_->fil_org->org_of(row) : 0;
     if (org != org_) {
         org_ = org;
-        org_has_rubric_ = has_rubric(queries_->org_rub.get(), org, rubric_);
+        org_has_rubric_ = itf_rub::has_rubric(queries_->org_rub.get(), org, rubric_);
     }
     if (org_has_rubric_)
         return 0;
-    return has_rubric(queries_->fil_rub.get(), row, rubric_) ? 0 : 1;
+    return itf_rub::has_rubric(queries_->fil_rub.get(), row, rubric_) ? 0 : 1;
 }
 
 } // namespace org_list

@@ -3,7 +3,7 @@
 #include "core/common/IBookmark.h"
 #include "core/common/ICartoData.h"
 #include "core/common/ICartoObjectAddress.h"
-#include "core/common/IOrganization.h"
+#include "core/datafiles/IOrganization.h"
 #include "system/objects/ActiveObject.h"
 #include "system/objects/SpatialObject.h"
 #include "system/registry/ComponentRegistry.h"
@@ -13,11 +13,12 @@
 
 namespace {
 
-// A plain object with a caption, a description and maybe a place.
-class Thing : public System::ActiveObject<System::IActiveObject>
+// A plain object with a caption, a description and maybe a place, of interface I.
+template <class I>
+class ThingOf : public System::ActiveObject<I>
 {
 public:
-    Thing(QString caption, QString description) : caption_(std::move(caption)), description_(std::move(description)) {}
+    ThingOf(QString caption, QString description) : caption_(std::move(caption)), description_(std::move(description)) {}
     System::ActiveObjectType GetType() const override { return 1; }
     std::int32_t GetId() const override { return 1; }
     System::UIString GetTypeCaption() const override { return {}; }
@@ -30,10 +31,15 @@ private:
     QString caption_, description_;
 };
 
-class Firm : public Thing, public Directory::IOrganization
+using Thing = ThingOf<System::IActiveObject>;
+
+// A filial of an organization.
+class Firm : public ThingOf<Directory::IOrganizationFilial>
 {
 public:
-    using Thing::Thing;
+    using ThingOf::ThingOf;
+    QString GetFullAddress() const override { return {}; }
+    QString GetPostIndex() const override { return {}; }
 };
 
 class Address : public Thing, public Cartography::ICartoObjectAddress
