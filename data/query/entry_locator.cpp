@@ -6,8 +6,9 @@
 namespace VortData {
 
 entry_locator::entry_locator(const keyed_entry_table& table)
-    : view_(table.view()), cache_(window_for<unsigned int>(table.view())),
-      entry_size_(table.entry_size()), reach_(512 - 512 % table.entry_size()),
+    : view_(table.view()), cache_(window_for<unsigned int>(table.view())), memory_(view_.bytes()),
+      memory_size_(view_.size()), entry_size_(table.entry_size()),
+      entry_mask_((table.entry_size() & (table.entry_size() - 1)) == 0 ? table.entry_size() - 1 : 0), reach_(512 - 512 % table.entry_size()),
       high_(table.last_offset()), last_offset_(table.last_offset()), first_key_(table.first_key()),
       last_key_(table.last_key()), current_key_(table.first_key()),
       next_key_(table.last_offset() <= table.entry_size() ? table.last_key() : table.first_key())
@@ -21,14 +22,8 @@ void entry_locator::set_current(std::uint32_t offset, std::uint32_t key, std::ui
     next_key_ = next_key;
 }
 
-std::uint32_t entry_locator::key_at(std::uint32_t offset)
+std::uint32_t entry_locator::key_through_cache(std::uint32_t offset)
 {
-    // A table in memory is read in place, with the same bounds as a read through the window.
-    if (const unsigned char* in_memory = view_.bytes()) {
-        if (std::uint64_t(offset) + 4 > view_.size())
-            throw_read_beyond_end();
-        return read_le32(in_memory + offset);
-    }
     unsigned char bytes[4];
     read_entries(offset, bytes, 4, [this](std::uint32_t a, std::uint32_t b) {
         const std::uint32_t low = std::min(low_, a);
@@ -86,9 +81,11 @@ std::uint32_t entry_locator::probe(std::uint32_t key, std::uint32_t low_key, std
 {
     if (high_key <= low_key || key <= low_key)
         return low_;
-    const std::int64_t span = std::int64_t(high_) - low_;
-    const std::int64_t step = (std::int64_t(key) - low_key) * span / (std::int64_t(high_key) - low_key);
-    const std::uint32_t p = round_down(std::uint32_t(low_ + std::min<std::int64_t>(step, span)));
+    // The guess needs no exact quotient: it is kept inside the bracket below, and a floating
+    // division costs a fraction of an integer one.
+    const double span = double(high_ - low_);
+    const double step = double(key - low_key) / double(high_key - low_key) * span;
+    const std::uint32_t p = round_down(std::uint32_t(low_ + std::min(step, span)));
     return std::min(std::max(p, low_), high_ - entry_size_);
 }
 

@@ -21,7 +21,16 @@ public:
     // last key are equal). That entry becomes the current one.
     std::uint32_t locate(std::uint32_t key);
     // The key of the entry at `offset`, read through the entry cache within the search bracket.
-    std::uint32_t key_at(std::uint32_t offset);
+    std::uint32_t key_at(std::uint32_t offset)
+    {
+        // A table in memory is read in place, with the same bounds as a read through the window.
+        if (memory_ != nullptr) {
+            if (std::uint64_t(offset) + 4 > memory_size_)
+                throw_read_beyond_end();
+            return read_le32(memory_ + offset);
+        }
+        return key_through_cache(offset);
+    }
     // True when current key <= key < the key of the entry after the current one.
     bool in_current_entry(std::uint32_t key) const { return current_key_ <= key && key < next_key_; }
 
@@ -42,9 +51,13 @@ protected:
     {
         cache_->read(view_, offset, out, count, rule);
     }
-    std::uint32_t round_down(std::uint32_t offset) const { return offset - offset % entry_size_; }
+    std::uint32_t round_down(std::uint32_t offset) const
+    {
+        return entry_mask_ != 0 ? offset & ~entry_mask_ : offset - offset % entry_size_;
+    }
 
 private:
+    std::uint32_t key_through_cache(std::uint32_t offset);
     std::uint32_t search(std::uint32_t key);
     std::uint32_t interpolate(std::uint32_t key, std::uint32_t low_key, std::uint32_t high_key);
     std::uint32_t probe(std::uint32_t key, std::uint32_t low_key, std::uint32_t high_key) const;
@@ -52,7 +65,10 @@ private:
 
     byte_view view_;
     std::shared_ptr<cache_buffer<unsigned int>> cache_;
+    const unsigned char* memory_;   // the view's bytes when they are in memory, else null
+    std::uint32_t memory_size_;
     std::uint32_t entry_size_;
+    std::uint32_t entry_mask_;   // entry_size_ - 1 when that is a power of two, else 0
     std::uint32_t reach_;
     std::uint32_t low_ = 0;
     std::uint32_t high_;
