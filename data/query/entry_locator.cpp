@@ -106,6 +106,9 @@ std::uint32_t entry_locator::interpolate(std::uint32_t key, std::uint32_t low_ke
         }
         if (p + entry_size_ >= high_)
             return p;
+        // Most guesses land on the wanted entry: the next key, in the same cache line, shows it.
+        if (key_at(p + entry_size_) > key)
+            return p;
         const std::uint32_t saved_low = low_;
         low_ = p;
         const std::uint32_t next = probe(key, kp, high_key);

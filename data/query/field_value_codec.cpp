@@ -64,6 +64,7 @@ void decode_wide_text(const unsigned char* bytes, std::uint32_t size, std::vecto
     const std::uint32_t count = take_uint(bytes, size, pos);
     if (count == 0 || count > size || count > size - pos)
         throw_invalid_wide_string();
+    out.reserve(std::size_t(count) + 1);   // with room for the terminator
     out.assign(bytes + pos, bytes + pos + count);
     pos += count;
     if (pos < size)

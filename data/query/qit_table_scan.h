@@ -9,6 +9,15 @@
 
 namespace VortData {
 
+// Makes room for one more element of `items`, growing its capacity geometrically, so that a
+// following push_back cannot throw and a run of additions reallocates only a few times.
+template <class T>
+void reserve_one_more(std::vector<T>& items)
+{
+    if (items.size() == items.capacity())
+        items.reserve(items.empty() ? 8 : 2 * items.size());
+}
+
 // A set of column scans over one table, moved to the same row together. Owns every scan
 // added to it (and to the filter containers built on it). One thread at a time. Positioning
 // failures are false results; column reader exceptions pass through and leave the container
