@@ -38,7 +38,7 @@ public:
     };
 
     // A filter object of the query's own, owned by the container.
-    class free_filter_base
+    class free_filter_base : public pooled_object
     {
     public:
         virtual ~free_filter_base() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/query/pooled_object.h"
+
 #include <boost/noncopyable.hpp>
 
 #include <cstdint>
@@ -25,7 +27,7 @@ void reserve_one_more(std::vector<T>& items)
 class qit_table_scan
 {
 public:
-    class field_scan_base : private boost::noncopyable
+    class field_scan_base : public pooled_object, private boost::noncopyable
     {
     public:
         virtual ~field_scan_base() = default;
