@@ -13,8 +13,8 @@ namespace VortData {
 
 // Makes room for one more element of `items`, growing its capacity geometrically, so that a
 // following push_back cannot throw and a run of additions reallocates only a few times.
-template <class T>
-void reserve_one_more(std::vector<T>& items)
+template <class T, class A>
+void reserve_one_more(std::vector<T, A>& items)
 {
     if (items.size() == items.capacity())
         items.reserve(items.empty() ? 8 : 2 * items.size());
@@ -106,8 +106,8 @@ protected:
     void add_owned_scan(std::unique_ptr<field_scan_base> scan);
 
 private:
-    std::vector<field_scan_base*> owned_;
-    std::vector<field_scan_base*> columns_;
+    pooled_vector<field_scan_base*> owned_;
+    pooled_vector<field_scan_base*> columns_;
 };
 
 } // namespace VortData
