@@ -21,51 +21,55 @@ constexpr std::size_t pool_granule = 32;   // bytes of one size class step
 constexpr std::size_t pool_classes = 64;   // blocks of up to 2 KB are kept
 constexpr unsigned int pool_depth = 128;   // blocks kept per size class
 
-// The blocks a thread keeps, by size class; freed with the thread.
-class block_pool
+struct free_block
 {
-public:
-    ~block_pool();
-    void* take(std::size_t size_class);
-    bool keep(void* block, std::size_t size_class);
-
-private:
-    struct free_block
-    {
-        free_block* next;
-    };
-    free_block* heads_[pool_classes] = {};
-    unsigned int counts_[pool_classes] = {};
+    free_block* next;
 };
 
-// Set once the thread's pool is gone (objects deleted during the thread's last destructors).
-thread_local bool pool_gone = false;
-thread_local block_pool pool;
-
-block_pool::~block_pool()
+// The blocks a thread keeps, by size class. Plain data, so that reaching it costs no guard;
+// the thread's pool_release frees the blocks when the thread ends.
+struct block_pool
 {
-    pool_gone = true;
-    for (free_block*& head : heads_)
-        while (head != nullptr)
-            ::operator delete(std::exchange(head, head->next));
-}
+    free_block* heads[pool_classes];
+    unsigned int counts[pool_classes];
+    bool registered;   // pool_release is set up
+    bool gone;         // the thread is ending: blocks go straight back to the heap
+};
 
-void* block_pool::take(std::size_t size_class)
+thread_local block_pool thread_blocks;
+
+struct pool_release
 {
-    free_block* block = heads_[size_class];
+    ~pool_release()
+    {
+        thread_blocks.gone = true;
+        for (free_block*& head : thread_blocks.heads)
+            while (head != nullptr)
+                ::operator delete(std::exchange(head, head->next));
+    }
+};
+
+void* take_block(block_pool& p, std::size_t size_class)
+{
+    if (!p.registered) {
+        thread_local pool_release release;
+        (void)release;
+        p.registered = true;
+    }
+    free_block* block = p.heads[size_class];
     if (block == nullptr)
         return ::operator new((size_class + 1) * pool_granule);
-    heads_[size_class] = block->next;
-    --counts_[size_class];
+    p.heads[size_class] = block->next;
+    --p.counts[size_class];
     return block;
 }
 
-bool block_pool::keep(void* block, std::size_t size_class)
+bool keep_block(block_pool& p, void* block, std::size_t size_class)
 {
-    if (counts_[size_class] >= pool_depth)
+    if (p.counts[size_class] >= pool_depth)
         return false;
-    heads_[size_class] = ::new (block) free_block{heads_[size_class]};
-    ++counts_[size_class];
+    p.heads[size_class] = ::new (block) free_block{p.heads[size_class]};
+    ++p.counts[size_class];
     return true;
 }
 
@@ -81,9 +85,10 @@ std::size_t size_class_of(std::size_t size)
 void* pooled_object::operator new(std::size_t size)
 {
     const std::size_t size_class = size_class_of(size);
-    if (size_class == pool_classes || pool_gone)
+    block_pool& p = thread_blocks;
+    if (size_class == pool_classes || p.gone)
         return ::operator new(size_class == pool_classes ? size : (size_class + 1) * pool_granule);
-    return pool.take(size_class);
+    return take_block(p, size_class);
 }
 
 void pooled_object::operator delete(void* block, std::size_t size) noexcept
@@ -91,7 +96,8 @@ void pooled_object::operator delete(void* block, std::size_t size) noexcept
     if (block == nullptr)
         return;
     const std::size_t size_class = size_class_of(size);
-    if (size_class == pool_classes || pool_gone || !pool.keep(block, size_class))
+    block_pool& p = thread_blocks;
+    if (size_class == pool_classes || p.gone || !keep_block(p, block, size_class))
         ::operator delete(block);
 }
 
