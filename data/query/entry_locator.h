@@ -31,6 +31,15 @@ public:
         }
         return key_through_cache(offset);
     }
+    // A hint before locate(key) on a table in memory: starts loading the entry that the search
+    // reads first, so that several locators can wait for memory at once. Reads nothing.
+    void prefetch(std::uint32_t key) const
+    {
+        if (memory_ == nullptr || in_current_entry(key) || key <= first_key_ || key >= last_key_)
+            return;
+        const double share = double(key - first_key_) / double(last_key_ - first_key_);
+        __builtin_prefetch(memory_ + round_down(std::uint32_t(share * last_offset_)));
+    }
     // True when current key <= key < the key of the entry after the current one.
     bool in_current_entry(std::uint32_t key) const { return current_key_ <= key && key < next_key_; }
 

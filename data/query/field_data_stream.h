@@ -33,6 +33,12 @@ public:
         sought_ = true;
     }
     std::uint32_t data_size() const { return data_.size(); }
+    // A hint: starts loading the data at the position when it lies in memory. Reads nothing.
+    void prefetch() const
+    {
+        if (memory_ != nullptr && position_ < memory_size_)
+            __builtin_prefetch(memory_ + position_);
+    }
     // Bytes from the position to the end of the data.
     std::uint32_t remaining() const { return position_ < data_.size() ? data_.size() - position_ : 0; }
     segment_index& segments() { return segments_; }

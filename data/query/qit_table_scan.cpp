@@ -25,6 +25,10 @@ void qit_table_scan::add_column_scan(std::unique_ptr<field_scan_base> scan)
 
 bool qit_table_scan::set_row(std::uint32_t row)
 {
+    // The columns' segment tables lie apart: their first reads are started together.
+    if (columns_.size() > 1)
+        for (field_scan_base* scan : columns_)
+            scan->prefetch(row);
     for (field_scan_base* scan : columns_)
         if (!scan->seek(row))
             return false;

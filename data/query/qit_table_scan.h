@@ -34,6 +34,8 @@ public:
         virtual std::uint32_t row() const = 0;
         virtual bool seek(std::uint32_t row) = 0;
         virtual bool advance(std::uint32_t n) = 0;
+        // A hint before seek(row): starts loading what the seek reads first. Changes nothing.
+        virtual void prefetch(std::uint32_t) {}
     };
 
     class field_scan_base_acc : public field_scan_base
@@ -61,6 +63,7 @@ public:
 
         std::uint32_t row() const override { return reader_.row(); }
         bool seek(std::uint32_t row) override { return reader_.seek(row); }
+        void prefetch(std::uint32_t row) override { reader_.prefetch(row); }
         // Short steps stay on the reader's sequential path; longer jumps seek.
         bool advance(std::uint32_t n) override
         {
