@@ -81,11 +81,21 @@ std::uint32_t entry_locator::probe(std::uint32_t key, std::uint32_t low_key, std
 {
     if (high_key <= low_key || key <= low_key)
         return low_;
-    // The guess needs no exact quotient: it is kept inside the bracket below, and a floating
-    // division costs a fraction of an integer one.
-    const double span = double(high_ - low_);
-    const double step = double(key - low_key) / double(high_key - low_key) * span;
-    const std::uint32_t p = round_down(std::uint32_t(low_ + std::min(step, span)));
+    const std::uint32_t span = high_ - low_;
+    std::uint32_t step = span;
+    if (key < high_key) {
+        // floor(numerator / denominator) through a floating division, a fraction of the cost of
+        // an integer one; the quotient is below 2^32, so the estimate is off by one at most.
+        const std::uint64_t numerator = std::uint64_t(key - low_key) * span;
+        const std::uint64_t denominator = high_key - low_key;
+        std::uint64_t quotient = std::uint64_t(double(numerator) / double(denominator));
+        if (quotient * denominator > numerator)
+            --quotient;
+        else if ((quotient + 1) * denominator <= numerator)
+            ++quotient;
+        step = std::uint32_t(std::min<std::uint64_t>(quotient, span));
+    }
+    const std::uint32_t p = round_down(low_ + step);
     return std::min(std::max(p, low_), high_ - entry_size_);
 }
 
