@@ -18,8 +18,8 @@ namespace VortData {
 namespace {
 
 constexpr std::size_t pool_granule = 32;   // bytes of one size class step
-constexpr std::size_t pool_classes = 64;   // blocks of up to 2 KB are kept
-constexpr unsigned int pool_depth = 128;   // blocks kept per size class
+constexpr std::size_t pool_classes = 32;   // blocks of up to 1 KB are kept
+constexpr unsigned int pool_depth = 64;    // blocks kept per size class: about 1 MB at most
 
 struct free_block
 {

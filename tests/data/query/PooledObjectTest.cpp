@@ -43,7 +43,7 @@ std::unique_ptr<pooled_base> make_payload(std::size_t kind, unsigned char seed)
     case 0: return std::make_unique<pooled_payload<8>>(seed);
     case 1: return std::make_unique<pooled_payload<40>>(seed);
     case 2: return std::make_unique<pooled_payload<300>>(seed);
-    case 3: return std::make_unique<pooled_payload<2040>>(seed);
+    case 3: return std::make_unique<pooled_payload<1000>>(seed);
     default: return std::make_unique<pooled_payload<5000>>(seed);   // larger than any kept block
     }
 }
