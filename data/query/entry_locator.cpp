@@ -11,7 +11,8 @@ entry_locator::entry_locator(const keyed_entry_table& table)
       entry_mask_((table.entry_size() & (table.entry_size() - 1)) == 0 ? table.entry_size() - 1 : 0), reach_(512 - 512 % table.entry_size()),
       high_(table.last_offset()), last_offset_(table.last_offset()), first_key_(table.first_key()),
       last_key_(table.last_key()), current_key_(table.first_key()),
-      next_key_(table.last_offset() <= table.entry_size() ? table.last_key() : table.first_key())
+      next_key_(table.last_offset() <= table.entry_size() ? table.last_key() : table.first_key()),
+      offset_per_key_(table.offset_per_key())
 {
 }
 
@@ -88,7 +89,10 @@ std::uint32_t entry_locator::probe(std::uint32_t key, std::uint32_t low_key, std
         // an integer one; the quotient is below 2^32, so the estimate is off by one at most.
         const std::uint64_t numerator = std::uint64_t(key - low_key) * span;
         const std::uint64_t denominator = high_key - low_key;
-        std::uint64_t quotient = std::uint64_t(double(numerator) / double(denominator));
+        // A search over the whole table, the first of a fresh locator, multiplies instead.
+        const bool whole = low_ == 0 && high_ == last_offset_ && low_key == first_key_ && high_key == last_key_;
+        std::uint64_t quotient = whole ? std::uint64_t(double(key - low_key) * offset_per_key_)
+                                       : std::uint64_t(double(numerator) / double(denominator));
         if (quotient * denominator > numerator)
             --quotient;
         else if ((quotient + 1) * denominator <= numerator)

@@ -3,6 +3,7 @@
 #include "data/query/cache_buffer.h"
 #include "data/query/keyed_entry_table.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -37,8 +38,8 @@ public:
     {
         if (memory_ == nullptr || in_current_entry(key) || key <= first_key_ || key >= last_key_)
             return;
-        const double share = double(key - first_key_) / double(last_key_ - first_key_);
-        __builtin_prefetch(memory_ + round_down(std::uint32_t(share * last_offset_)));
+        const double guess = double(key - first_key_) * offset_per_key_;
+        __builtin_prefetch(memory_ + round_down(std::min(std::uint32_t(guess), last_offset_)));
     }
     // True when current key <= key < the key of the entry after the current one.
     bool in_current_entry(std::uint32_t key) const { return current_key_ <= key && key < next_key_; }
@@ -87,6 +88,7 @@ private:
     std::uint32_t current_offset_ = 0;
     std::uint32_t current_key_;
     std::uint32_t next_key_;
+    double offset_per_key_;   // of the whole table, for the first guess of a search over all of it
 };
 
 } // namespace VortData
