@@ -6,11 +6,13 @@
 namespace VortData {
 
 entry_locator::entry_locator(const keyed_entry_table& table)
-    : view_(table.view()), cache_(window_for<unsigned int>(table.view())),
-      entry_size_(table.entry_size()), reach_(512 - 512 % table.entry_size()),
+    : view_(table.view()), cache_(window_for<unsigned int>(table.view())), memory_(view_.bytes()),
+      memory_size_(view_.size()), entry_size_(table.entry_size()),
+      entry_mask_((table.entry_size() & (table.entry_size() - 1)) == 0 ? table.entry_size() - 1 : 0), reach_(512 - 512 % table.entry_size()),
       high_(table.last_offset()), last_offset_(table.last_offset()), first_key_(table.first_key()),
       last_key_(table.last_key()), current_key_(table.first_key()),
-      next_key_(table.last_offset() <= table.entry_size() ? table.last_key() : table.first_key())
+      next_key_(table.last_offset() <= table.entry_size() ? table.last_key() : table.first_key()),
+      offset_per_key_(table.offset_per_key())
 {
 }
 
@@ -21,14 +23,8 @@ void entry_locator::set_current(std::uint32_t offset, std::uint32_t key, std::ui
     next_key_ = next_key;
 }
 
-std::uint32_t entry_locator::key_at(std::uint32_t offset)
+std::uint32_t entry_locator::key_through_cache(std::uint32_t offset)
 {
-    // A table in memory is read in place, with the same bounds as a read through the window.
-    if (const unsigned char* in_memory = view_.bytes()) {
-        if (std::uint64_t(offset) + 4 > view_.size())
-            throw_read_beyond_end();
-        return read_le32(in_memory + offset);
-    }
     unsigned char bytes[4];
     read_entries(offset, bytes, 4, [this](std::uint32_t a, std::uint32_t b) {
         const std::uint32_t low = std::min(low_, a);
@@ -86,9 +82,24 @@ std::uint32_t entry_locator::probe(std::uint32_t key, std::uint32_t low_key, std
 {
     if (high_key <= low_key || key <= low_key)
         return low_;
-    const std::int64_t span = std::int64_t(high_) - low_;
-    const std::int64_t step = (std::int64_t(key) - low_key) * span / (std::int64_t(high_key) - low_key);
-    const std::uint32_t p = round_down(std::uint32_t(low_ + std::min<std::int64_t>(step, span)));
+    const std::uint32_t span = high_ - low_;
+    std::uint32_t step = span;
+    if (key < high_key) {
+        // floor(numerator / denominator) through a floating division, a fraction of the cost of
+        // an integer one; the quotient is below 2^32, so the estimate is off by one at most.
+        const std::uint64_t numerator = std::uint64_t(key - low_key) * span;
+        const std::uint64_t denominator = high_key - low_key;
+        // A search over the whole table, the first of a fresh locator, multiplies instead.
+        const bool whole = low_ == 0 && high_ == last_offset_ && low_key == first_key_ && high_key == last_key_;
+        std::uint64_t quotient = whole ? std::uint64_t(double(key - low_key) * offset_per_key_)
+                                       : std::uint64_t(double(numerator) / double(denominator));
+        if (quotient * denominator > numerator)
+            --quotient;
+        else if ((quotient + 1) * denominator <= numerator)
+            ++quotient;
+        step = std::uint32_t(std::min<std::uint64_t>(quotient, span));
+    }
+    const std::uint32_t p = round_down(low_ + step);
     return std::min(std::max(p, low_), high_ - entry_size_);
 }
 
@@ -108,6 +119,9 @@ std::uint32_t entry_locator::interpolate(std::uint32_t key, std::uint32_t low_ke
             continue;
         }
         if (p + entry_size_ >= high_)
+            return p;
+        // Most guesses land on the wanted entry: the next key, in the same cache line, shows it.
+        if (key_at(p + entry_size_) > key)
             return p;
         const std::uint32_t saved_low = low_;
         low_ = p;

@@ -3,6 +3,7 @@
 #include "data/query/cache_buffer.h"
 #include "data/query/keyed_entry_table.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -21,7 +22,25 @@ public:
     // last key are equal). That entry becomes the current one.
     std::uint32_t locate(std::uint32_t key);
     // The key of the entry at `offset`, read through the entry cache within the search bracket.
-    std::uint32_t key_at(std::uint32_t offset);
+    std::uint32_t key_at(std::uint32_t offset)
+    {
+        // A table in memory is read in place, with the same bounds as a read through the window.
+        if (memory_ != nullptr) {
+            if (std::uint64_t(offset) + 4 > memory_size_)
+                throw_read_beyond_end();
+            return read_le32(memory_ + offset);
+        }
+        return key_through_cache(offset);
+    }
+    // A hint before locate(key) on a table in memory: starts loading the entry that the search
+    // reads first, so that several locators can wait for memory at once. Reads nothing.
+    void prefetch(std::uint32_t key) const
+    {
+        if (memory_ == nullptr || in_current_entry(key) || key <= first_key_ || key >= last_key_)
+            return;
+        const double guess = double(key - first_key_) * offset_per_key_;
+        __builtin_prefetch(memory_ + round_down(std::min(std::uint32_t(guess), last_offset_)));
+    }
     // True when current key <= key < the key of the entry after the current one.
     bool in_current_entry(std::uint32_t key) const { return current_key_ <= key && key < next_key_; }
 
@@ -42,9 +61,13 @@ protected:
     {
         cache_->read(view_, offset, out, count, rule);
     }
-    std::uint32_t round_down(std::uint32_t offset) const { return offset - offset % entry_size_; }
+    std::uint32_t round_down(std::uint32_t offset) const
+    {
+        return entry_mask_ != 0 ? offset & ~entry_mask_ : offset - offset % entry_size_;
+    }
 
 private:
+    std::uint32_t key_through_cache(std::uint32_t offset);
     std::uint32_t search(std::uint32_t key);
     std::uint32_t interpolate(std::uint32_t key, std::uint32_t low_key, std::uint32_t high_key);
     std::uint32_t probe(std::uint32_t key, std::uint32_t low_key, std::uint32_t high_key) const;
@@ -52,7 +75,10 @@ private:
 
     byte_view view_;
     std::shared_ptr<cache_buffer<unsigned int>> cache_;
+    const unsigned char* memory_;   // the view's bytes when they are in memory, else null
+    std::uint32_t memory_size_;
     std::uint32_t entry_size_;
+    std::uint32_t entry_mask_;   // entry_size_ - 1 when that is a power of two, else 0
     std::uint32_t reach_;
     std::uint32_t low_ = 0;
     std::uint32_t high_;
@@ -62,6 +88,7 @@ private:
     std::uint32_t current_offset_ = 0;
     std::uint32_t current_key_;
     std::uint32_t next_key_;
+    double offset_per_key_;   // of the whole table, for the first guess of a search over all of it
 };
 
 } // namespace VortData

@@ -8,7 +8,7 @@
 namespace VortData {
 
 field_data_stream::field_data_stream(const keyed_entry_table& dir, const byte_view& data, std::uint32_t cache_size)
-    : data_(data), cache_(window_for<unsigned int>(data)),
+    : data_(data), cache_(window_for<unsigned int>(data)), memory_(data.bytes()), memory_size_(data.size()),
       segments_(dir, data.size(), cache_size)
 {
 }

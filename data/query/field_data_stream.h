@@ -33,6 +33,12 @@ public:
         sought_ = true;
     }
     std::uint32_t data_size() const { return data_.size(); }
+    // A hint: starts loading the data at the position when it lies in memory. Reads nothing.
+    void prefetch() const
+    {
+        if (memory_ != nullptr && position_ < memory_size_)
+            __builtin_prefetch(memory_ + position_);
+    }
     // Bytes from the position to the end of the data.
     std::uint32_t remaining() const { return position_ < data_.size() ? data_.size() - position_ : 0; }
     segment_index& segments() { return segments_; }
@@ -96,6 +102,8 @@ private:
     {
         if (count == 0 || position_ >= segments_.segment_end())
             return nullptr;
+        if (memory_ != nullptr)
+            return std::uint64_t(position_) + count <= memory_size_ ? memory_ + position_ : nullptr;
         return cache_->window_bytes(data_, position_, count);
     }
     void read_through_cache(void* out, std::uint32_t count);
@@ -104,6 +112,8 @@ private:
 
     byte_view data_;
     std::shared_ptr<cache_buffer<unsigned int>> cache_;
+    const unsigned char* memory_;   // the data's bytes when they are in memory, else null
+    std::uint32_t memory_size_;
     segment_index segments_;
     std::uint32_t position_ = 0;
     bool sought_ = false;   // set_position since the last refill

@@ -23,7 +23,7 @@ std::uint32_t take_uint(const unsigned char* bytes, std::uint32_t size, std::uin
     return value;
 }
 
-void apply_high_runs(const unsigned char* bytes, std::uint32_t size, std::uint32_t& pos, std::vector<wchar_t>& out,
+void apply_high_runs(const unsigned char* bytes, std::uint32_t size, std::uint32_t& pos, pooled_vector<wchar_t>& out,
                      std::uint32_t count)
 {
     const std::uint32_t table_size = take_uint(bytes, size, pos);
@@ -58,12 +58,13 @@ void apply_high_runs(const unsigned char* bytes, std::uint32_t size, std::uint32
 
 } // namespace
 
-void decode_wide_text(const unsigned char* bytes, std::uint32_t size, std::vector<wchar_t>& out)
+void decode_wide_text(const unsigned char* bytes, std::uint32_t size, pooled_vector<wchar_t>& out)
 {
     std::uint32_t pos = 0;
     const std::uint32_t count = take_uint(bytes, size, pos);
     if (count == 0 || count > size || count > size - pos)
         throw_invalid_wide_string();
+    out.reserve(std::size_t(count) + 1);   // with room for the terminator
     out.assign(bytes + pos, bytes + pos + count);
     pos += count;
     if (pos < size)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/query/field_data_stream.h"
+#include "data/query/pooled_object.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,8 +28,8 @@ struct text_storage
         return *this;
     }
 
-    std::vector<Char> chars{Char(0)};
-    std::vector<unsigned char> bytes; // the stored bytes of a wide text while it is decoded
+    pooled_vector<Char> chars{Char(0)};
+    pooled_vector<unsigned char> bytes; // the stored bytes of a wide text while it is decoded
     const Char* text = chars.data();
 };
 
@@ -111,6 +112,6 @@ struct field_value_codec<std::vector<unsigned char>>
 
 // Decodes the N, low bytes and high-byte runs of a wide text held in `bytes` (B bytes,
 // already descrambled) into `out`, zero-terminated. Throws "invalid wide string format".
-void decode_wide_text(const unsigned char* bytes, std::uint32_t size, std::vector<wchar_t>& out);
+void decode_wide_text(const unsigned char* bytes, std::uint32_t size, pooled_vector<wchar_t>& out);
 
 } // namespace VortData

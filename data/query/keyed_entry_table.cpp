@@ -28,6 +28,8 @@ keyed_entry_table::keyed_entry_table(const byte_view& view, std::uint32_t entry_
     last_offset_ = view.size() - entry_size;
     first_key_ = read_key(view_, 0);
     last_key_ = read_key(view_, last_offset_);
+    if (last_key_ > first_key_)
+        offset_per_key_ = double(last_offset_) / double(last_key_ - first_key_);
     if (view_.bytes() == nullptr) {
         auto held = std::make_shared<std::vector<unsigned char>>(view_.size());
         if (view_.read_at(0, held->data(), view_.size()) == view_.size())

@@ -24,6 +24,8 @@ public:
     std::uint32_t last_offset() const { return last_offset_; }
     std::uint32_t first_key() const { return first_key_; }
     std::uint32_t last_key() const { return last_key_; }
+    // last_offset() / (last_key() - first_key()), 0 when the keys do not rise.
+    double offset_per_key() const { return offset_per_key_; }
 
 private:
     byte_view view_;
@@ -31,6 +33,7 @@ private:
     std::uint32_t last_offset_;
     std::uint32_t first_key_ = 0;
     std::uint32_t last_key_ = 0;
+    double offset_per_key_ = 0;
 };
 
 // The little-endian 32-bit word at `bytes`.

@@ -12,16 +12,16 @@ qit_table_filter::~qit_table_filter()
 
 void qit_table_filter::add_filter_scan(std::unique_ptr<field_scan_base> scan, field_filter_base* filter)
 {
-    filters_.reserve(filters_.size() + 1);
+    reserve_one_more(filters_);
     add_owned_scan(std::move(scan));
     filters_.push_back(filter);
 }
 
 void qit_table_filter::add_free_filter(std::unique_ptr<free_filter_base> owner, field_filter_base* filter)
 {
-    free_filters_.reserve(free_filters_.size() + 1);
+    reserve_one_more(free_filters_);
     if (filter)
-        filters_.reserve(filters_.size() + 1);
+        reserve_one_more(filters_);
     free_filters_.push_back(owner.release());
     if (filter)
         filters_.push_back(filter);

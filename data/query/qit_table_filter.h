@@ -38,7 +38,7 @@ public:
     };
 
     // A filter object of the query's own, owned by the container.
-    class free_filter_base
+    class free_filter_base : public pooled_object
     {
     public:
         virtual ~free_filter_base() = default;
@@ -93,8 +93,8 @@ public:
     void add_free_filter(std::unique_ptr<free_filter_base> owner, field_filter_base* filter);
 
 private:
-    std::vector<field_filter_base*> filters_;
-    std::vector<free_filter_base*> free_filters_;
+    pooled_vector<field_filter_base*> filters_;
+    pooled_vector<free_filter_base*> free_filters_;
 };
 
 } // namespace VortData

@@ -10,13 +10,14 @@ qit_table_scan::~qit_table_scan()
 
 void qit_table_scan::add_owned_scan(std::unique_ptr<field_scan_base> scan)
 {
+    reserve_one_more(owned_);
     owned_.push_back(scan.get());
     scan.release();
 }
 
 void qit_table_scan::add_column_scan(std::unique_ptr<field_scan_base> scan)
 {
-    columns_.reserve(columns_.size() + 1);
+    reserve_one_more(columns_);
     field_scan_base* raw = scan.get();
     add_owned_scan(std::move(scan));
     columns_.push_back(raw);
@@ -24,6 +25,10 @@ void qit_table_scan::add_column_scan(std::unique_ptr<field_scan_base> scan)
 
 bool qit_table_scan::set_row(std::uint32_t row)
 {
+    // The columns' segment tables lie apart: their first reads are started together.
+    if (columns_.size() > 1)
+        for (field_scan_base* scan : columns_)
+            scan->prefetch(row);
     for (field_scan_base* scan : columns_)
         if (!scan->seek(row))
             return false;

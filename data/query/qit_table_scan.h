@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/query/pooled_object.h"
+
 #include <boost/noncopyable.hpp>
 
 #include <cstdint>
@@ -9,6 +11,15 @@
 
 namespace VortData {
 
+// Makes room for one more element of `items`, growing its capacity geometrically, so that a
+// following push_back cannot throw and a run of additions reallocates only a few times.
+template <class T, class A>
+void reserve_one_more(std::vector<T, A>& items)
+{
+    if (items.size() == items.capacity())
+        items.reserve(items.empty() ? 8 : 2 * items.size());
+}
+
 // A set of column scans over one table, moved to the same row together. Owns every scan
 // added to it (and to the filter containers built on it). One thread at a time. Positioning
 // failures are false results; column reader exceptions pass through and leave the container
@@ -16,13 +27,15 @@ namespace VortData {
 class qit_table_scan
 {
 public:
-    class field_scan_base : private boost::noncopyable
+    class field_scan_base : public pooled_object, private boost::noncopyable
     {
     public:
         virtual ~field_scan_base() = default;
         virtual std::uint32_t row() const = 0;
         virtual bool seek(std::uint32_t row) = 0;
         virtual bool advance(std::uint32_t n) = 0;
+        // A hint before seek(row): starts loading what the seek reads first. Changes nothing.
+        virtual void prefetch(std::uint32_t) {}
     };
 
     class field_scan_base_acc : public field_scan_base
@@ -50,6 +63,7 @@ public:
 
         std::uint32_t row() const override { return reader_.row(); }
         bool seek(std::uint32_t row) override { return reader_.seek(row); }
+        void prefetch(std::uint32_t row) override { reader_.prefetch(row); }
         // Short steps stay on the reader's sequential path; longer jumps seek.
         bool advance(std::uint32_t n) override
         {
@@ -95,8 +109,8 @@ protected:
     void add_owned_scan(std::unique_ptr<field_scan_base> scan);
 
 private:
-    std::vector<field_scan_base*> owned_;
-    std::vector<field_scan_base*> columns_;
+    pooled_vector<field_scan_base*> owned_;
+    pooled_vector<field_scan_base*> columns_;
 };
 
 } // namespace VortData

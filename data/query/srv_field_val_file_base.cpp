@@ -23,6 +23,7 @@ bool srv_field_val_file_base::locate_row(std::uint32_t row, std::uint32_t& first
         start > stream_.data_size())
         return false;
     stream_.set_position(start);
+    stream_.prefetch();
     first_row = segments.current_key();
     return true;
 }

@@ -18,6 +18,8 @@ public:
     bool positioned() const { return positioned_; }
     // The field's row count: the first row held by the segment table's sentinel.
     std::uint32_t row_count() const { return stream_.segments().last_key(); }
+    // A hint before a seek to `row`: starts loading the segment table entry the seek reads.
+    void prefetch(std::uint32_t row) const { stream_.segments().prefetch(row); }
 
 protected:
     srv_field_val_file_base(const srv_fld_data_file_gen::data_file& file, std::uint32_t cache_size);

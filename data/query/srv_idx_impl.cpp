@@ -13,7 +13,9 @@ std::unique_ptr<std::vector<unsigned int>> srv_idx_impl::lookup_all(std::uint32_
     qit_index_lookup lookup(*this);
     if (!lookup.find(key))
         return nullptr;
-    std::unique_ptr<std::vector<unsigned int>> values(new std::vector<unsigned int>(1, lookup.value()));
+    std::unique_ptr<std::vector<unsigned int>> values(new std::vector<unsigned int>());
+    values->reserve(16);
+    values->push_back(lookup.value());
     while (lookup.next())
         values->push_back(lookup.value());
     return values;

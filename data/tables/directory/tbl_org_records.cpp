@@ -74,6 +74,9 @@ tbl_org::orgdata_builder::orgdata_builder(org_callback callback, qit_table_filte
             addresses_ = addresses->get_mapcoord_cached_query();
     }
     main_plusone_fil_ = add_scan<org_columns::count, unsigned int>(organizations, optional.main_plusone_fil);
+    // Room for the filials of most organizations, so that filling records rarely grows them.
+    found_.reserve(16);
+    record_.fils.reserve(16);
 }
 
 tbl_org::orgdata_builder::~orgdata_builder() = default;
