@@ -175,7 +175,8 @@ SceneNodePtr build_primitive_set_branch(const PrimitiveSetConstructionData& data
             if (!primitive_in_stream(*primitive, vertexCount))
                 continue;
             if (primitive->kind == 0)
-                child->addPrimitive(std::int32_t(primitive->mode), primitive->first, primitive->count, primitive->flags);
+                child->addPrimitive(std::int32_t(primitive->mode), primitive->first, primitive->count,
+                                    primitive->flags);
             else
                 child->addIndexedPrimitive(std::int32_t(primitive->mode), primitive->indexes.data(),
                                            std::uint32_t(primitive->indexes.size()), primitive->flags, true);

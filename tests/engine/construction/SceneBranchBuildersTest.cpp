@@ -216,8 +216,9 @@ TEST(SceneBranchBuilders, TextsTellSinglePointsFromPathsAndRaisePriorityInSixtee
 
 TEST(SceneBranchBuilders, PrimitiveSetsMakeOneNodeKindPerGeometryType)
 {
-    const std::uint32_t codes[] = {CPrimitiveSetWithFlagsSceneNode::type_code, CPrimitiveSetWithLevelSceneNode::type_code,
-                                   CPrimitiveSetSceneNode::type_code, CPrimitiveSetWithLevelSceneNode::type_code,
+    const std::uint32_t codes[] = {CPrimitiveSetWithFlagsSceneNode::type_code,
+                                   CPrimitiveSetWithLevelSceneNode::type_code, CPrimitiveSetSceneNode::type_code,
+                                   CPrimitiveSetWithLevelSceneNode::type_code,
                                    CPrimitiveSetWithHeightSceneNode::type_code};
     for (std::uint32_t type = 1; type <= 5; ++type) {
         PrimitiveSetConstructionData data = primitive_set(type);
