@@ -1,5 +1,7 @@
 #include "engine/construction/SceneConstruction.h"
 
+#include "engine/construction/SceneBranchBuilders.h"
+
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
@@ -11,7 +13,7 @@ namespace tmrender {
 
 SceneNodeBuilder& scene_node_builder()
 {
-    static SceneNodeBuilder builder;
+    static SceneNodeBuilder builder = build_scene_branch;
     return builder;
 }
 
@@ -113,7 +115,7 @@ SceneNodePtr ISceneConstruction::constructSceneNode()
 
 SceneNodePtr PrimitiveSetConstructionData::constructSceneNode()
 {
-    if (geometryType < 1 || geometryType > 5)
+    if (!items.empty() && (geometryType < 1 || geometryType > 5))
         throw std::runtime_error("PrimitiveSetConstructionData::constructSceneNode: unknown geometry type");
     return ISceneConstruction::constructSceneNode();
 }

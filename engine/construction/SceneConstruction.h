@@ -18,9 +18,9 @@ namespace tmrender {
 
 class ISceneConstruction;
 
-// Builds the scene branch of a construction data object. The scene construction layer installs
-// it; until then (and in tests that install a fake) constructSceneNode answers what it returns,
-// or null when none is installed. Installed once at start-up, before any map data is read.
+// Builds the scene branch of a construction data object: constructSceneNode answers what it
+// returns, or null when none is installed. build_scene_branch is installed from the start; tests
+// may install a fake before any map data is read and put the saved one back afterwards.
 using SceneNodeBuilder = std::function<SceneNodePtr(ISceneConstruction&)>;
 SceneNodeBuilder& scene_node_builder();
 
@@ -167,7 +167,8 @@ public:
     int getType() const override { return primitive_set_kind; }
     // The copy shares the vertex stream; its bounds are those of the kept items.
     boost::shared_ptr<ISceneConstruction> createFiltered(const std::vector<std::uint32_t>& parts) const override;
-    // Throws std::runtime_error for a geometry type outside 1 to 5.
+    // Throws std::runtime_error for a geometry type outside 1 to 5 when there are items; without
+    // items the branch is an empty root.
     SceneNodePtr constructSceneNode() override;
     // Takes a reference on the stream and gives back the one on the previous stream.
     void setVertexStream(SVertexStream* stream) { stream_.reset(stream); }

@@ -63,6 +63,7 @@ public:
                                          boost::bind(&Impl::onLiteRenderingModeChange, this, _1),
                                          boost::bind(&Impl::onCameraChange, this),
                                          boost::bind(&Impl::processLoadingEvents, this)));
+        sceneRoot->setViewPort(&viewport);
         if (camera) {
             camera->addComponent(sceneRoot.get());
             viewport.updateFromCamera(*camera, map_identity);
@@ -222,7 +223,7 @@ void Map::setFrozen(bool frozen)
 CView* Map::getCamera() const { return impl_->camera; }
 CSceneViewPort* Map::getViewPort() { return &impl_->viewport; }
 const CSceneViewPort* Map::getViewPort() const { return &impl_->viewport; }
-void Map::setLabelTreeOverlay(bool overlay) { impl_->sceneRoot->setLabelTreeOverlay(overlay); }
+void Map::setLabelTreeOverlay(bool overlay) { impl_->sceneRoot->setShowPlacementDebug(overlay); }
 MapSceneRoot* Map::getSceneRoot() const { return impl_->sceneRoot.get(); }
 
 void Map::purgeOutOfViewNodes()

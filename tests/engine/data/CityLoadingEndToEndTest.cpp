@@ -33,8 +33,9 @@ namespace {
 // Gives every construction a plain node, so that loaded leaves become scene nodes.
 struct PlainNodes
 {
+    SceneNodeBuilder saved = scene_node_builder();
     PlainNodes() { scene_node_builder() = [](ISceneConstruction&) { return SceneNodePtr(new ISceneNode); }; }
-    ~PlainNodes() { scene_node_builder() = nullptr; }
+    ~PlainNodes() { scene_node_builder() = saved; }
 };
 
 struct LogLines : tme::tmos::ILogSink

@@ -96,6 +96,7 @@ struct OneLeaf
 struct NodeBuilderFake
 {
     int built = 0;
+    SceneNodeBuilder saved = scene_node_builder();
     NodeBuilderFake()
     {
         scene_node_builder() = [this](ISceneConstruction&) {
@@ -103,7 +104,7 @@ struct NodeBuilderFake
             return SceneNodePtr(new ISceneNode);
         };
     }
-    ~NodeBuilderFake() { scene_node_builder() = nullptr; }
+    ~NodeBuilderFake() { scene_node_builder() = saved; }
 };
 
 std::vector<float> vertices_of(const PrimitiveSetConstructionData& data)

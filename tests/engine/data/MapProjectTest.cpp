@@ -207,13 +207,13 @@ TEST_F(MapFixture, ProjectsByIdentifierAndTeardown)
     EXPECT_EQ(first->cameraChanges, 0);
 }
 
-TEST(SceneRoot, RenderingModes)
+TEST(SceneRoot, LabelingModes)
 {
     MapSceneRoot root(nullptr, {}, {}, {}, {});
-    EXPECT_EQ(root.renderingMode(), 2);
-    root.setRenderingMode(0);
-    EXPECT_THROW(root.setRenderingMode(3), std::runtime_error);
-    EXPECT_EQ(root.renderingMode(), 0);
+    EXPECT_EQ(root.labelingMode(), 2);
+    root.setLabelingMode(0);
+    EXPECT_THROW(root.setLabelingMode(3), std::runtime_error);
+    EXPECT_EQ(root.labelingMode(), 0);
     EXPECT_THROW(root.onViewEventD(0), boost::bad_function_call);
 }
 
