@@ -2,7 +2,7 @@
 
 #include "ui/manager/ModalDialogBase.h"
 #include "ui/widgets/GraphicsPanelPrimitive.h"
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 class GraphicsAnimationPrimitive;
 class GraphicsImagePrimitive;

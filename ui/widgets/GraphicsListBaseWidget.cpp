@@ -24,7 +24,7 @@ QGraphicsWidget* GraphicsListBaseWidget::ItemAt(int index) const { return panel_
 
 int GraphicsListBaseWidget::Count() const { return panel_->ItemCount(); }
 
-QMargins GraphicsListBaseWidget::margins() const { return panel_->margins(); }
+const QMargins& GraphicsListBaseWidget::margins() const { return panel_->margins(); }
 
 void GraphicsListBaseWidget::setMargins(const QMargins& margins)
 {

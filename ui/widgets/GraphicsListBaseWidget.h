@@ -18,7 +18,7 @@ public:
     int Count() const;
     qreal spacing() const { return spacing_; }
     void setSpacing(qreal spacing) { spacing_ = static_cast<int>(spacing); }
-    QMargins margins() const override;
+    const QMargins& margins() const override;
     void setMargins(const QMargins& margins) override;
 
 public slots:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 // An on/off switch: a track with a knob on the left (off) or the right (on). A tap flips it.
 // GUI thread; deleted with its parent item.

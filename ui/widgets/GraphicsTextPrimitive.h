@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/strings/UIString.h"
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 // A text item showing a UI string in the widget's font, translated when painted.
 class GraphicsTextPrimitive : public QGraphicsVortWidget
