@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/manager/ModalDialogBase.h"
-#include "ui/widgets/GraphicsPanelPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 #include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 class GraphicsAnimationPrimitive;

@@ -9,6 +9,9 @@ class GraphicsSwitchButton : public QGraphicsVortWidget
     Q_OBJECT
 
 public:
+    // Its natural size whatever the extent offered.
+    QSizeF SizeHintForWidth(int) const override { return sizeHint(Qt::PreferredSize, QSizeF()); }
+    QSizeF SizeHintForHeight(int) const override { return sizeHint(Qt::PreferredSize, QSizeF()); }
     explicit GraphicsSwitchButton(QGraphicsItem* parent = nullptr);
 
     bool IsChecked() const { return checked_; }

@@ -199,6 +199,8 @@ QSizeF QGraphicsVortWidget::sizeHint(Qt::SizeHint which, const QSizeF& constrain
 {
     if (layout())
         return QGraphicsWidget::sizeHint(which, constraint);
+    if (readingBounds_ && which == Qt::PreferredSize)
+        return QSizeF(0, 0);
     const qreal w = constraint.width();
     const qreal h = constraint.height();
     switch (which) {
@@ -213,6 +215,15 @@ QSizeF QGraphicsVortWidget::sizeHint(Qt::SizeHint which, const QSizeF& constrain
             return SizeHintForHeight(int(h));
         return QSizeF(0, 0);
     }
+}
+
+QSizeF QGraphicsVortWidget::BoundingSize(Qt::SizeHint which) const
+{
+    const bool outer = !readingBounds_;
+    readingBounds_ = true;
+    const QSizeF size = effectiveSizeHint(which);
+    readingBounds_ = !outer;
+    return size;
 }
 
 void QGraphicsVortWidget::updateGeometry()

@@ -116,6 +116,9 @@ public slots:
     void OnLanguageChanged() { LanguageChanged(); }
 
 protected:
+    // The effective minimum or maximum size, read from inside a size hint: Qt computes every
+    // kind of hint at once, so the preferred one answers (0, 0) meanwhile instead of recursing.
+    QSizeF BoundingSize(Qt::SizeHint which) const;
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint = QSizeF()) const override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     bool sceneEvent(QEvent* event) override;
@@ -138,5 +141,6 @@ private:
     QString backgroundName_;
     GraphicsFontSpec font_;
     int attributes_ = 0x10;
+    mutable bool readingBounds_ = false;
     ResolvedBackground backgrounds_[StateCount];
 };
