@@ -210,8 +210,7 @@ void GraphicsPanelPrimitive::UpdateLayout()
     const QMargins& m = margins();
     const int availW = int(size().width() - qreal(m.left() + m.right()));
     const int availH = int(size().height() - qreal(m.top() + m.bottom()));
-    const int visible = VisibleItemCount();
-    const int gaps = visible > 1 ? visible - 1 : 0;
+    const int gaps = Gaps();
     if (orientation_ == Qt::Horizontal) {
         const QVector<QSizeF> sizes = ComputeWidths(availW - spacing_ * gaps);
         int x = m.left();

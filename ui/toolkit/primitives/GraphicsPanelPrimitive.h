@@ -86,6 +86,11 @@ private:
     };
     using Measure = std::function<QSizeF(QGraphicsVortWidget*, int)>;
     Counts CountVisible() const;
+    // Spacing gaps between visible items.
+    int Gaps() const;
+    // The offered extent within the minimum and maximum size, less the margins on that axis.
+    int InnerExtent(int offered, Qt::Orientation axis) const;
+    QSizeF RaisedToMinimum(const QSizeF& size) const;
     // Shares what remains along the axis among preferred and expanding items: `offered` is
     // what an item asks when offered a share, `grown` its size once grown to an extent.
     void ShareFlexible(QVector<QSizeF>& sizes, int remaining, const Counts& counts, Qt::Orientation axis,

@@ -137,14 +137,32 @@ void GraphicsPanelPrimitive::ShareFlexible(QVector<QSizeF>& sizes, int remaining
     }
 }
 
-QSizeF GraphicsPanelPrimitive::SizeHintForWidth(int width) const
+int GraphicsPanelPrimitive::Gaps() const
+{
+    const int visible = VisibleItemCount();
+    return visible > 1 ? visible - 1 : 0;
+}
+
+int GraphicsPanelPrimitive::InnerExtent(int offered, Qt::Orientation axis) const
 {
     const QMargins& m = margins();
     const QSizeF least = BoundingSize(Qt::MinimumSize);
-    const int inner = std::max(std::min(width, int(BoundingSize(Qt::MaximumSize).width())), int(least.width()))
-                      - m.left() - m.right();
-    const int visible = VisibleItemCount();
-    const int gaps = visible > 1 ? visible - 1 : 0;
+    const QSizeF most = BoundingSize(Qt::MaximumSize);
+    if (axis == Qt::Horizontal)
+        return std::max(std::min(offered, int(most.width())), int(least.width())) - m.left() - m.right();
+    return std::max(std::min(offered, int(most.height())), int(least.height())) - m.top() - m.bottom();
+}
+
+QSizeF GraphicsPanelPrimitive::RaisedToMinimum(const QSizeF& size) const
+{
+    return size.expandedTo(BoundingSize(Qt::MinimumSize));
+}
+
+QSizeF GraphicsPanelPrimitive::SizeHintForWidth(int width) const
+{
+    const QMargins& m = margins();
+    const int inner = InnerExtent(width, Qt::Horizontal);
+    const int gaps = Gaps();
     int w = 0;
     int h = 0;
     if (orientation_ == Qt::Horizontal) {
@@ -169,7 +187,7 @@ QSizeF GraphicsPanelPrimitive::SizeHintForWidth(int width) const
         w = m.left() + m.right() + widest;
         h = m.top() + m.bottom() + total + spacing_ * gaps;
     }
-    return QSizeF(std::max<qreal>(w, least.width()), std::max<qreal>(h, least.height()));
+    return RaisedToMinimum(QSizeF(w, h));
 }
 
 QSizeF GraphicsPanelPrimitive::SizeHintForHeight(int height) const
@@ -191,11 +209,8 @@ QSizeF GraphicsPanelPrimitive::SizeHintForHeight(int height) const
 QSizeF GraphicsPanelPrimitive::SizeHintForHeightOnce(int height, int* restartAt) const
 {
     const QMargins& m = margins();
-    const QSizeF least = BoundingSize(Qt::MinimumSize);
-    const int inner = std::max(std::min(height, int(BoundingSize(Qt::MaximumSize).height())), int(least.height()))
-                      - m.top() - m.bottom();
-    const int visible = VisibleItemCount();
-    const int gaps = visible > 1 ? visible - 1 : 0;
+    const int inner = InnerExtent(height, Qt::Vertical);
+    const int gaps = Gaps();
     qreal w = 0;
     qreal h = 0;
     if (orientation_ != Qt::Vertical) {
@@ -225,7 +240,7 @@ QSizeF GraphicsPanelPrimitive::SizeHintForHeightOnce(int height, int* restartAt)
         w = widest + m.left() + m.right();
         h = total + m.top() + m.bottom();
     }
-    return QSizeF(std::max<qreal>(w, least.width()), std::max<qreal>(h, least.height()));
+    return RaisedToMinimum(QSizeF(w, h));
 }
 
 void GraphicsPanelPrimitive::resizeEvent(QGraphicsSceneResizeEvent* event)
