@@ -1,8 +1,8 @@
 #include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 
 #include "core/settings/Theme.h"
-#include "ui/framework/ClassId.h"
 #include "ui/framework/DeferredDeleter.h"
+#include "ui/toolkit/primitives/ContainerItems.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneResizeEvent>
@@ -38,17 +38,8 @@ GraphicsPanelPrimitive::~GraphicsPanelPrimitive()
 {
     const QVector<ItemInfo> items = items_;
     items_.clear();
-    for (const ItemInfo& info : items) {
-        QGraphicsVortWidget* item = info.item.data();
-        auto* reusable = dynamic_cast<System::DeferredDeleter*>(item);
-        if (!reusable || !dynamic_cast<IGraphicsActiveObject*>(item))
-            continue;
-        // handed back to its factory: it must not die with the panel
-        LeaveScene(item);
-        item->setParentItem(nullptr);
-        item->setParent(nullptr);
-        reusable->DeferredDelete();
-    }
+    for (const ItemInfo& info : items)
+        ContainerItems::HandBackIfReusable(info.item.data());
 }
 
 void GraphicsPanelPrimitive::setSpacing(int spacing)
@@ -59,13 +50,8 @@ void GraphicsPanelPrimitive::setSpacing(int spacing)
 
 void GraphicsPanelPrimitive::InsertItem(int index, QGraphicsVortWidget* item, StretchPolicy policy)
 {
-    if (!item)
-        return;
-    if (index < 0 || index > items_.size())
-        index = items_.size();
-    item->setParent(this);
-    item->setParentItem(this);
-    items_.insert(index, ItemInfo{item, policy});
+    if (item)
+        items_.insert(ContainerItems::Adopt(this, item, index, items_.size()), ItemInfo{item, policy});
 }
 
 void GraphicsPanelPrimitive::ReplaceItemAt(int index, QGraphicsVortWidget* item, StretchPolicy policy)
