@@ -1,8 +1,9 @@
+#include "ui/widgets/GraphicsProxyPage.h"
 #include "app/screens/LanguageChoiceDialog.h"
 
 #include "core/localisation/Localisation.h"
 #include "core/resources/ResolvePath.h"
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QDir>
 #include <QFileInfo>

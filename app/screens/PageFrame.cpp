@@ -1,6 +1,7 @@
+#include "ui/widgets/GraphicsProxyPage.h"
 #include "app/screens/PageFrame.h"
 
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>

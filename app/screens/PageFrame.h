@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/GraphicsProxyPage.h"
 #include "ui/framework/ScreenFrame.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "location/position/LocationStateIndicator.h"
-#include "ui/widgets/GraphicsPanelPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 
 class GraphicsImagePrimitive;
 

@@ -3,7 +3,7 @@
 #include "location/position/NavigatorGraphicsBase.h"
 #include "ui/framework/WidgetFactory.h"
 #include "ui/location/INavigatorGraphicsWidget.h"
-#include "ui/widgets/GraphicsPanelPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 
 class GraphicsImagePrimitive;
 class GraphicsRotatedImage;

@@ -1,4 +1,5 @@
 // The screen manager's keyboard focus and key handling.
+#include "ui/widgets/GraphicsProxyPage.h"
 #include "core/common/IDataFile.h"
 #include "location/device/IInputDevices.h"
 #include "system/registry/Resolve.h"
@@ -11,7 +12,7 @@
 #include "ui/manager/ModalDialogFrame.h"
 #include "ui/manager/ScreenshotWriter.h"
 #include "ui/system/TranslateKeyEvent.h"
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QGraphicsScene>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/manager/ModalDialogBase.h"
-#include "ui/widgets/GraphicsPanelPrimitive.h"
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 class GraphicsAnimationPrimitive;
 class GraphicsImagePrimitive;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/widgets/GraphicsButtonPrimitive.h"
-#include "ui/widgets/GraphicsPanelPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 
 #include <QPointer>
 

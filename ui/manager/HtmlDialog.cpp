@@ -1,6 +1,7 @@
+#include "ui/widgets/GraphicsProxyPage.h"
 #include "ui/manager/HtmlDialog.h"
 
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QFile>
 #include <QTextBrowser>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/GraphicsProxyPage.h"
 #include "system/strings/UIString.h"
 #include "ui/manager/ModalDialogBase.h"
 

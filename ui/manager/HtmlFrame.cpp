@@ -1,3 +1,4 @@
+#include "ui/widgets/GraphicsProxyPage.h"
 #include "ui/manager/HtmlFrame.h"
 
 #include "system/logging/Logger.h"
@@ -6,7 +7,7 @@
 #include "ui/framework/IScreenManager.h"
 
 #include <QFile>
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 #include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>

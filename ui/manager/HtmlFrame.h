@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/GraphicsProxyPage.h"
 #include "core/common/IHtmlFrame.h"
 #include "system/strings/UIString.h"
 #include "ui/framework/ScreenFrame.h"

@@ -191,13 +191,18 @@ void MainMenuPanel::UpdateLayout()
     const QMargins m = margins();
     QRectF free(m.left(), m.top(), size().width() - m.left() - m.right(), size().height() - m.top() - m.bottom());
     auto top = [&free](const QSizeF& own) { return qreal(qRound(free.y() + (free.height() - own.height()) / 2)); };
+    // a bar item is as wide as it asks to be at the bar's height
+    auto ownSize = [&free](QGraphicsWidget* item) {
+        auto* widget = qobject_cast<QGraphicsVortWidget*>(item);
+        return widget ? widget->SizeHintForHeight(int(free.height())) : item->effectiveSizeHint(Qt::PreferredSize);
+    };
     auto placeLeft = [&](QGraphicsWidget* item) {
-        const QSizeF own = item->effectiveSizeHint(Qt::PreferredSize);
+        const QSizeF own = ownSize(item);
         item->setGeometry(QRectF(QPointF(free.x(), top(own)), own));
         free.setLeft(free.left() + own.width());
     };
     auto placeRight = [&](QGraphicsWidget* item) {
-        const QSizeF own = item->effectiveSizeHint(Qt::PreferredSize);
+        const QSizeF own = ownSize(item);
         item->setGeometry(QRectF(QPointF(free.x() + free.width() - own.width(), top(own)), own));
         free.setWidth(free.width() - own.width());
     };

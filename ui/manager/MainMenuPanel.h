@@ -3,7 +3,7 @@
 #include "ui/framework/FrameContext.h"
 #include "ui/framework/IScreenFrame.h"
 #include "ui/widgets/GraphicsAdvButtonPrimitive.h"
-#include "ui/widgets/GraphicsPanelPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 #include "ui/widgets/GraphicsTextPrimitive.h"
 
 #include <boost/weak_ptr.hpp>

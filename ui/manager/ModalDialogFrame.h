@@ -3,7 +3,7 @@
 #include "ui/framework/IModalDialog.h"
 #include "ui/manager/GraphicsControlPanel.h"
 #include "ui/widgets/GraphicsTextPrimitive.h"
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 class ModalDialogFrame;
 

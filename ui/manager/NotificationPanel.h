@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/framework/SimpleButton.h"
-#include "ui/widgets/GraphicsPanelPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 #include "ui/widgets/QSimpleButtonGraphicsItem.h"
 
 #include <QList>

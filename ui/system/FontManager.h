@@ -2,7 +2,7 @@
 
 #include "system/services/IFontManager.h"
 #include "system/registry/QZComponentBase.h"
-#include "ui/widgets/GraphicsFontSpec.h"
+#include "ui/toolkit/look/GraphicsFontSpec.h"
 
 #include <QMap>
 #include <QString>

@@ -3,9 +3,9 @@
 #include "ui/widgets/GraphicsTextPrimitive.h"
 
 GraphicsAdvButtonPrimitive::GraphicsAdvButtonPrimitive(const QString& objectName, QGraphicsItem* parent,
-                                                       QGraphicsWidget* first, StretchPolicy firstPolicy,
-                                                       QGraphicsWidget* second, StretchPolicy secondPolicy,
-                                                       QGraphicsWidget* third, StretchPolicy thirdPolicy)
+                                                       QGraphicsVortWidget* first, StretchPolicy firstPolicy,
+                                                       QGraphicsVortWidget* second, StretchPolicy secondPolicy,
+                                                       QGraphicsVortWidget* third, StretchPolicy thirdPolicy)
     : GraphicsButtonPrimitive(parent)
 {
     if (!objectName.isEmpty())
@@ -15,7 +15,7 @@ GraphicsAdvButtonPrimitive::GraphicsAdvButtonPrimitive(const QString& objectName
     AddButtonItem(third, thirdPolicy);
 }
 
-void GraphicsAdvButtonPrimitive::AddButtonItem(QGraphicsWidget* item, StretchPolicy policy)
+void GraphicsAdvButtonPrimitive::AddButtonItem(QGraphicsVortWidget* item, StretchPolicy policy)
 {
     if (!item)
         return;

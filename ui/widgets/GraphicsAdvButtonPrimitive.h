@@ -15,9 +15,9 @@ class GraphicsAdvButtonPrimitive : public GraphicsButtonPrimitive
     Q_OBJECT
 
 public:
-    GraphicsAdvButtonPrimitive(const QString& objectName, QGraphicsItem* parent, QGraphicsWidget* first,
-                               StretchPolicy firstPolicy, QGraphicsWidget* second = nullptr,
-                               StretchPolicy secondPolicy = StretchPreferred, QGraphicsWidget* third = nullptr,
+    GraphicsAdvButtonPrimitive(const QString& objectName, QGraphicsItem* parent, QGraphicsVortWidget* first,
+                               StretchPolicy firstPolicy, QGraphicsVortWidget* second = nullptr,
+                               StretchPolicy secondPolicy = StretchPreferred, QGraphicsVortWidget* third = nullptr,
                                StretchPolicy thirdPolicy = StretchPreferred);
 
     // The text child's text; a null text without one.
@@ -25,7 +25,7 @@ public:
     GraphicsTextPrimitive* TextChild() const { return text_; }
 
     // Appends an item; a text item becomes the text child.
-    void AddButtonItem(QGraphicsWidget* item, StretchPolicy policy);
+    void AddButtonItem(QGraphicsVortWidget* item, StretchPolicy policy);
 
 private:
     QPointer<GraphicsTextPrimitive> text_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/GraphicsPanelPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 
 // A button: a horizontal panel that reports taps. A left-button release inside the pressed
 // button of a checkable one first flips the checked state (through setChecked), then clicks.

@@ -30,7 +30,8 @@ void GraphicsImagePrimitive::paint(QPainter* painter, const QStyleOptionGraphics
 
 QSizeF GraphicsImagePrimitive::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
 {
-    if (which == Qt::PreferredSize && !pixmap_.isNull())
-        return pixmap_.size();
-    return QGraphicsVortWidget::sizeHint(which, constraint);
+    if (which != Qt::PreferredSize)
+        return QGraphicsVortWidget::sizeHint(which, constraint);
+    // without a picture it keeps a plain graphics widget's room
+    return pixmap_.isNull() ? QGraphicsWidget::sizeHint(which, constraint) : QSizeF(pixmap_.size());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QPixmap>
 
@@ -11,6 +11,9 @@ class GraphicsImagePrimitive : public QGraphicsVortWidget
     Q_PROPERTY(QString image READ image WRITE setImage)
 
 public:
+    // Its natural size whatever the extent offered.
+    QSizeF SizeHintForWidth(int) const override { return sizeHint(Qt::PreferredSize, QSizeF()); }
+    QSizeF SizeHintForHeight(int) const override { return sizeHint(Qt::PreferredSize, QSizeF()); }
     explicit GraphicsImagePrimitive(QGraphicsItem* parent = nullptr, Qt::WindowFlags flags = {});
     GraphicsImagePrimitive(const QString& objectName, QGraphicsItem* parent = nullptr, Qt::WindowFlags flags = {});
 

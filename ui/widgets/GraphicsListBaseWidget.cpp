@@ -10,21 +10,20 @@ GraphicsListBaseWidget::GraphicsListBaseWidget(QGraphicsItem* parent, Qt::Orient
     ApplyTheme(this);
 }
 
-void GraphicsListBaseWidget::AddItem(QGraphicsWidget* item, int)
+void GraphicsListBaseWidget::AddItem(QGraphicsVortWidget* item, int)
 {
     if (!item)
         return;
-    item->setParentItem(panel_);
-    panel_->AddItem(item, GraphicsPanelPrimitive::StretchFixed);
+    panel_->AddItem(item, GraphicsPanelPrimitive::StretchMinimal);
     updateGeometry();
     UpdateItemsGeometry();
 }
 
-QGraphicsWidget* GraphicsListBaseWidget::ItemAt(int index) const { return panel_->Item(index); }
+QGraphicsVortWidget* GraphicsListBaseWidget::ItemAt(int index) const { return panel_->ItemAt(index); }
 
 int GraphicsListBaseWidget::Count() const { return panel_->ItemCount(); }
 
-QMargins GraphicsListBaseWidget::margins() const { return panel_->margins(); }
+const QMargins& GraphicsListBaseWidget::margins() const { return panel_->margins(); }
 
 void GraphicsListBaseWidget::setMargins(const QMargins& margins)
 {
@@ -35,14 +34,11 @@ void GraphicsListBaseWidget::setMargins(const QMargins& margins)
 void GraphicsListBaseWidget::UpdateItemsGeometry()
 {
     const bool vertical = orientation() == Qt::Vertical;
-    const QMargins m = panel_->margins();
-    qreal length = vertical ? m.top() + m.bottom() : m.left() + m.right();
-    for (int i = 0; i < Count(); ++i) {
-        QGraphicsWidget* item = ItemAt(i);
-        length += (vertical ? item->preferredHeight() : item->preferredWidth()) + (i > 0 ? spacing_ : 0);
-    }
     panel_->setSpacing(spacing_);
-    panel_->resize(vertical ? QSizeF(size().width(), length) : QSizeF(length, size().height()));
+    // each item takes the length it asks for across the list's breadth
+    const QSizeF content = vertical ? panel_->SizeHintForWidth(int(size().width()))
+                                    : panel_->SizeHintForHeight(int(size().height()));
+    panel_->resize(vertical ? QSizeF(size().width(), content.height()) : QSizeF(content.width(), size().height()));
     panel_->UpdateLayout();
     UpdateScrollRange();
     OnItemsGeometryUpdated();

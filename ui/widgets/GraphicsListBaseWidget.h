@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/GraphicsPanelPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 #include "ui/widgets/GraphicsScrollArea.h"
 
 // A scrolling list of widgets laid out in an item panel (the scroll area's content). The list
@@ -13,12 +13,12 @@ class GraphicsListBaseWidget : public GraphicsScrollArea
 public:
     GraphicsListBaseWidget(QGraphicsItem* parent, Qt::Orientation orientation, Qt::Alignment alignment);
 
-    void AddItem(QGraphicsWidget* item, int flags);
-    QGraphicsWidget* ItemAt(int index) const;
+    void AddItem(QGraphicsVortWidget* item, int flags);
+    QGraphicsVortWidget* ItemAt(int index) const;
     int Count() const;
     qreal spacing() const { return spacing_; }
     void setSpacing(qreal spacing) { spacing_ = static_cast<int>(spacing); }
-    QMargins margins() const override;
+    const QMargins& margins() const override;
     void setMargins(const QMargins& margins) override;
 
 public slots:

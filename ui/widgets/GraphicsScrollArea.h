@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QEasingCurve>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 // An on/off switch: a track with a knob on the left (off) or the right (on). A tap flips it.
 // GUI thread; deleted with its parent item.
@@ -9,6 +9,9 @@ class GraphicsSwitchButton : public QGraphicsVortWidget
     Q_OBJECT
 
 public:
+    // Its natural size whatever the extent offered.
+    QSizeF SizeHintForWidth(int) const override { return sizeHint(Qt::PreferredSize, QSizeF()); }
+    QSizeF SizeHintForHeight(int) const override { return sizeHint(Qt::PreferredSize, QSizeF()); }
     explicit GraphicsSwitchButton(QGraphicsItem* parent = nullptr);
 
     bool IsChecked() const { return checked_; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/strings/UIString.h"
-#include "ui/widgets/GraphicsPanelPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 
 class GraphicsSwitchButton;
 class GraphicsTextPrimitive;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/strings/UIString.h"
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 // A text item showing a UI string in the widget's font, translated when painted.
 class GraphicsTextPrimitive : public QGraphicsVortWidget
@@ -9,6 +9,9 @@ class GraphicsTextPrimitive : public QGraphicsVortWidget
     Q_OBJECT
 
 public:
+    // Its natural size whatever the extent offered.
+    QSizeF SizeHintForWidth(int) const override { return sizeHint(Qt::PreferredSize, QSizeF()); }
+    QSizeF SizeHintForHeight(int) const override { return sizeHint(Qt::PreferredSize, QSizeF()); }
     explicit GraphicsTextPrimitive(const System::UIString& text, QGraphicsItem* parent = nullptr);
 
     const System::UIString& Text() const { return text_; }

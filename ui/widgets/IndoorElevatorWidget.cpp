@@ -17,7 +17,7 @@ ElevatorButtonText::ElevatorButtonText(const System::UIString& caption, Graphics
     ApplyTheme(this);
 }
 
-GraphicsFontSpec ElevatorButtonText::fontSpec() const
+const GraphicsFontSpec& ElevatorButtonText::fontSpec() const
 {
     const auto* button = qobject_cast<const GraphicsButtonPrimitive*>(button_.data());
     if (button && button->IsChecked() && button->isEnabled())

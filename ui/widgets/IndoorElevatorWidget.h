@@ -21,7 +21,7 @@ class ElevatorButtonText : public GraphicsTextPrimitive
 public:
     ElevatorButtonText(const System::UIString& caption, GraphicsButtonPrimitive* button, QGraphicsItem* parent);
 
-    GraphicsFontSpec fontSpec() const override;
+    const GraphicsFontSpec& fontSpec() const override;
     QString fontStyleName() const override { return fontSpec().StyleName(); }
     void setFontStyleName(const QString& name) override;
 
@@ -149,7 +149,6 @@ public:
     IndoorElevatorContentWidgetWithScroll* Content() const { return content_; }
 
     // The theme's margins do not apply; only ApplyAlignment sets them.
-    QMargins margins() const override { return GraphicsPanelPrimitive::margins(); }
     void setMargins(const QMargins&) override {}
 
 signals:

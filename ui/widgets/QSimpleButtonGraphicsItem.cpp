@@ -1,11 +1,13 @@
 #include "ui/widgets/QSimpleButtonGraphicsItem.h"
 
+#include "core/settings/Theme.h"
 #include "ui/framework/SimpleButton.h"
 
 QSimpleButtonGraphicsItem::QSimpleButtonGraphicsItem(Qt::Orientation orientation, QGraphicsItem* parent,
                                                      System::ISimpleButton* button)
-    : GraphicsButtonPrimitive(parent, orientation)
+    : GraphicsButtonPrimitive(parent, orientation), button_(button)
 {
+    Core::Theme::ApplyWidgetStyle(this, false);
     if (!button)
         return;
     SetObjectNameAndApplyTheme(this, button->GetObjectName());

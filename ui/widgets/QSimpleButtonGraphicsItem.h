@@ -15,6 +15,11 @@ class QSimpleButtonGraphicsItem : public GraphicsButtonPrimitive
 public:
     enum { Type = UserType + 4 };
 
+    // `button` is not owned and may be null: an ordinary push button then.
     QSimpleButtonGraphicsItem(Qt::Orientation orientation, QGraphicsItem* parent, System::ISimpleButton* button);
     int type() const override { return Type; }
+    System::ISimpleButton* Button() const { return button_; }
+
+private:
+    System::ISimpleButton* button_;
 };

@@ -7,7 +7,7 @@
 #include "system/registry/ComponentRegistry.h"
 #include "ui/framework/IScreenManager.h"
 #include "ui/framework/ScreenFrame.h"
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QGraphicsWidget>
 #include <QPointer>
@@ -132,7 +132,7 @@ public:
     QRectF GetFrameRect(const System::IScreenFramePtr&) override { return QRectF(0, 0, 480, 854); }
     QPointF GetSceneCenter() override { return QPointF(240, 427); }
     QRectF GetVisibleRect() override { return QRectF(0, 0, 480, 854); }
-    void ToggleKeyboard(bool, QGraphicsItem*) override {}
+    void ToggleKeyboard(bool show, QGraphicsItem*) override { keyboardHides += show ? 0 : 1; }
     void OpenModalDialog(System::IModalDialogPtr dialog) override { dialogs.push_back(dialog); }
     void UpdateModalDialog(System::IModalDialog*, int) override {}
     bool IsInputBlocked() override { return false; }
@@ -154,6 +154,7 @@ public:
     std::vector<System::IScreenFramePtr> frames;
     int inputMode = 0;
     std::vector<System::IModalDialogPtr> dialogs;
+    int keyboardHides = 0;
 };
 
 // Input devices with or without a touch screen.

@@ -57,7 +57,7 @@ protected:
     {
         QStringList names;
         for (int i = 0; i < panel.ItemCount(); ++i)
-            names << panel.Item(i)->objectName();
+            names << panel.ItemAt(i)->objectName();
         return names;
     }
 

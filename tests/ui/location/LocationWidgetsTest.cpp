@@ -91,8 +91,8 @@ TEST_F(StateIndicatorWidget, ShowsTheIconsOfEachStateAndHidesWhenThereIsNone)
     EXPECT_EQ(widget->EdgeWidgetId(), 11);
     EXPECT_FALSE(widget->isVisible());
     // The satellite icon comes first in the row.
-    EXPECT_EQ(widget->Item(0), widget->SatelliteImage());
-    EXPECT_EQ(widget->Item(1), widget->SourceImage());
+    EXPECT_EQ(widget->ItemAt(0), widget->SatelliteImage());
+    EXPECT_EQ(widget->ItemAt(1), widget->SourceImage());
 
     struct Case
     {
@@ -202,9 +202,9 @@ TEST_F(CompassWidget, TheVerticalWidgetShowsItsPictureUntilTheArrowCanPoint)
     auto* widget = dynamic_cast<NavigatorWidget*>(made->GetWidget());
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->parentItem(), &parent_);
-    EXPECT_EQ(widget->Item(0), widget->InsteadImage());
-    EXPECT_EQ(widget->Item(1), widget->CompassImage());
-    EXPECT_EQ(widget->Item(2), widget->DistanceLabel());
+    EXPECT_EQ(widget->ItemAt(0), widget->InsteadImage());
+    EXPECT_EQ(widget->ItemAt(1), widget->CompassImage());
+    EXPECT_EQ(widget->ItemAt(2), widget->DistanceLabel());
     EXPECT_EQ(widget->InsteadImage()->objectName(), "NavigatorWidgetVertical_image_instead_compass");
     EXPECT_EQ(widget->CompassImage()->objectName(), "NavigatorWidget-compass");
     EXPECT_TRUE(widget->InsteadImage()->isVisible());
@@ -240,9 +240,9 @@ TEST_F(CompassWidget, TheHorizontalWidgetShowsTextThenArrowAndFollowsTheLocation
     ASSERT_NE(made, nullptr);
     auto* widget = dynamic_cast<NavigatorWidget*>(made->GetWidget());
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->Item(0), widget->DistanceLabel());
-    EXPECT_EQ(widget->Item(1), widget->CompassImage());
-    EXPECT_EQ(widget->Item(2), widget->InsteadImage());
+    EXPECT_EQ(widget->ItemAt(0), widget->DistanceLabel());
+    EXPECT_EQ(widget->ItemAt(1), widget->CompassImage());
+    EXPECT_EQ(widget->ItemAt(2), widget->InsteadImage());
     EXPECT_FALSE(widget->InsteadImage()->isVisible());
 
     made->SetActiveObject(boost::make_shared<PlacedObject>(30000, 35000));   // 100 m north

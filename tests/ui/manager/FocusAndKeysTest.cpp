@@ -1,10 +1,11 @@
 // The screen manager's keys and keyboard focus: back, dialog buttons, releases and focus memory.
+#include "ui/widgets/GraphicsProxyPage.h"
 #include "system/registry/Resolve.h"
 #include "tests/support/ui/UiFakes.h"
 #include "ui/manager/GlassDlg.h"
 #include "ui/manager/MainSceneViewManager.h"
 #include "ui/manager/ModalDialogFrame.h"
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

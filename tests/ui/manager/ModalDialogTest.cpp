@@ -7,7 +7,7 @@
 #include "core/services/Actions.h"
 #include "system/registry/Resolve.h"
 #include "ui/framework/SessionManager.h"
-#include "ui/widgets/QGraphicsVortWidget.h"
+#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,6 +4,7 @@
 #include "core/indoor/IndoorGuiData.h"
 #include "ui/system/FontManager.h"
 #include "system/registry/ComponentRegistry.h"
+#include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 #include "ui/widgets/IndoorElevatorWidget.h"
 
 #include <QGraphicsScene>
@@ -296,8 +297,8 @@ FadedListWidget* List(QGraphicsScene& scene, int count, qreal height, qreal view
     auto* list = new FadedListWidget;
     scene.addItem(list);
     for (int i = 0; i < count; ++i) {
-        auto* item = new QGraphicsWidget;
-        item->setPreferredHeight(height);
+        auto* item = new GraphicsPlaceHolderPrimitive;
+        item->setSpaceSize(QSizeF(50, height));
         list->AddItem(item, 0);
     }
     list->resize(50, view);

@@ -1,5 +1,6 @@
 #include "tests/ui/widgets/FingerGestures.h"
 
+#include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 #include "ui/widgets/GraphicsButtonPrimitive.h"
 #include "ui/widgets/GraphicsListBaseWidget.h"
 
@@ -21,8 +22,8 @@ protected:
         scene_.addItem(list_);
         list_->setSpacing(0);
         for (int i = 0; i < 10; ++i) {
-            auto* item = new QGraphicsWidget;
-            item->setPreferredHeight(80);
+            auto* item = new GraphicsPlaceHolderPrimitive;
+            item->setSpaceSize(QSizeF(50, 80));
             list_->AddItem(item, 0);
         }
         list_->resize(50, 200);
@@ -197,7 +198,7 @@ TEST(ScrollArea, ADragStartingOnAButtonScrollsAndATapStillClicks)
     int clicks = 0;
     for (int i = 0; i < 10; ++i) {
         auto* button = new GraphicsButtonPrimitive;
-        button->setPreferredHeight(80);
+        button->setMinimumHeight(80);
         QObject::connect(button, &GraphicsButtonPrimitive::SignalClicked, [&clicks] { ++clicks; });
         list->AddItem(button, 0);
     }

@@ -1,6 +1,6 @@
 #include "system/registry/ComponentRegistry.h"
 #include "ui/system/FontManager.h"
-#include "ui/widgets/GraphicsFontSpec.h"
+#include "ui/toolkit/look/GraphicsFontSpec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/GraphicsFontSpec.h"
+#include "ui/toolkit/look/GraphicsFontSpec.h"
 
 #include "system/services/IFontManager.h"
 #include "system/registry/Resolve.h"

@@ -1,0 +1,5 @@
+#include "ui/widgets/GraphicsProxyPage.h"
+
+GraphicsProxyPage::GraphicsProxyPage(QGraphicsItem* parent) : QGraphicsProxyWidget(parent) {}
+
+LineEditWrapper::LineEditWrapper(QGraphicsItem* parent) : QGraphicsProxyWidget(parent) {}
