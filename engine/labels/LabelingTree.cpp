@@ -103,7 +103,7 @@ bool CNode::searchDown(Test& test)
     if (test(this))
         return true;
     for (CNode* child : children)
-        if (child && child->searchDown(test))
+        if (child && child->occupied && child->searchDown(test))
             return true;
     return false;
 }
@@ -143,6 +143,7 @@ bool CNode::insert(CObject* object)
 {
     if (!intersects(outline, object->reachOutline))
         return false;
+    occupied = 1;
     if (depth > 4 || object->size.x * inverseSize.x >= 2.0f || object->size.y * inverseSize.y >= 2.0f) {
         insertByPriority(tree->linkPool(), object, true);
         return true;
@@ -168,9 +169,19 @@ bool CNode::insert(CObject* object)
 void CNode::clear()
 {
     unlinkAll();
+    occupied = 0;
+    for (CNode* child : children)
+        if (child && child->occupied)
+            child->clear();
+}
+
+void CNode::drop()
+{
+    unlinkAll();
+    occupied = 0;
     for (CNode*& child : children) {
         if (child)
-            child->clear();
+            child->drop();
         child = nullptr;
     }
     subdivided = 0;
@@ -204,7 +215,13 @@ void CTree::beginFrame(const ISceneViewPort* viewport)
     context_.refresh(viewport);
     const ISceneViewPort::Trapezium& area = viewport->getVisibleArea();
     const vector2r corners[4] = {area.corners[0], area.corners[1], area.corners[3], area.corners[2]};
+    // The cells of the last frame serve while the visible area stays where it was.
+    if (regionSet_ && std::equal(corners, corners + 4, root_.region.corners))
+        return;
+    root_.drop();
+    nodes_.recycle();
     root_.setRegion(corners);
+    regionSet_ = true;
 }
 
 void CTree::usableArea(IObject* source, SQuadRegion& region) const
@@ -334,7 +351,6 @@ void CTree::endFrame()
     pending_.clear();
     root_.clear();
     links_.recycle();
-    nodes_.recycle();
     frames_ = 0;
 }
 
@@ -350,7 +366,8 @@ void CTree::reset()
         l->object->links.clear();
         delete l->object;
     }
-    root_.clear();
+    root_.drop();
+    regionSet_ = false;
     links_.free();
     nodes_.free();
     frames_ = 0;
