@@ -158,11 +158,17 @@ bool CNode::insert(CObject* object)
             region.quadrant(k, corners);
             child->setRegion(corners);
             children[k] = child;
+            childBounds[k] = child->region.bounds;
         }
         subdivided = 1;
     }
-    for (CNode* child : children)
-        child->insert(object);
+    const tmmath::rect2r& reach = *object->reachOutline.bounds; // set: the object meets this cell
+    for (int k = 0; k < 4; ++k) {
+        const tmmath::rect2r& cell = childBounds[k];
+        if (cell.maxX < reach.minX || cell.maxY < reach.minY || reach.maxX < cell.minX || reach.maxY < cell.minY)
+            continue; // as intersects() would answer
+        children[k]->insert(object);
+    }
     return true;
 }
 

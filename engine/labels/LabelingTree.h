@@ -109,6 +109,9 @@ public:
     CTree* tree = nullptr;
     CNode* parent = nullptr;
     CNode* children[4] = {nullptr, nullptr, nullptr, nullptr};
+    // The children's bounds side by side, so that an object passes by the children it misses
+    // without reading them.
+    tmmath::rect2r childBounds[4];
     std::uint8_t depth = 0;
     std::uint8_t subdivided = 0;
     // Set when an object met this cell in this frame; the searches and the clearing skip the
