@@ -63,12 +63,11 @@ void CLinkList::unlink(SLabelLink* link)
 bool CLinkList::listHasBlockingOverlap(SLabelLink* link)
 {
     CObject* a = link->object;
-    IObject* aPartner = a->source->getPartner();
     for (SLabelLink* l = head; l; l = l->next) {
         CObject* b = l->object;
         if (l == link || b->state < 0 || !intersects(b->labelOutline, a->labelOutline))
             continue;
-        if (aPartner == b->source || b->source->getPartner() == a->source)
+        if (a->source->getPartner() == b->source || b->source->getPartner() == a->source)
             continue;
         if (a->priority < b->priority)
             return true;
