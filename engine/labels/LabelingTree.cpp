@@ -63,12 +63,11 @@ void CLinkList::unlink(SLabelLink* link)
 bool CLinkList::listHasBlockingOverlap(SLabelLink* link)
 {
     CObject* a = link->object;
-    IObject* aPartner = a->source->getPartner();
     for (SLabelLink* l = head; l; l = l->next) {
         CObject* b = l->object;
         if (l == link || b->state < 0 || !intersects(b->labelOutline, a->labelOutline))
             continue;
-        if (aPartner == b->source || b->source->getPartner() == a->source)
+        if (a->source->getPartner() == b->source || b->source->getPartner() == a->source)
             continue;
         if (a->priority < b->priority)
             return true;
@@ -103,7 +102,7 @@ bool CNode::searchDown(Test& test)
     if (test(this))
         return true;
     for (CNode* child : children)
-        if (child && child->searchDown(test))
+        if (child && child->occupied && child->searchDown(test))
             return true;
     return false;
 }
@@ -143,6 +142,7 @@ bool CNode::insert(CObject* object)
 {
     if (!intersects(outline, object->reachOutline))
         return false;
+    occupied = 1;
     if (depth > 4 || object->size.x * inverseSize.x >= 2.0f || object->size.y * inverseSize.y >= 2.0f) {
         insertByPriority(tree->linkPool(), object, true);
         return true;
@@ -157,20 +157,36 @@ bool CNode::insert(CObject* object)
             region.quadrant(k, corners);
             child->setRegion(corners);
             children[k] = child;
+            childBounds[k] = child->region.bounds;
         }
         subdivided = 1;
     }
-    for (CNode* child : children)
-        child->insert(object);
+    const tmmath::rect2r& reach = *object->reachOutline.bounds; // set: the object meets this cell
+    for (int k = 0; k < 4; ++k) {
+        const tmmath::rect2r& cell = childBounds[k];
+        if (cell.maxX < reach.minX || cell.maxY < reach.minY || reach.maxX < cell.minX || reach.maxY < cell.minY)
+            continue; // as intersects() would answer
+        children[k]->insert(object);
+    }
     return true;
 }
 
 void CNode::clear()
 {
     unlinkAll();
+    occupied = 0;
+    for (CNode* child : children)
+        if (child && child->occupied)
+            child->clear();
+}
+
+void CNode::drop()
+{
+    unlinkAll();
+    occupied = 0;
     for (CNode*& child : children) {
         if (child)
-            child->clear();
+            child->drop();
         child = nullptr;
     }
     subdivided = 0;
@@ -204,7 +220,13 @@ void CTree::beginFrame(const ISceneViewPort* viewport)
     context_.refresh(viewport);
     const ISceneViewPort::Trapezium& area = viewport->getVisibleArea();
     const vector2r corners[4] = {area.corners[0], area.corners[1], area.corners[3], area.corners[2]};
+    // The cells of the last frame serve while the visible area stays where it was.
+    if (regionSet_ && std::equal(corners, corners + 4, root_.region.corners))
+        return;
+    root_.drop();
+    nodes_.recycle();
     root_.setRegion(corners);
+    regionSet_ = true;
 }
 
 void CTree::usableArea(IObject* source, SQuadRegion& region) const
@@ -334,7 +356,6 @@ void CTree::endFrame()
     pending_.clear();
     root_.clear();
     links_.recycle();
-    nodes_.recycle();
     frames_ = 0;
 }
 
@@ -350,7 +371,8 @@ void CTree::reset()
         l->object->links.clear();
         delete l->object;
     }
-    root_.clear();
+    root_.drop();
+    regionSet_ = false;
     links_.free();
     nodes_.free();
     frames_ = 0;

@@ -98,16 +98,25 @@ public:
     void setRegion(const tmmath::vector2r corners[4]);
     // Files the object in this cell or its descendants; false when it misses the cell.
     bool insert(CObject* object);
-    // Unlinks this cell's list and its descendants' and drops the children.
+    // Unlinks the lists of this cell and of its descendants filed in this frame; the cells stay
+    // for the next frame over the same region.
     void clear();
+    // Clears and drops the children.
+    void drop();
     // Adds the outlines of this cell and its descendants that hold objects to the overlay.
     void drawDebug(CAlphaColorRenderNode& overlay) const;
 
     CTree* tree = nullptr;
     CNode* parent = nullptr;
     CNode* children[4] = {nullptr, nullptr, nullptr, nullptr};
+    // The children's bounds side by side, so that an object passes by the children it misses
+    // without reading them.
+    tmmath::rect2r childBounds[4];
     std::uint8_t depth = 0;
     std::uint8_t subdivided = 0;
+    // Set when an object met this cell in this frame; the searches and the clearing skip the
+    // cells that are not, as their lists are empty.
+    std::uint8_t occupied = 0;
     SQuadRegion region;
     SConvexOutline outline; // a view of region
     tmmath::vector2r size{0, 0};
@@ -142,7 +151,8 @@ public:
     void placeAll();
     // Layout mode 1 only: every hidden object retries against the shown ones.
     void retryAll();
-    // Soft reset: every object goes back to its source, pools are recycled.
+    // Soft reset: every object goes back to its source, the links are recycled; the cells stay
+    // for a next frame over the same visible area.
     void endFrame();
     // Hard reset: the objects of the list are destroyed and the pools freed.
     void reset();
@@ -171,6 +181,7 @@ private:
     CObject* makeObject(IObject* source, std::int32_t kind);
 
     CNode root_;
+    bool regionSet_ = false; // the root's region and cells are kept for the next frame
     int frames_ = 0;
     SPlacementContext context_;
     SRecordPool<SLabelLink> links_;

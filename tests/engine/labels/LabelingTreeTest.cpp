@@ -422,3 +422,54 @@ TEST(LabelingTreeTest, PlacesLabelsSeenThroughARealCamera)
     EXPECT_NEAR(o->labelOutline.bounds->maxX - o->labelOutline.bounds->minX, right.x - left.x, 1e-2);
     tree.endFrame();
 }
+
+TEST(LabelingTreeTest, ATreeKeptOverFramesPlacesAsAFreshOne)
+{
+    // Frames over one view and over moved views, with sources dropped, destroyed and offered
+    // again: every frame shows what a tree that never saw the earlier frames shows.
+    struct Frame
+    {
+        float originX;
+        int stride; // every stride-th source is offered
+        int destroyBelow; // sources with a smaller index are destroyed before the frame
+    };
+    const Frame frames[] = {{0, 1, 0}, {0, 2, 0}, {0, 1, 10}, {40, 1, 10}, {40, 3, 10}, {0, 1, 30}, {0, 1, 30}};
+    const auto make = [](int i) {
+        const float big = i % 11 == 0 ? 60.0f : 0.0f;
+        return label(std::uint32_t(i + 1), std::uint32_t(i % 5), {float((i * 37) % 130), float((i * 53) % 97)},
+                     {8.0f + float(i % 7) * 3.0f + big, 3.0f + float(i % 3) * 2.0f});
+    };
+    FlatViewPort view;
+    CTree kept(0);
+    std::vector<std::unique_ptr<FakeLabelSource>> sources;
+    for (int i = 0; i < 150; ++i)
+        sources.push_back(make(i));
+    for (const Frame& frame : frames) {
+        view.originX = frame.originX;
+        view.resize(100, 100);
+        for (int i = 0; i < frame.destroyBelow; ++i)
+            sources[std::size_t(i)].reset();
+        std::vector<FakeLabelSource*> offered;
+        for (int i = frame.destroyBelow; i < 150; i += frame.stride)
+            offered.push_back(sources[std::size_t(i)].get());
+        runFrame(kept, view, offered);
+        CTree fresh(0);
+        std::vector<std::unique_ptr<FakeLabelSource>> copies;
+        std::vector<FakeLabelSource*> offeredCopies;
+        for (const FakeLabelSource* s : offered) {
+            copies.push_back(make(int(s->getLabelingId().first) - 1));
+            offeredCopies.push_back(copies.back().get());
+        }
+        runFrame(fresh, view, offeredCopies);
+        int shown = 0;
+        for (std::size_t i = 0; i < offered.size(); ++i) {
+            EXPECT_EQ(offered[i]->shown, offeredCopies[i]->shown)
+                << "source " << offered[i]->getLabelingId().first << " at origin " << frame.originX;
+            shown += offered[i]->shown;
+        }
+        EXPECT_GT(shown, 0);
+        kept.endFrame();
+        fresh.endFrame();
+        copies.clear();
+    }
+}
