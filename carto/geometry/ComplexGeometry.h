@@ -2,6 +2,8 @@
 
 #include "carto/geometry/Geometry.h"
 
+#include <mutex>
+
 namespace Carto {
 
 // One geometry made of simple members kept in three families; it never holds another compound.
@@ -18,6 +20,15 @@ public:
     explicit ComplexGeometry(const Polylines& polylines);
     explicit ComplexGeometry(const Polygons& polygons);
     ComplexGeometry(const Points& points, const Polylines& polylines, const Polygons& polygons);
+
+    // The boundary of the union of the polygons as joined polylines, one per height and level;
+    // null without polygons or boundary. Computed once, safely from any thread.
+    GeometryPtr outline() const override;
+    // The polygon edges that no other polygon edge with the same height and level repeats, each
+    // a two-point polyline; null when there is none.
+    GeometryPtr outline_edges() const override;
+    // The parts of polygon edges that two polygons share, each with its points in x-then-y order.
+    const std::vector<Segment2d<int>>& inner_edges() const;
 
     // Every member, never the compound itself.
     void visit(const boost::function<void(const IGeometry&)>& f) const override;
@@ -56,6 +67,12 @@ public:
     const Polygons polygons;
 
 private:
+    void compute_outline() const;
+
+    mutable std::once_flag outline_once_;
+    mutable GeometryPtr outline_cache_;
+    mutable std::vector<Segment2d<int>> inner_edges_;
+
     // Whether pred holds for some member, in member order.
     bool any_member(const boost::function<bool(const SimpleGeometry&)>& pred) const;
     // The smallest squared distance over the members, stopping at 0.
