@@ -209,19 +209,6 @@ bool ComplexGeometry::intersects_polyline(const PolylineGeometry& l) const { ret
 bool ComplexGeometry::intersects_polygon(const PolygonGeometry& g) const { return intersects(g); }
 bool ComplexGeometry::contains_point(const PointGeometry& p) const { return intersects(p); }
 
-bool ComplexGeometry::contains_polyline(const PolylineGeometry& l) const
-{
-    return any_member([&](const SimpleGeometry& m) { return m.contains_polyline(l); });
-}
-
-bool ComplexGeometry::contains_polygon(const PolygonGeometry& g) const
-{
-    for (const auto& member : polygons)
-        if (member->contains_polygon(g))
-            return true;
-    return false;
-}
-
 bool ComplexGeometry::within_point(const PointGeometry& p) const
 {
     if (!polylines.empty() || !polygons.empty())

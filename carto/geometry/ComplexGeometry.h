@@ -68,6 +68,8 @@ public:
 
 private:
     void compute_outline() const;
+    // Whether every point of the chain lies in the union of the polygons.
+    bool polygons_contain(const std::vector<Point2d<int>>& chain) const;
 
     mutable std::once_flag outline_once_;
     mutable GeometryPtr outline_cache_;
