@@ -1,5 +1,6 @@
 #include "carto/geometry/Geometry.h"
 
+#include "carto/geometry/Rounding.h"
 #include "carto/geometry/ShapeRelations.h"
 
 #include <boost/make_shared.hpp>
@@ -224,7 +225,7 @@ Point3d<int> PolylineGeometry::center() const
         const double piece = double(segment_length(a, b));
         if (piece > 0 && rest <= piece) {
             const double t = rest / piece;
-            return {int(std::lround(a.x + t * ((double)b.x - a.x))), int(std::lround(a.y + t * ((double)b.y - a.y))), z};
+            return {round_to_int(a.x + t * ((double)b.x - a.x)), round_to_int(a.y + t * ((double)b.y - a.y)), z};
         }
         rest -= piece;
     }
@@ -277,7 +278,8 @@ Point3d<int> PolygonGeometry::center() const
             return {0, 0, z};
         return {int(((long long)r.x1 + r.x2) / 2), int(((long long)r.y1 + r.y2) / 2), z};
     }
-    return {int(std::lround(cx / (3 * doubled))), int(std::lround(cy / (3 * doubled))), z};
+    // A ring that is not convex can put its centroid far outside: it saturates.
+    return {round_to_int(cx / (3 * doubled)), round_to_int(cy / (3 * doubled)), z};
 }
 
 bool PolygonGeometry::inside(const Point2d<int>& p) const

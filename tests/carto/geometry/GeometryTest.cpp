@@ -5,6 +5,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <limits>
+
 namespace {
 
 using Carto::IGeometry;
@@ -118,6 +120,10 @@ TEST(CartoGeometry, BoundsCentresAreasAndOutlines)
     EXPECT_EQ(shape_polygon({{0, 0}, {0, 2}, {4, 2}, {4, 0}})->area(), -8);
     EXPECT_EQ(g->center(), (Carto::Point3d<int>{2, 1, 3}));
     EXPECT_EQ(g->bounding_box(), (Carto::Box<int>{0, 0, 0, 4, 2, 3}));
+    // A twisted ring of almost no area puts its centroid far outside: the centre saturates.
+    const auto twisted = shape_polygon({{-1, 0}, {2000000000, 0}, {-2000000000, -1}, {-1, -1}});
+    EXPECT_EQ(twisted->center().x, std::numeric_limits<std::int32_t>::max());
+
     const auto outline = boost::dynamic_pointer_cast<const PolylineGeometry>(g->outline());
     ASSERT_TRUE(outline);
     EXPECT_EQ(outline->points, (Points{{0, 0}, {4, 0}, {4, 2}, {0, 2}, {0, 0}}));
