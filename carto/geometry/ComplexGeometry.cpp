@@ -111,23 +111,9 @@ std::int64_t ComplexGeometry::area() const
 
 namespace {
 
-// Asks `asked` the relation for the family of `member`.
-template <typename R, typename OnPoint, typename OnPolyline, typename OnPolygon>
-R for_member(const SimpleGeometry& member, OnPoint onPoint, OnPolyline onPolyline, OnPolygon onPolygon)
-{
-    switch (member.type()) {
-    case GeometryType::Polyline:
-        return onPolyline(static_cast<const PolylineGeometry&>(member));
-    case GeometryType::Polygon:
-        return onPolygon(static_cast<const PolygonGeometry&>(member));
-    default:
-        return onPoint(static_cast<const PointGeometry&>(member));
-    }
-}
-
 bool other_intersects(const IGeometry& other, const SimpleGeometry& m)
 {
-    return for_member<bool>(
+    return by_family<bool>(
         m, [&](const PointGeometry& p) { return other.intersects_point(p); },
         [&](const PolylineGeometry& l) { return other.intersects_polyline(l); },
         [&](const PolygonGeometry& g) { return other.intersects_polygon(g); });
@@ -135,7 +121,7 @@ bool other_intersects(const IGeometry& other, const SimpleGeometry& m)
 
 NearestPoint other_distance(const IGeometry& other, const SimpleGeometry& m)
 {
-    const long long d = for_member<long long>(
+    const long long d = by_family<long long>(
         m, [&](const PointGeometry& p) { return other.squared_distance_to_point(p); },
         [&](const PolylineGeometry& l) { return other.squared_distance_to_polyline(l); },
         [&](const PolygonGeometry& g) { return other.squared_distance_to_polygon(g); });
@@ -145,7 +131,7 @@ NearestPoint other_distance(const IGeometry& other, const SimpleGeometry& m)
 // The point of the member nearest to the other geometry.
 NearestPoint point_on_member(const IGeometry& other, const SimpleGeometry& m)
 {
-    return for_member<NearestPoint>(
+    return by_family<NearestPoint>(
         m, [&](const PointGeometry& p) { return other.nearest_point_on_point(p); },
         [&](const PolylineGeometry& l) { return other.nearest_point_on_polyline(l); },
         [&](const PolygonGeometry& g) { return other.nearest_point_on_polygon(g); });
@@ -154,7 +140,7 @@ NearestPoint point_on_member(const IGeometry& other, const SimpleGeometry& m)
 // The point of the other geometry nearest to the member.
 NearestPoint point_of_other(const IGeometry& other, const SimpleGeometry& m)
 {
-    return for_member<NearestPoint>(
+    return by_family<NearestPoint>(
         m, [&](const PointGeometry& p) { return other.nearest_point_to_point(p); },
         [&](const PolylineGeometry& l) { return other.nearest_point_to_polyline(l); },
         [&](const PolygonGeometry& g) { return other.nearest_point_to_polygon(g); });

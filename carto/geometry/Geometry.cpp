@@ -52,27 +52,6 @@ GeometryPtr IGeometry::outline_edges() const
 
 namespace {
 
-Shape shape_of(const IGeometry& g)
-{
-    return static_cast<const SimpleGeometry&>(g).shape();
-}
-
-// Hands this geometry to the argument's operation for this geometry's family.
-template <typename R, typename OnPoint, typename OnPolyline, typename OnPolygon>
-R by_family(const IGeometry& self, OnPoint onPoint, OnPolyline onPolyline, OnPolygon onPolygon)
-{
-    switch (self.type()) {
-    case GeometryType::Point:
-    case GeometryType::PointWithPriority:
-    case GeometryType::PointWithText:
-        return onPoint(static_cast<const PointGeometry&>(self));
-    case GeometryType::Polyline:
-        return onPolyline(static_cast<const PolylineGeometry&>(self));
-    default:
-        return onPolygon(static_cast<const PolygonGeometry&>(self));
-    }
-}
-
 Box<int> flat_box(const Rect<int>& r, const boost::optional<int>& height)
 {
     if (is_empty(r))

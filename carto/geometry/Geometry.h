@@ -219,6 +219,22 @@ public:
     const boost::optional<unsigned char> level;
 };
 
+// Calls the function for the family of a simple geometry with the geometry as that class.
+template <typename R, typename OnPoint, typename OnPolyline, typename OnPolygon>
+R by_family(const IGeometry& g, OnPoint onPoint, OnPolyline onPolyline, OnPolygon onPolygon)
+{
+    switch (g.type()) {
+    case GeometryType::Point:
+    case GeometryType::PointWithPriority:
+    case GeometryType::PointWithText:
+        return onPoint(static_cast<const PointGeometry&>(g));
+    case GeometryType::Polyline:
+        return onPolyline(static_cast<const PolylineGeometry&>(g));
+    default:
+        return onPolygon(static_cast<const PolygonGeometry&>(g));
+    }
+}
+
 } // namespace Carto
 
 Q_DECLARE_METATYPE(Carto::GeometryList)
