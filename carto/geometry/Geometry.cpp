@@ -33,6 +33,13 @@ void merge(Box<int>& into, const Box<int>& other)
             std::max(into.x2, other.x2), std::max(into.y2, other.y2), std::max(into.z2, other.z2)};
 }
 
+namespace {
+
+// Lists of geometries pass through queued signals between threads.
+[[maybe_unused]] const int geometryListMetaType = qRegisterMetaType<GeometryList>("Carto::GeometryList");
+
+} // namespace
+
 IGeometry::~IGeometry() = default;
 
 void IGeometry::visit(const boost::function<void(const IGeometry&)>& f) const

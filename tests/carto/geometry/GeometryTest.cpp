@@ -147,6 +147,9 @@ TEST(CartoGeometry, KindsAndVisit)
     text.visit([&](const IGeometry& g) { ++calls, seen = &g; });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(seen, &text);
+    EXPECT_THROW(text.visit({}), boost::bad_function_call);
+
+    EXPECT_NE(QMetaType::type("Carto::GeometryList"), int(QMetaType::UnknownType));
 }
 
 TEST(CartoGeometry, OverlapAreaByGeometry)
