@@ -174,6 +174,11 @@ NearestPoint nearest_point_on_segment(const Segment2d<int>& s, const Point2d<int
     return {intersect_lines(s.a, d, p, {d.y, -d.x}), rounded_quotient(Huge(c, c), squared(d))};
 }
 
+bool point_on_segment(const Segment2d<int>& s, const Point2d<int>& p)
+{
+    return s.a == s.b ? p == s.a : on_segment(s, p);
+}
+
 bool segments_intersect(const Segment2d<int>& s1, const Segment2d<int>& s2)
 {
     const bool point1 = s1.a == s1.b, point2 = s2.a == s2.b;

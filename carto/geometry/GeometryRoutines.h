@@ -52,15 +52,21 @@ long long rounded_quotient(const Huge& n, long long d);
 Point2d<int> intersect_lines(const Point2d<int>& p1, const Point2d<int>& d1, const Point2d<int>& p2,
                              const Point2d<int>& d2);
 
+// A point of one geometry nearest to another, the squared distance between them there and the
+// height reported with it.
 struct NearestPoint
 {
     Point2d<int> point;
-    long long squared_distance;
+    long long squared_distance = 0;
+    int z = 0;
 };
 
 // The point of the segment nearest to p (the rounded foot of the perpendicular inside it) and
 // the squared distance, rounded, of the exact perpendicular.
 NearestPoint nearest_point_on_segment(const Segment2d<int>& s, const Point2d<int>& p);
+
+// Whether p lies on the closed segment.
+bool point_on_segment(const Segment2d<int>& s, const Point2d<int>& p);
 
 // Whether the closed segments share a point; symmetric.
 bool segments_intersect(const Segment2d<int>& s1, const Segment2d<int>& s2);

@@ -163,4 +163,16 @@ std::int64_t OverlapAreaSweep::overlap_area(const std::vector<Ring>& polygons, c
     return doubled / 2;
 }
 
+std::int64_t OverlapAreaSweep::overlap_area(const IGeometry& geometry, const PolygonGeometry& polygon)
+{
+    if (geometry.type() != GeometryType::Polygon && geometry.type() != GeometryType::Complex)
+        return 0;
+    std::int64_t doubled = 0;
+    geometry.visit([&](const IGeometry& member) {
+        if (member.type() == GeometryType::Polygon)
+            doubled += sweep(static_cast<const PolygonGeometry&>(member).points, polygon.points);
+    });
+    return doubled / 2;
+}
+
 } // namespace Carto

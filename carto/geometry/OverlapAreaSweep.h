@@ -1,6 +1,6 @@
 #pragma once
 
-#include "carto/geometry/Types.h"
+#include "carto/geometry/Geometry.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,6 +22,9 @@ public:
     std::int64_t overlap_area(const Ring& first, const Ring& second);
     // The area the rings of a compound share with `second`: doubled areas summed, then halved.
     std::int64_t overlap_area(const std::vector<Ring>& polygons, const Ring& second);
+    // The area a polygon, or the polygons of a compound, share with the polygon's ring; 0 for
+    // any other geometry.
+    std::int64_t overlap_area(const IGeometry& geometry, const PolygonGeometry& polygon);
 
 private:
     struct Edge

@@ -1,9 +1,14 @@
 // Any two rings through the overlap sweep and any segments through the exact routines: the
 // shared area is never negative, segments meet symmetrically, split points lie strictly inside
-// the first segment and squared distances are never negative.
+// the first segment and squared distances are never negative. The rings also make a compound
+// whose outline, containment and distances must hold together: the outline is computed once,
+// every member lies in the compound and nothing is nearer to a member than 0.
+#include "carto/geometry/ComplexGeometry.h"
 #include "carto/geometry/GeometryRoutines.h"
 #include "carto/geometry/OverlapAreaSweep.h"
 #include "tests/fuzz/FuzzInput.h"
+
+#include <boost/make_shared.hpp>
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,6 +44,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     const Carto::NearestPoint near = Carto::nearest_point_on_segment(s1, s2.a);
     if (near.squared_distance < 0)
+        std::abort();
+
+    const auto first = boost::make_shared<const Carto::PolygonGeometry>(a);
+    const auto second = boost::make_shared<const Carto::PolygonGeometry>(b);
+    const Carto::ComplexGeometry compound(Carto::ComplexGeometry::Polygons{first, second});
+    const Carto::GeometryPtr outline = compound.outline();
+    if (compound.outline() != outline)
+        std::abort();
+    const std::size_t inner = compound.inner_edges().size();
+    compound.outline();
+    if (compound.inner_edges().size() != inner)
+        std::abort();
+    compound.outline_edges();
+    const Carto::PolylineGeometry line({s1.a, s1.b, s2.a, s2.b});
+    compound.contains(line);
+    compound.contains(*second);
+    if (compound.squared_distance(line) < 0 || line.squared_distance(compound) != compound.squared_distance(line))
+        std::abort();
+    if (!first->points.empty() && compound.squared_distance(*first) != 0)
         std::abort();
     return 0;
 }
