@@ -39,7 +39,7 @@ public:
     }
     static void Remove(System::IFrameContextContainer<System::IFrameGlobalData>& data)
     {
-        data.erase(System::Private::IFrameContextTypeId(typeid(YellowClickGlobalData)));
+        data.Remove<YellowClickGlobalData>();
     }
 
     const std::int32_t clickSource;

@@ -50,7 +50,7 @@ bool ShowWithParameters(const System::IScreenFramePtr& frame, const DirectoryNav
     if (!frame || !screens)
         return false;
     const System::IFrameContextPtr context = System::MakeFrameContext();
-    context->values = parameters;
+    context->parameters = parameters;
     screens->ShowScreenFrame(frame, context, 1, parameter);
     return true;
 }
@@ -120,8 +120,11 @@ void DirectoryNavigation::OpenRubricsGroup(const RubricsObjectsGroup& group)
     data->subtitle = group.GetGroupCaption();
     const System::IScreenFramePtr frame = ScreenOf<IRubrics3ListFrame>();
     const boost::shared_ptr<System::IScreenManager> screens = Resolve<System::IScreenManager>();
-    if (frame && screens)
-        screens->ShowScreenFrame(frame, boost::make_shared<System::IFrameContext>(data), 1, QVariant());
+    if (frame && screens) {
+        const System::IFrameContextPtr context = System::MakeFrameContext();
+        context->internalData = data;
+        screens->ShowScreenFrame(frame, context, 1, QVariant());
+    }
 }
 
 void DirectoryNavigation::OpenRubric1(int rubricId)

@@ -6,13 +6,17 @@
 #include "directory/navigation/DirectoryScreens.h"
 #include "directory/objects/DirectoryGroups.h"
 #include "system/registry/ComponentRegistry.h"
+#include "tests/support/ui/UiFakes.h"
 #include "ui/framework/IScreenManager.h"
+#include "ui/framework/ScreenFrame.h"
 
 #include <vector>
 
 namespace TestSupport {
 
-class FakeScreenManager : public System::QZComponentBase, public System::IScreenManager
+// A screen manager that records each switch with its context and kind, and answers `current`
+// as the shown frame.
+class DirectoryScreenManager : public FakeScreenManager
 {
 public:
     struct Switch
@@ -22,46 +26,31 @@ public:
         int kind;
     };
 
-    FakeScreenManager() : QZComponentBase("FakeScreenManager") {}
-    void Initialize() override {}
-    void Register() override
+    using FakeScreenManager::ShowScreenFrame;
+    void ShowScreenFrame(const System::IScreenFramePtr& f, const System::IFrameContextPtr& c, int kind,
+                         const QVariant& p) override
     {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<System::IScreenManager>(this);
+        FakeScreenManager::ShowScreenFrame(f, c, kind, p);
+        recorded.push_back({f, c, kind});
     }
-    void ShowScreenFrame(System::IScreenFramePtr frame, System::IFrameContextPtr context, int kind,
-                         const QVariant&) override
-    {
-        switches.push_back({frame, context, kind});
-    }
-    void SetMainMenuFrameId(const char*) override {}
-    void ShowMainMenu(bool) override {}
-    void OpenModalDialog(boost::shared_ptr<System::IModalDialog>) override {}
     System::IScreenFramePtr GetCurrentFrame() override { return current; }
-    QGraphicsScene* GetScene() override { return nullptr; }
-    int GetInteractionState() override { return 0; }
-    int defaultAnimationPeriod() override { return 0; }
 
-    std::vector<Switch> switches;
+    std::vector<Switch> recorded;
     System::IScreenFramePtr current;
 };
 
 // A screen component implementing the directory screen interface I.
 template <class I>
-class FakeFrame : public System::QZComponentBase, public System::IScreenFrame, public I
+class FakeFrame : public System::ScreenFrame, public I
 {
 public:
-    explicit FakeFrame(const char* name) : QZComponentBase(name) {}
-    void Initialize() override {}
+    explicit FakeFrame(const char* name) : ScreenFrame(name) {}
     void Register() override
     {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<System::IScreenFrame>(this);
+        ScreenFrame::Register();
         System::ComponentPrivate::RegisterInterface<I>(this);
     }
-    int GetFrameState() const override { return 3; }
-    QGraphicsWidget* GetFrameWidget() override { return nullptr; }
-    void Activate(const System::IFrameContextPtr&, int, const QVariant&) override {}
+    QGraphicsWidget* GetWidget() override { return nullptr; }
 };
 
 class FakeFilialList : public FakeFrame<Directory::IFilialListFrame>, public Directory::IFrameAsListWithFilials

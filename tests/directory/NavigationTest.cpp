@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         DirectoryTest::SetUp();
-        screens_ = new FakeScreenManager;
+        screens_ = new DirectoryScreenManager;
         screensHolder_ = System::MakeComponentHolder(screens_);
     }
     // Registers the two filial cards as asked; each is kept while the test runs.
@@ -47,7 +47,7 @@ protected:
         DirectoryTest::TearDown();
     }
 
-    FakeScreenManager* screens_ = nullptr;
+    DirectoryScreenManager* screens_ = nullptr;
     FakeFrame<Directory::IAdvertiserFilialFrame>* advertiser_ = nullptr;
     FakeFrame<Directory::IOrganizationFilialFrame>* simple_ = nullptr;
     boost::shared_ptr<System::ComponentHolder> screensHolder_;
@@ -75,21 +75,21 @@ TEST_F(Navigation, FilialCardsNeverSwitchToThemselves)
         holders_.clear();
         advertiser_ = nullptr;
         simple_ = nullptr;
-        screens_->switches.clear();
+        screens_->recorded.clear();
         AddCards(c.advertiserCard, c.simpleCard);
         screens_->current = c.current == Advertiser ? Screen(advertiser_) : c.current == Simple ? Screen(simple_) : nullptr;
         DirectoryNavigation::OpenFilial(c.filial);
         if (c.expected == None) {
-            EXPECT_TRUE(screens_->switches.empty());
+            EXPECT_TRUE(screens_->recorded.empty());
             continue;
         }
-        ASSERT_EQ(screens_->switches.size(), 1u);
-        const auto& done = screens_->switches.front();
+        ASSERT_EQ(screens_->recorded.size(), 1u);
+        const auto& done = screens_->recorded.front();
         EXPECT_EQ(done.frame.get(), c.expected == Advertiser ? static_cast<System::IScreenFrame*>(advertiser_)
                                                              : static_cast<System::IScreenFrame*>(simple_));
         EXPECT_EQ(done.kind, 1);
-        EXPECT_EQ(boost::any_cast<int>(done.context->values.at("filial_id")), c.filial);
-        EXPECT_EQ(boost::any_cast<int>(done.context->values.at("filial_position")), 0);
+        EXPECT_EQ(boost::any_cast<int>(done.context->parameters.at("filial_id")), c.filial);
+        EXPECT_EQ(boost::any_cast<int>(done.context->parameters.at("filial_position")), 0);
     }
 }
 
@@ -99,19 +99,19 @@ TEST_F(Navigation, FilialPositionComesFromTheListOnScreen)
     FakeFilialList* list = Add(new FakeFilialList);
     screens_->current = Screen(list);
     DirectoryNavigation::OpenFilial(5);
-    ASSERT_EQ(screens_->switches.size(), 1u);
-    EXPECT_EQ(boost::any_cast<int>(screens_->switches.front().context->values.at("filial_position")), 50);
+    ASSERT_EQ(screens_->recorded.size(), 1u);
+    EXPECT_EQ(boost::any_cast<int>(screens_->recorded.front().context->parameters.at("filial_position")), 50);
 }
 
 TEST_F(Navigation, SecondLevelRubricParameters)
 {
     auto* frame = Add(new FakeFrame<Directory::IRubricOrganizationListFrame>("RubricList"));
     for (int id : {5, -5}) {
-        screens_->switches.clear();
+        screens_->recorded.clear();
         DirectoryNavigation::OpenRubric2(id);
-        ASSERT_EQ(screens_->switches.size(), 1u);
-        const auto& values = screens_->switches.front().context->values;
-        EXPECT_EQ(screens_->switches.front().frame.get(), static_cast<System::IScreenFrame*>(frame));
+        ASSERT_EQ(screens_->recorded.size(), 1u);
+        const auto& values = screens_->recorded.front().context->parameters;
+        EXPECT_EQ(screens_->recorded.front().frame.get(), static_cast<System::IScreenFrame*>(frame));
         EXPECT_EQ(boost::any_cast<int>(values.at("rubric_id")), id);
         EXPECT_EQ(boost::any_cast<int>(values.at("rubric_type")), System::GetActiveObjectClassId("inf:rub2"));
         EXPECT_EQ(boost::any_cast<QString>(values.at("hash")), QStringLiteral("rub%1").arg(id));
@@ -172,12 +172,12 @@ TEST_F(Navigation, MissingScreensOpenNothing)
     DirectoryNavigation::ShowObjectsOnMap({1}, 1);
     Directory::OrganizationObjectsGroup().Open();
     manager_->DirectoryManager::OpenOrganizationFilials(1);
-    EXPECT_TRUE(screens_->switches.empty());
+    EXPECT_TRUE(screens_->recorded.empty());
     auto* rubrics = Add(new FakeFrame<Directory::IRubric0Frame>("Rubric0"));
     DirectoryNavigation::ShowRubric0Frame();
-    ASSERT_EQ(screens_->switches.size(), 1u);
-    EXPECT_EQ(screens_->switches[0].frame.get(), static_cast<System::IScreenFrame*>(rubrics));
-    EXPECT_FALSE(screens_->switches[0].context);
+    ASSERT_EQ(screens_->recorded.size(), 1u);
+    EXPECT_EQ(screens_->recorded[0].frame.get(), static_cast<System::IScreenFrame*>(rubrics));
+    EXPECT_FALSE(screens_->recorded[0].context);
 }
 
 } // namespace

@@ -13,9 +13,9 @@ TEST(YellowClickGlobalData, OneRecordPerContextThatTravelsAndCanBeRemoved)
     EXPECT_EQ(YellowClickGlobalData::Get(context->globalData)->clickSource, 0);
 
     YellowClickGlobalData::Put(context->globalData, YellowClickGlobalData::SearchSource, QStringLiteral("pizza"));
-    EXPECT_EQ(context->globalData.size(), 1u);
+    EXPECT_EQ(YellowClickGlobalData::Get(context->globalData)->clickSource, YellowClickGlobalData::SearchSource);
     // Later switches carry the record on.
-    const System::IFrameContextPtr later = context->MakeSwitchContext({})->MakeSwitchContext({});
+    const System::IFrameContextPtr later = context->CloneWithGlobalData({})->CloneWithGlobalData({});
     const auto carried = YellowClickGlobalData::Get(later->globalData);
     ASSERT_TRUE(carried);
     EXPECT_EQ(carried->clickSource, 2147483644);
