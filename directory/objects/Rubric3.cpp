@@ -102,6 +102,7 @@ boost::shared_ptr<const std::vector<Core::SortKeyList>> Rubric3::GetRubOrgInfo()
         organizationsFilled_ = true;
     }
     auto lists = boost::make_shared<std::vector<Core::SortKeyList>>();
+    lists->reserve(organizations_->size());
     for (const Core::SortItem& organization : *organizations_)
         lists->emplace_back(organization.key);
     const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
@@ -114,6 +115,7 @@ boost::shared_ptr<const std::vector<Core::SortKeyList>> Rubric3::GetRubOrgInfo()
     // An organization filed under the rubric brings all its filials; the filials of the others
     // are probed one by one, in ascending filial id.
     std::vector<std::pair<std::int32_t, std::size_t>> byOrganization;
+    byOrganization.reserve(organizations_->size());
     for (std::size_t i = 0; i < organizations_->size(); ++i)
         byOrganization.emplace_back((*organizations_)[i].key, i);
     std::sort(byOrganization.begin(), byOrganization.end());
@@ -128,6 +130,10 @@ boost::shared_ptr<const std::vector<Core::SortKeyList>> Rubric3::GetRubOrgInfo()
                                      VortData::itf_rub::has_rubric(orgRub, static_cast<std::uint32_t>(organization.first), rubric);
         previous = organization.first;
         previousFiled = filed;
+        if (filed) {
+            std::vector<int>& values = (*lists)[organization.second].values;
+            values.reserve(values.size() + std::size_t(std::max(info.count, 0)));
+        }
         for (std::int32_t j = 0; j < info.count; ++j) {
             if (filed)
                 (*lists)[organization.second].values.push_back(info.first + j);
@@ -139,8 +145,10 @@ boost::shared_ptr<const std::vector<Core::SortKeyList>> Rubric3::GetRubOrgInfo()
     for (const auto& candidate : candidates)
         if (VortData::itf_rub::has_rubric(filRub, static_cast<std::uint32_t>(candidate.first), rubric))
             (*lists)[candidate.second].values.push_back(static_cast<int>(candidate.first));
+    // Lists are mostly filled in ascending order already: sort only those that are not.
     for (Core::SortKeyList& list : *lists) {
-        std::sort(list.values.begin(), list.values.end());
+        if (!std::is_sorted(list.values.begin(), list.values.end()))
+            std::sort(list.values.begin(), list.values.end());
         list.values.erase(std::unique(list.values.begin(), list.values.end()), list.values.end());
     }
     organizationFilials_ = lists;
