@@ -72,7 +72,8 @@ public:
         std::uint32_t bits;
         std::memcpy(&bits, &key, sizeof bits);
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = Spread(bits) & mask;; i = (i + 1) & mask) {
+        // The top bits of a multiplicative hash: the low bits of small whole numbers are all 0.
+        for (std::size_t i = std::size_t((bits * 0x9E3779B97F4A7C15ull) >> shift_);; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
             if (!slot.used) {
                 slot = Slot{bits, true, Column{key, y, y}};
@@ -107,13 +108,14 @@ private:
         Column column;
     };
 
-    static std::size_t Spread(std::uint32_t bits) { return std::size_t((bits * 0x9E3779B97F4A7C15ull) >> 32); }
-
     void grow()
     {
         std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots_.size()), Slot{0, false, Column{0, 0, 0}});
         old.swap(slots_);
         count_ = 0;
+        shift_ = 64;
+        for (std::size_t size = slots_.size(); size > 1; size /= 2)
+            --shift_;
         for (const Slot& slot : old)
             if (slot.used) {
                 add(slot.column.x, slot.column.lowest);
@@ -123,6 +125,7 @@ private:
 
     std::vector<Slot> slots_;
     std::size_t count_ = 0;
+    unsigned shift_ = 64;
 };
 
 } // namespace

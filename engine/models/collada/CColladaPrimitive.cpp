@@ -57,6 +57,32 @@ StreamRef<SVectorStream> GatherVectors(const SVectorStream& source, const std::v
     return stream;
 }
 
+// Uses in buckets by their lower vertex (`pairs` hold the lower vertex in the top half), each use
+// as (higher vertex, place), each bucket sorted; bucket v spans [starts[v], starts[v + 1]).
+void SortByLowerVertex(const std::vector<std::uint64_t>& pairs, std::uint32_t largest,
+                       std::vector<std::uint32_t>& starts, std::vector<std::uint64_t>& entries)
+{
+    starts.assign(std::size_t(largest) + 2, 0);
+    for (std::uint64_t pair : pairs)
+        ++starts[(pair >> 32) + 1];
+    for (std::size_t v = 1; v < starts.size(); ++v)
+        starts[v] += starts[v - 1];
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    entries.resize(pairs.size());
+    for (std::uint32_t place = 0; place < pairs.size(); ++place)
+        entries[next[pairs[place] >> 32]++] = pairs[place] << 32 | place;
+    for (std::size_t v = 0; v + 1 < starts.size(); ++v) {
+        std::uint64_t* begin = entries.data() + starts[v];
+        std::uint64_t* end = entries.data() + starts[v + 1];
+        if (end - begin > 16)
+            std::sort(begin, end);
+        else if (end - begin > 1) // most buckets hold a few uses
+            for (std::uint64_t* i = begin + 1; i < end; ++i)
+                for (std::uint64_t* j = i; j > begin && j[-1] > j[0]; --j)
+                    std::swap(j[-1], j[0]);
+    }
+}
+
 } // namespace
 
 std::vector<std::int32_t> readIndexList(CColladaElement& element, Reader* reader)
@@ -91,11 +117,13 @@ std::unique_ptr<SOwnedPrimitive> buildOutlineIndices(std::int32_t mode, const st
         output.push_back(std::uint16_t(corner(t, c)));
         output.push_back(std::uint16_t(corner(t, (c + 1) % 3)));
     };
-    const auto ends = [&](std::uint32_t place) {
-        const std::uint32_t t = place / 3, c = place % 3;
-        const std::uint32_t first = indices[corner(t, c)], second = indices[corner(t, (c + 1) % 3)];
-        return std::make_pair(std::min(first, second), std::max(first, second));
-    };
+    // Each use's vertices, the lower in the top half.
+    std::vector<std::uint64_t> pairs(uses);
+    for (std::uint32_t t = 0, place = 0; t < triangles; ++t) {
+        const std::uint32_t a = indices[corner(t, 0)], b = indices[corner(t, 1)], c = indices[corner(t, 2)];
+        for (const auto& edge : {std::make_pair(a, b), std::make_pair(b, c), std::make_pair(c, a)})
+            pairs[place++] = std::uint64_t(std::min(edge.first, edge.second)) << 32 | std::max(edge.first, edge.second);
+    }
     // Keeps the edges of a sorted run used once; `edgeOf` and `placeOf` read an entry.
     const auto keepSingles = [&](auto begin, auto end, auto edgeOf, auto placeOf) {
         for (auto i = begin; i < end;) {
@@ -112,30 +140,17 @@ std::unique_ptr<SOwnedPrimitive> buildOutlineIndices(std::int32_t mode, const st
     if (largest < std::uint64_t(uses) * 4 + 1024) {
         // Vertex numbers this close to the list's size: each use goes into the bucket of its
         // lower vertex as (higher vertex, place), and each bucket is sorted on its own.
-        std::vector<std::uint32_t> starts(std::size_t(largest) + 2, 0);
-        for (std::uint32_t place = 0; place < uses; ++place)
-            ++starts[ends(place).first + 1];
-        for (std::size_t v = 1; v < starts.size(); ++v)
-            starts[v] += starts[v - 1];
-        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-        std::vector<std::uint64_t> entries(uses);
-        for (std::uint32_t place = 0; place < uses; ++place) {
-            const auto edge = ends(place);
-            entries[next[edge.first]++] = std::uint64_t(edge.second) << 32 | place;
-        }
+        std::vector<std::uint32_t> starts;
+        std::vector<std::uint64_t> entries;
+        SortByLowerVertex(pairs, largest, starts, entries);
         for (std::size_t v = 0; v + 1 < starts.size(); ++v) {
-            std::uint64_t* begin = entries.data() + starts[v];
-            std::uint64_t* end = entries.data() + starts[v + 1];
-            std::sort(begin, end);
-            keepSingles(begin, end, high, low);
+            keepSingles(entries.data() + starts[v], entries.data() + starts[v + 1], high, low);
         }
     } else {
         // Sparse vertex numbers: one sort of (lower vertex, higher vertex) keys, places beside.
         std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(uses);
-        for (std::uint32_t place = 0; place < uses; ++place) {
-            const auto edge = ends(place);
-            keys[place] = {std::uint64_t(edge.first) << 32 | edge.second, place};
-        }
+        for (std::uint32_t place = 0; place < uses; ++place)
+            keys[place] = {pairs[place], place};
         std::sort(keys.begin(), keys.end());
         using Key = std::pair<std::uint64_t, std::uint32_t>;
         keepSingles(keys.begin(), keys.end(), [](const Key& key) { return key.first; },
