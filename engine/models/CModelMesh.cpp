@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 namespace tme {
@@ -42,15 +41,92 @@ void ForEachPosition(const CGraphicsPrimitive& range, const SVertexStream* strea
 {
     if (!stream || !stream->data)
         return;
+    const bool hasZ = (stream->format & VertexHasZ) != 0;
     range.forEachVertex([&](std::uint32_t index) {
         if (index >= stream->count)
             return;
         const std::uint8_t* vertex = stream->data + std::size_t(index) * stream->stride;
         float xyz[3] = {0.0f, 0.0f, 0.0f};
-        std::memcpy(xyz, vertex, (stream->format & VertexHasZ) ? 12 : 8);
+        if (hasZ)
+            std::memcpy(xyz, vertex, 12);
+        else
+            std::memcpy(xyz, vertex, 8);
         visit(xyz[0], xyz[1], xyz[2]);
     });
 }
+
+// The lowest and highest y of each x (0 and −0 alike), in a flat table addressed by the x's bits.
+class MeshColumns
+{
+public:
+    struct Column
+    {
+        float x, lowest, highest;
+    };
+
+    void add(float x, float y)
+    {
+        if (2 * (count_ + 1) > slots_.size())
+            grow();
+        const float key = x + 0.0f;
+        std::uint32_t bits;
+        std::memcpy(&bits, &key, sizeof bits);
+        const std::size_t mask = slots_.size() - 1;
+        // The top bits of a multiplicative hash: the low bits of small whole numbers are all 0.
+        for (std::size_t i = std::size_t((bits * 0x9E3779B97F4A7C15ull) >> shift_);; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (!slot.used) {
+                slot = Slot{bits, true, Column{key, y, y}};
+                ++count_;
+                return;
+            }
+            if (slot.bits == bits) {
+                slot.column.lowest = std::min(slot.column.lowest, y);
+                slot.column.highest = std::max(slot.column.highest, y);
+                return;
+            }
+        }
+    }
+
+    // The columns by x.
+    std::vector<Column> sorted() const
+    {
+        std::vector<Column> columns;
+        columns.reserve(count_);
+        for (const Slot& slot : slots_)
+            if (slot.used)
+                columns.push_back(slot.column);
+        std::sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) { return a.x < b.x; });
+        return columns;
+    }
+
+private:
+    struct Slot
+    {
+        std::uint32_t bits;
+        bool used;
+        Column column;
+    };
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots_.size()), Slot{0, false, Column{0, 0, 0}});
+        old.swap(slots_);
+        count_ = 0;
+        shift_ = 64;
+        for (std::size_t size = slots_.size(); size > 1; size /= 2)
+            --shift_;
+        for (const Slot& slot : old)
+            if (slot.used) {
+                add(slot.column.x, slot.column.lowest);
+                add(slot.column.x, slot.column.highest);
+            }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+    unsigned shift_ = 64;
+};
 
 } // namespace
 
@@ -74,25 +150,13 @@ void CModelMesh::computeOutline()
     const float largest = tmmath::hardfloat::real32_t::Max;
     topZ = 0.0f;
     bottomZ = largest;
-    // Each x once (0 and −0 alike), with its lowest and highest y.
-    struct Column
-    {
-        float x, lowest, highest;
-    };
-    std::unordered_map<std::uint32_t, Column> byX;
+    MeshColumns byX;
     const auto collect = [&](float x, float y, float z) {
         topZ = std::max(topZ, z);
         bottomZ = std::min(bottomZ, z);
         if (std::isnan(x) || std::isnan(y)) // a point that is not a number has no place to sort into
             return;
-        const float key = x + 0.0f;
-        std::uint32_t bits;
-        std::memcpy(&bits, &key, sizeof bits);
-        const auto found = byX.emplace(bits, Column{key, y, y});
-        if (!found.second) {
-            found.first->second.lowest = std::min(found.first->second.lowest, y);
-            found.first->second.highest = std::max(found.first->second.highest, y);
-        }
+        byX.add(x, y);
     };
     for (const auto& primitive : primitives) {
         if (primitive->geometry)
@@ -100,17 +164,13 @@ void CModelMesh::computeOutline()
         else
             ForEachPosition(primitive->indices, vertexStream_.get(), collect);
     }
-    std::vector<Column> columns;
-    columns.reserve(byX.size());
-    for (const auto& entry : byX)
-        columns.push_back(entry.second);
-    std::sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) { return a.x < b.x; });
+    const std::vector<MeshColumns::Column> columns = byX.sorted();
 
     outline.clear();
     if (!columns.empty()) {
         std::vector<tmmath::vector2r> upper;
         std::vector<tmmath::vector2r> lower;
-        for (const Column& column : columns) {
+        for (const MeshColumns::Column& column : columns) {
             PushOnChain(upper, tmmath::vector2r{column.x, column.highest}, 1.0f);
             PushOnChain(lower, tmmath::vector2r{column.x, column.lowest}, -1.0f);
         }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tme {
 namespace tmrender {
@@ -56,6 +57,32 @@ StreamRef<SVectorStream> GatherVectors(const SVectorStream& source, const std::v
     return stream;
 }
 
+// Uses in buckets by their lower vertex (`pairs` hold the lower vertex in the top half), each use
+// as (higher vertex, place), each bucket sorted; bucket v spans [starts[v], starts[v + 1]).
+void SortByLowerVertex(const std::vector<std::uint64_t>& pairs, std::uint32_t largest,
+                       std::vector<std::uint32_t>& starts, std::vector<std::uint64_t>& entries)
+{
+    starts.assign(std::size_t(largest) + 2, 0);
+    for (std::uint64_t pair : pairs)
+        ++starts[(pair >> 32) + 1];
+    for (std::size_t v = 1; v < starts.size(); ++v)
+        starts[v] += starts[v - 1];
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    entries.resize(pairs.size());
+    for (std::uint32_t place = 0; place < pairs.size(); ++place)
+        entries[next[pairs[place] >> 32]++] = pairs[place] << 32 | place;
+    for (std::size_t v = 0; v + 1 < starts.size(); ++v) {
+        std::uint64_t* begin = entries.data() + starts[v];
+        std::uint64_t* end = entries.data() + starts[v + 1];
+        if (end - begin > 16)
+            std::sort(begin, end);
+        else if (end - begin > 1) // most buckets hold a few uses
+            for (std::uint64_t* i = begin + 1; i < end; ++i)
+                for (std::uint64_t* j = i; j > begin && j[-1] > j[0]; --j)
+                    std::swap(j[-1], j[0]);
+    }
+}
+
 } // namespace
 
 std::vector<std::int32_t> readIndexList(CColladaElement& element, Reader* reader)
@@ -71,48 +98,63 @@ std::unique_ptr<SOwnedPrimitive> buildOutlineIndices(std::int32_t mode, const st
     const std::uint32_t n = std::uint32_t(indices.size());
     if (n == 0 || (mode != 4 && mode != 5 && mode != 6))
         return nullptr;
-    // One entry per edge occurrence: its key, its place in triangle order and its two positions
-    // (below 65,536, as a list holds no more values).
-    struct EdgeUse
-    {
-        std::uint64_t key;
-        std::uint32_t order;
-        std::uint16_t first, second;
+    const std::uint32_t triangles = mode == 4 ? n / 3 : n >= 3 ? n - 2 : 0;
+    // The list position of corner c (0 to 2) of triangle t.
+    const auto corner = [mode](std::uint32_t t, std::uint32_t c) {
+        return mode == 4 ? 3 * t + c : mode == 5 ? t + c : c == 0 ? 0 : t + c;
     };
-    std::vector<EdgeUse> edges;
-    edges.reserve(std::size_t(n) * 3);
-    const auto addTriangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        const std::uint32_t corners[3][2] = {{a, b}, {b, c}, {c, a}};
-        for (const auto& edge : corners) {
-            const std::uint32_t first = indices[edge[0]];
-            const std::uint32_t second = indices[edge[1]];
-            const std::uint64_t key = std::uint64_t(std::min(first, second)) << 32 | std::max(first, second);
-            edges.push_back(EdgeUse{key, std::uint32_t(edges.size()), std::uint16_t(edge[0]), std::uint16_t(edge[1])});
-        }
-    };
-    if (mode == 4)
-        for (std::uint32_t t = 0; 3 * t + 2 < n; ++t)
-            addTriangle(3 * t, 3 * t + 1, 3 * t + 2);
-    else if (mode == 5)
-        for (std::uint32_t t = 0; t + 2 < n; ++t)
-            addTriangle(t, t + 1, t + 2);
-    else
-        for (std::uint32_t t = 1; t + 1 < n; ++t)
-            addTriangle(0, t, t + 1);
-    // Sorted by key, each key's first occurrence first; an edge used once is an outer edge.
-    std::sort(edges.begin(), edges.end(), [](const EdgeUse& a, const EdgeUse& b) {
-        return a.key < b.key || (a.key == b.key && a.order < b.order);
-    });
+    // Edge c of triangle t runs from corner c to the next; its place in triangle order is 3 t + c.
+    // Edges are ordered by their lower vertex, then their higher one; an edge used once is an outer
+    // edge, written as it runs.
+    const std::uint32_t uses = 3 * triangles;
+    std::uint32_t largest = 0;
+    for (std::uint32_t value : indices)
+        largest = std::max(largest, value);
     std::vector<std::uint16_t> output;
-    for (std::size_t i = 0; i < edges.size();) {
-        std::size_t j = i + 1;
-        while (j < edges.size() && edges[j].key == edges[i].key)
-            ++j;
-        if (j == i + 1) {
-            output.push_back(edges[i].first);
-            output.push_back(edges[i].second);
+    output.reserve(std::size_t(uses) * 2);
+    const auto keep = [&](std::uint32_t place) {
+        const std::uint32_t t = place / 3, c = place % 3;
+        output.push_back(std::uint16_t(corner(t, c)));
+        output.push_back(std::uint16_t(corner(t, (c + 1) % 3)));
+    };
+    // Each use's vertices, the lower in the top half.
+    std::vector<std::uint64_t> pairs(uses);
+    for (std::uint32_t t = 0, place = 0; t < triangles; ++t) {
+        const std::uint32_t a = indices[corner(t, 0)], b = indices[corner(t, 1)], c = indices[corner(t, 2)];
+        for (const auto& edge : {std::make_pair(a, b), std::make_pair(b, c), std::make_pair(c, a)})
+            pairs[place++] = std::uint64_t(std::min(edge.first, edge.second)) << 32 | std::max(edge.first, edge.second);
+    }
+    // Keeps the edges of a sorted run used once; `edgeOf` and `placeOf` read an entry.
+    const auto keepSingles = [&](auto begin, auto end, auto edgeOf, auto placeOf) {
+        for (auto i = begin; i < end;) {
+            auto j = i + 1;
+            while (j < end && edgeOf(*j) == edgeOf(*i))
+                ++j;
+            if (j == i + 1)
+                keep(placeOf(*i));
+            i = j;
         }
-        i = j;
+    };
+    const auto high = [](std::uint64_t entry) { return std::uint32_t(entry >> 32); };
+    const auto low = [](std::uint64_t entry) { return std::uint32_t(entry); };
+    if (largest < std::uint64_t(uses) * 4 + 1024) {
+        // Vertex numbers this close to the list's size: each use goes into the bucket of its
+        // lower vertex as (higher vertex, place), and each bucket is sorted on its own.
+        std::vector<std::uint32_t> starts;
+        std::vector<std::uint64_t> entries;
+        SortByLowerVertex(pairs, largest, starts, entries);
+        for (std::size_t v = 0; v + 1 < starts.size(); ++v) {
+            keepSingles(entries.data() + starts[v], entries.data() + starts[v + 1], high, low);
+        }
+    } else {
+        // Sparse vertex numbers: one sort of (lower vertex, higher vertex) keys, places beside.
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(uses);
+        for (std::uint32_t place = 0; place < uses; ++place)
+            keys[place] = {pairs[place], place};
+        std::sort(keys.begin(), keys.end());
+        using Key = std::pair<std::uint64_t, std::uint32_t>;
+        keepSingles(keys.begin(), keys.end(), [](const Key& key) { return key.first; },
+                    [](const Key& key) { return key.second; });
     }
     if (output.empty())
         return nullptr;

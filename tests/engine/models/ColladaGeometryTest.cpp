@@ -284,6 +284,7 @@ TEST(ColladaOutlines, EdgesUsedByOneTriangleInKeyOrder)
         {Lines, {0, 1, 2}, {}},
         // Vertex numbers beyond 16 bits still tell edges apart.
         {Triangles, {0, 1, 65536}, {0, 1, 2, 0, 1, 2}},
+        {Triangles, {0, 70000, 5, 5, 70000, 9}, {2, 0, 0, 1, 5, 3, 4, 5}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Edges(buildOutlineIndices(c.mode, c.indices).get()), c.edges) << c.mode << " " << c.indices.size();

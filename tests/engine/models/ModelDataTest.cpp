@@ -103,6 +103,15 @@ TEST(ModelMesh, OutlineIsTheConvexHullSeenFromAbove)
         EXPECT_EQ(mesh->bottomZ, c.bottomZ);
         EXPECT_EQ(mesh->topZ, c.topZ);
     }
+    // Many columns, each x's lowest and highest y a corner; −0 joins 0.
+    std::vector<float> lens{-0.0f, 0, 0};
+    for (int i = 0; i < 100; ++i)
+        lens.insert(lens.end(), {float(i), float(10000 - i * i), 0, float(i), float(i * i - 10000), 0, float(i), 0, 0});
+    boost::intrusive_ptr<CModelMesh> many(new CModelMesh("m", 1));
+    many->addPrimitive(PrimitiveOver(lens));
+    many->computeOutline();
+    EXPECT_EQ(many->outline.size(), 200u);
+    EXPECT_EQ(std::vector<float>(many->bounds, many->bounds + 4), (std::vector<float>{0, -10000, 99, 10000}));
     boost::intrusive_ptr<CModelMesh> empty(new CModelMesh("m", 0));
     empty->computeOutline();
     EXPECT_EQ(std::vector<float>(empty->bounds, empty->bounds + 4), (std::vector<float>{largest, largest, -largest, -largest}));
