@@ -51,6 +51,7 @@
 #include "ui/framework/ActionOverflowStdButtonsRegistrator.h"
 #include "ui/widgets/GraphicsActiveObjectFactoryDefault.h"
 #include "ui/manager/HtmlDialog.h"
+#include "ui/framework/ImageTransformationAlgorithms.h"
 #include "ui/manager/HtmlFrame.h"
 #include "ui/framework/IScreenManager.h"
 
@@ -125,7 +126,6 @@ public:
         AddComponent(new CityChoiceFrame);
         AddComponent(new CityOpeningFrame);
         AddComponent(new AboutFrame);
-        AddComponent(new HtmlFrame);
         AddComponent(new SettingsFrame);
         AddComponent(new NotificationConsole);
         AddComponent(new GraphicsActiveObjectFactoryDefault);
@@ -182,7 +182,11 @@ class MVortGui : public System::Module
 {
 public:
     MVortGui() : Module("VortGui") {}
-    void Init() override { AddComponent(new Network::ConnectionDialogs); }
+    void Init() override
+    {
+        AddComponent(new System::ImagePrimaryTransformationAlgorithm);
+        AddComponent(new HtmlFrame);
+    }
 };
 
 class MNetwork : public System::Module
@@ -193,6 +197,7 @@ public:
     {
         AddComponent(new Network::HttpClient);
         AddComponent(new Network::KXHttp);
+        AddComponent(new Network::ConnectionDialogs);
     }
 };
 
