@@ -1,3 +1,6 @@
+#include "system/registry/ComponentRegistry.h"
+#include "ui/framework/SimpleButton.h"
+#include "ui/manager/ScreenButtonsFrameWidget.h"
 #include "ui/manager/ScreenButtonsGraphicsWidget.h"
 
 #include <QCoreApplication>
@@ -99,6 +102,59 @@ TEST(ScreenButtonsGrid, WidgetPlacesItsButtonsAndMovesTheFocusOnlyToVisibleOnes)
     EXPECT_FALSE(buttons[3]->isVisible());
     EXPECT_EQ(grid->SizeHintForWidth(120).height(), 50 * 2 + 10);
     EXPECT_EQ(grid->SizeHintForWidth(400), QSizeF(400, 50));
+}
+
+} // namespace
+
+namespace {
+
+boost::shared_ptr<System::ComponentHolder> MinePanelButton(const std::string& name, const std::string& orderKey,
+                                                           bool available = true)
+{
+    System::SimpleButton::Params params;
+    params.componentName = name;
+    params.orderKey = orderKey;
+    params.groups = {"mine_panel"};
+    auto* button = new System::SimpleButton(nullptr, nullptr, params);
+    button->SetAvailable(available);
+    return System::MakeComponentHolder(button);
+}
+
+QStringList ButtonNamesOf(const ScreenButtonsGraphicsWidget* grid)
+{
+    QStringList names;
+    for (QGraphicsItem* child : grid->childItems())
+        if (child->type() == ScreenButtonsGraphicsWidget::Button::Type)
+            names << static_cast<ScreenButtonsGraphicsWidget::Button*>(child)->objectName();
+    return names;
+}
+
+TEST(MineWidget, MakesTheAvailableButtonsOnceInOrderAndKeepsTheFocusInItsState)
+{
+    const auto b = MinePanelButton("b_button", "b"), a2 = MinePanelButton("a2_button", "a2"),
+               a = MinePanelButton("a_button", "a"), hidden = MinePanelButton("hidden_button", "0", false);
+    QGraphicsScene scene;
+    auto* widget = new MineWidget;
+    scene.addItem(widget);
+    widget->resize(300, 200);
+    widget->Refresh();
+    widget->Refresh();
+    EXPECT_EQ(ButtonNamesOf(widget->Grid()), (QStringList{"a_button", "a2_button", "b_button"}));
+    EXPECT_EQ(widget->Grid()->GetButtonCount(), 3);
+
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&scene, &activate);
+    for (QGraphicsItem* child : widget->Grid()->childItems())
+        child->setFlag(QGraphicsItem::ItemIsFocusable);
+    boost::any state;
+    widget->SaveState(state);
+    EXPECT_EQ(boost::any_cast<ScreenButtonsFrameWidget::InternalData>(state).focusedIndex, -1);
+    boost::any_cast<ScreenButtonsFrameWidget::InternalData&>(state).focusedIndex = 1;
+    widget->RestoreState(state);
+    EXPECT_EQ(widget->Grid()->FocusedButtonIndex(), 1);
+
+    boost::any wrong = 5;
+    EXPECT_THROW(widget->SaveState(wrong), boost::bad_any_cast);
 }
 
 } // namespace
