@@ -1,5 +1,6 @@
 #include "system/registry/ComponentRegistry.h"
 #include "ui/framework/SimpleButton.h"
+#include "ui/manager/ConsoleGraphicsWidget.h"
 #include "ui/manager/ScreenButtonsFrameWidget.h"
 #include "ui/manager/ScreenButtonsGraphicsWidget.h"
 
@@ -155,6 +156,25 @@ TEST(MineWidget, MakesTheAvailableButtonsOnceInOrderAndKeepsTheFocusInItsState)
 
     boost::any wrong = 5;
     EXPECT_THROW(widget->SaveState(wrong), boost::bad_any_cast);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ConsoleGraphicsWidget, TheFactoryMakesItUnderAParentHiddenAndItShowsEachNewText)
+{
+    using Factory = WFPrivate::WidgetFactoryInfo<IConsoleGraphicsWidget, QGraphicsItem>;
+    EXPECT_EQ(Factory::Create(nullptr), nullptr);
+    QGraphicsWidget parent;
+    IConsoleGraphicsWidget* console = Factory::Create(&parent);
+    ASSERT_TRUE(console);
+    auto* text = static_cast<ConsoleGraphicsWidget*>(console->GetWidget());
+    EXPECT_EQ(text->parentItem(), &parent);
+    EXPECT_FALSE(text->isVisible());
+    EXPECT_EQ(text->acceptedMouseButtons(), Qt::NoButton);
+    QMetaObject::invokeMethod(text, "OnSignalNewNotification", Q_ARG(System::UIString, System::UIString(QStringLiteral("Saved"))));
+    EXPECT_EQ(text->Text().toString(), QStringLiteral("Saved"));
 }
 
 } // namespace
