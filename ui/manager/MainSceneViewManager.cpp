@@ -87,6 +87,7 @@ void MainSceneViewManager::Register()
 {
     RegisterComponent();
     System::ComponentPrivate::RegisterInterface<System::IScreenManager>(this);
+    System::ComponentPrivate::RegisterInterface<System::IUserInputWatcher>(this);
     System::ComponentPrivate::RegisterInterface<MainSceneViewManager>(this);
     System::RegisterComponentNames(this, "general_settings");
 }

@@ -2,6 +2,8 @@
 
 #include "system/registry/QZComponentBase.h"
 #include "ui/framework/IScreenManager.h"
+#include "ui/framework/IUserInputWatcher.h"
+#include "ui/framework/IWindowObserverListener.h"
 
 #include <QGraphicsView>
 #include <QPointer>
@@ -24,7 +26,10 @@ System::AnimationSettings MergedAnimationSettings(const System::AnimationSetting
 // The screen manager: shows one frame at a time in its graphics view, switches frames with an
 // animation and a history for going back, and hosts the modal dialogs over the frames. The
 // main window owns the view; the registry owns the manager. GUI thread only.
-class MainSceneViewManager : public System::QZComponentBase, public System::IScreenManager
+class MainSceneViewManager : public System::QZComponentBase,
+                             public System::IScreenManager,
+                             public System::IUserInputWatcher,
+                             public IWindowObserverListener
 {
     Q_OBJECT
     Q_PROPERTY(int defaultAnimationPeriod READ defaultAnimationPeriod WRITE setDefaultAnimationPeriod)
@@ -48,6 +53,12 @@ public:
     // Builds the view, subscribes to language changes.
     void Initialize() override;
     void Register() override;
+
+    // User input needs no watching here: no timeout.
+    void OnUserInput() override {}
+    int GetInputTimeout() override { return -1; }
+    // Announces SignalVisibleRectChanged().
+    void OnWindowChanged() override { emit SignalVisibleRectChanged(); }
 
     QGraphicsScene* GetScene() override;
     System::IFrameContextContainer<System::IFrameGlobalData>* GetGlobalData() override;

@@ -550,3 +550,19 @@ TEST(DeleteLater, EachKindOfDialogIsDeletedItsOwnWay)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScreenManagerTest, WatchesNoInputAndAnnouncesAWindowChangeAsAVisibleRectChange)
+{
+    const auto watcher = Resolve<System::IUserInputWatcher>();
+    ASSERT_TRUE(watcher);
+    watcher->OnUserInput();
+    EXPECT_EQ(watcher->GetInputTimeout(), -1);
+    int changes = 0;
+    QObject::connect(manager_, &MainSceneViewManager::SignalVisibleRectChanged, [&] { ++changes; });
+    static_cast<IWindowObserverListener*>(manager_)->OnWindowChanged();
+    EXPECT_EQ(changes, 1);
+}
+
+} // namespace
