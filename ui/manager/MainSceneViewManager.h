@@ -2,6 +2,7 @@
 
 #include "system/registry/QZComponentBase.h"
 #include "ui/framework/IScreenManager.h"
+#include "ui/framework/ISettingsMember.h"
 #include "ui/framework/IUserInputWatcher.h"
 #include "ui/framework/IWindowObserverListener.h"
 
@@ -29,6 +30,7 @@ System::AnimationSettings MergedAnimationSettings(const System::AnimationSetting
 class MainSceneViewManager : public System::QZComponentBase,
                              public System::IScreenManager,
                              public System::IUserInputWatcher,
+                             public Mine::ISettingsMember,
                              public IWindowObserverListener
 {
     Q_OBJECT
@@ -57,6 +59,9 @@ public:
     // User input needs no watching here: no timeout.
     void OnUserInput() override {}
     int GetInputTimeout() override { return -1; }
+    // The keyboard section of the general settings, hidden unless the phone has both a touch
+    // screen and a keyboard of its own.
+    boost::shared_ptr<Mine::ISettingsWidget> CreateSettingsWidget() override;
     // Announces SignalVisibleRectChanged().
     void OnWindowChanged() override { emit SignalVisibleRectChanged(); }
 
