@@ -47,10 +47,17 @@ GridLayout ComputeGridLayout(const QMargins& margins, const QSizeF& size, const 
     const std::map<int, int> columnGaps =
         ComputeGaps(int(grid.width), int(grid.buttonWidth), spacing);
     const std::map<int, int> rowGaps = ComputeGaps(int(grid.height), int(grid.buttonHeight), spacing);
+    // More columns (or rows) than buttons never beat the single row (or column) that holds them
+    // all, so the walk stops there: degenerate sizes would otherwise give millions of pairs.
+    const int most = std::max(buttonCount, 1);
     bool first = true;
     long long best = 0;
     for (const auto& row : rowGaps) {
+        if (row.first > most)
+            break;
         for (const auto& column : columnGaps) {
+            if (column.first > most)
+                break;
             const long long d = (long long)column.first * row.first - buttonCount;
             const bool better = first || (best < 0 && d < 0 && best < d) || (best < 0 && d > 0) ||
                                 (best > 0 && d > 0 && d < best) || (best != 0 && d == 0);

@@ -64,6 +64,9 @@ TEST(ScreenButtonsGrid, TooLittleRoomShowsOneButtonAndNothingBelowOnePixel)
     EXPECT_EQ(cramped.visibleCount, 1);
     EXPECT_EQ(GridButtonRect(cramped, 4, 1), QRectF(0, 0, 0, 0));
     EXPECT_EQ(ComputeGridLayout(QMargins(), QSizeF(0.5, 100), QSizeF(50, 50), 4, 10).visibleCount, 0);
+    // Buttons of no size fit tens of thousands of times: three of them still make one row, at once.
+    const GridLayout tiny = ComputeGridLayout(QMargins(), QSizeF(32000, 32000), QSizeF(0, 0), 3, 1);
+    EXPECT_EQ(tiny.columns * tiny.rows, 3);
     // Buttons of no size with no spacing still give one cell.
     EXPECT_EQ(ComputeGridLayout(QMargins(), QSizeF(100, 100), QSizeF(0, 0), 4, 0).visibleCount, 1);
 }
