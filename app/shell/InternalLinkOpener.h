@@ -1,9 +1,11 @@
 #pragma once
 
 #include "system/registry/QZComponentBase.h"
+#include "ui/framework/IInternalLinkOpener.h"
 
-// The opener of the application's internal links. GUI thread only.
-class InternalLinkOpener : public System::QZComponentBase
+// The opener of the application's internal links: "tuvomobile:" followed by a command;
+// "pushtodial" opens the frame named "pushdial_frame". GUI thread only.
+class InternalLinkOpener : public System::QZComponentBase, public System::IInternalLinkOpener
 {
     Q_OBJECT
 public:
@@ -11,4 +13,7 @@ public:
 
     void Initialize() override {}
     void Register() override;
+
+    bool IsInternalLink(const QString& link) override;
+    boost::shared_ptr<System::Runnable> GetRunnableForInternalLink(const QString& link) override;
 };

@@ -52,6 +52,7 @@
 #include "ui/framework/ActionOverflowStdButtonsRegistrator.h"
 #include "ui/widgets/GraphicsActiveObjectFactoryDefault.h"
 #include "ui/manager/HtmlDialog.h"
+#include "ui/framework/ImageTransformationAlgorithms.h"
 #include "ui/manager/HtmlFrame.h"
 #include "ui/framework/IScreenManager.h"
 
@@ -128,7 +129,6 @@ public:
         AddComponent(new CityChoiceFrame);
         AddComponent(new CityOpeningFrame);
         AddComponent(new AboutFrame);
-        AddComponent(new HtmlFrame);
         AddComponent(new SettingsFrame);
         AddComponent(new NotificationConsole);
         AddComponent(new GraphicsActiveObjectFactoryDefault);
@@ -185,7 +185,11 @@ class MVortGui : public System::Module
 {
 public:
     MVortGui() : Module("VortGui") {}
-    void Init() override { AddComponent(new Network::ConnectionDialogs); }
+    void Init() override
+    {
+        AddComponent(new System::ImagePrimaryTransformationAlgorithm);
+        AddComponent(new HtmlFrame);
+    }
 };
 
 class MNetwork : public System::Module
@@ -196,6 +200,7 @@ public:
     {
         AddComponent(new Network::HttpClient);
         AddComponent(new Network::KXHttp);
+        AddComponent(new Network::ConnectionDialogs);
     }
 };
 

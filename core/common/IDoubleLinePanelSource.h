@@ -2,17 +2,18 @@
 
 #include "system/strings/UIString.h"
 
-#include <QPair>
+#include <utility>
 
 namespace Core {
 
-// An object that supplies the two lines of a two-line list entry.
+// An active object that supplies both lines of its list panel itself.
 class IDoubleLinePanelSource
 {
 public:
     virtual ~IDoubleLinePanelSource() = default;
-    // The first and the second line.
-    virtual QPair<System::UIString, System::UIString> GetLines() const = 0;
+    // The first and second line; `hint` is the caption of the list's context object (the search
+    // it shows), or a null string when it has none.
+    virtual std::pair<System::UIString, System::UIString> GetDoubleLineText(const System::UIString& hint) = 0;
 };
 
 } // namespace Core

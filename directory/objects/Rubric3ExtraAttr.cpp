@@ -22,9 +22,9 @@ Rubric3ExtraAttr::Rubric3ExtraAttr(int id) : id_(id)
     firstLine_ = rubric != 0 ? WideText(names->name(rubric)) : QString();
 }
 
-QPair<System::UIString, System::UIString> Rubric3ExtraAttr::GetLines() const
+std::pair<System::UIString, System::UIString> Rubric3ExtraAttr::GetDoubleLineText(const System::UIString&)
 {
-    return qMakePair(System::UIString(firstLine_), System::UIString(secondLine_));
+    return {System::UIString(firstLine_), System::UIString(secondLine_)};
 }
 
 System::UIString Rubric3ExtraAttr::GetTypeCaption() const

@@ -21,7 +21,8 @@ public:
 
     static int ObjectType() { return Core::VortDataObjectType<VortData::tbl_rub3_extra_attr, true>::ObjectType(); }
 
-    QPair<System::UIString, System::UIString> GetLines() const override;
+    // The rubric's name over the attribute's name, whatever the hint.
+    std::pair<System::UIString, System::UIString> GetDoubleLineText(const System::UIString& hint) override;
 
     std::int32_t GetId() const override { return id_; }
     System::UIString GetTypeCaption() const override;

@@ -148,8 +148,8 @@ TEST_F(RubricKinds, ExtraAttributeLinesAndItsRubricList)
     const auto attribute = boost::dynamic_pointer_cast<Rubric3ExtraAttr>(
         manager_->CreateObject(Rubric3ExtraAttr::ObjectType(), 1));
     ASSERT_TRUE(attribute);
-    EXPECT_EQ(attribute->GetLines().first.toString(), QStringLiteral("Same"));
-    EXPECT_EQ(attribute->GetLines().second.toString(), QStringLiteral("Wi-Fi"));
+    EXPECT_EQ(attribute->GetDoubleLineText(System::UIString()).first.toString(), QStringLiteral("Same"));
+    EXPECT_EQ(attribute->GetDoubleLineText(System::UIString()).second.toString(), QStringLiteral("Wi-Fi"));
     EXPECT_EQ(attribute->GetCaption().toString(), QStringLiteral("Same: Wi-Fi"));
     EXPECT_EQ(attribute->GetRubricId(), 5);
     EXPECT_EQ(attribute->GetTag(), "wifi");

@@ -1,6 +1,8 @@
 #include "ui/manager/CustomScene.h"
 
+#include "system/logging/Logger.h"
 #include "ui/manager/MainSceneViewManager.h"
+#include "ui/manager/SceneItemReport.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
@@ -34,6 +36,12 @@ void CustomScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         if (manager_)
             manager_->RememberFocus();
         QGraphicsScene::mousePressEvent(event);
+    } else if (event->button() == Qt::RightButton) {
+        // A developer's look at what lies under the pointer; the items never see the press.
+        const QList<QGraphicsItem*> under = items(event->scenePos());
+        const QString report = event->modifiers() & Qt::ShiftModifier ? DumpItemsDetailed(under)
+                                                                      : DumpItemsBrief(under).join(QLatin1Char('\n'));
+        QZ_LOG(4, "CustomScene", report);
     }
     event->accept();
 }

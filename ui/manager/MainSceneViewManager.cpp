@@ -15,10 +15,12 @@
 #include "ui/framework/SessionManager.h"
 #include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/GlassDlg.h"
+#include "ui/manager/KeyboardSettingsWidget.h"
 #include "ui/manager/MainMenuPanel.h"
 #include "ui/manager/MainGraphicsView.h"
 
 #include <QApplication>
+#include <boost/make_shared.hpp>
 #include <QGraphicsScene>
 #include <QGraphicsWidget>
 #include <QParallelAnimationGroup>
@@ -87,8 +89,19 @@ void MainSceneViewManager::Register()
 {
     RegisterComponent();
     System::ComponentPrivate::RegisterInterface<System::IScreenManager>(this);
+    System::ComponentPrivate::RegisterInterface<System::IUserInputWatcher>(this);
+    System::ComponentPrivate::RegisterInterface<Mine::ISettingsMember>(this);
     System::ComponentPrivate::RegisterInterface<MainSceneViewManager>(this);
     System::RegisterComponentNames(this, "general_settings");
+}
+
+boost::shared_ptr<Mine::ISettingsWidget> MainSceneViewManager::CreateSettingsWidget()
+{
+    auto widget = boost::make_shared<KeyboardSettingsWidget>();
+    const auto devices = Resolve<Core::IInputDevices>();
+    if (devices && !(devices->HasTouchScreen() && devices->IsSystemKeyboardSupported()))
+        widget->setVisible(false);
+    return widget;
 }
 
 void MainSceneViewManager::Initialize()

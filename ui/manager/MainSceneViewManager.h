@@ -2,6 +2,9 @@
 
 #include "system/registry/QZComponentBase.h"
 #include "ui/framework/IScreenManager.h"
+#include "ui/framework/ISettingsMember.h"
+#include "ui/framework/IUserInputWatcher.h"
+#include "ui/framework/IWindowObserverListener.h"
 
 #include <QGraphicsView>
 #include <QPointer>
@@ -24,7 +27,11 @@ System::AnimationSettings MergedAnimationSettings(const System::AnimationSetting
 // The screen manager: shows one frame at a time in its graphics view, switches frames with an
 // animation and a history for going back, and hosts the modal dialogs over the frames. The
 // main window owns the view; the registry owns the manager. GUI thread only.
-class MainSceneViewManager : public System::QZComponentBase, public System::IScreenManager
+class MainSceneViewManager : public System::QZComponentBase,
+                             public System::IScreenManager,
+                             public System::IUserInputWatcher,
+                             public Mine::ISettingsMember,
+                             public IWindowObserverListener
 {
     Q_OBJECT
     Q_PROPERTY(int defaultAnimationPeriod READ defaultAnimationPeriod WRITE setDefaultAnimationPeriod)
@@ -48,6 +55,15 @@ public:
     // Builds the view, subscribes to language changes.
     void Initialize() override;
     void Register() override;
+
+    // User input needs no watching here: no timeout.
+    void OnUserInput() override {}
+    int GetInputTimeout() override { return -1; }
+    // The keyboard section of the general settings, hidden unless the phone has both a touch
+    // screen and a keyboard of its own.
+    boost::shared_ptr<Mine::ISettingsWidget> CreateSettingsWidget() override;
+    // Announces SignalVisibleRectChanged().
+    void OnWindowChanged() override { emit SignalVisibleRectChanged(); }
 
     QGraphicsScene* GetScene() override;
     System::IFrameContextContainer<System::IFrameGlobalData>* GetGlobalData() override;

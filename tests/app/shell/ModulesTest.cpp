@@ -11,6 +11,7 @@
 #include "location/position/Orientation.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
+#include "ui/framework/IImageCustomTransformationAlgorithm.h"
 #include "ui/framework/IScreenFrame.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +38,12 @@ TEST(Modules, TheListHoldsTheTwentySevenModulesInOrder)
     EXPECT_EQ(names, expected);
 }
 
-TEST(Modules, ShellModuleMakesTwelveComponentsAndReleasesThemOnce)
+TEST(Modules, ShellModuleMakesElevenComponentsAndReleasesThemOnce)
 {
     System::Module* module = Modules::FindModule("VortMobile");
     ASSERT_TRUE(module);
     module->Init();
-    ASSERT_EQ(module->Holders().size(), 12u);
+    ASSERT_EQ(module->Holders().size(), 11u);
     EXPECT_TRUE(qobject_cast<CityChoiceFrame*>(ObjectOf(module->Holders().front())));
     EXPECT_TRUE(qobject_cast<DialerPromo*>(ObjectOf(module->Holders().back())));
     EXPECT_TRUE(System::ResolveByName<System::IScreenFrame>("startup_screen"));
@@ -52,6 +53,28 @@ TEST(Modules, ShellModuleMakesTwelveComponentsAndReleasesThemOnce)
     EXPECT_FALSE(System::ResolveByName<System::IScreenFrame>("startup_screen"));
     module->ReleaseComponents();
     EXPECT_TRUE(module->Holders().empty());
+}
+
+// The class names of a module's components, in the order of its list.
+std::vector<std::string> ClassesOf(System::Module* module)
+{
+    std::vector<std::string> classes;
+    for (const auto& holder : module->Holders()) {
+        QObject* object = ObjectOf(holder);
+        classes.push_back(object ? object->metaObject()->className() : "?");
+    }
+    return classes;
+}
+
+TEST(Modules, InterfaceModuleMakesThePictureAlgorithmAndTheTextFrame)
+{
+    System::Module* module = Modules::FindModule("VortGui");
+    ASSERT_TRUE(module);
+    module->Init();
+    EXPECT_EQ(ClassesOf(module), (std::vector<std::string>{"System::ImagePrimaryTransformationAlgorithm", "HtmlFrame"}));
+    EXPECT_TRUE(System::ResolveByName<System::IImageCustomTransformationAlgorithm>("TransformationAlgorithm:Tile"));
+    module->ReleaseComponents();
+    EXPECT_FALSE(System::ResolveByName<System::IImageCustomTransformationAlgorithm>("TransformationAlgorithm:Tile"));
 }
 
 TEST(Modules, CoreModuleMakesItsComponentsInTheirFixedOrder)
@@ -65,15 +88,12 @@ TEST(Modules, CoreModuleMakesItsComponentsInTheirFixedOrder)
         "Core::FilterEngine", "Core::EasterEggsNewYear", "Core::FeedbackSender", "Core::ActionOverflowStdButtonsRegistrator",
         "Core::SystemInfoStatRegister", "Core::IndoorController", "Core::IndoorData", "Core::IndoorGuiData",
         "Core::WhatsNewController"};
-    std::vector<std::string> classes;
     int lastId = 0;
     for (const auto& holder : module->Holders()) {
         EXPECT_GT(holder->GetId(), lastId);
         lastId = holder->GetId();
-        QObject* object = ObjectOf(holder);
-        classes.push_back(object ? object->metaObject()->className() : "?");
     }
-    EXPECT_EQ(classes, expected);
+    EXPECT_EQ(ClassesOf(module), expected);
     module->ReleaseComponents();
     EXPECT_TRUE(module->Holders().empty());
 }

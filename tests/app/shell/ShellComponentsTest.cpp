@@ -1,8 +1,11 @@
 // The display resolution, the application style and the notification console.
 #include "app/shell/CustomStyle.h"
 #include "app/shell/DisplayResolutionImpl.h"
+#include "app/shell/InternalLinkOpener.h"
 #include "app/screens/NotificationConsole.h"
 #include "system/registry/ComponentRegistry.h"
+#include "system/registry/Resolve.h"
+#include "tests/support/ui/UiFakes.h"
 
 #include <QLineEdit>
 
@@ -70,6 +73,31 @@ TEST(NotificationConsoleTest, NumbersAreNeverReusedAndTheLowestIsShownFirst)
     console.Clear();
     EXPECT_EQ(console.CurrentNotification(), -1);
     EXPECT_EQ(console.AddNotification(System::UIString(QStringLiteral("three")), 60000), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(InternalLinkOpener, OnlyItsOwnLinksAreInternalAndPushToDialOpensTheDialFrame)
+{
+    const auto opener = System::MakeComponentHolder(new InternalLinkOpener);
+    const auto found = Resolve<System::IInternalLinkOpener>();
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->IsInternalLink("tuvomobile:pushtodial"));
+    for (const char* link : {"TUVOMOBILE:pushtodial", "http://tuvomobile:pushtodial", ""})
+        EXPECT_FALSE(found->IsInternalLink(link)) << link;
+    EXPECT_FALSE(found->GetRunnableForInternalLink("tuvomobile:unknown"));
+    EXPECT_FALSE(found->GetRunnableForInternalLink("http://example.org/pushtodial"));
+
+    auto* manager = new TestSupport::FakeScreenManager;
+    const auto managerHolder = System::MakeComponentHolder(manager);
+    const auto frame = System::MakeComponentHolder(new TestSupport::TestFrame({"pushdial_frame"}));
+    const auto run = found->GetRunnableForInternalLink("tuvomobile:pushtodial");
+    ASSERT_TRUE(run);
+    run->Run();
+    ASSERT_EQ(manager->switches, 1);
+    EXPECT_TRUE(System::HasComponentName(manager->frame, "pushdial_frame"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 #include "system/strings/UIString.h"
+#include "tests/support/ui/ThemeSettingsFake.h"
 
 #include <QCoreApplication>
 
@@ -22,34 +23,13 @@ public slots:
     void OnLanguageChanged() { g_events.push_back("slot"); }
 };
 
-class FakeSettings : public System::QZComponentBase, public Core::ISettings
+// Settings that record each theme reload.
+class FakeSettings : public TestSupport::ThemeSettingsFake
 {
     Q_OBJECT
 public:
-    FakeSettings() : QZComponentBase("settings") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Core::ISettings>(this);
-    }
+    FakeSettings() : ThemeSettingsFake(QString()) {}
     void LoadTheme() override { g_events.push_back("theme"); }
-
-    QString HomeDir() override { return {}; }
-    QString TempDir() override { return {}; }
-    bool IsTempDirCustomizable() override { return false; }
-    QString CityDir() override { return {}; }
-    QString DefaultCityDir() override { return {}; }
-    QString DefaultHomeDir() override { return {}; }
-    QString UserId() override { return {}; }
-    QString DeviceCode() override { return {}; }
-    bool HasDeviceId() override { return false; }
-    void SetHomeDir(const QString&) override {}
-    void SetTempDir(const QString&) override {}
-    void SetCityDir(const QString&) override {}
-    quint64 FreeSpace(const QString&) override { return 0; }
-    boost::shared_ptr<Core::ISettingEntry> GetEntry(const QString&, int) override { return {}; }
-    void LoadKeyboardConf() override {}
 };
 
 TEST(LanguageChangeSignalEmitter, NotifiesQueuedAfterRaisingTheCounterAndReloadingTheTheme)

@@ -173,15 +173,17 @@ public:
     bool IsNoPointingDevice() override { return !touch; }
     bool HasTouchScreen() override { return touch; }
     bool HasKeyboard() override { return false; }
-    bool IsSystemKeyboardSupported() override { return false; }
-    bool UseSystemKeyboard() override { return true; }
-    void SetUseSystemKeyboard(bool) override {}
+    bool IsSystemKeyboardSupported() override { return systemKeyboard; }
+    bool UseSystemKeyboard() override { return useSystemKeyboard; }
+    void SetUseSystemKeyboard(bool use) override { useSystemKeyboard = use; }
     void RequestSipOpening() override { ++panelRequests; }
     void ClearSipOpeningRequest() override { --panelRequests; }
     void SetDisableSipOpening(bool) override {}
 
     bool touch = true;
     bool keyNavigation = true;
+    bool systemKeyboard = false;
+    bool useSystemKeyboard = true;
     int panelRequests = 0;
 };
 

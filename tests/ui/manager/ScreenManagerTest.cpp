@@ -1,4 +1,7 @@
 // The screen manager's frames and modal dialogs, and dialog deletion.
+#include "ui/manager/KeyboardSettingsWidget.h"
+#include "ui/widgets/GraphicsSwitchButton.h"
+#include "ui/widgets/GraphicsSwitchTextPanel.h"
 #include "core/services/EasterEggsNewYear.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
@@ -547,6 +550,48 @@ TEST(DeleteLater, EachKindOfDialogIsDeletedItsOwnWay)
     bool deleted = false;
     qDeleteLaterObject<System::IModalDialog>(new PlainDialog(&deleted), false);
     EXPECT_TRUE(deleted);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScreenManagerTest, WatchesNoInputAndAnnouncesAWindowChangeAsAVisibleRectChange)
+{
+    const auto watcher = Resolve<System::IUserInputWatcher>();
+    ASSERT_TRUE(watcher);
+    watcher->OnUserInput();
+    EXPECT_EQ(watcher->GetInputTimeout(), -1);
+    int changes = 0;
+    QObject::connect(manager_, &MainSceneViewManager::SignalVisibleRectChanged, [&] { ++changes; });
+    static_cast<IWindowObserverListener*>(manager_)->OnWindowChanged();
+    EXPECT_EQ(changes, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScreenManagerTest, KeyboardSectionLoadsAndAppliesTheSystemKeyboardChoiceAndHidesWithoutOne)
+{
+    const auto member = Resolve<Mine::ISettingsMember>();
+    ASSERT_TRUE(member);
+    EXPECT_TRUE(member->CreateSettingsWidget()->GetWidget()->isVisibleTo(nullptr));   // no input devices
+
+    auto* devices = new TestSupport::FakeInputDevices;
+    const auto holder = System::MakeComponentHolder(devices);
+    devices->useSystemKeyboard = false;
+    const auto hidden = member->CreateSettingsWidget();
+    EXPECT_FALSE(hidden->GetWidget()->isVisibleTo(nullptr));   // no keyboard of the phone's own
+
+    devices->systemKeyboard = true;
+    const auto section = member->CreateSettingsWidget();
+    EXPECT_TRUE(section->GetWidget()->isVisibleTo(nullptr));
+    auto* keyboard = static_cast<KeyboardSettingsWidget*>(section->GetWidget());
+    EXPECT_FALSE(keyboard->SwitchPanel()->SwitchButton()->IsChecked());
+    keyboard->SwitchPanel()->SwitchButton()->SetChecked(true);
+    section->Apply();
+    EXPECT_TRUE(devices->useSystemKeyboard);
 }
 
 } // namespace
