@@ -60,6 +60,18 @@ int listed(const CVertexRenderNodeList& list)
     return count;
 }
 
+// A project over a fixed viewport placed by `world`, with one leaf.
+struct ProjectWithLeaf
+{
+    explicit ProjectWithLeaf(const tmmath::matrix4r& world = tmmath::IdentityMatrix) : view(world)
+    {
+        project->addChild(leaf.get());
+    }
+    ProjectView view;
+    boost::intrusive_ptr<ProjectSceneNode> project{new ProjectSceneNode(&view, L"ground")};
+    boost::intrusive_ptr<GeometryLeaf> leaf{new GeometryLeaf};
+};
+
 struct RenderPass
 {
     RenderPass()
@@ -93,10 +105,10 @@ TEST(ProjectSceneNode, RenderPassRunsInProjectCoordinatesUnderItsWorldMatrixNode
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProjectView view(c.world);
-        boost::intrusive_ptr<ProjectSceneNode> project(new ProjectSceneNode(&view, L"ground"));
-        boost::intrusive_ptr<GeometryLeaf> leaf(new GeometryLeaf);
-        project->addChild(leaf.get());
+        ProjectWithLeaf scene(c.world);
+        ProjectView& view = scene.view;
+        ProjectSceneNode* project = scene.project.get();
+        GeometryLeaf* leaf = scene.leaf.get();
         RenderPass pass;
         project->constructRenderTree(pass.context);
 
@@ -122,10 +134,9 @@ TEST(ProjectSceneNode, RenderPassRunsInProjectCoordinatesUnderItsWorldMatrixNode
 
 TEST(ProjectSceneNode, ASingularWorldMatrixScalesTheAdjugateInsteadOfFailing)
 {
-    ProjectView view(scaling(0, 1, 1));
-    boost::intrusive_ptr<ProjectSceneNode> project(new ProjectSceneNode(&view, L"ground"));
-    boost::intrusive_ptr<GeometryLeaf> leaf(new GeometryLeaf);
-    project->addChild(leaf.get());
+    ProjectWithLeaf scene(scaling(0, 1, 1));
+    ProjectSceneNode* project = scene.project.get();
+    GeometryLeaf* leaf = scene.leaf.get();
     RenderPass pass;
     project->constructRenderTree(pass.context);
     ASSERT_EQ(leaf->rendered.size(), 1u);
@@ -135,10 +146,9 @@ TEST(ProjectSceneNode, ASingularWorldMatrixScalesTheAdjugateInsteadOfFailing)
 
 TEST(ProjectSceneNode, EveryPassEmptiesTheWorldMatrixNodeAndAHiddenProjectAppendsItEmpty)
 {
-    ProjectView view;
-    boost::intrusive_ptr<ProjectSceneNode> project(new ProjectSceneNode(&view, L"ground"));
-    boost::intrusive_ptr<GeometryLeaf> leaf(new GeometryLeaf);
-    project->addChild(leaf.get());
+    ProjectWithLeaf scene;
+    ProjectSceneNode* project = scene.project.get();
+    GeometryLeaf* leaf = scene.leaf.get();
     {
         RenderPass pass;
         project->constructRenderTree(pass.context);
@@ -155,11 +165,10 @@ TEST(ProjectSceneNode, EveryPassEmptiesTheWorldMatrixNodeAndAHiddenProjectAppend
 
 TEST(ProjectSceneNode, AThrowingChildStillLeavesTheContextAsItWas)
 {
-    ProjectView view(translation(5, 5, 0));
-    boost::intrusive_ptr<ProjectSceneNode> project(new ProjectSceneNode(&view, L"ground"));
-    boost::intrusive_ptr<GeometryLeaf> leaf(new GeometryLeaf);
+    ProjectWithLeaf scene(translation(5, 5, 0));
+    ProjectSceneNode* project = scene.project.get();
+    GeometryLeaf* leaf = scene.leaf.get();
     leaf->throws = true;
-    project->addChild(leaf.get());
     RenderPass pass;
     EXPECT_THROW(project->constructRenderTree(pass.context), std::runtime_error);
     EXPECT_EQ(pass.context.sceneContext, nullptr);
@@ -170,10 +179,10 @@ TEST(ProjectSceneNode, AThrowingChildStillLeavesTheContextAsItWas)
 
 TEST(ProjectSceneNode, LabelsSeeTheVisibleAreaInProjectCoordinatesUnlessTheProjectIsLite)
 {
-    ProjectView view(translation(100, 0, 0));
-    boost::intrusive_ptr<ProjectSceneNode> project(new ProjectSceneNode(&view, L"ground"));
-    boost::intrusive_ptr<GeometryLeaf> leaf(new GeometryLeaf);
-    project->addChild(leaf.get());
+    ProjectWithLeaf scene(translation(100, 0, 0));
+    ProjectView& view = scene.view;
+    ProjectSceneNode* project = scene.project.get();
+    GeometryLeaf* leaf = scene.leaf.get();
     SRenderTreeContext context;
     project->collectLabels(context);
     ASSERT_EQ(leaf->labelled.size(), 1u);
@@ -188,10 +197,9 @@ TEST(ProjectSceneNode, LabelsSeeTheVisibleAreaInProjectCoordinatesUnlessTheProje
 
 TEST(ProjectSceneNode, IdentifyRunsInProjectCoordinatesNamesThePhaseAndPopsWhatItPushed)
 {
-    ProjectView view(translation(3, 4, 0));
-    boost::intrusive_ptr<ProjectSceneNode> project(new ProjectSceneNode(&view, L"ground"));
-    boost::intrusive_ptr<GeometryLeaf> leaf(new GeometryLeaf);
-    project->addChild(leaf.get());
+    ProjectWithLeaf scene(translation(3, 4, 0));
+    ProjectSceneNode* project = scene.project.get();
+    GeometryLeaf* leaf = scene.leaf.get();
     for (bool answer : {true, false}) {
         SCOPED_TRACE(answer);
         leaf->answer = answer;
