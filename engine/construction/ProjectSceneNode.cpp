@@ -34,17 +34,23 @@ ScopeExit<Leave> on_scope_exit(Leave leave)
 
 } // namespace
 
-ISceneViewPort* ProjectSceneNode::SceneContext::getViewPort() const { return viewport_; }
+ISceneViewPort* ProjectSceneNode::SceneContext::getViewPort() const
+{
+    return viewport_;
+}
 
 ProjectSceneNode::ProjectSceneNode(CSceneViewPort* viewport, const std::wstring& phase)
     : viewport_(viewport), phase_(phase), sceneContext_(viewport),
-      worldMatrixNode_(new CWorldMatrixRenderNode(viewport ? viewport->transformation : tmmath::IdentityMatrix,
-                                                  false, false))
+      worldMatrixNode_(
+          new CWorldMatrixRenderNode(viewport ? viewport->transformation : tmmath::IdentityMatrix, false, false))
 {
     ++worldMatrixNode_->refCount;
 }
 
-ProjectSceneNode::~ProjectSceneNode() { dropRenderNodeCount(worldMatrixNode_); }
+ProjectSceneNode::~ProjectSceneNode()
+{
+    dropRenderNodeCount(worldMatrixNode_);
+}
 
 void ProjectSceneNode::constructRenderTree(SRenderTreeContext& context)
 {

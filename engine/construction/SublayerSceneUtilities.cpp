@@ -95,8 +95,8 @@ void assignAnimator(ISceneNode* node, const boost::shared_ptr<IAnimator>& animat
     if (!node)
         return;
     auto visit = [&animator, arena](ISceneNode& visited) {
-        IAnimatedSceneNode* animated =
-            ISceneNode::passesFor(visited.typeCode(), 0x3) ? visited.getAnimatedNode() : nullptr;
+        IAnimatedSceneNode* animated = ISceneNode::passesFor(visited.typeCode(), 0x3) ? visited.getAnimatedNode()
+                                                                                      : nullptr;
         if (!animated)
             return true;
         animated->setAnimator(animator, arena);

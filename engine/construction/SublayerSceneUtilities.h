@@ -24,8 +24,7 @@ bool setAllowIdentifyFlag(ISceneNode* node, const ObjectIdSet& ids, bool allow);
 bool setOverrideGeometryVisibleFlag(ISceneNode* node, const ObjectIdSet& ids, bool hidden);
 
 // Commands of the animation walk: what the animators of a subtree are told.
-enum AnimationCommand : std::uint32_t
-{
+enum AnimationCommand : std::uint32_t {
     animation_reset = 0,
     animation_resume = 1,
     animation_pause = 2,

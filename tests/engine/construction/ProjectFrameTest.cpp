@@ -91,8 +91,7 @@ TEST(ProjectFrame, HousesUnderAProjectAreDrawnWhereTheCameraSeesThem)
     EXPECT_EQ(at(3.0f, 3.5f), kGround);
 
     const QString folder = QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/engine/construction/golden/two_houses");
-    const QString message =
-        rendertest::compareImageFile(rendertest::planeImage(frame), folder + "/expected.png",
-                                     QCoreApplication::applicationDirPath() + "/two_houses/out");
+    const QString message = rendertest::compareImageFile(rendertest::planeImage(frame), folder + "/expected.png",
+                                                         QCoreApplication::applicationDirPath() + "/two_houses/out");
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
 }

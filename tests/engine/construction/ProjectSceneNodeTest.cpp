@@ -298,10 +298,12 @@ TEST(CustomOrderConstruction, EntersSharedAncestorsOncePerRunAndLeavesEverything
         {"one run under a",
          {s.a1.get(), s.a2x.get(), s.a2.get()},
          {"+a copy", "+a1 copy", "build a1", "-a1", "+a2 copy", "build a2x", "build a2", "-a2", "-a"}},
-        {"alternating", {s.a1.get(), s.b1.get(), s.a1.get()},
+        {"alternating",
+         {s.a1.get(), s.b1.get(), s.a1.get()},
          {"+a copy", "+a1 copy", "build a1", "-a1", "-a", "+b copy", "+b1 copy", "build b1", "-b1", "-b", "+a copy",
           "+a1 copy", "build a1", "-a1", "-a"}},
-        {"an ancestor after its descendant", {s.a2x.get(), s.a.get()},
+        {"an ancestor after its descendant",
+         {s.a2x.get(), s.a.get()},
          {"+a copy", "+a2 copy", "build a2x", "-a2", "build a", "-a"}},
     };
     for (const Case& c : cases) {

@@ -52,7 +52,10 @@ struct AnimatedNode : ISceneNode, IAnimatedSceneNode
     std::uint32_t code;
 };
 
-std::string LoggingAnimator::name(IAnimatedSceneNode* node) { return static_cast<AnimatedNode*>(node)->name; }
+std::string LoggingAnimator::name(IAnimatedSceneNode* node)
+{
+    return static_cast<AnimatedNode*>(node)->name;
+}
 
 using NodePtr = boost::intrusive_ptr<AnimatedNode>;
 
