@@ -1,5 +1,7 @@
 #include "engine/construction/SublayerSceneUtilities.h"
 
+#include "engine/animators/IAnimator.h"
+#include "engine/scene/IAnimatedSceneNode.h"
 #include "engine/scene/IGraphicsSceneNode.h"
 
 namespace tme {
@@ -38,6 +40,84 @@ bool setOverrideGeometryVisibleFlag(ISceneNode* node, const ObjectIdSet& ids, bo
             node->flags &= ~geometry_hidden_bit;
     }
     return true;
+}
+
+namespace {
+
+// Calls `visit` on the nodes of the subtree, a node before its children; where `visit` answers
+// false the walk does not descend below that node. The visited child is held for its call.
+template <typename Visit>
+void walkSubtree(ISceneNode* node, Visit& visit)
+{
+    if (!visit(*node))
+        return;
+    for (SceneNodePtr child(node->getFirstChild()); child; child = child->getNextSibling())
+        walkSubtree(child.get(), visit);
+}
+
+} // namespace
+
+void sendAnimationCommand(ISceneNode* node, std::uint32_t command, std::int64_t clock)
+{
+    if (!node)
+        return;
+    auto visit = [command, clock](ISceneNode& visited) {
+        IAnimatedSceneNode* animated = (visited.typeCode() & 0x1) ? visited.getAnimatedNode() : nullptr;
+        IAnimator* animator = animated ? animated->getAnimator() : nullptr;
+        if (!animator)
+            return true;
+        switch (command) {
+        case animation_reset:
+            animator->restart(animated);
+            break;
+        case animation_resume:
+            animator->resume(animated, clock);
+            break;
+        case animation_pause:
+            animator->pause(animated, clock);
+            break;
+        case animation_finish:
+            animator->finishAll();
+            break;
+        case animation_drop:
+            animated->setAnimator(boost::shared_ptr<IAnimator>());
+            break;
+        default:
+            break;
+        }
+        return true;
+    };
+    walkSubtree(node, visit);
+}
+
+void assignAnimator(ISceneNode* node, const boost::shared_ptr<IAnimator>& animator, RenderObjectArena* arena)
+{
+    if (!node)
+        return;
+    auto visit = [&animator, arena](ISceneNode& visited) {
+        IAnimatedSceneNode* animated = ISceneNode::passesFor(visited.typeCode(), 0x3) ? visited.getAnimatedNode()
+                                                                                      : nullptr;
+        if (!animated)
+            return true;
+        animated->setAnimator(animator, arena);
+        return false;
+    };
+    walkSubtree(node, visit);
+}
+
+void resetDispatcherAnimations(ISceneNode* node)
+{
+    if (!node)
+        return;
+    auto visit = [](ISceneNode& visited) {
+        if (!(visited.typeCode() & ISceneNode::material_code_bit))
+            return true;
+        IAnimatedSceneNode* animated = visited.getAnimatedNode();
+        if (IAnimator* animator = animated ? animated->getAnimator() : nullptr)
+            animator->restart(animated);
+        return false;
+    };
+    walkSubtree(node, visit);
 }
 
 } // namespace tmrender

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -13,9 +14,10 @@ namespace glesv2 {
 
 // The GL buffers of one target, recycled by size. acquire hands out a buffer filled with the
 // caller's data (the smallest free one that fits, else a new one); release takes it back under
-// the size it was created with. Owned by the renderer, which must keep it alive longer than
-// every array made on it. GL thread only.
-class CBufferCache
+// the size it was created with. A cache owned through a shared pointer (the renderer's) is
+// shared by every array made on it, so buffers go back to a live pool and the last owner deletes
+// the free ones; any other cache must outlive its arrays. GL thread only.
+class CBufferCache : public std::enable_shared_from_this<CBufferCache>
 {
 public:
     explicit CBufferCache(GLenum target);

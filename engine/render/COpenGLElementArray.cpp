@@ -10,7 +10,8 @@ using glesv2::gl;
 
 COpenGLElementArray::COpenGLElementArray(const void* indices, unsigned count, bool sixteenBit, int hint,
                                          glesv2::CBufferCache* cache)
-    : sourceType_(sixteenBit ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT), cache_(cache)
+    : sourceType_(sixteenBit ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT), cache_(cache),
+      sharedCache_(cache ? cache->weak_from_this().lock() : nullptr)
 {
     setData(indices, sixteenBit ? 2 * count : 4 * count, hint);
 }

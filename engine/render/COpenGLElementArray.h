@@ -5,6 +5,7 @@
 #include <qopengl.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace tme {
 namespace tmrender {
@@ -16,7 +17,8 @@ class CBufferCache;
 // The indices of indexed draws. GL always receives 16-bit indices: 32-bit ones are narrowed
 // once, at upload, to an owned copy (indices above 65535 wrap). Lists of more than 255 bytes go
 // into a buffer of the GL_ELEMENT_ARRAY_BUFFER cache; smaller 16-bit lists are read from the
-// caller's memory at every draw, so the caller keeps them alive. GL thread only.
+// caller's memory at every draw, so the caller keeps them alive. A cache owned through a shared
+// pointer is shared by the array; any other cache must outlive it. GL thread only.
 class COpenGLElementArray : public IRenderBufferObject
 {
 public:
@@ -37,6 +39,8 @@ private:
     const std::uint16_t* data_ = nullptr;
     GLenum sourceType_;
     glesv2::CBufferCache* cache_;
+    // Keeps a cache owned through a shared pointer alive as long as the array.
+    std::shared_ptr<glesv2::CBufferCache> sharedCache_;
     std::uint16_t* copy_ = nullptr;
 };
 

@@ -33,8 +33,8 @@ std::uint32_t renderStateHashOf(const SRenderState& s)
 
 COpenGLRender::COpenGLRender()
     : stateCache_(new glesv2::CStateCache), stack_(new CTransformState(0)),
-      arrayCache_(new glesv2::CBufferCache(GL_ARRAY_BUFFER)),
-      elementCache_(new glesv2::CBufferCache(GL_ELEMENT_ARRAY_BUFFER))
+      arrayCache_(std::make_shared<glesv2::CBufferCache>(GL_ARRAY_BUFFER)),
+      elementCache_(std::make_shared<glesv2::CBufferCache>(GL_ELEMENT_ARRAY_BUFFER))
 {
     state_.depthFunc = 1;
     state_.blendSource = 255;

@@ -125,8 +125,9 @@ private:
     std::unique_ptr<CTransformState> stack_;
     ITexture2d* raster_ = nullptr;
     std::vector<std::uint16_t> indexScratch_;
-    std::unique_ptr<glesv2::CBufferCache> arrayCache_;
-    std::unique_ptr<glesv2::CBufferCache> elementCache_;
+    // Shared with the arrays made on them, which may outlive the renderer.
+    std::shared_ptr<glesv2::CBufferCache> arrayCache_;
+    std::shared_ptr<glesv2::CBufferCache> elementCache_;
     tmmath::matrix4r pixelProjection_{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
     int viewport_[4] = {0, 0, 0, 0};
     float rasterSize_[2] = {0, 0};

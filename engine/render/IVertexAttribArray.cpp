@@ -16,7 +16,7 @@ GLenum vertexTypeOf(int typeIndex)
 }
 
 IVertexAttribArray::IVertexAttribArray(int componentCount, int stride, GLenum type, CBufferCache* cache)
-    : stride_(stride), components_(componentCount), type_(type), cache_(cache)
+    : stride_(stride), components_(componentCount), type_(type), cache_(cache), sharedCache_(cache ? cache->weak_from_this().lock() : nullptr)
 {
 }
 

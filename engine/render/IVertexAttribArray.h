@@ -5,6 +5,7 @@
 #include <qopengl.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace tme {
 namespace tmrender {
@@ -20,7 +21,8 @@ extern const int g_vertex_data_type;
 GLenum vertexTypeOf(int typeIndex);
 
 // One vertex attribute for GL: a buffer from the GL_ARRAY_BUFFER cache once data was uploaded,
-// else client memory. The cache must outlive the array. GL thread only.
+// else client memory. The array shares a cache owned through a shared pointer; any other cache
+// must outlive the array. GL thread only.
 class IVertexAttribArray : public IRenderBufferObject
 {
 public:
@@ -49,6 +51,8 @@ private:
     int components_;
     GLenum type_;
     CBufferCache* cache_;
+    // Keeps a shared cache alive as long as the array; empty for any other cache.
+    std::shared_ptr<CBufferCache> sharedCache_;
 };
 
 // An attribute of caller data, unchanged; the data stays the caller's.

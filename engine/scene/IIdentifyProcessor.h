@@ -96,12 +96,12 @@ public:
     {
         return inverseModelMatrices.empty() ? tmmath::IdentityMatrix : inverseModelMatrices.back();
     }
-    // Enters a subtree transformed by `model` (with its inverse): pushes model × top and
-    // top × inverse.
+    // Enters a subtree transformed by `model` (with its inverse) as the renderer composes it:
+    // pushes top × model and inverse × top.
     void pushModelMatrices(const tmmath::matrix4r& model, const tmmath::matrix4r& inverse)
     {
-        const tmmath::matrix4r combined = model * modelMatrix();
-        const tmmath::matrix4r combinedInverse = inverseModelMatrix() * inverse;
+        const tmmath::matrix4r combined = modelMatrix() * model;
+        const tmmath::matrix4r combinedInverse = inverse * inverseModelMatrix();
         modelMatrices.push_back(combined);
         inverseModelMatrices.push_back(combinedInverse);
     }

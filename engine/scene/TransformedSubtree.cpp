@@ -36,7 +36,7 @@ IIdentifyProcessor::ShapeMap localIdentifyShapes(const IIdentifyProcessor& proce
 void reexpressContext(SRenderTreeContext& context, const tmmath::matrix4r& inverseN,
                       const ISceneViewPort::Trapezium* area)
 {
-    context.transform = context.transform * inverseN;
+    context.transform = inverseN * context.transform;
     if (!area)
         return;
     const tmmath::rect2r r = tmmath::transformedBounds(context.transform, *area);

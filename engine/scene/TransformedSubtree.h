@@ -18,7 +18,7 @@ IIdentifyProcessor::ShapeMap localIdentifyShapes(const IIdentifyProcessor& proce
                                                  const tmmath::matrix4r& inverseN);
 
 // Runs `walk` (the node's ordinary hit test) with the local shapes and N on the processor's
-// stacks (model N × top, inverse top × N⁻¹); the stacks are popped again afterwards, also when
+// stacks (model top × N, inverse N⁻¹ × top); the stacks are popped again afterwards, also when
 // `walk` throws.
 template <typename Walk>
 bool hitTestTransformed(IIdentifyProcessor& processor, const tmmath::matrix4r& n, const tmmath::matrix4r& inverseN,
@@ -39,9 +39,10 @@ bool hitTestTransformed(IIdentifyProcessor& processor, const tmmath::matrix4r& n
     return walk();
 }
 
-// The context's transform and visible rectangle as the subtree sees them: transform T × N⁻¹,
-// visible rectangle the bounds of `area`'s corners mapped by it. Without an area (no viewport in
-// the context) the rectangle stays as it was.
+// The context's transform and visible rectangle as the subtree sees them: transform N⁻¹ × T (the
+// inverse of the renderer's outer × inner model), visible rectangle the bounds of `area`'s
+// corners mapped by it. Without an area (no viewport in the context) the rectangle stays as it
+// was.
 void reexpressContext(SRenderTreeContext& context, const tmmath::matrix4r& inverseN,
                       const ISceneViewPort::Trapezium* area);
 

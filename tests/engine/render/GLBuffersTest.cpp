@@ -7,6 +7,8 @@
 #include <boost/intrusive_ptr.hpp>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <numeric>
 
 using namespace rendertest;
@@ -118,6 +120,30 @@ TEST(VertexAttribArrays, ClientDataWithoutUploadAndTypeIndices)
     const int indices[] = {0, 1, 2, 3, 4, 5, 7, -1};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(int(vertexTypeOf(indices[i])), expected[i]) << indices[i];
+}
+
+TEST(VertexAttribArrays, ArraysOutlivingTheRendererKeepItsSharedPool)
+{
+    RecordingGL gl;
+    auto arrays = std::make_shared<CBufferCache>(GL_ARRAY_BUFFER);
+    auto elements = std::make_shared<CBufferCache>(GL_ELEMENT_ARRAY_BUFFER);
+    const float data[6] = {1, 2, 3, 4, 5, 6};
+    std::vector<std::uint16_t> indices(200, 1);
+    boost::intrusive_ptr<CVertexAttribArray> array(
+        new CVertexAttribArray(data, 0, 2, 8, g_vertex_data_type, 2, arrays.get()));
+    array->setData(data, sizeof data, 2);
+    boost::intrusive_ptr<COpenGLElementArray> list(new COpenGLElementArray(indices.data(), 200, true, 0, elements.get()));
+    ASSERT_NE(array->bufferName(), 0u);
+    ASSERT_NE(list->bufferName(), 0u);
+    const std::weak_ptr<CBufferCache> arrayPool = arrays, elementPool = elements;
+    arrays.reset(); // the renderer goes while a scene still holds its arrays
+    elements.reset();
+    EXPECT_FALSE(arrayPool.expired());
+    EXPECT_FALSE(elementPool.expired());
+    array.reset();
+    list.reset();
+    EXPECT_TRUE(arrayPool.expired()) << "the last array lets the pool go";
+    EXPECT_TRUE(elementPool.expired());
 }
 
 TEST(ElementArrays, SmallListsStayInMemoryLargeOnesAreNarrowedAndUploaded)

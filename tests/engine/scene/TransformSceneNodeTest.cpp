@@ -153,11 +153,12 @@ TEST_F(TransformFixture, RenderPassCarriesTheContextIntoLocalCoordinates)
     outer->constructRenderTree(context);
     ASSERT_EQ(1u, leaf->rendered.size());
     const SeenContext& seen = leaf->rendered[0];
-    const tmmath::matrix4r local = tmmath::inverse(n1) * tmmath::inverse(n2);
+    // Nested scopes compose as the renderer does: model N1 × N2, so local = N2⁻¹ × N1⁻¹ × T.
+    const tmmath::matrix4r local = tmmath::inverse(n2) * tmmath::inverse(n1);
     expectMatrixNear(local, seen.transform);
     expectRect(tmmath::transformedBounds(local, scene.getLoadingArea()), seen.visibleRect);
-    // The loading area (-10, -60)-(30, 40) through T × N1⁻¹ × N2⁻¹: halved, then moved by -10.
-    expectRect({-15, -30, 5, 20}, seen.visibleRect);
+    // The loading area (-10, -60)-(30, 40): moved by -10, then halved.
+    expectRect({-10, -30, 10, 20}, seen.visibleRect);
     EXPECT_NE(nullptr, seen.vertexList);
 
     EXPECT_EQ(2u, material.appended.size());
@@ -203,8 +204,9 @@ TEST(TransformSceneNode, IdentificationCarriesShapesAndMatricesDownAndBack)
     processor.inverseModelMatrices.push_back(tmmath::inverse(p));
     EXPECT_FALSE(outer->hitTest(processor));
 
-    expectMatrixNear(n2 * n1 * p, leaf->models.at(0));
-    expectMatrixNear(tmmath::inverse(p) * tmmath::inverse(n1) * tmmath::inverse(n2), leaf->inverses.at(0));
+    // Composed as the renderer composes nested models: outer × inner.
+    expectMatrixNear(p * n1 * n2, leaf->models.at(0));
+    expectMatrixNear(tmmath::inverse(n2) * tmmath::inverse(n1) * tmmath::inverse(p), leaf->inverses.at(0));
     const SIdentifyShape& shape = leaf->shapes.at(0).at(IIdentifyProcessor::identified_geometry);
     // Apex (0, 0, 10) moved down by 5 and halved; the axis stays a unit vector.
     EXPECT_NEAR(2.5f, shape.apex.z, 1e-5f);
