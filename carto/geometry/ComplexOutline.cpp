@@ -185,8 +185,8 @@ void ComplexGeometry::compute_outline() const
     for (auto& group : groups) {
         close_chains(group.second);
         for (const auto& entry : group.second) {
-            std::vector<Point2d<int>> points{entry.first};
-            points.insert(points.end(), entry.second.begin(), entry.second.end());
+            std::vector<Point2d<int>> points(entry.second.begin(), entry.second.end());
+            points.insert(points.begin(), entry.first);
             lines.push_back(boost::make_shared<const PolylineGeometry>(std::move(points), group.first.first,
                                                                        group.first.second));
         }
