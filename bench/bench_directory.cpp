@@ -147,6 +147,8 @@ struct SqliteCards
                                 " WHERE fp.fil = ?1 AND fp.payment <> 0 ORDER BY fp.row"))
     {
     }
+    SqliteCards(const SqliteCards&) = delete;
+    SqliteCards& operator=(const SqliteCards&) = delete;
     ~SqliteCards()
     {
         for (sqlite3_stmt* statement : {card, place, streets, contacts, payments})
@@ -193,6 +195,8 @@ struct SqliteRubrics
                             " ORDER BY r.org, f.row"))
     {
     }
+    SqliteRubrics(const SqliteRubrics&) = delete;
+    SqliteRubrics& operator=(const SqliteRubrics&) = delete;
     ~SqliteRubrics() { sqlite3_finalize(list); }
     std::size_t operator()() const
     {
@@ -232,6 +236,8 @@ struct SqliteCircle
           centre(centre)
     {
     }
+    SqliteCircle(const SqliteCircle&) = delete;
+    SqliteCircle& operator=(const SqliteCircle&) = delete;
     ~SqliteCircle() { sqlite3_finalize(circle); }
     std::size_t operator()() const
     {
@@ -268,18 +274,21 @@ int main(int argc, char** argv)
     bench_goal::requireSame(ourRubricFilials == sqliteRubricFilials, "the filials of the rubrics");
     bench_goal::requireSame(ourCircle == sqliteCircleFilials, "the filials in the circle");
 
-    const auto cards = bench_goal::pairedSecondsPerCall([&] { return OurCards(manager); }, sqliteCards, 3, 0.5);
+    const auto cards =
+        bench_goal::pairedSecondsPerCall([&] { return OurCards(manager); }, [&] { return sqliteCards(); }, 3, 0.5);
     std::printf("card data of %d filials: ours %.0f us, SQLite %.0f us\n", kCards, cards.first * 1e6, cards.second * 1e6);
     bench_goal::ratio("directory_card_data", "sqlite", cards.first / cards.second, bench_goal::Direction::AtMost, 0.5);
 
-    const auto rubrics = bench_goal::pairedSecondsPerCall([&] { return OurRubrics(manager); }, sqliteRubrics, 3, 0.5);
+    const auto rubrics = bench_goal::pairedSecondsPerCall([&] { return OurRubrics(manager); },
+                                                          [&] { return sqliteRubrics(); }, 3, 0.5);
     std::printf("organizations of %d rubrics: ours %.0f us, SQLite %.0f us\n", kRubrics, rubrics.first * 1e6,
                 rubrics.second * 1e6);
     bench_goal::ratio("directory_rubric_organizations", "sqlite", rubrics.first / rubrics.second,
                       bench_goal::Direction::AtMost, 0.5);
 
     const auto circle =
-        bench_goal::pairedSecondsPerCall([&] { return OurCircle(manager, centre); }, sqliteCircle, 3, 0.5);
+        bench_goal::pairedSecondsPerCall([&] { return OurCircle(manager, centre); }, [&] { return sqliteCircle(); }, 3,
+                                         0.5);
     std::printf("filials within 2 km of %d: ours %.0f us, SQLite %.0f us\n", kCircleFilials, circle.first * 1e6,
                 circle.second * 1e6);
     bench_goal::ratio("directory_filter_by_distance", "sqlite", circle.first / circle.second,
