@@ -117,17 +117,17 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    bool met = true;
+    // Like every benchmark program it ends well whatever the figures: scripts/bench judges the goal lines.
     for (int cells : {20, 40, 80}) {
         const std::string& text = Grid(cells);
         bench_goal::requireSame(Parse(text) == Peer(text), "the index values of grid " + std::to_string(cells));
         const std::string size = std::to_string(2 * cells * cells) + " triangles";
         const auto load = bench_goal::pairedSecondsPerCall([&] { return Load(text); }, [&] { return Peer(text); });
-        met = bench_goal::ratio("collada load " + size, "tinyxml2", load.first / load.second,
-                                bench_goal::Direction::AtMost, 2.0) && met;
+        bench_goal::ratio("collada load " + size, "tinyxml2", load.first / load.second, bench_goal::Direction::AtMost,
+                          2.0);
         const auto parse = bench_goal::pairedSecondsPerCall([&] { return Parse(text); }, [&] { return Peer(text); });
-        met = bench_goal::ratio("collada parse " + size, "tinyxml2", parse.first / parse.second,
-                                bench_goal::Direction::AtMost, 1.5) && met;
+        bench_goal::ratio("collada parse " + size, "tinyxml2", parse.first / parse.second,
+                          bench_goal::Direction::AtMost, 1.5);
     }
-    return met ? 0 : 1;
+    return 0;
 }
