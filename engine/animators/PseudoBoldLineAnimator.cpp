@@ -127,11 +127,7 @@ void PseudoBoldLineAnimator::attach(IAnimatedSceneNode* node)
     info->offsets = bands.offsets;
     info->sourceIndex = bands.sources;
     info->fillVertexCount = fillCount;
-    StreamRef<SVertexStream> stream(new SVertexStream);
-    stream->allocate(std::uint32_t(bands.offsets.size()), 0);
-    morph->setMorphVertexStream(stream.get());
-    morph->restoreAnimationState(0);
-    store(node, morph, info);
+    attachMorphStream(node, morph, info, std::uint32_t(bands.offsets.size()));
 }
 
 void PseudoBoldLineAnimator::applyScale(const Entry& entry) const

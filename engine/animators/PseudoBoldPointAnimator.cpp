@@ -70,11 +70,7 @@ void PseudoBoldPointAnimator::attach(IAnimatedSceneNode* node)
     const auto info = boost::make_shared<AnimationInfo>();
     info->sourceIndex = discs.points;
     info->fillPointCount = fillCount;
-    StreamRef<SVertexStream> stream(new SVertexStream);
-    stream->allocate(disc_corners * std::uint32_t(discs.points.size()), 0);
-    morph->setMorphVertexStream(stream.get());
-    morph->restoreAnimationState(0);
-    store(node, morph, info);
+    attachMorphStream(node, morph, info, disc_corners * std::uint32_t(discs.points.size()));
 }
 
 void PseudoBoldPointAnimator::applyScale(const Entry& entry) const

@@ -2,10 +2,12 @@
 
 #include "engine/animators/MorphAnimatorBase.h"
 #include "engine/animators/ScaleStepQuantiser.h"
+#include "engine/data/SharedStream.h"
 #include "engine/scene/IAnimatedSceneNode.h"
 
 #include <boost/shared_ptr.hpp>
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace tme {
@@ -63,6 +65,17 @@ protected:
         entry.node = node;
         entry.info = info;
         applyScale(entry);
+    }
+    // Gives the node a fresh morph stream of `vertexCount` vertices, ends its update and stores
+    // its record.
+    void attachMorphStream(tmrender::IAnimatedSceneNode* key, tmrender::IMorphAnimatedSceneNode* node,
+                           const boost::shared_ptr<Info>& info, std::uint32_t vertexCount)
+    {
+        tmrender::StreamRef<tmrender::SVertexStream> stream(new tmrender::SVertexStream);
+        stream->allocate(vertexCount, 0);
+        node->setMorphVertexStream(stream.get());
+        node->restoreAnimationState(0);
+        store(key, node, info);
     }
     virtual void applyScale(const Entry& entry) const = 0;
 
