@@ -12,6 +12,7 @@
 #include "engine/construction/CSceneRoot.h"
 #include "engine/data/CityProject.h"
 #include "engine/data/DataSourceManager.h"
+#include "engine/data/ModelCache.h"
 #include "engine/data/PlanManager.h"
 #include "engine/data/ViewSettings.h"
 #include "engine/io/ISystem.h"
@@ -96,6 +97,7 @@ public:
     }
     ~Impl() override
     {
+        indoorData_.reset();
         mapVersion_.reset();
         dataSourceManager_.reset();
         dynamicLayers_.reset();
@@ -134,7 +136,8 @@ public:
         const auto device = to_tme_device_type(scene.device_type());
         // Called from the loader thread: it only asks the widget for a repaint.
         const std::uint32_t id = dataSourceManager_->create_scene(
-            view.get(), device, primary, scene.symbol_container(), nullptr, [&scene] { scene.request_update(); });
+            view.get(), device, primary, scene.symbol_container(), scene.model_cache(),
+            [&scene] { scene.request_update(); });
         try {
             dataSourceManager_->set_view_settings(id, settings, unknown_symbols_reporter(unknownSymbols));
             tme::tmrender::Map* map = dataSourceManager_->get_map(id).get();
@@ -204,6 +207,11 @@ public:
     void set_labeling_loading_mode(Viewport& viewport, bool synchronous) override
     {
         dataSourceManager_->set_labeling_loading_mode(registered(viewport, "set_labeling_loading_mode"), synchronous);
+    }
+    void apply_model_cache(Viewport& viewport) override
+    {
+        dataSourceManager_->set_object_model_table(registered(viewport, "apply_model_cache"),
+                                                   viewport.scene().model_cache());
     }
     void apply_loading_mode(Viewport& viewport) override
     {
@@ -282,6 +290,29 @@ public:
         return result;
     }
 
+    // Each indoor layer's building and its shape; a layer the map does not have gives no shape.
+    boost::shared_ptr<const IndoorData> indoor_data()
+    {
+        if (indoorData_)
+            return indoorData_;
+        auto mapping = dataSourceManager_->get_indoor_mapping(city_);
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> objects;
+        GeometryList geometries;
+        for (const auto& entry : mapping) {
+            objects.emplace_back(entry.first, entry.second);
+            const boost::shared_ptr<const ILayerProxy> layer = static_cast<const ICarto*>(owner_)->layer_by_id(entry.first);
+            geometries.push_back(layer ? layer->objects_geometry({entry.second}) : GeometryPtr());
+        }
+        indoorData_ = boost::make_shared<const IndoorData>(std::move(mapping), std::move(objects), std::move(geometries));
+        return indoorData_;
+    }
+    void refresh_data()
+    {
+        for (const auto& entry : scenes_)
+            entry.first->scene().release_render_buffers();
+        dataSourceManager_->refresh();
+    }
+
     DynamicLayerManager* dynamic_layer_manager() { return dynamicLayers_.get(); }
     const IMapCoordinates& map_coordinates() const { return coordinates_; }
     const boost::shared_ptr<MapDataVersion::IMapVersion>& map_version() const { return mapVersion_; }
@@ -339,6 +370,7 @@ private:
     std::map<Viewport*, std::uint32_t> scenes_;
     // Live selections, in creation order; each removes itself when it goes.
     std::vector<ISelection*> selections_;
+    boost::shared_ptr<const IndoorData> indoorData_;
 };
 
 Carto::Carto(tme::tml::IReadFile* mapData, const boost::shared_ptr<tme::ISystem>& system,
@@ -370,6 +402,8 @@ std::vector<boost::shared_ptr<const ILayerProxy>> Carto::layers() const
 }
 const IMapCoordinates& Carto::map_coordinates() const { return pimpl_->map_coordinates(); }
 const boost::shared_ptr<MapDataVersion::IMapVersion>& Carto::map_version() const { return pimpl_->map_version(); }
+boost::shared_ptr<const IndoorData> Carto::indoor_data() { return pimpl_->indoor_data(); }
+void Carto::refresh_data() { pimpl_->refresh_data(); }
 ICartoPrivate* Carto::impl() { return pimpl_.get(); }
 const ICartoPrivate* Carto::impl() const { return pimpl_.get(); }
 

@@ -35,6 +35,7 @@ class DynamicLayerManager;
 class ILayerProxy;
 class IMapCoordinates;
 class ISelection;
+struct IndoorData;
 class Selection;
 class Viewport;
 
@@ -88,6 +89,8 @@ public:
                                         const boost::function<void(const std::wstring&)>& unknownSymbols) = 0;
     // Labels of the viewport's scene load synchronously while `synchronous` holds.
     virtual void set_labeling_loading_mode(Viewport& viewport, bool synchronous) = 0;
+    // The viewport's 3D model store becomes its scene's, and every city of the scene gets it.
+    virtual void apply_model_cache(Viewport& viewport) = 0;
     // The cities of the viewport's scene load (flag) while its loading mode is 1.
     virtual void apply_loading_mode(Viewport& viewport) = 0;
     // The engine view settings of the city within the viewport's scene.
@@ -120,6 +123,11 @@ public:
     virtual std::vector<boost::shared_ptr<const ILayerProxy>> layers() const = 0;
     virtual const IMapCoordinates& map_coordinates() const = 0;
     virtual const boost::shared_ptr<MapDataVersion::IMapVersion>& map_version() const = 0;
+    // The buildings of the indoor layers with their shapes, made on the first call and kept.
+    virtual boost::shared_ptr<const IndoorData> indoor_data() = 0;
+    // Every viewport drops its GPU buffers, then the map data's loading state and every scene's
+    // projects are brought up to date.
+    virtual void refresh_data() = 0;
     virtual ICartoPrivate* impl() = 0;
     virtual const ICartoPrivate* impl() const = 0;
 };
@@ -146,6 +154,8 @@ public:
     std::vector<boost::shared_ptr<const ILayerProxy>> layers() const override;
     const IMapCoordinates& map_coordinates() const override;
     const boost::shared_ptr<MapDataVersion::IMapVersion>& map_version() const override;
+    boost::shared_ptr<const IndoorData> indoor_data() override;
+    void refresh_data() override;
     ICartoPrivate* impl() override;
     const ICartoPrivate* impl() const override;
 

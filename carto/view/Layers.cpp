@@ -1,6 +1,10 @@
 #include "carto/view/Layers.h"
 
+#include "carto/geometry/ComplexGeometry.h"
+#include "carto/view/GeometryFromConstruction.h"
 #include "carto/view/LayerViews.h"
+
+#include "engine/data/InplaceGeometryObjectLoader.h"
 
 #include <boost/make_shared.hpp>
 
@@ -32,6 +36,23 @@ boost::shared_ptr<IObjectProxy> StaticLayerProxy::object(std::uint32_t index) co
     if (index >= objectCount_)
         return {};
     return ILayerProxy::object(index);
+}
+
+GeometryPtr ILayerProxy::objects_geometry(const std::vector<std::uint32_t>&) const
+{
+    return GeometryPtr();
+}
+
+GeometryPtr StaticLayerProxy::objects_geometry(const std::vector<std::uint32_t>& ids) const
+{
+    if (!loader_ || ids.empty())
+        return GeometryPtr();
+    GeometryList parts;
+    for (const auto& construction : loader_->load_objects_geometry(id_, ids))
+        if (construction)
+            if (GeometryPtr geometry = geometry_from_construction(*construction))
+                parts.push_back(geometry);
+    return create_complex_geometry(parts);
 }
 
 IDynamicLayerView::~IDynamicLayerView()

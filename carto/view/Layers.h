@@ -1,5 +1,7 @@
 #pragma once
 
+#include "carto/geometry/Geometry.h"
+
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
@@ -7,6 +9,8 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tme {
@@ -51,6 +55,8 @@ public:
     virtual std::uint32_t id() const = 0;
     // The object of that index; empty when the layer has none such.
     virtual boost::shared_ptr<IObjectProxy> object(std::uint32_t index) const;
+    // The shape of the listed objects together; null when none of them has one.
+    virtual GeometryPtr objects_geometry(const std::vector<std::uint32_t>& ids) const;
 };
 
 // A layer of the map data. Keeps the facade only weakly.
@@ -64,6 +70,8 @@ public:
     const std::wstring& name() const { return name_; }
     std::uint32_t object_count() const { return objectCount_; }
     boost::shared_ptr<IObjectProxy> object(std::uint32_t index) const override;
+    // Throws std::runtime_error "Invalid object ID" for an id of 0, as the map data does.
+    GeometryPtr objects_geometry(const std::vector<std::uint32_t>& ids) const override;
 
 private:
     boost::weak_ptr<ICartoPrivate> carto_;
@@ -81,6 +89,20 @@ public:
     // The sublayer numbers that identification reports for the layer's objects.
     virtual std::vector<std::uint32_t> sublayer_ids() const = 0;
     virtual void forget_view(IDynamicLayerView* view) = 0;
+};
+
+// The building each indoor layer's plans belong to, and the shape of each such building, in the
+// order of the pairs.
+struct IndoorData
+{
+    IndoorData(std::unordered_map<std::uint32_t, std::uint32_t> mapping,
+               std::vector<std::pair<std::uint32_t, std::uint32_t>> objects, GeometryList geometries)
+        : mapping(std::move(mapping)), objects(std::move(objects)), geometries(std::move(geometries))
+    {
+    }
+    const std::unordered_map<std::uint32_t, std::uint32_t> mapping;
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> objects;
+    const GeometryList geometries;
 };
 
 // A layer of application content. Ids come from one counter that starts at 1000, so they never

@@ -6,6 +6,7 @@
 #include "carto/view/CoordSystem.h"
 #include "carto/view/DrawingVersions.h"
 #include "carto/view/IndoorController.h"
+#include "carto/view/LabelingCache.h"
 #include "carto/view/LayerViewRegistry.h"
 #include "carto/view/MapCoordinates.h"
 #include "carto/view/MonotonicClock.h"
@@ -19,9 +20,11 @@
 #include "engine/data/CityProject.h"
 #include "engine/data/DeviceType.h"
 #include "engine/data/Map.h"
+#include "engine/data/ModelCache.h"
 #include "engine/data/ViewSettings.h"
 #include "engine/render/IRender.h"
 #include "engine/scene/CSceneViewPort.h"
+#include "engine/scene/CSurfaceManager.h"
 #include "engine/scene/CView.h"
 #include "engine/scene/ISurfaceManager.h"
 #include "engine/style/CSymbolContainer.h"
@@ -61,6 +64,7 @@ public:
     {
         if (setup.present)
             presenter_.reset(new Presenter(owner, setup.present));
+        make_model_cache(setup.model_source);
         const boost::shared_ptr<void> versionHandle = carto->map_version();
         if (renderer_) {
             const tme::tmrender::SRenderSetup first{100, 100, 1, 1};
@@ -138,6 +142,39 @@ public:
                                                          to_tme_device_type(deviceType_), name);
     }
 
+    // The store it replaces stays alive until the caller has handed the new one to the scene.
+    std::unique_ptr<tme::tmrender::ModelCache> make_model_cache(
+        const boost::intrusive_ptr<tme::tml::IFileSystemMinimal>& source)
+    {
+        std::unique_ptr<tme::tmrender::ModelCache> previous = std::move(modelCache_);
+        modelSource_ = source;
+        if (source)
+            modelCache_.reset(new tme::tmrender::ModelCache(
+                source.get(), &spaceUnit_, dynamic_cast<tme::tmrender::CSurfaceManager*>(surfaces_.get())));
+        return previous;
+    }
+
+    // The labels placed now stay as they are: taken from the cache when it knows this scale and
+    // density, otherwise collected from the view (and kept in the cache).
+    void refresh_active_labeling_info()
+    {
+        const MapPosition position = navigator_->position();
+        if (labelingCache_) {
+            if (const LabelingInfo cached = labelingCache_->find(position.scale, dpi_)) {
+                view_->setLabelingObject(cached);
+                view_->setLabelingMode(1);
+                return;
+            }
+        }
+        const auto info = boost::make_shared<tme::tmrender::labeling::LabelingCache>();
+        view_->setLabelingObject(info);
+        view_->setLabelingMode(0);
+        view_->collectLabels();
+        if (labelingCache_)
+            labelingCache_->store(position.scale, dpi_, info);
+        view_->setLabelingMode(1);
+    }
+
     // IViewportPrivate
     void place_camera(const tme::tmrender::CameraPose& camera, int engineProjectionKind) override
     {
@@ -152,6 +189,12 @@ public:
     boost::shared_ptr<tme::tmrender::CView> view() const override { return view_; }
     int device_type() const override { return deviceType_; }
     boost::shared_ptr<tme::tmrender::ISymbolContainer> symbol_container() const override { return symbols_; }
+    tme::tmrender::ModelCache* model_cache() const override { return modelCache_.get(); }
+    void release_render_buffers() override
+    {
+        if (renderer_)
+            renderer_->purgeBufferCaches();
+    }
     bool add_layer_view(std::uint32_t id, const std::wstring& name, const boost::shared_ptr<ILayerView>& view) override
     {
         return layerViews_.add_layer_view(id, name, view);
@@ -278,6 +321,7 @@ public:
     int deviceType_;
     int projectionKind_;
     int loadingMode_ = 0;
+    int labelingRefresh_ = 0;
     boost::function<void()> needUpdate_;
     UnknownSymbolsHandler unknownSymbols_;
     boost::intrusive_ptr<tme::tmrender::ISurfaceManager> surfaces_;
@@ -287,6 +331,9 @@ public:
     tmmath::SpaceUnit spaceUnit_;
     CoordSystem coordSystem_;
     std::unique_ptr<Presenter> presenter_;
+    boost::intrusive_ptr<tme::tml::IFileSystemMinimal> modelSource_;
+    std::unique_ptr<tme::tmrender::ModelCache> modelCache_;
+    boost::shared_ptr<LabelingCache> labelingCache_;
     boost::shared_ptr<tme::tmrender::CView> view_;
     float dpi_ = 96.0f;
     ToolManager tools_;
@@ -500,6 +547,45 @@ void Viewport::set_motion_flags(unsigned state, unsigned flags)
 void Viewport::set_projection_kind(int kind)
 {
     impl_->set_projection_kind(kind);
+}
+
+int Viewport::labeling_refresh() const
+{
+    return impl_->labelingRefresh_;
+}
+
+void Viewport::set_labeling_refresh(int refresh)
+{
+    Impl& d = *impl_;
+    if (refresh == 1) {
+        d.refresh_active_labeling_info();
+    } else if (refresh == 2) {
+        with_whole_map_view([&d] { d.refresh_active_labeling_info(); }, true);
+    } else if (refresh == 0 && d.labelingRefresh_ != 0) {
+        d.view_->setLabelingMode(2);
+        d.labelingRefresh_ = refresh;
+        d.needUpdate_();
+        return;
+    }
+    d.labelingRefresh_ = refresh;
+}
+
+void Viewport::set_labeling_cache(const boost::shared_ptr<LabelingCache>& cache)
+{
+    impl_->labelingCache_ = cache;
+}
+
+void Viewport::set_map_option(int option)
+{
+    impl_->map_->setOption(option);
+    impl_->needUpdate_();
+}
+
+void Viewport::set_model_source(const boost::intrusive_ptr<tme::tml::IFileSystemMinimal>& source)
+{
+    const auto previous = impl_->make_model_cache(source);
+    impl_->carto_->impl()->apply_model_cache(*this);
+    impl_->needUpdate_();
 }
 
 void Viewport::with_whole_map_view(const boost::function<void()>& job, bool sync)

@@ -6,6 +6,8 @@
 #include "carto/view/MonotonicClock.h"
 #include "carto/view/Painter.h"
 
+#include "engine/io/IFileSystem.h"
+
 #include <boost/function.hpp>
 #include <boost/intrusive_ptr.hpp>
 #include <boost/shared_ptr.hpp>
@@ -29,6 +31,7 @@ class IRender;
 class ISurfaceManager;
 class ISymbolContainer;
 class Map;
+class ModelCache;
 } // namespace tmrender
 } // namespace tme
 
@@ -38,6 +41,7 @@ class ICarto;
 class IIndoorController;
 class ISelection;
 class ISelectionView;
+class LabelingCache;
 class IViewSettings;
 class IViewportLayerProxy;
 class Navigator;
@@ -63,6 +67,10 @@ public:
     virtual boost::shared_ptr<tme::tmrender::CView> view() const = 0;
     virtual int device_type() const = 0;
     virtual boost::shared_ptr<tme::tmrender::ISymbolContainer> symbol_container() const = 0;
+    // The 3D model store; null without a model source.
+    virtual tme::tmrender::ModelCache* model_cache() const = 0;
+    // The renderer, if any, deletes every GPU buffer it holds; they are made again when drawn.
+    virtual void release_render_buffers() = 0;
     // Refused (false) when the id or name is registered already.
     virtual bool add_layer_view(std::uint32_t id, const std::wstring& name,
                                 const boost::shared_ptr<ILayerView>& view) = 0;
@@ -119,6 +127,8 @@ public:
         bool primary = true;
         // Milliseconds for the frame steps; empty: the monotonic clock.
         MonotonicClock clock;
+        // Where the city's 3D models lie; empty for none.
+        boost::intrusive_ptr<tme::tml::IFileSystemMinimal> model_source;
     };
 
     // Throws what registering with the facade throws (no city, unreadable view settings); nothing
@@ -194,6 +204,15 @@ public:
     void set_style(const boost::shared_ptr<Map::IO::IFolder>& source, const std::wstring& name, int flag);
     // Rebuilds the map scene with the settings it has; the indoor controller is released.
     void reload_map();
+    int labeling_refresh() const;
+    // 1 fixes the labels placed now (per scale and density when a cache is set), 2 does so over
+    // the whole map; 0 lets the view place its labels freely again.
+    void set_labeling_refresh(int refresh);
+    void set_labeling_cache(const boost::shared_ptr<LabelingCache>& cache);
+    // Passed on to the map scene.
+    void set_map_option(int option);
+    // A new 3D model store from the source (none for an empty source), handed to the scene.
+    void set_model_source(const boost::intrusive_ptr<tme::tml::IFileSystemMinimal>& source);
     // Empty until the facade hands over a plan manager.
     const boost::shared_ptr<IIndoorController>& indoor_controller() const;
     // A listener added twice is told once.

@@ -389,6 +389,20 @@ IndoorPlans DataSourceManager::get_indoor_plans(std::uint32_t city) const
     return plans;
 }
 
+std::unordered_map<std::uint32_t, std::uint32_t> DataSourceManager::get_indoor_mapping(std::uint32_t city) const
+{
+    std::unordered_map<std::uint32_t, std::uint32_t> mapping;
+    const auto it = impl_->cities.find(city);
+    if (it == impl_->cities.end())
+        return mapping;
+    const auto indoor = it->second->section_provider->getIndoorSection();
+    if (!indoor)
+        return mapping;
+    for (const auto& extent : indoor->get_plan_extents())
+        mapping.emplace(extent.plan.layer, extent.plan.object);
+    return mapping;
+}
+
 boost::shared_ptr<IPlanManager> DataSourceManager::get_plan_manager() const
 {
     return impl_->plan_manager;

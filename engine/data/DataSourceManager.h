@@ -142,6 +142,12 @@ public:
     // The floors of every building of the city's indoor section; empty for an unknown city or
     // one without indoor data.
     IndoorPlans get_indoor_plans(std::uint32_t city) const;
+    // For each layer holding indoor plans, the building object of its first plan (layer ids
+    // counted from 1); empty for an unknown city or one without indoor data.
+    std::unordered_map<std::uint32_t, std::uint32_t> get_indoor_mapping(std::uint32_t city) const;
+    // Recomputes every scene's loading state, asks the loader for a new pass and lets every
+    // map's projects take the camera again.
+    void refresh();
     boost::shared_ptr<IPlanManager> get_plan_manager() const;
     // The sublayer's loading tree; empty when there is none.
     boost::shared_ptr<SublayerSharedRTree> get_loading_tree(const SublayerId& id) const;

@@ -306,6 +306,19 @@ void DataSourceManager::perform_synchronized_loading(std::uint32_t scene)
     impl_->loader->perform_synchronized_loading(scene);
 }
 
+void DataSourceManager::refresh()
+{
+    for (auto& entry : impl_->scene_states) {
+        const auto record = impl_->scenes.find(entry.first);
+        if (record != impl_->scenes.end())
+            impl_->compute_flags(*record->second, entry.second);
+    }
+    impl_->request(impl_->loading_pass());
+    for (const auto& map : impl_->maps)
+        if (map.second)
+            map.second->refreshProjects();
+}
+
 void DataSourceManager::purge_out_of_view()
 {
     const LoadingParamsPtr pass = impl_->loading_pass();

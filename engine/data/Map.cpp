@@ -232,6 +232,18 @@ void Map::purgeOutOfViewNodes()
         entry.second.project->purgeOutOfViewNodes();
 }
 
+void Map::refreshProjects()
+{
+    for (const auto& entry : impl_->projects)
+        if (entry.second.viewComponent)
+            entry.second.viewComponent->onViewEventC(0);
+}
+
+void Map::setOption(int option)
+{
+    impl_->sceneRoot->setOption(option != 0);
+}
+
 boost::shared_ptr<IProject> Map::getProject(std::uint32_t id) const
 {
     const auto found = impl_->projectsById.find(id);

@@ -34,7 +34,12 @@ public:
     void onViewEventC(int) override { cameraChanged_(); }
     void onViewEventD(int) override { loadingEvents_(); }
 
+    // The map's option flag, kept for whoever draws the scene; it changes nothing by itself.
+    void setOption(bool option) { option_ = option; }
+    bool option() const { return option_; }
+
 private:
+    bool option_ = false;
     boost::function<void(bool)> loadingModeChanged_;
     boost::function<void(bool)> liteRenderingModeChanged_;
     boost::function<void()> cameraChanged_;
@@ -71,6 +76,11 @@ public:
     CSceneViewPort* getViewPort();
     const CSceneViewPort* getViewPort() const;
     void purgeOutOfViewNodes();
+    // Every project takes the camera again: its viewport and its data loading are brought up to
+    // date as after a camera change.
+    void refreshProjects();
+    // Stored on the scene root (non-zero is set).
+    void setOption(int option);
     void setLabelTreeOverlay(bool overlay);
     // The first project added with that identifier; empty when none.
     boost::shared_ptr<IProject> getProject(std::uint32_t id) const;

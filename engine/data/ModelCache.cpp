@@ -1,5 +1,7 @@
 #include "engine/data/ModelCache.h"
 
+#include "engine/construction/SceneConstruction.h"
+
 #include "engine/io/IFileSystem.h"
 #include "engine/io/IReadFile.h"
 #include "engine/io/IXMLReader.h"
@@ -152,6 +154,12 @@ boost::shared_ptr<ISceneConstruction> ModelCache::makeConstruction(std::uint32_t
     if (!found || !loader_)
         return boost::shared_ptr<ISceneConstruction>();
     return loader_->getModelConstruction(found->path, found->matrix);
+}
+
+SceneNodePtr ModelCache::modelNode(std::uint32_t layer, std::uint32_t object) const
+{
+    const auto construction = makeConstruction(layer, object);
+    return construction ? construction->constructSceneNode() : SceneNodePtr();
 }
 
 } // namespace tmrender

@@ -2,6 +2,8 @@
 
 #include "engine/io/IXMLReader.h"
 
+#include "engine/data/ObjectModelTable.h"
+
 #include <boost/functional/hash.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -54,7 +56,7 @@ ModelLoaderFactory& model_loader_factory();
 // Construction throws boost::bad_lexical_cast for a number, an attribute or a matrix that does
 // not convert (a missing attribute and a matrix of fewer than 16 numbers included); a missing
 // "objects.xml" gives an empty store. Read-only after construction; one thread at a time.
-class ModelCache
+class ModelCache : public ObjectModelTable
 {
 public:
     struct Placement
@@ -64,12 +66,14 @@ public:
     };
 
     ModelCache(tml::IFileSystemMinimal* models, const tmmath::SpaceUnit* unit, CSurfaceManager* surfaces);
-    ~ModelCache();
+    ~ModelCache() override;
     ModelCache(const ModelCache&) = delete;
     ModelCache& operator=(const ModelCache&) = delete;
 
     // Object numbers with models in the layer (layer_id − 1), in file order; empty for none.
-    const std::vector<std::uint32_t>& objectsOfLayer(std::uint32_t layer) const;
+    const std::vector<std::uint32_t>& objectsOfLayer(std::uint32_t layer) const override;
+    // The scene branch of the object's placed model; null when it has none.
+    SceneNodePtr modelNode(std::uint32_t layer, std::uint32_t object) const override;
     // The placed model of the object; null when the store has no such object or no loader.
     boost::shared_ptr<ISceneConstruction> makeConstruction(std::uint32_t layer, std::uint32_t object) const;
     // The placement of the object, or null.

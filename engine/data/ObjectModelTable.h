@@ -16,7 +16,7 @@ public:
     virtual ~ObjectModelTable() = default;
     // Object ids with models in the layer (layer index); empty for an unknown index.
     virtual const std::vector<std::uint32_t>& objectsOfLayer(std::uint32_t layer) const = 0;
-    // A new node of the object's model; never null (a missing object gives an empty model).
+    // A new node of the object's model; null when the object has none.
     virtual SceneNodePtr modelNode(std::uint32_t layer, std::uint32_t object) const = 0;
 };
 

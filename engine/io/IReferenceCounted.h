@@ -29,6 +29,11 @@ public:
     }
     std::int32_t getReferenceCount() const { return referenceCounter_; }
 
+    // For boost::intrusive_ptr; a new object starts with one reference, so adopt it with
+    // intrusive_ptr(object, false).
+    friend void intrusive_ptr_add_ref(const IReferenceCounted* object) { object->addReference(); }
+    friend void intrusive_ptr_release(const IReferenceCounted* object) { object->releaseReference(); }
+
 private:
     const char* debugName_ = nullptr;
     mutable std::int32_t referenceCounter_ = 1;

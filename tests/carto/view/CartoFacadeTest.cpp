@@ -1,8 +1,10 @@
 #include "carto/view/Carto.h"
 
+#include "carto/geometry/ComplexGeometry.h"
 #include "carto/view/Layers.h"
 #include "carto/view/ViewSettings.h"
 
+#include "CityBlockFixture.h"
 #include "ObjectBlockFixture.h"
 
 #include <boost/make_shared.hpp>
@@ -138,6 +140,52 @@ TEST(CartoFacadeWithoutData, EmptyMapHasTheEmptyBox)
     Carto::Carto carto(block.file, boost::shared_ptr<tme::ISystem>(), boost::make_shared<Version>(2));
     EXPECT_EQ(carto.bounds(), (Carto::Box<int>{1, 1, 1, 0, 0, 0}));
     EXPECT_TRUE(carto.layers().empty());
+}
+
+TEST_F(FacadeFixture, ObjectsGeometryOfStaticLayers)
+{
+    // Two roads: one polyline each, merged into a compound when asked together.
+    const auto roads = carto.layer_by_id(3);
+    const Carto::GeometryPtr one = roads->objects_geometry({1});
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->type(), Carto::GeometryType::Polyline);
+    EXPECT_EQ(static_cast<const Carto::PolylineGeometry&>(*one).points.size(), 2u);
+    const Carto::GeometryPtr both = roads->objects_geometry({2, 1});
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->type(), Carto::GeometryType::Complex);
+    EXPECT_EQ(static_cast<const Carto::ComplexGeometry&>(*both).polylines.size(), 2u);
+    // Points of the places layer, a text's single placement point; nothing asked, nothing given.
+    EXPECT_EQ(carto.layer_by_id(1)->objects_geometry({1})->type(), Carto::GeometryType::Point);
+    EXPECT_EQ(carto.layer_by_id(2)->objects_geometry({1})->type(), Carto::GeometryType::Point);
+    EXPECT_FALSE(roads->objects_geometry({}));
+    EXPECT_THROW(roads->objects_geometry({0}), std::runtime_error);
+}
+
+TEST_F(FacadeFixture, MapWithoutIndoorSectionHasNoIndoorData)
+{
+    const auto data = carto.indoor_data();
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->mapping.empty());
+    EXPECT_TRUE(data->objects.empty());
+    EXPECT_TRUE(data->geometries.empty());
+    carto.refresh_data(); // no viewport, no scene: nothing to do, nothing thrown
+}
+
+TEST(CartoFacadeIndoor, BuildingOfTheIndoorLayerOnceWithItsShape)
+{
+    MemoryFile block{city_block_test::city_block()};
+    Carto::Carto carto(block.file, boost::shared_ptr<tme::ISystem>(), boost::make_shared<Version>(2));
+    const auto data = carto.indoor_data();
+    ASSERT_TRUE(data);
+    // The building is house 1 of layer 1, a square area.
+    EXPECT_EQ(data->mapping, (std::unordered_map<std::uint32_t, std::uint32_t>{{1, 1}}));
+    ASSERT_EQ(data->objects, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1, 1}}));
+    ASSERT_EQ(data->geometries.size(), 1u);
+    ASSERT_TRUE(data->geometries[0]);
+    EXPECT_EQ(data->geometries[0]->type(), Carto::GeometryType::Polygon);
+    // Kept: a later layer does not rebuild it.
+    carto.dynamic_layer_manager()->add_layer(FakeDynamicLayer::make(L"marks"));
+    EXPECT_EQ(carto.indoor_data(), data);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "carto/input/Identification.h"
 #include "carto/input/ToolManager.h"
 #include "carto/view/Carto.h"
+#include "carto/view/LabelingCache.h"
 #include "carto/view/Layers.h"
 #include "carto/view/Navigator.h"
 #include "carto/view/Selection.h"
@@ -12,6 +13,9 @@
 #include "ObjectBlockFixture.h"
 
 #include "engine/data/DataSourceManager.h"
+#include "engine/data/Map.h"
+#include "engine/data/ModelCache.h"
+#include "engine/io/IFileSystem.h"
 #include "engine/scene/CSurfaceManager.h"
 
 #include <boost/make_shared.hpp>
@@ -429,6 +433,86 @@ TEST(UnknownSymbolsReport, OneQuotedPairPerLine)
     EXPECT_EQ(Carto::format_unknown_symbols({{L"dv1", L"s9"}, {L"dv2", L"a b"}}),
               L"Unknown symbols (draw version, symbol):\n\"dv1\" \"s9\"\n\"dv2\" \"a b\"\n");
     EXPECT_EQ(Carto::format_unknown_symbols({}), L"Unknown symbols (draw version, symbol):\n");
+}
+
+// A models folder without a description: the store it gives holds no model.
+class NoModels : public tme::tml::IFileSystemMinimal
+{
+public:
+    tme::tml::IReadFile* openReadFile(const tme::string<char>&) override { return nullptr; }
+};
+
+TEST_F(ViewportFixture, LabelingRefreshFixesLabelsPerScaleAndDensity)
+{
+    Carto::Viewport viewport(carto, setup());
+    const auto cache = boost::make_shared<Carto::LabelingCache>();
+    viewport.set_labeling_cache(cache);
+    const int before = repaints;
+    // Off while off: nothing happens.
+    viewport.set_labeling_refresh(0);
+    EXPECT_EQ(repaints, before);
+    EXPECT_EQ(viewport.labeling_refresh(), 0);
+
+    // Fixed now: what the view placed is kept under this scale and density, and used again.
+    viewport.set_labeling_refresh(1);
+    EXPECT_EQ(viewport.labeling_refresh(), 1);
+    const float scale = viewport.navigator().position().scale;
+    const Carto::LabelingInfo kept = cache->find(scale, viewport.dpi());
+    ASSERT_TRUE(kept);
+    viewport.set_labeling_refresh(1);
+    EXPECT_EQ(cache->find(scale, viewport.dpi()), kept);
+    EXPECT_FALSE(cache->find(scale, viewport.dpi() + 1));
+
+    // Free again: one repaint.
+    viewport.set_labeling_refresh(0);
+    EXPECT_EQ(viewport.labeling_refresh(), 0);
+    EXPECT_EQ(repaints, before + 1);
+
+    // Over the whole map: the camera comes back where it was.
+    const Carto::MapPosition position = viewport.navigator().position();
+    viewport.set_labeling_refresh(2);
+    EXPECT_EQ(viewport.labeling_refresh(), 2);
+    EXPECT_TRUE(viewport.navigator().position() == position);
+}
+
+TEST(LabelingCacheKeys, ScaleThenDensity)
+{
+    Carto::LabelingCache cache;
+    const auto a = boost::make_shared<tme::tmrender::labeling::LabelingCache>();
+    const auto b = boost::make_shared<tme::tmrender::labeling::LabelingCache>();
+    cache.store(1000.0f, 96.0f, a);
+    cache.store(1000.0f, 192.0f, b);
+    EXPECT_EQ(cache.find(1000.0f, 96.0f), a);
+    EXPECT_EQ(cache.find(1000.0f, 192.0f), b);
+    EXPECT_FALSE(cache.find(2000.0f, 96.0f));
+    cache.store(1000.0f, 96.0f, b);
+    EXPECT_EQ(cache.find(1000.0f, 96.0f), b);
+}
+
+TEST_F(ViewportFixture, MapOptionModelsAndBuffersReachTheScene)
+{
+    Carto::Viewport viewport(carto, setup());
+    int before = repaints;
+    viewport.set_map_option(1);
+    EXPECT_TRUE(viewport.map()->getSceneRoot()->option());
+    viewport.set_map_option(0);
+    EXPECT_FALSE(viewport.map()->getSceneRoot()->option());
+    EXPECT_EQ(repaints, before + 2);
+
+    // A models folder gives the viewport its store; an empty source takes it away again.
+    EXPECT_EQ(viewport.scene().model_cache(), nullptr);
+    before = repaints;
+    viewport.set_model_source(boost::intrusive_ptr<tme::tml::IFileSystemMinimal>(new NoModels, false));
+    ASSERT_NE(viewport.scene().model_cache(), nullptr);
+    EXPECT_TRUE(viewport.scene().model_cache()->objectsOfLayer(0).empty());
+    viewport.set_model_source({});
+    EXPECT_EQ(viewport.scene().model_cache(), nullptr);
+    EXPECT_EQ(repaints, before + 2);
+
+    // Software drawing holds no GPU buffers; refreshing the data keeps the viewport drawing.
+    viewport.scene().release_render_buffers();
+    carto->refresh_data();
+    EXPECT_NE(viewport.map(), nullptr);
 }
 
 } // namespace
