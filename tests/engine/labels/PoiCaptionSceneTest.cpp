@@ -60,10 +60,13 @@ struct Poi
     std::uint16_t kind; // icon class
 };
 
-// A city whose view settings come from its own block: placement retries hidden labels.
-struct RetryingCity : ISceneRootHandle
+// A city whose view settings come from its own block (1) or from a separate stream; with the
+// former, placement retries hidden labels.
+struct CityOfLayout : ISceneRootHandle
 {
-    int viewSettingsSource() const override { return 1; }
+    explicit CityOfLayout(int source) : source_(source) {}
+    int viewSettingsSource() const override { return source_; }
+    int source_;
 };
 
 // A 100 × 100 dot screen straight above the map's first ten metres (scene units are
@@ -71,7 +74,8 @@ struct RetryingCity : ISceneRootHandle
 // "poi_with_text" symbol asks.
 struct PoiCaptionScene
 {
-    explicit PoiCaptionScene(const std::vector<Poi>& pois) : count(std::uint32_t(pois.size()))
+    explicit PoiCaptionScene(const std::vector<Poi>& pois, int layout = 1)
+        : root(new CSceneRoot(boost::make_shared<CityOfLayout>(layout))), count(std::uint32_t(pois.size()))
     {
         top_down_view::look_down_on(camera, 0, 0, 1000, 1000, 1000, 0, nullptr, 10.0f);
         projectView.updateFromCamera(camera, tmmath::IdentityMatrix);
@@ -148,7 +152,7 @@ struct PoiCaptionScene
     }
 
     std::unique_ptr<CTextureFont> font = texttest::labelFont();
-    boost::intrusive_ptr<CSceneRoot> root{new CSceneRoot(boost::make_shared<RetryingCity>())};
+    boost::intrusive_ptr<CSceneRoot> root;
     boost::shared_ptr<labeling::LabelingCache> placed = boost::make_shared<labeling::LabelingCache>();
     std::uint32_t count = 0; // points
     top_down_view::TestView camera;
@@ -189,4 +193,24 @@ TEST(PoiCaptionScene, CaptionsArePlacedBesideTheirIconsAndDrawnInSoftware)
     const QString message = rendertest::compareImageFile(steady, folder + "/expected.png",
                                                          QCoreApplication::applicationDirPath() + "/poi_captions/out");
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+}
+
+TEST(PoiCaptionScene, ALabelBlockedOnlyByUndrawnCaptionsIsRetried)
+{
+    // The hidden icon's caption keeps its room in the first pass and hides the icon below it;
+    // with retries that icon is shown after all, as nothing drawn covers it.
+    const std::vector<Poi> pois = {{500, 600, L"C", 20, 0}, {620, 600, L"C", 10, 0}, {620, 340, L"", 5, 0}};
+    const struct
+    {
+        int layout;
+        std::vector<bool> icons;
+    } cases[] = {{1, {true, false, true}}, {0, {true, false, false}}};
+    for (const auto& c : cases) {
+        PoiCaptionScene scene(pois, c.layout);
+        for (int frame = 0; frame < 2; ++frame) {
+            ASSERT_NE(scene.frame(), nullptr);
+            EXPECT_EQ(scene.iconsShown(), c.icons) << "layout " << c.layout << ", frame " << frame;
+        }
+        EXPECT_EQ(scene.captionsDrawn(), std::vector<std::wstring>{L"C"}) << "layout " << c.layout;
+    }
 }
