@@ -1,4 +1,5 @@
 #include "LabelingTestSupport.h"
+#include "tests/engine/scene/TransformTestSupport.h"
 
 #include "engine/data/SharedStream.h"
 #include "engine/labels/CDirectionalObjectSceneNode.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/CMaterialSceneNode.h"
 #include "engine/scene/CTextRenderNode.h"
 #include "engine/render/ITexture2d.h"
+#include "engine/scene/CBRTexture.h"
+#include "engine/scene/CSysMemSurface.h"
 #include "engine/scene/IIdentifyProcessor.h"
 #include "engine/scene/ILabelMaterial.h"
 #include "engine/scene/IRasterMaterial.h"
@@ -325,15 +328,11 @@ TEST(DirectionalObjectSceneNodeTest, ShowsTheTextureOfItsScreenDirection)
 
 namespace {
 
-struct IconTexture : ITexture2d
+tme::TInterface<ITexture2d> iconTexture()
 {
-    std::int32_t rendererType() const override { return 0; }
-    std::int32_t flags() const override { return 0; }
-    std::int32_t levelCount() const override { return 1; }
-    const std::int32_t* textureSize() const override { return size_; }
-    const std::int32_t* size() const override { return size_; }
-    std::int32_t size_[2] = {4, 4};
-};
+    const tme::TInterface<ISurface> image(new CSysMemSurface(SF_ARGB8888, {4, 4}, 0u));
+    return tme::TInterface<ITexture2d>(new CBRTexture(image.get(), 0));
+}
 
 // A child that notes the raster in force each time the walk reaches it.
 class RasterWitness : public ISceneNode
@@ -348,25 +347,12 @@ public:
     bool answer = false;
 };
 
-struct NoShapesProcessor : IIdentifyProcessor
-{
-    bool add_hit(std::uint32_t, std::uint32_t, IdentifyiedObjectType, const vector3r&, float, float) override
-    {
-        return true;
-    }
-    tmmath::vector2i screen_point() const override { return {0, 0}; }
-    float screen_radius(int) const override { return 0.0f; }
-    const ShapeMap& regions() const override { return shapes; }
-    float currentScale() const override { return 1.0f; }
-    ShapeMap shapes;
-};
-
 } // namespace
 
 TEST(DirectionalObjectSceneNodeTest, IdentifiesItsSubtreeWithTheIconItShows)
 {
     UnitViewPort view;
-    tme::TInterface<ITexture2d> right(new IconTexture), up(new IconTexture);
+    const tme::TInterface<ITexture2d> right = iconTexture(), up = iconTexture();
     ITexture2d* const images[] = {right.get(), up.get(), nullptr, nullptr};
     StreamRef<STextureStream> four(new STextureStream);
     four->assign(images, 4);
@@ -375,8 +361,9 @@ TEST(DirectionalObjectSceneNodeTest, IdentifiesItsSubtreeWithTheIconItShows)
     node->setScale(1000.0f);
     boost::intrusive_ptr<RasterWitness> child(new RasterWitness);
     node->addChild(child.get());
-    NoShapesProcessor processor;
-    ITexture2d* const outer = reinterpret_cast<ITexture2d*>(&processor); // any marker value
+    transform_test::TapProcessor processor;
+    const tme::TInterface<ITexture2d> enclosing = iconTexture(); // the raster of an outer walk
+    ITexture2d* const outer = enclosing.get();
 
     // Before the first build there is no icon: the subtree is not walked.
     EXPECT_FALSE(node->hitTest(processor));
