@@ -25,6 +25,8 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace tme {
 

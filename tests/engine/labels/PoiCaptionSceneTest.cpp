@@ -27,8 +27,11 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace tme::tmrender;
 
