@@ -2,6 +2,7 @@
 
 #include "engine/data/SharedStream.h"
 #include "engine/scene/CRasterMaterialRenderNode.h"
+#include "engine/scene/IIdentifyProcessor.h"
 #include "engine/scene/ISceneViewPort.h"
 #include "engine/scene/RenderNodeLists.h"
 #include "engine/scene/SRenderTreeContext.h"
@@ -61,6 +62,31 @@ void CDirectionalObjectSceneNode::releaseRasterNode()
         release_render_node(rasterNode_);
         rasterNode_ = nullptr;
     }
+}
+
+ITexture2d* CDirectionalObjectSceneNode::shownTexture() const
+{
+    const STextureStream* textures = rasterNode_ ? rasterNode_->getTextureStream() : nullptr;
+    if (!textures || !textures->data)
+        return nullptr;
+    const std::int32_t index = rasterNode_->textureIndexBase;
+    return index >= 0 && std::uint32_t(index) < textures->count ? textures->data[index] : nullptr;
+}
+
+bool CDirectionalObjectSceneNode::hitTest(IIdentifyProcessor& processor)
+{
+    ITexture2d* const texture = shownTexture();
+    if (!texture)
+        return false;
+    struct RasterInForce
+    {
+        RasterInForce(IIdentifyProcessor& p, ITexture2d* t) : processor(p), outer(p.raster) { p.raster = t; }
+        ~RasterInForce() { processor.raster = outer; }
+        IIdentifyProcessor& processor;
+        ITexture2d* outer;
+    } inForce(processor, texture);
+    CScaleTransformSceneNode::hitTest(processor);
+    return false;
 }
 
 void CDirectionalObjectSceneNode::constructRenderTree(SRenderTreeContext& context)

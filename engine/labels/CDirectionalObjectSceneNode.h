@@ -8,6 +8,7 @@ namespace tme {
 namespace tmrender {
 
 class CRasterMaterialRenderNode;
+class ITexture2d;
 
 // The object node of a direction-oriented symbol: a position and an optional rotation. Below a
 // material that supplies direction textures it draws its subtree under an icon material of its
@@ -21,12 +22,17 @@ public:
     ~CDirectionalObjectSceneNode() override;
 
     void constructRenderTree(SRenderTreeContext& context) override;
+    // While it shows an icon, identifies its subtree with that icon as the processor's raster
+    // (put back afterwards); without one it identifies nothing. Never a hit of its own: false.
+    bool hitTest(IIdentifyProcessor& processor) override;
 
     // The icon material of the last build with direction textures; null otherwise.
     CRasterMaterialRenderNode* rasterNode() const { return rasterNode_; }
 
 private:
     void releaseRasterNode();
+    // The texture the icon material shows; null without one.
+    ITexture2d* shownTexture() const;
 
     CRasterMaterialRenderNode* rasterNode_ = nullptr; // one render-node count
 };

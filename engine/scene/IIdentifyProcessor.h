@@ -117,6 +117,9 @@ public:
     std::vector<ShapeMap> shapeStack;
     std::deque<tmmath::matrix4r> modelMatrices;
     std::deque<tmmath::matrix4r> inverseModelMatrices;
+    // The icon image a directional object shows, set while the walk is inside that object;
+    // null elsewhere. Not counted.
+    ITexture2d* raster = nullptr;
 };
 
 } // namespace tmrender

@@ -31,7 +31,32 @@ void PoiRasterTable::prepareRasterTable(const boost::shared_ptr<MapSymbol::Raste
             classGroups.emplace(classRaster.classId, std::move(group));
         }
         textureCoordinates.reset(new tmrender::STextureStream());
+        fillIconTable();
     });
+}
+
+namespace {
+
+tmrender::SIconSizeEntry icon_size_entry(const RasterGroup& group)
+{
+    tmrender::SIconSizeEntry entry;
+    entry.size = group.width;
+    entry.referenceScale = group.referenceScale;
+    entry.sizeToIndex = group.sizeIndex;
+    return entry;
+}
+
+} // namespace
+
+void PoiRasterTable::fillIconTable()
+{
+    icons.defaultSizeEntry = icon_size_entry(defaultGroup);
+    for (const auto& group : classGroups)
+        icons.sizeEntries.emplace(group.first, icon_size_entry(group.second));
+    icons.images.reserve(entries.size());
+    for (const RasterEntry& entry : entries)
+        icons.images.push_back({TInterface<tmrender::ISurface>(entry.surface), entry.hotspot});
+    icons.textures = textureCoordinates;
 }
 
 const RasterGroup& PoiRasterTable::groupOf(std::uint32_t classId) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/SharedStream.h"
+#include "engine/scene/CPoiWithTextMaterialSceneNode.h"
 #include "engine/scene/ISurface.h"
 #include "engine/style/RasterItems.h"
 
@@ -44,7 +45,8 @@ struct RasterGroup
 // The icons of every class of a POI-with-text symbol in one list, indexed by class number and,
 // within a class, by pixel width. Shared by the symbol and its nodes; filled once (the first
 // fill wins, under a once-flag, so any thread may ask), unchanged afterwards except for the
-// texture stream that the nodes fill.
+// texture stream that the nodes fill. The same table is kept in the form the scene's
+// icon-with-caption nodes read (`icons`), whose texture stream they make and share.
 class PoiRasterTable
 {
 public:
@@ -55,7 +57,8 @@ public:
     // Fills the table, on the first call only: the rasters of `raster` into the default group
     // (with `width` and `referenceScale`), then those of each class raster into a group of its
     // own, the first class raster of a number giving that number's group; a fresh, empty
-    // texture stream. Keeps every raster item alive as long as the table.
+    // texture stream; then `icons` from all of these. Keeps every raster item alive as long as
+    // the table.
     void prepareRasterTable(const boost::shared_ptr<MapSymbol::RasterItem>& raster, float width,
                             float referenceScale, const std::vector<ClassRaster>& classRasters);
     // The group of the class number, or the default group for a number without one.
@@ -65,11 +68,15 @@ public:
     RasterGroup defaultGroup;
     std::vector<RasterEntry> entries;
     tmrender::StreamRef<tmrender::STextureStream> textureCoordinates;
+    // The groups by class number as size entries and the entries as images (counted); its
+    // texture stream starts as `textureCoordinates`.
+    tmrender::SIconImageTable icons;
 
 private:
     // Appends the rasters to the entries and indexes them in `group` from `index` on.
     void collectRasterEntries(const std::vector<MapSymbol::ProxyPtr>& rasters, RasterGroup& group,
                               std::uint32_t& index);
+    void fillIconTable();
 
     std::once_flag filled_; // guards the one fill of every member
     std::vector<boost::shared_ptr<MapSymbol::RasterItem>> items_;

@@ -13,15 +13,51 @@
 #include "engine/animators/TexturedAreaAnimator.h"
 #include "engine/animators/TrianglesMergeLinker.h"
 #include "engine/animators/TrafficLineAnimator.h"
+#include "engine/labels/CLabelMaterialRenderNode.h"
+#include "engine/scene/CDirectionalRasterMaterialSceneNode.h"
 #include "engine/scene/CFontMaterialSceneNode.h"
+#include "engine/scene/CLabelMaterialSceneNode.h"
+#include "engine/scene/CPoiWithTextMaterialSceneNode.h"
 #include "engine/scene/CRasterMaterialSceneNode.h"
 #include "engine/scene/CTilingTextureMaterialSceneNode.h"
+#include "engine/symbols/PoiRasterTable.h"
 
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace tme {
+
+namespace {
+
+tmrender::SRasterMargins raster_margins(const tmrender::SLabelingMarginsLMU& lmu)
+{
+    tmrender::SRasterMargins margins;
+    std::copy(std::begin(lmu.relative), std::end(lmu.relative), margins.relative);
+    std::copy(std::begin(lmu.absolute), std::end(lmu.absolute), margins.absolute);
+    return margins;
+}
+
+// Holds a symbol's raster table for the icon-with-caption node below, which only points at it:
+// built before that node and let go after it.
+struct HeldPoiRasterTable
+{
+    explicit HeldPoiRasterTable(const boost::shared_ptr<PoiRasterTable>& table) : heldTable(table) {}
+    boost::shared_ptr<PoiRasterTable> heldTable;
+};
+
+class PoiWithTextNodeHoldingTable : private HeldPoiRasterTable, public tmrender::CPoiWithTextMaterialSceneNode
+{
+public:
+    PoiWithTextNodeHoldingTable(const boost::shared_ptr<PoiRasterTable>& table, const tmrender::SRasterMargins& margins)
+        : HeldPoiRasterTable(table), CPoiWithTextMaterialSceneNode(&heldTable->icons, margins)
+    {
+    }
+};
+
+} // namespace
 
 tmrender::SceneNodePtr SceneSymbolMakers::makeMaterialNode(const MaterialNodeSetup& setup)
 {
@@ -46,10 +82,8 @@ tmrender::SceneNodePtr SceneSymbolMakers::makeMaterialNode(const MaterialNodeSet
 
 tmrender::SceneNodePtr SceneSymbolMakers::makeRasterNode(const RasterNodeSetup& setup)
 {
-    tmrender::SRasterMargins margins;
-    std::copy(std::begin(setup.margins.relative), std::end(setup.margins.relative), margins.relative);
-    std::copy(std::begin(setup.margins.absolute), std::end(setup.margins.absolute), margins.absolute);
-    boost::intrusive_ptr<tmrender::CRasterMaterialSceneNode> node(new tmrender::CRasterMaterialSceneNode(margins));
+    boost::intrusive_ptr<tmrender::CRasterMaterialSceneNode> node(
+        new tmrender::CRasterMaterialSceneNode(raster_margins(setup.margins)));
     node->setSize(setup.width, setup.referenceScale);
     // Every raster keeps its place, so that icon indices stay those of the symbol's list.
     for (const boost::shared_ptr<SurfaceProxy>& raster : setup.rasters)
@@ -64,6 +98,63 @@ tmrender::SceneNodePtr SceneSymbolMakers::makeFontNode(const FontRenderNodeFacto
 {
     boost::intrusive_ptr<tmrender::CFontMaterialSceneNode> node(new tmrender::CFontMaterialSceneNode);
     node->setRenderNodeFactory(factory);
+    return node;
+}
+
+tmrender::SceneNodePtr SceneSymbolMakers::makeLabelNode(const LabelNodeSetup& setup)
+{
+    boost::intrusive_ptr<tmrender::CLabelMaterialSceneNode> node(new tmrender::CLabelMaterialSceneNode);
+    tmrender::SLabelMaterialStyle style;
+    style.font = setup.font;
+    style.size = setup.fontScale;
+    style.referenceScale = setup.referenceScale;
+    style.colors = setup.colors;
+    style.offset = setup.offset;
+    node->createRenderNode(style);
+    node->setColorStream(setup.colors.get());
+    node->setTextAlignment(setup.vAlign, setup.hAlign);
+    if (setup.lineLabeling) {
+        const LineLabelingParameters& line = *setup.lineLabeling;
+        const std::int32_t block[4] = {std::int32_t(line.endingsOffset), std::int32_t(line.screenOffsetX),
+                                       std::int32_t(line.screenOffsetY), std::int32_t(line.labelMargins)};
+        node->setTextBlock(block);
+    }
+    if (setup.duplicationSpacing) {
+        const std::int32_t limit = std::int32_t(*setup.duplicationSpacing);
+        node->setTextLimit(&limit);
+    }
+    node->finishTextSetup();
+    node->flags |= setup.flags;
+    return node;
+}
+
+tmrender::SceneNodePtr SceneSymbolMakers::makePoiWithTextNode(const PoiWithTextNodeSetup& setup)
+{
+    if (!setup.rasterTable)
+        return {};
+    boost::intrusive_ptr<tmrender::CPoiWithTextMaterialSceneNode> node(
+        new PoiWithTextNodeHoldingTable(setup.rasterTable, raster_margins(setup.margins)));
+    if (setup.font)
+        node->initRenderNodes(setup.font, setup.heightScale, setup.lineHeightFactor, setup.colors.get(),
+                              setup.offset);
+    else
+        node->initRenderNodes();
+    node->finishSetup();
+    return node;
+}
+
+tmrender::SceneNodePtr SceneSymbolMakers::makeDirectionalRasterNode(const DirectionalRasterNodeSetup& setup)
+{
+    boost::intrusive_ptr<tmrender::CDirectionalRasterMaterialSceneNode> node(
+        new tmrender::CDirectionalRasterMaterialSceneNode);
+    node->setSize(setup.screenWidth, setup.referenceScale);
+    for (const std::vector<RotatedRaster>& copies : setup.rotationSets) {
+        tmrender::CDirectionalRasterMaterialSceneNode::RasterSet set;
+        set.reserve(copies.size());
+        for (const RotatedRaster& copy : copies)
+            set.push_back({copy.surface, {copy.hotSpotX, copy.hotSpotY}});
+        node->addRasterSet(set);
+    }
     return node;
 }
 

@@ -7,8 +7,8 @@ namespace tme {
 // The makers of the engine's own scene nodes: plain and tiling-texture material nodes, icon
 // material nodes with their rasters, font material nodes; the primitive-hiding, parameter,
 // POI-height, traffic line, height transform, textured-area, appearance, pseudo-bold point and
-// line and railroad animators; the triangles merge, morphing and quad raster set linkers. Label
-// nodes are not made yet (none answered). Holds no state: any thread may use it.
+// line and railroad animators; the triangles merge, morphing and quad raster set linkers; label,
+// icon-with-caption and directional icon material nodes. Holds no state: any thread may use it.
 class SceneSymbolMakers : public NoSymbolMakers
 {
 public:
@@ -19,6 +19,16 @@ public:
     tmrender::SceneNodePtr makeRasterNode(const RasterNodeSetup& setup) override;
     // A font material node whose text render node the factory makes at its first pass.
     tmrender::SceneNodePtr makeFontNode(const FontRenderNodeFactory& factory) override;
+    // A label material node: its render node made with the font and offset, then colours and
+    // alignment, the line labeling values as its four-value block and the duplication spacing
+    // as its limit when the setup has them. Without a render node from the labels layer the
+    // node holds none and the setters do nothing.
+    tmrender::SceneNodePtr makeLabelNode(const LabelNodeSetup& setup) override;
+    // An icon-with-caption node reading the setup's raster table (kept alive by the node), with
+    // a caption render node when the setup has a font.
+    tmrender::SceneNodePtr makePoiWithTextNode(const PoiWithTextNodeSetup& setup) override;
+    // A directional icon material node of the size with one set per list of turned copies.
+    tmrender::SceneNodePtr makeDirectionalRasterNode(const DirectionalRasterNodeSetup& setup) override;
     // The colour stream of a material node's render node; none for other nodes.
     tmrender::StreamRef<tmrender::SColorStream> materialNodeColors(tmrender::ISceneNode& node) override;
     boost::shared_ptr<tmrender::IMorphAnimator> makePrimitiveHideAnimator(bool showLines, bool showAreas) override;

@@ -1,4 +1,5 @@
 #include "LabelingTestSupport.h"
+#include "tests/engine/scene/TransformTestSupport.h"
 
 #include "engine/data/SharedStream.h"
 #include "engine/labels/CDirectionalObjectSceneNode.h"
@@ -8,6 +9,10 @@
 #include "engine/scene/CLabelableRasterSceneNode.h"
 #include "engine/scene/CMaterialSceneNode.h"
 #include "engine/scene/CTextRenderNode.h"
+#include "engine/render/ITexture2d.h"
+#include "engine/scene/CBRTexture.h"
+#include "engine/scene/CSysMemSurface.h"
+#include "engine/scene/IIdentifyProcessor.h"
 #include "engine/scene/ILabelMaterial.h"
 #include "engine/scene/IRasterMaterial.h"
 #include "engine/scene/SRenderTreeContext.h"
@@ -319,4 +324,82 @@ TEST(DirectionalObjectSceneNodeTest, ShowsTheTextureOfItsScreenDirection)
     EXPECT_EQ(directionTextureIndex(1.0f, 1), 0);
     EXPECT_EQ(directionTextureIndex(1.0f, 0), 0);
     EXPECT_EQ(directionTextureIndex(NAN, 8), 0);
+}
+
+namespace {
+
+tme::TInterface<ITexture2d> iconTexture()
+{
+    const tme::TInterface<ISurface> image(new CSysMemSurface(SF_ARGB8888, {4, 4}, 0u));
+    return tme::TInterface<ITexture2d>(new CBRTexture(image.get(), 0));
+}
+
+// A child that notes the raster in force each time the walk reaches it.
+class RasterWitness : public ISceneNode
+{
+public:
+    bool hitTest(IIdentifyProcessor& processor) override
+    {
+        seen.push_back(processor.raster);
+        return answer;
+    }
+    std::vector<ITexture2d*> seen;
+    bool answer = false;
+};
+
+} // namespace
+
+TEST(DirectionalObjectSceneNodeTest, IdentifiesItsSubtreeWithTheIconItShows)
+{
+    UnitViewPort view;
+    const tme::TInterface<ITexture2d> right = iconTexture(), up = iconTexture();
+    ITexture2d* const images[] = {right.get(), up.get(), nullptr, nullptr};
+    StreamRef<STextureStream> four(new STextureStream);
+    four->assign(images, 4);
+    boost::intrusive_ptr<CDirectionalObjectSceneNode> node(new CDirectionalObjectSceneNode(false, false));
+    node->setPosition({50, 50});
+    node->setScale(1000.0f);
+    boost::intrusive_ptr<RasterWitness> child(new RasterWitness);
+    node->addChild(child.get());
+    transform_test::TapProcessor processor;
+    const tme::TInterface<ITexture2d> enclosing = iconTexture(); // the raster of an outer walk
+    ITexture2d* const outer = enclosing.get();
+
+    // Before the first build there is no icon: the subtree is not walked.
+    EXPECT_FALSE(node->hitTest(processor));
+    EXPECT_TRUE(child->seen.empty());
+
+    const auto build = [&](float degrees, STextureStream* textures) {
+        node->setAngle(degrees * 3.14159265f / 180.0f);
+        node->updateTransform();
+        CSpecialRenderNodeList list;
+        SRenderTreeContext context;
+        context.sceneContext = &view;
+        context.renderList = &list;
+        context.directionalTextures = textures;
+        node->constructRenderTree(context);
+        list.clear();
+    };
+    struct Case
+    {
+        float degrees;
+        ITexture2d* seen; // null: the subtree is not walked
+    } cases[] = {{0, right.get()}, {90, up.get()}, {180, nullptr}};
+    for (const Case& c : cases) {
+        build(c.degrees, four.get());
+        child->seen.clear();
+        child->answer = true; // a hit that would end the walk is not the node's own
+        processor.raster = outer;
+        EXPECT_FALSE(node->hitTest(processor)) << c.degrees;
+        EXPECT_EQ(processor.raster, outer) << c.degrees;
+        if (c.seen)
+            EXPECT_EQ(child->seen, (std::vector<ITexture2d*>{c.seen})) << c.degrees;
+        else
+            EXPECT_TRUE(child->seen.empty()) << c.degrees;
+    }
+    // A build without direction textures lets the icon go: nothing is identified.
+    build(0, nullptr);
+    child->seen.clear();
+    EXPECT_FALSE(node->hitTest(processor));
+    EXPECT_TRUE(child->seen.empty());
 }

@@ -49,6 +49,23 @@ TEST(PoiRasterTableTest, IndexesEveryRasterByClassAndPixelWidth)
     EXPECT_EQ(&table.groupOf(0x10007), &table.defaultGroup);
     ASSERT_NE(table.textureCoordinates, nullptr);
     EXPECT_EQ(table.textureCoordinates->data, nullptr);
+
+    // The scene's icon nodes read the same table: size entries by class, images in entry order.
+    const tme::tmrender::SIconImageTable& icons = table.icons;
+    ASSERT_EQ(icons.images.size(), table.entries.size());
+    for (std::size_t i = 0; i < icons.images.size(); ++i) {
+        EXPECT_EQ(icons.images[i].image.get(), table.entries[i].surface) << i;
+        EXPECT_EQ(icons.images[i].anchor, table.entries[i].hotspot) << i;
+    }
+    EXPECT_EQ(icons.defaultSizeEntry.sizeToIndex, table.defaultGroup.sizeIndex);
+    EXPECT_EQ(icons.defaultSizeEntry.size, 24.0f);
+    EXPECT_EQ(icons.defaultSizeEntry.referenceScale, 5000.0f);
+    ASSERT_EQ(icons.sizeEntries.size(), 2u);
+    EXPECT_EQ(icons.sizeEntries.at(7).sizeToIndex, (Index{{40, 3}}));
+    EXPECT_EQ(icons.sizeEntries.at(7).size, 30.0f);
+    EXPECT_EQ(icons.sizeEntries.at(7).referenceScale, 100.0f);
+    EXPECT_EQ(icons.sizeEntries.at(9).sizeToIndex, (Index{{16, 8}}));
+    EXPECT_EQ(icons.textures, table.textureCoordinates);
 }
 
 TEST(PoiRasterTableTest, FillsOnlyOnce)

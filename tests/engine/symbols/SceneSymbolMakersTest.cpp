@@ -12,7 +12,11 @@
 #include "engine/animators/TrafficLineAnimator.h"
 #include "engine/animators/TrianglesMergeLinker.h"
 #include "engine/scene/CAlphaColorRenderNode.h"
+#include "engine/scene/CDirectionalRasterMaterialSceneNode.h"
 #include "engine/scene/CFontMaterialSceneNode.h"
+#include "engine/scene/CLabelMaterialSceneNode.h"
+#include "engine/scene/CPoiWithTextMaterialSceneNode.h"
+#include "engine/scene/CTextureFontRenderNode.h"
 #include "engine/scene/SRenderTreeContext.h"
 #include "engine/scene/CRasterMaterialRenderNode.h"
 #include "engine/scene/CRasterMaterialSceneNode.h"
@@ -22,6 +26,10 @@
 #include "engine/symbols/SceneSymbolMakers.h"
 #include "engine/symbols/SymbolColors.h"
 #include "engine/symbols/SymbolKinds.h"
+#include "engine/symbols/PoiRasterTable.h"
+#include "tests/engine/scene/LabelTestSupport.h"
+#include "tests/engine/scene/TextFontFixture.h"
+#include "tests/engine/symbols/PoiRecordingMakers.h"
 #include "tests/support/symbols/FakeStyleElement.h"
 #include "tests/support/symbols/FakeSymbolResolver.h"
 
@@ -29,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -218,4 +228,122 @@ TEST(SceneSymbolMakersHooks, EveryAnimatorHookMakesItsClass)
     points.quadRasterSetLinker = true;
     const SceneNodePtr icons = makers.makeRasterNode(points);
     EXPECT_TRUE(makes<tme::QuadRasterSetLinker>(dynamic_cast<CRasterMaterialSceneNode&>(*icons).linker));
+}
+
+TEST(SceneSymbolMakersHooks, LabelNodesTakeTheTextLayoutOfTheirSymbol)
+{
+    labeltest::ScopedLabelMakers labels;
+    tme::SceneSymbolMakers makers;
+    std::unique_ptr<CTextureFont> font = texttest::labelFont();
+    tme::LabelNodeSetup text; // as a text symbol hands it over
+    text.font = font.get();
+    text.fontScale = 1.5f;
+    text.referenceScale = 2000.0f;
+    text.offset = {1000, 3, -4};
+    text.colors.reset(new SColorStream(Colours{0xFF102030u, 0xFFFFFFFFu}));
+    text.vAlign = VAlignBottom;
+    text.hAlign = HAlignLeft;
+    text.lineLabeling = tme::LineLabelingParameters{10, 20, 30, 40};
+    text.duplicationSpacing = 300u;
+    text.flags = 0x100;
+    tme::LabelNodeSetup simple = text; // a simple text has neither labeling values nor spacing
+    simple.lineLabeling = boost::none;
+    simple.duplicationSpacing = boost::none;
+    simple.flags = 0;
+    const struct
+    {
+        const char* name;
+        const tme::LabelNodeSetup* setup;
+        std::int32_t block[4];
+        std::int32_t limit;
+        std::uint32_t flags;
+    } cases[] = {{"text", &text, {10, 20, 30, 40}, 300, 0x100}, {"simple text", &simple, {0, 0, 0, 0}, 0, 0}};
+    for (const auto& c : cases) {
+        const SceneNodePtr node = makers.makeLabelNode(*c.setup);
+        auto* material = dynamic_cast<CLabelMaterialSceneNode*>(node.get());
+        ASSERT_NE(material, nullptr) << c.name;
+        auto* render = dynamic_cast<labeltest::RecordingLabelRenderNode*>(material->getLabelMaterialRenderNode());
+        ASSERT_NE(render, nullptr) << c.name;
+        EXPECT_EQ(render->style.font, font.get()) << c.name;
+        EXPECT_EQ(render->style.size, 1.5f) << c.name;
+        EXPECT_EQ(render->style.referenceScale, 2000.0f) << c.name;
+        EXPECT_EQ(render->style.offset.dy, -4) << c.name;
+        EXPECT_EQ(material->getColorStream(), c.setup->colors.get()) << c.name;
+        EXPECT_EQ(render->verticalAlignment, VAlignBottom) << c.name;
+        EXPECT_EQ(render->horizontalAlignment, HAlignLeft) << c.name;
+        EXPECT_EQ(std::vector<std::int32_t>(render->textBlock, render->textBlock + 4),
+                  std::vector<std::int32_t>(c.block, c.block + 4))
+            << c.name;
+        EXPECT_EQ(render->textLimit, c.limit) << c.name;
+        EXPECT_EQ(material->flags & 0x100u, c.flags) << c.name;
+    }
+    // Without a label render node from the labels layer the node is made all the same.
+    labels->makeRenderNodes = false;
+    const SceneNodePtr bare = makers.makeLabelNode(text);
+    ASSERT_TRUE(makes<CLabelMaterialSceneNode>(bare));
+    EXPECT_EQ(dynamic_cast<CLabelMaterialSceneNode&>(*bare).getLabelMaterialRenderNode(), nullptr);
+}
+
+TEST(SceneSymbolMakersHooks, IconsWithCaptionsReadTheSymbolsRasterTable)
+{
+    tme::SceneSymbolMakers makers;
+    EXPECT_EQ(makers.makePoiWithTextNode(tme::PoiWithTextNodeSetup()), nullptr) << "no table, no node";
+
+    auto table = boost::make_shared<tme::PoiRasterTable>();
+    table->prepareRasterTable(SymbolTest::poiRasters({16, 32}), 32.0f, 0.0f, {});
+    std::unique_ptr<CTextureFont> font = texttest::labelFont();
+    tme::PoiWithTextNodeSetup setup;
+    setup.rasterTable = table;
+    setup.margins.absolute[2] = 7;
+    const SceneNodePtr iconsOnly = makers.makePoiWithTextNode(setup);
+    setup.font = font.get();
+    setup.colors.reset(new SColorStream(Colours{0xFF000000u, 0xFFFFFFFFu}));
+    setup.heightScale = boost::make_shared<ParameterScaleFactor>();
+    const SceneNodePtr captioned = makers.makePoiWithTextNode(setup);
+    table.reset(); // the nodes keep the symbol's table
+
+    auto* plain = dynamic_cast<CPoiWithTextMaterialSceneNode*>(iconsOnly.get());
+    auto* withText = dynamic_cast<CPoiWithTextMaterialSceneNode*>(captioned.get());
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(withText, nullptr);
+    EXPECT_EQ(plain->getCaptionRenderNode(), nullptr);
+    ASSERT_NE(withText->getCaptionRenderNode(), nullptr);
+    EXPECT_EQ(withText->getTextRenderNodeProvider(), withText->getCaptionRenderNode());
+    for (CPoiWithTextMaterialSceneNode* node : {plain, withText}) {
+        EXPECT_EQ(node->getMargins().absolute[2], 7);
+        EXPECT_NE(dynamic_cast<CRasterMaterialRenderNode*>(node->renderNode), nullptr);
+        // 32 tenths of a millimetre at the view's 10 dots a millimetre: the 32-dot image.
+        labeltest::LabelViewPort view;
+        SRasterParams params;
+        node->getRasterParams(params, &view, 0);
+        EXPECT_EQ(params.imageSize[0], 32);
+    }
+}
+
+TEST(SceneSymbolMakersHooks, DirectionalIconsGetOneSetPerImage)
+{
+    tme::SceneSymbolMakers makers;
+    tme::DirectionalRasterNodeSetup setup;
+    setup.screenWidth = 24.0f;
+    setup.referenceScale = 5000.0f;
+    for (int width : {16, 32}) {
+        std::vector<tme::RotatedRaster> copies;
+        for (int turn = 0; turn < 4; ++turn)
+            copies.push_back({makersSurface(width, width), 0.25f * float(turn), 0.5f});
+        setup.rotationSets.push_back(copies);
+    }
+    const SceneNodePtr node = makers.makeDirectionalRasterNode(setup);
+    auto* directional = dynamic_cast<CDirectionalRasterMaterialSceneNode*>(node.get());
+    ASSERT_NE(directional, nullptr);
+    EXPECT_EQ(directional->size, 24.0f);
+    EXPECT_EQ(directional->referenceScale, 5000.0f);
+    ASSERT_EQ(directional->pendingSets.size(), 2u);
+    for (std::size_t set = 0; set < 2; ++set) {
+        ASSERT_EQ(directional->pendingSets[set].size(), 4u);
+        for (std::size_t turn = 0; turn < 4; ++turn) {
+            EXPECT_EQ(directional->pendingSets[set][turn].image, setup.rotationSets[set][turn].surface);
+            EXPECT_EQ(directional->pendingSets[set][turn].anchor, (tmmath::vector2r{0.25f * float(turn), 0.5f}));
+        }
+    }
+    EXPECT_EQ(directional->sizeToSet, (std::map<std::uint32_t, std::uint32_t>{{16, 0}, {32, 1}}));
 }
