@@ -205,7 +205,8 @@ void CColladaPrimitive::readChild(Reader* reader, const char* childName)
     }
 }
 
-boost::intrusive_ptr<CModelPrimitive> CColladaPrimitive::buildModelPrimitive(CModelScene& scene, const SVertexStream* meshVertices,
+boost::intrusive_ptr<CModelPrimitive> CColladaPrimitive::buildModelPrimitive(CModelScene& scene,
+                                                                             const SVertexStream* meshVertices,
                                                                              const OwnedList<CColladaSource>& sources,
                                                                              bool outline, SDrawnVertices& drawn)
 {
