@@ -182,7 +182,7 @@ bool NodeHidden(const ISceneNode& node)
     return (node.flags & StylerQuadTree::kHiddenBit) != 0;
 }
 
-// Ours: the styler's quadtree; a pan sets each view and updates the visibility.
+// Ours: the styler's quadtree; a view is set and the visibility updated.
 class QuadTreeSide
 {
 public:
@@ -200,13 +200,6 @@ public:
         view_ = view;
         tree_.updateVisibility();
         return std::size_t(tree_.mode);
-    }
-    std::size_t pan()
-    {
-        std::size_t modes = 0;
-        for (const SViewTrapezium& view : Field().views)
-            modes += show(view);
-        return modes;
     }
     const ISceneNode& node(int i) const { return *nodes_[i]; }
 
@@ -252,13 +245,6 @@ public:
         }
         return shown_.size();
     }
-    std::size_t pan()
-    {
-        std::size_t shown = 0;
-        for (const SViewTrapezium& view : Field().views)
-            shown += show(view);
-        return shown;
-    }
     const ISceneNode& node(int i) const { return *nodes_[i]; }
 
 private:
@@ -268,6 +254,16 @@ private:
     std::vector<Value> found_;
     std::vector<ISceneNode*> shown_;
 };
+
+// Sets every view of the field in turn on `side` (ours or the peer).
+template <typename Side>
+std::size_t Pan(Side& side)
+{
+    std::size_t answers = 0;
+    for (const SViewTrapezium& view : Field().views)
+        answers += side.show(view);
+    return answers;
+}
 
 // Whether both sides show every node inside each view and hide most of the others.
 bool SidesAgree(QuadTreeSide& ours, RtreeSide& theirs)
@@ -294,7 +290,7 @@ void BM_QuadTreePan(benchmark::State& state)
 {
     QuadTreeSide ours;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ours.pan());
+        benchmark::DoNotOptimize(Pan(ours));
 }
 BENCHMARK(BM_QuadTreePan)->Unit(benchmark::kMicrosecond);
 
@@ -302,7 +298,7 @@ void BM_RtreePan(benchmark::State& state)
 {
     RtreeSide theirs;
     for (auto _ : state)
-        benchmark::DoNotOptimize(theirs.pan());
+        benchmark::DoNotOptimize(Pan(theirs));
 }
 BENCHMARK(BM_RtreePan)->Unit(benchmark::kMicrosecond);
 
@@ -327,7 +323,7 @@ int main(int argc, char** argv)
     QuadTreeSide ours;
     RtreeSide theirs;
     bench_goal::requireSame(SidesAgree(ours, theirs), "the model nodes shown in the views");
-    const auto pan = bench_goal::pairedSecondsPerCall([&] { return ours.pan(); }, [&] { return theirs.pan(); });
+    const auto pan = bench_goal::pairedSecondsPerCall([&] { return Pan(ours); }, [&] { return Pan(theirs); });
     std::printf("figure styler quadtree pan of %d views over %d nodes: ours/rtree %.3f (%.1f us against %.1f us); "
                 "ours shows whole cells meeting the view's trapezium, the R-tree the nodes meeting its bounding "
                 "box\n",
