@@ -34,6 +34,34 @@ bool IndexAt(const std::vector<std::int32_t>& list, std::uint32_t stride, std::u
     return true;
 }
 
+// The elements of a stream a list names: `count` of `step` bytes from `data`, and the vertex
+// format their leading bytes make.
+struct SElements
+{
+    const std::uint8_t* data;
+    std::uint32_t step;
+    std::uint32_t count;
+    std::uint32_t format;
+};
+
+// n vertices of `elements.format` copied from the elements the list names; `indices` receives
+// their numbers.
+StreamRef<SVertexStream> GatherVertices(const SElements& elements, const std::vector<std::int32_t>& list,
+                                        std::uint32_t stride, std::uint32_t n, const CColladaInput& input,
+                                        std::vector<std::uint32_t>& indices, bool& sound)
+{
+    StreamRef<SVertexStream> stream(new SVertexStream);
+    stream->allocate(n, elements.format);
+    indices.resize(n);
+    for (std::uint32_t k = 0; k < n && sound; ++k) {
+        sound = IndexAt(list, stride, k, input, elements.count, indices[k]);
+        if (sound)
+            std::memcpy(stream->data + std::size_t(k) * stream->stride,
+                        elements.data + std::size_t(indices[k]) * elements.step, stream->stride);
+    }
+    return stream;
+}
+
 // n vectors of `components` floats (kind 5 or 7) from the elements of `source` named by the
 // list; components the source lacks are 0, and `flipV` turns v into 1 − v.
 StreamRef<SVectorStream> GatherVectors(const SVectorStream& source, const std::vector<std::int32_t>& list,
@@ -245,30 +273,15 @@ void CColladaPrimitive::BuildGeometry(CModelPrimitive& primitive, const SVertexS
                 const SVectorStream* points = source->getVectorStream();
                 if (!points)
                     continue;
-                const std::uint32_t format = points->components == 3 ? VertexHasZ : 0u;
-                StreamRef<SVertexStream> stream(new SVertexStream);
-                stream->allocate(n, format);
-                for (std::uint32_t k = 0; k < n && sound; ++k) {
-                    std::uint32_t index = 0;
-                    sound = IndexAt(list, stride, k, *input, points->count, index);
-                    if (sound)
-                        std::memcpy(stream->data + std::size_t(k) * stream->stride,
-                                    points->data + std::size_t(index) * points->components, stream->stride);
-                }
-                made.positions = stream;
+                const SElements elements{reinterpret_cast<const std::uint8_t*>(points->data),
+                                         points->components * std::uint32_t(sizeof(float)), points->count,
+                                         points->components == 3 ? VertexHasZ : 0u};
+                made.positions = GatherVertices(elements, list, stride, n, *input, meshIndices, sound);
                 positionsFromMesh = false;
             } else if (input->semantic == CColladaInput::Vertex && meshVertices) {
-                StreamRef<SVertexStream> stream(new SVertexStream);
-                stream->allocate(n, meshVertices->format);
-                meshIndices.resize(n);
-                for (std::uint32_t k = 0; k < n && sound; ++k) {
-                    sound = IndexAt(list, stride, k, *input, meshVertices->count, meshIndices[k]);
-                    if (sound)
-                        std::memcpy(stream->data + std::size_t(k) * stream->stride,
-                                    meshVertices->data + std::size_t(meshIndices[k]) * meshVertices->stride,
-                                    stream->stride);
-                }
-                made.positions = stream;
+                const SElements elements{meshVertices->data, meshVertices->stride, meshVertices->count,
+                                         meshVertices->format};
+                made.positions = GatherVertices(elements, list, stride, n, *input, meshIndices, sound);
                 positionsFromMesh = true;
                 if (outline && sound)
                     made.edges = buildOutlineIndices(kind, meshIndices);
