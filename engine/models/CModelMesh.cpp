@@ -35,24 +35,29 @@ void PushOnChain(std::vector<tmmath::vector2r>& chain, const tmmath::vector2r& p
     }
 }
 
-// Walks the vertices a range draws from `stream`: x, y, and z (0 for two-component vertices).
+// Visits vertex `index` of `stream` (a valid stream with data): x, y, and z (0 for
+// two-component vertices); an index outside the stream is passed over.
+template <typename Visit>
+void VisitPosition(const SVertexStream& stream, std::uint32_t index, Visit& visit)
+{
+    if (index >= stream.count)
+        return;
+    const std::uint8_t* vertex = stream.data + std::size_t(index) * stream.stride;
+    float xyz[3] = {0.0f, 0.0f, 0.0f};
+    if (stream.format & VertexHasZ)
+        std::memcpy(xyz, vertex, 12);
+    else
+        std::memcpy(xyz, vertex, 8);
+    visit(xyz[0], xyz[1], xyz[2]);
+}
+
+// Walks the vertices a range draws from `stream`.
 template <typename Visit>
 void ForEachPosition(const CGraphicsPrimitive& range, const SVertexStream* stream, Visit&& visit)
 {
     if (!stream || !stream->data)
         return;
-    const bool hasZ = (stream->format & VertexHasZ) != 0;
-    range.forEachVertex([&](std::uint32_t index) {
-        if (index >= stream->count)
-            return;
-        const std::uint8_t* vertex = stream->data + std::size_t(index) * stream->stride;
-        float xyz[3] = {0.0f, 0.0f, 0.0f};
-        if (hasZ)
-            std::memcpy(xyz, vertex, 12);
-        else
-            std::memcpy(xyz, vertex, 8);
-        visit(xyz[0], xyz[1], xyz[2]);
-    });
+    range.forEachVertex([&](std::uint32_t index) { VisitPosition(*stream, index, visit); });
 }
 
 // The lowest and highest y of each x (0 and −0 alike), in a flat table addressed by the x's bits.
@@ -128,6 +133,61 @@ private:
     unsigned shift_ = 64;
 };
 
+// The footprint, bounds and heights of a mesh from its points, whatever their order (a zero
+// is stored as +0, so the sign of a zero does not depend on which point came first).
+class OutlineBuilder
+{
+public:
+    void add(float x, float y, float z)
+    {
+        z += 0.0f;
+        topZ_ = std::max(topZ_, z);
+        bottomZ_ = std::min(bottomZ_, z);
+        if (std::isnan(x) || std::isnan(y)) // a point that is not a number has no place to sort into
+            return;
+        byX_.add(x, y + 0.0f);
+    }
+
+    void finish(CModelMesh& mesh) const
+    {
+        mesh.topZ = topZ_;
+        mesh.bottomZ = bottomZ_;
+        const std::vector<MeshColumns::Column> columns = byX_.sorted();
+        std::vector<tmmath::vector2r>& outline = mesh.outline;
+        outline.clear();
+        if (!columns.empty()) {
+            std::vector<tmmath::vector2r> upper;
+            std::vector<tmmath::vector2r> lower;
+            for (const MeshColumns::Column& column : columns) {
+                PushOnChain(upper, tmmath::vector2r{column.x, column.highest}, 1.0f);
+                PushOnChain(lower, tmmath::vector2r{column.x, column.lowest}, -1.0f);
+            }
+            if (SamePoint(upper.front(), lower.front()))
+                lower.erase(lower.begin());
+            if (!lower.empty() && SamePoint(upper.back(), lower.back()))
+                lower.pop_back();
+            outline.reserve(lower.size() + upper.size());
+            outline.insert(outline.end(), lower.begin(), lower.end());
+            outline.insert(outline.end(), upper.rbegin(), upper.rend());
+        }
+        float* bounds = mesh.bounds;
+        bounds[0] = bounds[1] = kLargest;
+        bounds[2] = bounds[3] = -kLargest;
+        for (const tmmath::vector2r& point : outline) {
+            bounds[0] = std::min(bounds[0], point.x);
+            bounds[1] = std::min(bounds[1], point.y);
+            bounds[2] = std::max(bounds[2], point.x);
+            bounds[3] = std::max(bounds[3], point.y);
+        }
+    }
+
+private:
+    static constexpr float kLargest = tmmath::hardfloat::real32_t::Max;
+    float topZ_ = 0.0f;
+    float bottomZ_ = kLargest;
+    MeshColumns byX_;
+};
+
 } // namespace
 
 CModelMesh::CModelMesh(const char* name, std::uint32_t primitiveCount)
@@ -147,50 +207,26 @@ void CModelMesh::addPrimitive(CModelPrimitive* primitive)
 
 void CModelMesh::computeOutline()
 {
-    const float largest = tmmath::hardfloat::real32_t::Max;
-    topZ = 0.0f;
-    bottomZ = largest;
-    MeshColumns byX;
-    const auto collect = [&](float x, float y, float z) {
-        topZ = std::max(topZ, z);
-        bottomZ = std::min(bottomZ, z);
-        if (std::isnan(x) || std::isnan(y)) // a point that is not a number has no place to sort into
-            return;
-        byX.add(x, y);
-    };
+    OutlineBuilder builder;
+    const auto collect = [&builder](float x, float y, float z) { builder.add(x, y, z); };
     for (const auto& primitive : primitives) {
         if (primitive->geometry)
             ForEachPosition(primitive->geometry->triangles, primitive->geometry->positions.get(), collect);
         else
             ForEachPosition(primitive->indices, vertexStream_.get(), collect);
     }
-    const std::vector<MeshColumns::Column> columns = byX.sorted();
+    builder.finish(*this);
+}
 
-    outline.clear();
-    if (!columns.empty()) {
-        std::vector<tmmath::vector2r> upper;
-        std::vector<tmmath::vector2r> lower;
-        for (const MeshColumns::Column& column : columns) {
-            PushOnChain(upper, tmmath::vector2r{column.x, column.highest}, 1.0f);
-            PushOnChain(lower, tmmath::vector2r{column.x, column.lowest}, -1.0f);
-        }
-        if (SamePoint(upper.front(), lower.front()))
-            lower.erase(lower.begin());
-        if (!lower.empty() && SamePoint(upper.back(), lower.back()))
-            lower.pop_back();
-        outline.reserve(lower.size() + upper.size());
-        outline.insert(outline.end(), lower.begin(), lower.end());
-        outline.insert(outline.end(), upper.rbegin(), upper.rend());
-    }
-
-    bounds[0] = bounds[1] = largest;
-    bounds[2] = bounds[3] = -largest;
-    for (const tmmath::vector2r& point : outline) {
-        bounds[0] = std::min(bounds[0], point.x);
-        bounds[1] = std::min(bounds[1], point.y);
-        bounds[2] = std::max(bounds[2], point.x);
-        bounds[3] = std::max(bounds[3], point.y);
-    }
+void CModelMesh::computeOutline(const SVertexStream& vertices, const std::vector<std::uint8_t>& drawn)
+{
+    OutlineBuilder builder;
+    const auto collect = [&builder](float x, float y, float z) { builder.add(x, y, z); };
+    if (vertices.data)
+        for (std::uint32_t index = 0; index < drawn.size(); ++index)
+            if (drawn[index])
+                VisitPosition(vertices, index, collect);
+    builder.finish(*this);
 }
 
 } // namespace tmrender

@@ -31,6 +31,9 @@ public:
     // Recomputes outline, bounds, topZ and bottomZ from the vertices the primitives draw.
     // Indices outside their stream are passed over.
     void computeOutline();
+    // The same from the vertices of `vertices` whose mark in `drawn` is set, for a reader whose
+    // primitives all draw copies of these vertices.
+    void computeOutline(const SVertexStream& vertices, const std::vector<std::uint8_t>& drawn);
     void setAlwaysVisible() { alwaysVisible = true; }
     // Appends a mesh scene node of this mesh, with one primitive node per primitive, to `parent`.
     void createSceneNode(ISceneNode* parent);

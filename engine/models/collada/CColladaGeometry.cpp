@@ -126,9 +126,15 @@ CModelMesh* CColladaMesh::buildModelMesh(CModelScene& scene, const char* meshNam
         return nullptr;
     boost::intrusive_ptr<CModelMesh> mesh(new CModelMesh(meshName, std::uint32_t(primitives.size())));
     const SVertexStream* meshVertices = vertices->buildVertexStream(sources);
+    SDrawnVertices drawn;
+    drawn.marks.assign(meshVertices ? meshVertices->count : 0, 0);
     for (const Owned<CColladaPrimitive>& primitive : primitives)
-        mesh->addPrimitive(primitive->buildModelPrimitive(scene, meshVertices, sources, outline).get());
-    mesh->computeOutline();
+        mesh->addPrimitive(primitive->buildModelPrimitive(scene, meshVertices, sources, outline, drawn).get());
+    // Every corner copies a mesh vertex: the footprint needs each drawn vertex once.
+    if (meshVertices && drawn.shared)
+        mesh->computeOutline(*meshVertices, drawn.marks);
+    else
+        mesh->computeOutline();
     scene.addMesh(mesh.get());
     return mesh.get();
 }

@@ -34,6 +34,34 @@ bool IndexAt(const std::vector<std::int32_t>& list, std::uint32_t stride, std::u
     return true;
 }
 
+// The elements of a stream a list names: `count` of `step` bytes from `data`, and the vertex
+// format their leading bytes make.
+struct SElements
+{
+    const std::uint8_t* data;
+    std::uint32_t step;
+    std::uint32_t count;
+    std::uint32_t format;
+};
+
+// n vertices of `elements.format` copied from the elements the list names; `indices` receives
+// their numbers.
+StreamRef<SVertexStream> GatherVertices(const SElements& elements, const std::vector<std::int32_t>& list,
+                                        std::uint32_t stride, std::uint32_t n, const CColladaInput& input,
+                                        std::vector<std::uint32_t>& indices, bool& sound)
+{
+    StreamRef<SVertexStream> stream(new SVertexStream);
+    stream->allocate(n, elements.format);
+    indices.resize(n);
+    for (std::uint32_t k = 0; k < n && sound; ++k) {
+        sound = IndexAt(list, stride, k, input, elements.count, indices[k]);
+        if (sound)
+            std::memcpy(stream->data + std::size_t(k) * stream->stride,
+                        elements.data + std::size_t(indices[k]) * elements.step, stream->stride);
+    }
+    return stream;
+}
+
 // n vectors of `components` floats (kind 5 or 7) from the elements of `source` named by the
 // list; components the source lacks are 0, and `flipV` turns v into 1 − v.
 StreamRef<SVectorStream> GatherVectors(const SVectorStream& source, const std::vector<std::int32_t>& list,
@@ -57,30 +85,42 @@ StreamRef<SVectorStream> GatherVectors(const SVectorStream& source, const std::v
     return stream;
 }
 
-// Uses in buckets by their lower vertex (`pairs` hold the lower vertex in the top half), each use
-// as (higher vertex, place), each bucket sorted; bucket v spans [starts[v], starts[v + 1]).
-void SortByLowerVertex(const std::vector<std::uint64_t>& pairs, std::uint32_t largest,
-                       std::vector<std::uint32_t>& starts, std::vector<std::uint64_t>& entries)
+// Sorts [begin, end) in place; most buckets hold a few uses, where this beats a general sort.
+void SortSmallRun(std::uint64_t* begin, std::uint64_t* end)
+{
+    if (end - begin > 16) {
+        std::sort(begin, end);
+        return;
+    }
+    for (std::uint64_t* i = begin + 1; i < end; ++i) {
+        const std::uint64_t value = *i;
+        std::uint64_t* j = i;
+        for (; j > begin && j[-1] > value; --j)
+            *j = j[-1];
+        *j = value;
+    }
+}
+
+// Uses in buckets by their lower vertex, each use as (higher vertex, place), each bucket sorted;
+// bucket v spans [starts[v], starts[v + 1]). `edgeAt(place)` gives a use's vertices, the lower in
+// the top half.
+template <typename EdgeAt>
+void SortByLowerVertex(std::uint32_t uses, EdgeAt edgeAt, std::uint32_t largest, std::vector<std::uint32_t>& starts,
+                       std::vector<std::uint64_t>& entries)
 {
     starts.assign(std::size_t(largest) + 2, 0);
-    for (std::uint64_t pair : pairs)
-        ++starts[(pair >> 32) + 1];
+    for (std::uint32_t place = 0; place < uses; ++place)
+        ++starts[(edgeAt(place) >> 32) + 1];
     for (std::size_t v = 1; v < starts.size(); ++v)
         starts[v] += starts[v - 1];
     std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-    entries.resize(pairs.size());
-    for (std::uint32_t place = 0; place < pairs.size(); ++place)
-        entries[next[pairs[place] >> 32]++] = pairs[place] << 32 | place;
-    for (std::size_t v = 0; v + 1 < starts.size(); ++v) {
-        std::uint64_t* begin = entries.data() + starts[v];
-        std::uint64_t* end = entries.data() + starts[v + 1];
-        if (end - begin > 16)
-            std::sort(begin, end);
-        else if (end - begin > 1) // most buckets hold a few uses
-            for (std::uint64_t* i = begin + 1; i < end; ++i)
-                for (std::uint64_t* j = i; j > begin && j[-1] > j[0]; --j)
-                    std::swap(j[-1], j[0]);
+    entries.resize(uses);
+    for (std::uint32_t place = 0; place < uses; ++place) {
+        const std::uint64_t pair = edgeAt(place);
+        entries[next[pair >> 32]++] = pair << 32 | place;
     }
+    for (std::size_t v = 0; v + 1 < starts.size(); ++v)
+        SortSmallRun(entries.data() + starts[v], entries.data() + starts[v + 1]);
 }
 
 } // namespace
@@ -117,13 +157,12 @@ std::unique_ptr<SOwnedPrimitive> buildOutlineIndices(std::int32_t mode, const st
         output.push_back(std::uint16_t(corner(t, c)));
         output.push_back(std::uint16_t(corner(t, (c + 1) % 3)));
     };
-    // Each use's vertices, the lower in the top half.
-    std::vector<std::uint64_t> pairs(uses);
-    for (std::uint32_t t = 0, place = 0; t < triangles; ++t) {
-        const std::uint32_t a = indices[corner(t, 0)], b = indices[corner(t, 1)], c = indices[corner(t, 2)];
-        for (const auto& edge : {std::make_pair(a, b), std::make_pair(b, c), std::make_pair(c, a)})
-            pairs[place++] = std::uint64_t(std::min(edge.first, edge.second)) << 32 | std::max(edge.first, edge.second);
-    }
+    // A use's vertices, the lower in the top half.
+    const auto edgeAt = [&](std::uint32_t place) {
+        const std::uint32_t t = place / 3, c = place % 3;
+        const std::uint32_t a = indices[corner(t, c)], b = indices[corner(t, (c + 1) % 3)];
+        return std::uint64_t(std::min(a, b)) << 32 | std::max(a, b);
+    };
     // Keeps the edges of a sorted run used once; `edgeOf` and `placeOf` read an entry.
     const auto keepSingles = [&](auto begin, auto end, auto edgeOf, auto placeOf) {
         for (auto i = begin; i < end;) {
@@ -142,7 +181,7 @@ std::unique_ptr<SOwnedPrimitive> buildOutlineIndices(std::int32_t mode, const st
         // lower vertex as (higher vertex, place), and each bucket is sorted on its own.
         std::vector<std::uint32_t> starts;
         std::vector<std::uint64_t> entries;
-        SortByLowerVertex(pairs, largest, starts, entries);
+        SortByLowerVertex(uses, edgeAt, largest, starts, entries);
         for (std::size_t v = 0; v + 1 < starts.size(); ++v) {
             keepSingles(entries.data() + starts[v], entries.data() + starts[v + 1], high, low);
         }
@@ -150,7 +189,7 @@ std::unique_ptr<SOwnedPrimitive> buildOutlineIndices(std::int32_t mode, const st
         // Sparse vertex numbers: one sort of (lower vertex, higher vertex) keys, places beside.
         std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(uses);
         for (std::uint32_t place = 0; place < uses; ++place)
-            keys[place] = {pairs[place], place};
+            keys[place] = {edgeAt(place), place};
         std::sort(keys.begin(), keys.end());
         using Key = std::pair<std::uint64_t, std::uint32_t>;
         keepSingles(keys.begin(), keys.end(), [](const Key& key) { return key.first; },
@@ -194,26 +233,34 @@ void CColladaPrimitive::readChild(Reader* reader, const char* childName)
     }
 }
 
-boost::intrusive_ptr<CModelPrimitive> CColladaPrimitive::buildModelPrimitive(CModelScene& scene, const SVertexStream* meshVertices,
-                                                        const OwnedList<CColladaSource>& sources, bool outline)
+boost::intrusive_ptr<CModelPrimitive> CColladaPrimitive::buildModelPrimitive(CModelScene& scene,
+                                                                             const SVertexStream* meshVertices,
+                                                                             const OwnedList<CColladaSource>& sources,
+                                                                             bool outline, SDrawnVertices& drawn)
 {
     boost::intrusive_ptr<CModelPrimitive> primitive(new CModelPrimitive(kind, scene.findMaterial(material.c_str())));
     if (indexLists.empty())
         primitive->setRange(kind, 0, meshVertices ? meshVertices->count : 0);
     else if (kind == Lines || kind == LineStrips)
-        BuildGeometry(*primitive, meshVertices, sources, false);
+        BuildGeometry(*primitive, meshVertices, sources, false, drawn);
     else if (kind == Triangles || kind == TriStrips || kind == TriFans)
-        BuildGeometry(*primitive, meshVertices, sources, outline);
+        BuildGeometry(*primitive, meshVertices, sources, outline, drawn);
     return primitive;
 }
 
 void CColladaPrimitive::BuildGeometry(CModelPrimitive& primitive, const SVertexStream* meshVertices,
-                                      const OwnedList<CColladaSource>& sources, bool outline)
+                                      const OwnedList<CColladaSource>& sources, bool outline, SDrawnVertices& drawn)
 {
+    // The mesh vertex numbers behind the positions of the geometry kept so far, and whether its
+    // positions came from elsewhere.
+    std::vector<std::uint32_t> keptIndices;
+    bool keptOwnPositions = false;
+    std::vector<std::uint32_t> meshIndices;
     for (const std::vector<std::int32_t>& list : indexLists) {
         const std::uint32_t n = std::uint32_t(list.size() / stride);
         ListStreams made;
         bool sound = true;
+        bool positionsFromMesh = false;
         for (const Owned<CColladaInput>& input : inputs) {
             if (!sound)
                 break;
@@ -226,29 +273,16 @@ void CColladaPrimitive::BuildGeometry(CModelPrimitive& primitive, const SVertexS
                 const SVectorStream* points = source->getVectorStream();
                 if (!points)
                     continue;
-                const std::uint32_t format = points->components == 3 ? VertexHasZ : 0u;
-                StreamRef<SVertexStream> stream(new SVertexStream);
-                stream->allocate(n, format);
-                for (std::uint32_t k = 0; k < n && sound; ++k) {
-                    std::uint32_t index = 0;
-                    sound = IndexAt(list, stride, k, *input, points->count, index);
-                    if (sound)
-                        std::memcpy(stream->data + std::size_t(k) * stream->stride,
-                                    points->data + std::size_t(index) * points->components, stream->stride);
-                }
-                made.positions = stream;
+                const SElements elements{reinterpret_cast<const std::uint8_t*>(points->data),
+                                         points->components * std::uint32_t(sizeof(float)), points->count,
+                                         points->components == 3 ? VertexHasZ : 0u};
+                made.positions = GatherVertices(elements, list, stride, n, *input, meshIndices, sound);
+                positionsFromMesh = false;
             } else if (input->semantic == CColladaInput::Vertex && meshVertices) {
-                StreamRef<SVertexStream> stream(new SVertexStream);
-                stream->allocate(n, meshVertices->format);
-                std::vector<std::uint32_t> meshIndices(n);
-                for (std::uint32_t k = 0; k < n && sound; ++k) {
-                    sound = IndexAt(list, stride, k, *input, meshVertices->count, meshIndices[k]);
-                    if (sound)
-                        std::memcpy(stream->data + std::size_t(k) * stream->stride,
-                                    meshVertices->data + std::size_t(meshIndices[k]) * meshVertices->stride,
-                                    stream->stride);
-                }
-                made.positions = stream;
+                const SElements elements{meshVertices->data, meshVertices->stride, meshVertices->count,
+                                         meshVertices->format};
+                made.positions = GatherVertices(elements, list, stride, n, *input, meshIndices, sound);
+                positionsFromMesh = true;
                 if (outline && sound)
                     made.edges = buildOutlineIndices(kind, meshIndices);
             } else if (input->semantic == CColladaInput::Normal && !made.normals) {
@@ -268,7 +302,17 @@ void CColladaPrimitive::BuildGeometry(CModelPrimitive& primitive, const SVertexS
         geometry->setEdgeIndices(std::move(made.edges));
         geometry->setTriangleRange(kind, 0, n);
         primitive.setGeometry(std::move(geometry));
+        keptOwnPositions = made.positions && !positionsFromMesh;
+        if (made.positions && positionsFromMesh)
+            keptIndices.swap(meshIndices);
+        else
+            keptIndices.clear();
     }
+    if (keptOwnPositions)
+        drawn.shared = false;
+    for (std::uint32_t index : keptIndices)
+        if (index < drawn.marks.size())
+            drawn.marks[index] = 1;
 }
 
 CColladaPolygons::CColladaPolygons(CColladaRoot* document, CColladaElement* parent)

@@ -15,6 +15,14 @@ class SOwnedPrimitive;
 
 namespace collada {
 
+// The mesh vertices the primitives of one mesh draw, for the mesh's footprint: one mark per
+// mesh vertex. `shared` turns false once a primitive draws positions that are not mesh vertices.
+struct SDrawnVertices
+{
+    std::vector<std::uint8_t> marks;
+    bool shared = true;
+};
+
 // "lines", "linestrips", "triangles", "trifans" and "tristrips" (and the base of "polygons" and
 // "polylist"): inputs, index lists (one per non-empty "p", at most 65,536 values each) and the
 // material symbol. Each becomes one model primitive: every index list expands into
@@ -30,9 +38,11 @@ public:
     void readChild(Reader* reader, const char* childName) override;
 
     // A new primitive with the scene's material named by the symbol; `meshVertices` is the mesh
-    // vertex stream (may be null), `sources` the mesh's sources.
+    // vertex stream (may be null), `sources` the mesh's sources. The mesh vertices the primitive
+    // draws are marked in `drawn`.
     boost::intrusive_ptr<CModelPrimitive> buildModelPrimitive(CModelScene& scene, const SVertexStream* meshVertices,
-                                         const OwnedList<CColladaSource>& sources, bool outline);
+                                                              const OwnedList<CColladaSource>& sources, bool outline,
+                                                              SDrawnVertices& drawn);
 
     const std::int32_t kind;
     std::int32_t count = 0;
@@ -43,7 +53,7 @@ public:
 
 private:
     void BuildGeometry(CModelPrimitive& primitive, const SVertexStream* meshVertices,
-                       const OwnedList<CColladaSource>& sources, bool outline);
+                       const OwnedList<CColladaSource>& sources, bool outline, SDrawnVertices& drawn);
 };
 
 // "polygons": read whole (with the "ph" polygons and their holes) but builds no geometry.

@@ -59,6 +59,22 @@ float ReadDigitRun(const char*& p, std::uint32_t maxDigits, std::uint32_t& count
     return inFloat ? value : float(exact);
 }
 
+// A token that is a run of at most 7 digits, not followed by another digit, a decimal point or an
+// exponent: its value is below 2^24, so the general conversion would give exactly this integer.
+// Moves `p` past the digits and answers true; leaves `p` as it was otherwise.
+inline bool ReadShortWhole(const char*& p, std::uint32_t& value)
+{
+    const char* q = p;
+    std::uint32_t exact = 0;
+    while (IsDigit(*q) && q - p < 7)
+        exact = exact * 10u + std::uint32_t(*q++ - '0');
+    if (q == p || IsDigit(*q) || *q == '.' || *q == 'e' || *q == 'E')
+        return false;
+    value = exact;
+    p = q;
+    return true;
+}
+
 std::int32_t ReadExponent(const char*& p)
 {
     bool negative = false;
@@ -125,10 +141,11 @@ std::uint32_t ReadValueList(Reader* reader, std::uint32_t n, Sink& sink, bool bo
             break;
         if (kind != tml::XmlNodeKind::Text || stuck || count >= n)
             continue;
-        const String text(reader->getCurrentText());
-        const char* cursor = text.c_str();
+        // The reader's own text stays in place until the next node is asked for.
+        const char* cursor = reader->getCurrentText();
         while (count < n) {
-            skipSpaces(cursor);
+            while (IsSpace(*cursor))
+                ++cursor;
             if (*cursor == 0)
                 break;
             const char* before = cursor;
@@ -234,6 +251,12 @@ float parseFloatToken(const char*& cursor)
     else if (!IsDigit(*p) && *p != '.' && *p != 'e' && *p != 'E')
         return 0.0f;
 
+    std::uint32_t whole = 0;
+    if (ReadShortWhole(p, whole)) {
+        cursor = p;
+        return negative ? -float(whole) : float(whole);
+    }
+
     std::uint32_t digits = 0;
     float value = ReadDigitRun(p, std::numeric_limits<std::uint32_t>::max(), digits);
     if (*p == '.') {
@@ -257,6 +280,15 @@ float parseFloatToken(const char*& cursor)
 
 std::int32_t parseIntToken(const char*& cursor)
 {
+    const char* p = cursor;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    std::uint32_t whole = 0;
+    if (ReadShortWhole(p, whole)) {
+        cursor = p;
+        return negative ? -std::int32_t(whole) : std::int32_t(whole);
+    }
     return stream_truncate_to_int32(parseFloatToken(cursor));
 }
 

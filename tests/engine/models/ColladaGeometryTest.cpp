@@ -397,3 +397,45 @@ TEST(ColladaMeshes, GeometriesBecomeNamedMeshesAndTheGroundIsMarked)
     library->buildMeshes(*scene, true);
     EXPECT_EQ(scene->meshList.size(), 1u);
 }
+
+TEST(ColladaMeshes, FootprintsHoldTheVerticesTheKeptGeometryDraws)
+{
+    // A square of four vertices (z 0 to 3) and a far vertex 4 (z −5) that only some lists draw.
+    const std::string positions = FloatSource("sq", "0 0 0 10 0 1 0 10 2 10 10 3 50 50 -5", 15, Accessor(3)) +
+                                  "<vertices id='sqv'><input semantic='POSITION' source='#sq'/></vertices>";
+    const auto drawnBy = [](const char* tag, const char* semantic, const char* lists) {
+        return std::string("<") + tag + "><input semantic='" + semantic + "' source='" +
+               (std::string(semantic) == "VERTEX" ? "#sqv" : "#sq") + "'/>" + lists + "</" + tag + ">";
+    };
+    struct Case
+    {
+        std::string primitives;
+        std::vector<float> bounds;
+        float bottomZ, topZ;
+    };
+    const Case cases[] = {
+        {drawnBy("triangles", "VERTEX", "<p>0 1 3 0 3 2</p>"), {0, 0, 10, 10}, 0, 3},
+        {drawnBy("tristrips", "VERTEX", "<p>4 1 2</p><p>0 1 2</p>"), {0, 0, 10, 10}, 0, 2}, // the last list wins
+        {drawnBy("tristrips", "VERTEX", "<p>0 1 2</p><p>4 1 9</p>"), {0, 0, 10, 10}, 0, 2}, // a bad list adds nothing
+        {drawnBy("triangles", "VERTEX", "<p>0 1 2</p>") + drawnBy("triangles", "POSITION", "<p>4 1 2</p>"),
+         {0, 0, 50, 50}, -5, 2},
+        {drawnBy("triangles", "VERTEX", "<p>0 1 2</p>") + drawnBy("lines", "VERTEX", ""), {0, 0, 10, 10}, 0, 2},
+    };
+    const auto flat = [](const CModelMesh& mesh) {
+        std::vector<float> points;
+        for (const auto& point : mesh.outline)
+            points.insert(points.end(), {point.x, point.y});
+        return points;
+    };
+    for (const Case& c : cases) {
+        const BuiltMesh built = Build("<mesh>" + positions + c.primitives + "</mesh>");
+        ASSERT_NE(built.mesh, nullptr) << c.primitives;
+        EXPECT_EQ(std::vector<float>(built.mesh->bounds, built.mesh->bounds + 4), c.bounds) << c.primitives;
+        EXPECT_EQ(built.mesh->bottomZ, c.bottomZ) << c.primitives;
+        EXPECT_EQ(built.mesh->topZ, c.topZ) << c.primitives;
+        // The same footprint as one gathered from every corner the primitives draw.
+        const std::vector<float> footprint = flat(*built.mesh);
+        built.mesh->computeOutline();
+        EXPECT_EQ(flat(*built.mesh), footprint) << c.primitives;
+    }
+}

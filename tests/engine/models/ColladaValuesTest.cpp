@@ -51,6 +51,13 @@ TEST(ColladaNumbers, FloatTokensReadTheirOwnSinglePrecisionSteps)
         {kManyDigits + " 4", inf, kManyDigits.size()}, // digits past the overflow are consumed
         {"0." + std::string(30, '3'), 0.333333343f, 32}, // past 16 fraction digits: consumed, not added
         {"1e99999999999", inf, 13},
+        // Short whole numbers and what ends them.
+        {"9999999 1", 9999999.0f, 7},
+        {"-1234567<", -1234567.0f, 8},
+        {"1234567.5", 1234567.5f, 9},
+        {"1234567e1", 12345670.0f, 9},
+        {"0000000012", 12.0f, 10},
+        {"-", -0.0f, 1},
     };
     for (const Case& c : cases) {
         const char* cursor = c.text.c_str();
@@ -78,6 +85,11 @@ TEST(ColladaNumbers, IntegerTokensTruncateAndSaturate)
         {"-1e10", -2147483647 - 1, 0},
         {kManyDigits + "e-50", 0, 0}, // infinity × 0 is NaN: 0, not undefined
         {"x", 0, 0},
+        {"16777217", 16777216, 16777216u}, // through the float step
+        {"-1234567", -1234567, 0},
+        {"7e0", 7, 7},
+        {"-0", 0, 0},
+        {"-", 0, 0},
     };
     for (const Case& c : cases) {
         const char* cursor = c.text.c_str();
