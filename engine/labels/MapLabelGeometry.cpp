@@ -31,8 +31,13 @@ public:
         const std::wstring run(chars, std::size_t(std::max(count, 0)));
         const tmmath::vector2r size = font_.measureLine(run, previousChar, &letterSpacing_);
         float w = size.x;
-        if (count == 1)
-            w += float(font_.letterSpacingPixels(&letterSpacing_));
+        if (count == 1) {
+            // One character advances by its glyph even when it has no height (a space).
+            const unsigned code = unsigned(run[0]);
+            const float advanceOnly =
+                float(font_.getGlyph(code).xadvance + (previousChar ? font_.getKerning(previousChar, code) : 0));
+            w = std::max(w, advanceOnly) + float(font_.letterSpacingPixels(&letterSpacing_));
+        }
         if (previousChar == 0 && !run.empty())
             w -= float(font_.getGlyph(unsigned(run[0])).xoffset);
         if (advance)
