@@ -80,8 +80,8 @@ bool LTextPath::layoutText(const wchar_t* text, const tme::tmrender::SVectorStre
 {
     if (indices.empty())
         return false;
-    std::vector<Point> path;
-    path.reserve(indices.size());
+    std::vector<Point>& path = path_;
+    path.clear();
     const std::size_t components = stream.components;
     for (std::uint32_t index : indices) {
         if (index >= stream.count || components < 2 || !stream.data)
@@ -97,9 +97,12 @@ bool LTextPath::layoutText(const wchar_t* text, const tme::tmrender::SVectorStre
     // Stepping needs a segment: a line that shrinks to one point carries no text.
     if (path.size() < 2 || text == nullptr)
         return true;
-    if (reversed)
-        path = reversePath(text, path, style);
-    layoutAlongPath(text, path, style);
+    if (reversed) {
+        reversePath(text, path, style);
+        layoutAlongPath(text, reversed_, style);
+    } else {
+        layoutAlongPath(text, path, style);
+    }
     rewind();
     return true;
 }
@@ -110,7 +113,8 @@ void LTextPath::layoutAlongPath(const wchar_t* text, const std::vector<Point>& p
     charCounts.clear();
     if (*text == 0)
         return;
-    std::vector<Point> working = path;
+    std::vector<Point>& working = working_;
+    working.assign(path.begin(), path.end());
     Point C = working[0];
     std::size_t segment = 1;
     double shift = 0;
@@ -119,7 +123,7 @@ void LTextPath::layoutAlongPath(const wchar_t* text, const std::vector<Point>& p
         style.getCharMetrics(text + j, 1, j == 0 ? 0u : unsigned(text[j - 1]), &advance, &height);
         if (text[j] == L'\n') {
             shift -= height;
-            working = path;
+            working.assign(path.begin(), path.end());
             if (path.size() == 2) {
                 const double dx = path[1].x - path[0].x, dy = path[1].y - path[0].y;
                 const double factor = shift / std::sqrt(dx * dx + dy * dy);
@@ -140,8 +144,7 @@ void LTextPath::layoutAlongPath(const wchar_t* text, const std::vector<Point>& p
     }
 }
 
-std::vector<LTextPath::Point> LTextPath::reversePath(const wchar_t* text, const std::vector<Point>& path,
-                                                     const LDrawStyle& style) const
+void LTextPath::reversePath(const wchar_t* text, const std::vector<Point>& path, const LDrawStyle& style)
 {
     Point C = path[0];
     std::size_t segment = 1;
@@ -155,12 +158,10 @@ std::vector<LTextPath::Point> LTextPath::reversePath(const wchar_t* text, const 
         float angle = 0;
         C = stepAlong(path, C, double(advance) + 1, segment, angle);
     }
-    std::vector<Point> reversed;
-    reversed.reserve(segment + 1);
-    reversed.push_back(Point{double(float(C.x)), double(float(C.y))});
+    reversed_.clear();
+    reversed_.push_back(Point{double(float(C.x)), double(float(C.y))});
     for (std::size_t i = segment; i > 0; --i)
-        reversed.push_back(path[i - 1]);
-    return reversed;
+        reversed_.push_back(path[i - 1]);
 }
 
 void LTextPath::rewind()

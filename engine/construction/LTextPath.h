@@ -63,13 +63,18 @@ private:
     };
 
     void layoutAlongPath(const wchar_t* text, const std::vector<Point>& path, const LDrawStyle& style);
-    std::vector<Point> reversePath(const wchar_t* text, const std::vector<Point>& path, const LDrawStyle& style) const;
+    // The path from where the text would end back to its start, into `reversed_`.
+    void reversePath(const wchar_t* text, const std::vector<Point>& path, const LDrawStyle& style);
 
     std::vector<Placement> placements;
     std::size_t cursor = 0;
     std::vector<std::int32_t> charCounts;
     std::size_t countCursor = 0;
     std::int32_t charIndex = 0;
+    // Working paths, kept so that laying out again allocates nothing.
+    std::vector<Point> path_;
+    std::vector<Point> reversed_;
+    std::vector<Point> working_;
 };
 
 } // namespace QZPolyText

@@ -51,6 +51,16 @@ TInterface<ITexture2d> glTexture(const CTextureFont* font, IRender* render)
     return const_cast<CTextureFont*>(font)->getTexture(render);
 }
 
+void blankCorner(const CTextureFont* font, float corner[2])
+{
+    corner[0] = corner[1] = 0.0f;
+    if (!font)
+        return;
+    const std::vector<float> uv = font->getBlankUV();
+    corner[0] = uv[0];
+    corner[1] = uv[1];
+}
+
 } // namespace
 
 void CMapLabelMaterialRenderNode::setup(const SLabelMaterialStyle& style)
@@ -62,6 +72,8 @@ void CMapLabelMaterialRenderNode::setup(const SLabelMaterialStyle& style)
     lineHeight = style.lineHeight;
     offset = style.offset;
     haloFont = style.haloFont;
+    blankCorner(font, fontBlank);
+    blankCorner(haloFont ? haloFont : font, haloBlank);
     if (style.colors)
         setColorStream(style.colors.get());
     // Both are made before either is replaced, so a failure keeps the previous textures.
@@ -95,6 +107,8 @@ ISpecialRenderNode* CMapLabelMaterialRenderNode::clone() const
     copy->lineHeight = lineHeight;
     copy->fontScale = fontScale;
     copy->stateKey = stateKey;
+    std::copy(fontBlank, fontBlank + 2, copy->fontBlank);
+    std::copy(haloBlank, haloBlank + 2, copy->haloBlank);
     return copy;
 }
 

@@ -44,6 +44,9 @@ public:
     TInterface<CBRTexture> fontTexture;
     TInterface<CBRTexture> haloTexture;
     std::uint32_t stateKey = 0;
+    // The top-left texture corner of each font's blank glyph (joins between glyph quads).
+    float fontBlank[2] = {0, 0};
+    float haloBlank[2] = {0, 0};
 
 private:
     // Each label of the list whose `hidden` is 0, in order.

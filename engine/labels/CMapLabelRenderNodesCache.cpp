@@ -57,7 +57,7 @@ CMapLabelRenderNodesCache::Entry& CMapLabelRenderNodesCache::add(std::uint64_t k
 }
 
 const std::vector<CLabelRenderNode*>& CMapLabelRenderNodesCache::update(SRenderTreeContext&, MapLabelData& label,
-                                                                        const std::set<std::uint64_t>& placements)
+                                                                        const MapLabelPlacementSet& placements)
 {
     ImplData& d = *impl_;
     d.active.clear();

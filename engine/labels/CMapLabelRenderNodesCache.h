@@ -2,11 +2,11 @@
 
 #include "engine/data/SharedStream.h"
 
+#include <boost/container/flat_set.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace tme {
@@ -15,6 +15,9 @@ namespace tmrender {
 class CLabelRenderNode;
 struct MapLabelData;
 struct SRenderTreeContext;
+
+// The placements of a frame in key order; clearing keeps its room.
+using MapLabelPlacementSet = boost::container::flat_set<std::uint64_t>;
 
 // One glyph render node with its three streams per placement of a map label. Nodes of
 // placements that went away stay idle and serve the next new placements, so a label whose
@@ -42,7 +45,7 @@ public:
     // The nodes of `placements`, built anew for the label's current layout, in key order. A
     // label without characters gets none.
     const std::vector<CLabelRenderNode*>& update(SRenderTreeContext& context, MapLabelData& label,
-                                                 const std::set<std::uint64_t>& placements);
+                                                 const MapLabelPlacementSet& placements);
     const std::vector<CLabelRenderNode*>& activeNodes() const { return impl_->active; }
     // Drops the GL arrays of every node; streams and entries stay.
     void releaseGpuBuffers();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/construction/LTextPath.h"
 #include "engine/data/SharedStream.h"
 #include "engine/data/VisibleAreaTracker.h"
 #include "engine/labels/CMapLabelRenderNodesCache.h"
@@ -7,7 +8,6 @@
 #include "engine/render/software/SBRVertex.h"
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -59,12 +59,16 @@ struct MapLabelData
     std::uint16_t priority = 0;
     ILabelMaterial* labelMaterial = nullptr; // not counted
     CMapLabelRenderNodesCache renderNodes;
-    std::set<MapLabelPlacementKey> placements;
+    MapLabelPlacementSet placements;
     std::int32_t placementState = 0; // 0 undecided, 1 rejected, 2 placed
     labeling::LabelingID labelingId;
     labeling::IInternalData* placementObject = nullptr; // the placement tree's
     VisibleAreaTracker transformCache;
     std::uint8_t visible = 0;
+    // Working state of the glyph builds, kept so that a frame allocates nothing.
+    QZPolyText::LTextPath textPath;
+    std::vector<std::uint32_t> pointList;
+    SVectorStream straightLine;
 
     std::uint32_t pointCount() const { return path ? path->count : 0; }
     const float* point(std::uint32_t i) const { return path->data + 3 * std::size_t(i); }

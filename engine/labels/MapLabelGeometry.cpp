@@ -245,11 +245,11 @@ void layoutAlongLine(MapLabelData& label, GlyphWriter& writer, const TextDrawSty
 {
     const float sceneTextWidth = vp.metresToSpace(label.texelSize * label.textWidth);
     const bool reversed = readsBackwards(label, index, sceneTextWidth, vp);
-    std::vector<std::uint32_t> indices;
-    indices.reserve(label.pointCount() - index);
+    std::vector<std::uint32_t>& indices = label.pointList;
+    indices.clear();
     for (std::uint32_t i = index; i < label.pointCount(); ++i)
         indices.push_back(i);
-    QZPolyText::LTextPath textPath;
+    QZPolyText::LTextPath& textPath = label.textPath;
     textPath.layoutText(label.text.c_str(), *label.path, indices, mapFactor * 100.0f, reversed, style);
     textPath.rewind();
     unsigned previous = 0;
@@ -270,9 +270,11 @@ void layoutAtPoint(MapLabelData& label, GlyphWriter& writer, const TextDrawStyle
     const float advance =
         const_cast<CTextureFont&>(font).getLineHeight() * m.lineHeight * label.texelSize * sceneFactor;
     float across = advance * float(label.lines.size() - 1) * 0.5f;
-    SVectorStream line;
-    line.allocate(2, 5);
-    const std::vector<std::uint32_t> ends{0, 1};
+    SVectorStream& line = label.straightLine;
+    if (line.count != 2)
+        line.allocate(2, 5);
+    std::vector<std::uint32_t>& ends = label.pointList;
+    ends.assign({0u, 1u});
     for (const std::wstring& text : label.lines) {
         const tmmath::vector2r size = font.measureLine(text, 0, &m.letterSpacing);
         const float w = size.x - float(font.getGlyph(text.empty() ? 0u : unsigned(text[0])).xoffset);
@@ -283,7 +285,7 @@ void layoutAtPoint(MapLabelData& label, GlyphWriter& writer, const TextDrawStyle
         line.data[1] = p0[1] + start * dy + across * ny;
         line.data[2] = p0[0] + (width + start) * dx + across * nx;
         line.data[3] = p0[1] + (width + start) * dy + across * ny;
-        QZPolyText::LTextPath textPath;
+        QZPolyText::LTextPath& textPath = label.textPath;
         textPath.layoutText(text.c_str(), line, ends, mapFactor * 100.0f, false, style);
         textPath.rewind();
         unsigned previous = 0;
@@ -312,15 +314,13 @@ void buildLabelGeometry(MapLabelData& label, CMapLabelRenderNodesCache::Entry& e
     const float sceneFactor = vp->metresToSpace(1.0f);
     const float mapFactor = vp->spaceToMetres(1.0f);
     const CTextureFont& font = *m->font;
-    const std::vector<float> blank = font.getBlankUV();
-    const std::vector<float> haloBlank = m->haloFont ? m->haloFont->getBlankUV() : blank;
     GlyphWriter writer{entry.positions->data,
                        entry.texCoords->data,
                        m->haloFont ? entry.haloTexCoords->data : nullptr,
                        std::min({entry.positions->count, entry.texCoords->count, entry.haloTexCoords->count}),
                        0,
-                       {blank[0], blank[1]},
-                       {haloBlank[0], haloBlank[1]},
+                       {m->fontBlank[0], m->fontBlank[1]},
+                       {m->haloBlank[0], m->haloBlank[1]},
                        &font,
                        m->haloFont,
                        label.texelSize * sceneFactor};
