@@ -257,6 +257,59 @@ TEST(TexturedTrianglesTest, CullModesAndPrimitiveTypes)
     EXPECT_EQ(f.litCount(), 6);
 }
 
+TEST(TexturedTrianglesTest, NearPlaneCutAndClampedTextureEdges)
+{
+    // A vertex in front of the near plane: the clip makes two vertices on it, at depth -1.
+    CBRTexturedVertexStage stage;
+    stage.scaleX = stage.scaleY = 4.0f;
+    stage.offsetX = stage.offsetY = 4.0f;
+    textured::Polygon polygon;
+    const float clip[3][4] = {{-0.5f, -0.5f, 0, 1}, {0.5f, -0.5f, 0, 1}, {0, 0.5f, -3, 1}};
+    for (int k = 0; k < 3; ++k) {
+        STransformedVertex& v = polygon.p[k];
+        v = STransformedVertex{};
+        v.clipX = clip[k][0];
+        v.clipY = clip[k][1];
+        v.clipZ = clip[k][2];
+        v.clipW = clip[k][3];
+        v.inside = k < 2;
+        v.screenX = 4 + 4 * v.clipX;
+        v.screenY = 4 + 4 * v.clipY;
+    }
+    polygon.n = 3;
+    ASSERT_TRUE(textured::clip(stage, polygon, ModelTrianglePolicy::clipPlanes));
+    ASSERT_EQ(polygon.n, 4);
+    int onNearPlane = 0;
+    for (int k = 0; k < polygon.n; ++k)
+        onNearPlane += polygon.p[k].depth == -1.0f;
+    EXPECT_EQ(onNearPlane, 2);
+
+    // Texture coordinates beyond the texture repeat its edge texels: on the left edge's centre
+    // the right neighbour weighs 1/256 (255 → 254), on the right edge's the edge texel all.
+    struct Case
+    {
+        float u;
+        std::uint8_t left, right;
+        std::uint32_t expected;
+    } cases[] = {{-1.0f, 255, 0, 0xFFFDFDFDu}, {3.0f, 0, 255, 0xFFFEFEFEu}};
+    for (const Case& c : cases) {
+        TexturedFixture f(true);
+        for (int row = 0; row < 4; ++row) {
+            f.texels[std::size_t(row * 4)] = c.left;
+            f.texels[std::size_t(row * 4 + 1)] = 0;
+            f.texels[std::size_t(row * 4 + 2)] = 0;
+            f.texels[std::size_t(row * 4 + 3)] = c.right;
+        }
+        f.place({{0, 0, 0.5f}, {4, 0, 0.5f}, {4, 4, 0.5f}, {0, 4, 0.5f}});
+        for (std::uint32_t i = 0; i < 4; ++i)
+            f.stage.vertices[i].u = c.u;
+        ModelTriangles::assemble(TexturedFixture::range(Quads, 4), f.stage, f.model);
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                EXPECT_EQ(f.frame->pixelAt(row, column), c.expected) << c.u << " " << row << " " << column;
+    }
+}
+
 // Label geometry in clip space through a render context with identity matrices.
 struct LabelFixture
 {
