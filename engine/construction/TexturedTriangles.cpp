@@ -209,6 +209,28 @@ void depthGradients(const FixedVertex& T, const FixedVertex& M, const FixedVerte
     dzdy = (numY == 0 || area == 0) ? 0 : numY * 65536 / area;
 }
 
+// A label span whose samples all lie inside the texture: 32-bit steps, no bounds to test;
+// texels without coverage leave their pixel (the rule gives it back unchanged).
+void coverSpan(const CBRTexturedPSP& program, std::uint32_t* pixels, std::int64_t count, std::int32_t u,
+               std::int32_t v, std::int32_t dudx, std::int32_t dvdx)
+{
+    const std::uint8_t* texels = program.texels;
+    const std::uint32_t width = program.textureWidth;
+    const std::uint32_t colour = program.colour;
+    for (std::int64_t i = 0; i < count; ++i, u += dudx, v += dvdx) {
+        const std::uint8_t* t = texels + std::size_t(std::uint32_t(v) >> 16) * width + (std::uint32_t(u) >> 16);
+        const std::uint32_t t00 = t[0], t01 = t[1], t10 = t[width], t11 = t[width + 1];
+        if ((t00 | t01 | t10 | t11) == 0)
+            continue;
+        const std::int32_t fx = ((u >> 8) & 0xFF) + 1;
+        const std::int32_t fy = ((v >> 8) & 0xFF) + 1;
+        const std::int32_t top = std::int32_t(t00) + ((std::int32_t(t01 - t00) * fx) >> 8);
+        const std::int32_t bottom = std::int32_t(t10) + ((std::int32_t(t11 - t10) * fx) >> 8);
+        const auto a = std::uint32_t(top + (((bottom - top) * fy) >> 8));
+        pixels[i] = coverOver(pixels[i], colour, a);
+    }
+}
+
 void span(const Walk& walk, std::int64_t row, const EdgeStep& left, const EdgeStep& right, std::int64_t dzdx)
 {
     const CBRTexturedPSP& program = *walk.program;
@@ -249,6 +271,14 @@ void span(const Walk& walk, std::int64_t row, const EdgeStep& left, const EdgeSt
             depths[c] = depth;
         }
     } else {
+        const std::int64_t last = c1 - 1 - c0;
+        const std::int64_t uEnd = u + last * dudx, vEnd = v + last * dvdx;
+        if (std::min(u, uEnd) >= 0 && std::max(u, uEnd) <= maxU && std::min(v, vEnd) >= 0 &&
+            std::max(v, vEnd) <= maxV) {
+            coverSpan(program, pixels + c0, c1 - c0, std::int32_t(u), std::int32_t(v), std::int32_t(dudx),
+                      std::int32_t(dvdx));
+            return;
+        }
         for (std::int64_t c = c0; c < c1; ++c, u += dudx, v += dvdx) {
             const std::uint32_t a = sample(program.texels, program.textureWidth,
                                            std::int32_t(std::min(std::max<std::int64_t>(u, 0), maxU)),

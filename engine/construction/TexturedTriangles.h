@@ -128,6 +128,15 @@ void cutAndWalk(const Walk& walk, const CBRTexturedVertexStage& stage, const Pol
 // Clips against the planes selected (bit 0 near, 1 far, 2 y >= -w, 3 y <= w, 4 x >= -w,
 // 5 x <= w; in that order) and projects what the clip made; false when nothing is left.
 bool clip(const CBRTexturedVertexStage& stage, Polygon& polygon, unsigned planes);
+// Whether the triangle's three screen positions lie on one line (it covers no pixel centre).
+inline bool flat(const Polygon& polygon)
+{
+    const STransformedVertex &a = polygon.p[0], &b = polygon.p[1], &c = polygon.p[2];
+    // Differences and products of floats are exact in doubles.
+    const double abx = double(b.screenX) - double(a.screenX), aby = double(b.screenY) - double(a.screenY);
+    const double acx = double(c.screenX) - double(a.screenX), acy = double(c.screenY) - double(a.screenY);
+    return abx * acy == acx * aby;
+}
 // Whether the stage's cull mode keeps the polygon.
 bool culled(std::int32_t mode, const Polygon& polygon);
 
@@ -170,6 +179,8 @@ public:
             allInside = allInside && polygon.p[k].inside;
         }
         polygon.n = 3;
+        if (allInside && textured::flat(polygon))
+            return;
         if (!allInside && !textured::clip(stage, polygon, Policy::clipPlanes))
             return;
         if (Policy::culls && !textured::culled(stage.cullMode, polygon))
