@@ -1,4 +1,6 @@
 #include "MapLabelTestSupport.h"
+#include "engine/scene/CLabelMaterialSceneNode.h"
+#include "engine/scene/CLabelSceneNode.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +285,61 @@ TEST(MapLabelRenderNodesCacheTest, IdleNodesServeNewPlacements)
     label->prepareRenderNode(s.context);
     EXPECT_EQ(label->data().renderNodes.entryCount(), 2u);
     EXPECT_EQ(label->data().renderNodes.activeNodes().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A placement tree that shows every source it is handed at the start of its path.
+class ShowingTree : public labeling::IPlacementTree
+{
+public:
+    void addSource(labeling::IObject* source) override
+    {
+        source->resetVisibility();
+        source->showAt(0, 0.0f);
+        ++sources;
+    }
+    int sources = 0;
+};
+
+TEST(MapLabelSceneTest, LabelNodesUnderTheMapTextMaterialHangTheirGlyphsUnderItsRenderNode)
+{
+    MapLabelScene s;
+    boost::intrusive_ptr<CLabelMaterialSceneNode> plane(new CLabelMaterialSceneNode);
+    SLabelMaterialStyle style;
+    style.font = s.font.get();
+    style.size = 1.0f;
+    style.colors = new SColorStream({0xFFFFFFFFu, 0xFF000000u});
+    plane->createRenderNode(style);
+    auto* material = dynamic_cast<CMapLabelMaterialRenderNode*>(plane->getLabelMaterialRenderNode());
+    ASSERT_NE(material, nullptr);
+    const std::int32_t block[4] = {10, 20, 30, 40};
+    plane->setTextBlock(block);
+
+    boost::intrusive_ptr<CLabelSceneNode> label(new CLabelSceneNode);
+    label->setIdentifier(3, 4);
+    label->setText(L"abc", s.points({10, 50, 0, 190, 50, 0}).get(), 1);
+    plane->addChild(label.get());
+
+    ShowingTree tree;
+    SRenderTreeContext labelling = s.context;
+    labelling.labelTree = &tree;
+    plane->collectLabels(labelling);
+    EXPECT_EQ(tree.sources, 1);
+    auto* object = dynamic_cast<CMapLabelObject*>(label->getLabelObject());
+    ASSERT_NE(object, nullptr);
+    EXPECT_FLOAT_EQ(object->getPathTrimLength(), 4.0f);
+
+    CSpecialRenderNodeList list;
+    SRenderTreeContext render = s.context;
+    render.renderList = &list;
+    plane->constructRenderTree(render);
+    EXPECT_EQ(list.head, material);
+    ASSERT_NE(material->labels.head, nullptr);
+    EXPECT_EQ(static_cast<CLabelRenderNode*>(material->labels.head)->primitive.count, 20u);
+    EXPECT_EQ(material->labels.head->next, nullptr);
 }
 
 } // namespace
