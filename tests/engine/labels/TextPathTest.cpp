@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -177,6 +178,26 @@ TEST(TextPathTest, EmptyInputs)
     EXPECT_TRUE(glyphsOf(path).empty());
     EXPECT_TRUE(path.layoutText(L"ab", line.stream, {0, 7}, 1.0f, false, FixedMetrics(9, 12)));
     EXPECT_TRUE(glyphsOf(path).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextPathTest, PointsThatAreNotNumbersLayNothingHarmful)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::vector<float>> lines = {
+        {nan, 0, 100, 0}, {0, 0, nan, nan, 100, 0}, {0, 0, inf, 0}, {0, 0, 100, 0, nan, 5}};
+    for (const std::vector<float>& points : lines) {
+        TextPathLine line(points);
+        for (bool reversed : {false, true}) {
+            LTextPath path;
+            EXPECT_TRUE(path.layoutText(L"ab\ncd", line.stream, line.indices, 1.0f, reversed, FixedMetrics(9, 12)));
+            EXPECT_LE(glyphsOf(path).size(), 5u);
+        }
+    }
 }
 
 } // namespace
