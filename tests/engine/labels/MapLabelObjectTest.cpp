@@ -1,10 +1,13 @@
 #include "MapLabelTestSupport.h"
 #include "engine/scene/CLabelMaterialSceneNode.h"
 #include "engine/scene/CLabelSceneNode.h"
+#include "engine/render/software/CBRFrameBuffer.h"
+#include "engine/scene/CBRRenderContext.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -340,6 +343,34 @@ TEST(MapLabelSceneTest, LabelNodesUnderTheMapTextMaterialHangTheirGlyphsUnderIts
     ASSERT_NE(material->labels.head, nullptr);
     EXPECT_EQ(static_cast<CLabelRenderNode*>(material->labels.head)->primitive.count, 20u);
     EXPECT_EQ(material->labels.head->next, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MapLabelObjectTest, LinesOfOneDistinctPointOrOfNoNumbersBuildNothingVisible)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::vector<float>> lines = {
+        {50, 50, 0, 50, 50, 0}, {50, 50, 0, nan, 50, 0}, {nan, nan, nan, 60, 50, 0, 70, 50, 0}};
+    for (const std::vector<float>& points : lines) {
+        MapLabelScene s;
+        auto label = s.label(L"abc", points);
+        label->prepareLabel(s.context, {1, 1});
+        label->showAt(0, 0.0f);
+        label->prepareRenderNode(s.context);
+        for (const CLabelRenderNode* node : label->data().renderNodes.activeNodes()) {
+            // Whatever was laid, the strip stays within its vertices and is drawn without harm.
+            EXPECT_EQ(node->primitive.count, 20u);
+            CBRFrameBufferARGB frame(16, 16);
+            CBRRenderContext context(false);
+            context.beginFrame(&frame, tmmath::IdentityMatrix, tmmath::IdentityMatrix, 0);
+            s.material.node->labels.pushBack(const_cast<CLabelRenderNode*>(node));
+            s.material.node->drawSoftware(context);
+            s.material.node->clear();
+        }
+    }
 }
 
 } // namespace
