@@ -16,8 +16,11 @@ class CTextureFont;
 struct SLabelMaterialStyle
 {
     const CTextureFont* font = nullptr; // not owned; outlives the render node
-    float size = 0.0f;
+    float size = 0.0f;                  // the texture font scale
     float referenceScale = 0.0f;
+    const CTextureFont* haloFont = nullptr; // as `font`; null without a halo
+    float letterSpacing = 0.0f;             // in em
+    float lineHeight = 1.0f;                // factor of the font's line height
     StreamRef<SColorStream> colors;
     SLabelOffset offset;
     SLabelingMarginsLMU margins;
@@ -39,8 +42,9 @@ public:
 
     CRenderNodeList<CRenderNode> labels;
     StreamRef<SColorStream> colors;
-    // The text layout the symbol hands over: alignments (3 unset), a block of four values and a
-    // limit, copied as they are.
+    // The text layout the symbol hands over: alignments (3 unset), a block of four values (the
+    // line endings offset, the screen offsets x and y and the label margins) and a limit (the
+    // duplication distance), copied as they are; placement values in tenths of a millimetre.
     std::int32_t verticalAlignment = 3;
     std::int32_t horizontalAlignment = 3;
     std::int32_t textBlock[4] = {0, 0, 0, 0};

@@ -85,14 +85,14 @@ private:
     boost::shared_ptr<ImplData> impl_;
 };
 
-// The label object makers of the engine: screen labels; map-plane labels and their render node
-// are not made.
+// The label object makers of the engine: screen labels, map-plane labels and the map-text
+// material render node. Label objects need a material.
 class EngineLabelObjectMakers : public ILabelObjectMakers
 {
 public:
     boost::shared_ptr<ILabelObject> makeScreenLabelObject(const SLabelObjectArgs& args) override;
-    boost::shared_ptr<ILabelObject> makeMapLabelObject(const SLabelObjectArgs&) override { return {}; }
-    CLabelMaterialRenderNode* makeLabelMaterialRenderNode() override { return nullptr; }
+    boost::shared_ptr<ILabelObject> makeMapLabelObject(const SLabelObjectArgs& args) override;
+    CLabelMaterialRenderNode* makeLabelMaterialRenderNode() override;
 };
 
 } // namespace tmrender

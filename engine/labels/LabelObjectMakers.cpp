@@ -1,5 +1,7 @@
 #include "engine/labels/LabelObjectMakers.h"
 
+#include "engine/labels/CMapLabelMaterialRenderNode.h"
+#include "engine/labels/CMapLabelObject.h"
 #include "engine/labels/CScreenLabelObject.h"
 #include "engine/labels/ILabelObject.h"
 
@@ -16,6 +18,18 @@ std::mutex g_label_makers_mutex;                     // guards g_label_makers
 boost::shared_ptr<ILabelObjectMakers> g_label_makers; // guarded by g_label_makers_mutex
 
 } // namespace
+
+boost::shared_ptr<ILabelObject> EngineLabelObjectMakers::makeMapLabelObject(const SLabelObjectArgs& args)
+{
+    if (!args.material)
+        return {};
+    return boost::make_shared<CMapLabelObject>(args);
+}
+
+CLabelMaterialRenderNode* EngineLabelObjectMakers::makeLabelMaterialRenderNode()
+{
+    return new CMapLabelMaterialRenderNode;
+}
 
 void installLabelObjectMakers(const boost::shared_ptr<ILabelObjectMakers>& makers)
 {

@@ -37,8 +37,7 @@ struct SLabelObjectArgs
 };
 
 // The label objects and label render nodes that label materials make but that the labels layer
-// provides. Unless other makers are installed, the engine's own make screen labels; map-plane
-// labels and their render node are not made yet, so map-plane text is not drawn.
+// provides. Unless other makers are installed, the engine's own make them.
 class ILabelObjectMakers
 {
 public:

@@ -3,6 +3,8 @@
 
 #include "engine/data/SharedStream.h"
 #include "engine/labels/CDirectionalObjectSceneNode.h"
+#include "engine/labels/CMapLabelMaterialRenderNode.h"
+#include "engine/labels/CMapLabelObject.h"
 #include "engine/labels/CScreenLabelObject.h"
 #include "engine/scene/CRasterMaterialRenderNode.h"
 #include "engine/scene/CFontRenderNode.h"
@@ -278,15 +280,18 @@ TEST(ScreenLabelObjectTest, PlacedThroughTheTreeAndReleasedWithItsObject)
     tree.endFrame();
 }
 
-TEST(ScreenLabelObjectTest, TheEngineMakersMakeScreenLabels)
+TEST(ScreenLabelObjectTest, TheEngineMakersMakeScreenAndMapLabels)
 {
     EngineLabelObjectMakers makers;
     ScreenLabelScene s;
     EXPECT_TRUE(boost::dynamic_pointer_cast<CScreenLabelObject>(
         makers.makeScreenLabelObject(SLabelObjectArgs(&s.material, L"x", s.anchors.get(), 0, 3, 3, 1))));
     EXPECT_FALSE(makers.makeScreenLabelObject(SLabelObjectArgs()));
-    EXPECT_FALSE(makers.makeMapLabelObject(SLabelObjectArgs(&s.material, L"x", s.anchors.get(), 0, 3, 3, 1)));
-    EXPECT_EQ(makers.makeLabelMaterialRenderNode(), nullptr);
+    EXPECT_TRUE(boost::dynamic_pointer_cast<CMapLabelObject>(
+        makers.makeMapLabelObject(SLabelObjectArgs(&s.material, L"x", s.anchors.get(), 0, 3, 3, 1))));
+    EXPECT_FALSE(makers.makeMapLabelObject(SLabelObjectArgs()));
+    std::unique_ptr<CLabelMaterialRenderNode> node(makers.makeLabelMaterialRenderNode());
+    EXPECT_TRUE(dynamic_cast<CMapLabelMaterialRenderNode*>(node.get()));
 }
 
 TEST(DirectionalObjectSceneNodeTest, ShowsTheTextureOfItsScreenDirection)
