@@ -59,6 +59,11 @@ QGraphicsWidget* MainSceneViewManager::GetActiveWidget()
     return currentFrame_ ? currentFrame_->GetWidget() : nullptr;
 }
 
+bool MainSceneViewManager::IsMenuVisible()
+{
+    return false;
+}
+
 bool MainSceneViewManager::FocusFirstFocusable(QGraphicsWidget* widget, bool mouseReason)
 {
     if (!widget)

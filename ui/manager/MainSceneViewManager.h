@@ -122,6 +122,8 @@ public:
     // Keeps the focused widget to give the focus back later (RestoreFocus).
     void RememberFocus();
     bool RestoreFocus();
+    // The overflow menu or the context menu is visible.
+    bool IsMenuVisible();
 
     // The frames to go back to, oldest first.
     const std::list<HistoryItemPtr>& History() const { return history_; }
