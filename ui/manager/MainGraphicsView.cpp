@@ -6,6 +6,8 @@
 #include "location/device/IInputDevices.h"
 #include "system/registry/Resolve.h"
 #include "ui/framework/ScreenFrame.h"
+#include "ui/manager/ActionOverflowMenu.h"
+#include "ui/manager/ContextMenu.h"
 #include "ui/manager/CustomScene.h"
 #include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/MainMenuPanel.h"
@@ -19,6 +21,7 @@ MainGraphicsView::MainGraphicsView(QWidget* parent, MainSceneViewManager* manage
     : QGraphicsView(parent)
     , mainMenuPanel_(new MainMenuPanel(manager))
     , contextPanel_(new FrameContextPanel(manager))
+    , contextMenuWidget_(new ContextMenu(manager))
     , manager_(manager)
 {
     setObjectName(QStringLiteral("MainGraphicsView"));
@@ -36,11 +39,20 @@ MainGraphicsView::MainGraphicsView(QWidget* parent, MainSceneViewManager* manage
     setScene(new CustomScene(this, manager));
     scene()->addItem(mainMenuPanel_);
     connect(mainMenuPanel_, SIGNAL(SignalShowMainMenu()), manager, SLOT(ShowMainMenu()));
-    connect(mainMenuPanel_, SIGNAL(SignalActionButtonClicked()), manager, SLOT(OpenActionOverflowMenu()));
+    connect(mainMenuPanel_, SIGNAL(SignalActionButtonClicked()), manager, SLOT(OnActionButtonClicked()));
+    connect(manager, SIGNAL(SignalActionButtonClicked()), manager, SLOT(OnActionButtonClicked()));
     connect(mainMenuPanel_, SIGNAL(SignalOpenSearch()), manager, SLOT(OnOpenSearch()));
     scene()->addItem(contextPanel_);
     connect(contextPanel_, SIGNAL(SignalBack(bool)), manager, SLOT(OnBack(bool)));
     connect(contextPanel_, SIGNAL(SignalContextMenu()), manager, SLOT(OpenContextMenu()));
+    scene()->addItem(contextMenuWidget_);
+    connect(contextMenuWidget_, SIGNAL(SignalContextMenu(bool)), manager, SLOT(OnContextMenu(bool)));
+    connect(manager, SIGNAL(SignalResize()), contextMenuWidget_, SLOT(OnResize()));
+    overflowMenuWidget_ = new ActionOverflowMenu(manager);
+    scene()->addItem(overflowMenuWidget_);
+    connect(overflowMenuWidget_, SIGNAL(SignalMenuStateChanged(bool)), manager,
+            SLOT(OnActionOverflowMenuStateChanged(bool)));
+    connect(manager, SIGNAL(SignalResize()), overflowMenuWidget_, SLOT(OnResize()));
     connect(this, SIGNAL(SignalResize()), manager, SIGNAL(SignalResize()));
 }
 

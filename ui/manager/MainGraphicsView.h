@@ -2,6 +2,8 @@
 
 #include <QGraphicsView>
 
+class ActionOverflowMenu;
+class ContextMenu;
 class FrameContextPanel;
 class MainMenuPanel;
 class MainSceneViewManager;
@@ -19,6 +21,8 @@ public:
     void setBackgroundFillColor(const QColor& color) { setBackgroundBrush(QBrush(color)); }
     FrameContextPanel* ContextPanel() const { return contextPanel_; }
     MainMenuPanel* CaptionPanel() const { return mainMenuPanel_; }
+    ContextMenu* ContextMenuWidget() const { return contextMenuWidget_; }
+    ActionOverflowMenu* OverflowMenuWidget() const { return overflowMenuWidget_; }
 
 signals:
     void SignalResize();
@@ -26,5 +30,7 @@ signals:
 private:
     MainMenuPanel* mainMenuPanel_;      // owned by the scene
     FrameContextPanel* contextPanel_;   // owned by the scene
+    ContextMenu* contextMenuWidget_;    // owned by the scene
+    ActionOverflowMenu* overflowMenuWidget_ = nullptr;   // owned by the scene
     MainSceneViewManager* manager_;
 };

@@ -16,6 +16,8 @@
 #include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/GlassDlg.h"
 #include "ui/manager/KeyboardSettingsWidget.h"
+#include "ui/manager/ActionOverflowMenu.h"
+#include "ui/manager/ContextMenu.h"
 #include "ui/manager/MainMenuPanel.h"
 #include "ui/manager/MainGraphicsView.h"
 
@@ -275,6 +277,7 @@ void MainSceneViewManager::OnStartedSwitchFrame(System::SwitchFrameContextPtr re
     record->to->SetState(System::IScreenFrame::Showing, runningSwitch_);
     if (const auto devices = First<Core::IInputDevices>())
         devices->SetKeyNavigation(false);
+    CloseMenus(false);
     emit SignalStartedSwitchFrame(record);
     RememberFocus();
     const auto keep = record->context ? record->context->localData.Get<System::KeepFocusLocalData>()
@@ -417,6 +420,16 @@ void MainSceneViewManager::OnOpenSearch()
 
 void MainSceneViewManager::OnBack(bool keyboard)
 {
+    if (view_ && view_->OverflowMenuWidget()->isVisible()) {
+        view_->OverflowMenuWidget()->Hide(true);
+        RestoreFocus();
+        return;
+    }
+    if (view_ && view_->ContextMenuWidget()->isVisible()) {
+        view_->ContextMenuWidget()->Hide(true);
+        RestoreFocus();
+        return;
+    }
     if (!currentFrame_ || !currentFrame_->CanGoBack() || currentFrame_->GetState() != System::IScreenFrame::Shown)
         return;
     if (currentFrame_->OnBack())

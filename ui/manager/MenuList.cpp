@@ -1,0 +1,40 @@
+#include "ui/manager/MenuList.h"
+
+#include "core/settings/Theme.h"
+#include "ui/framework/SimpleButton.h"
+#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/widgets/GraphicsTextPrimitive.h"
+
+#include <algorithm>
+
+GraphicsListWidget* CreateMenuList(QGraphicsItem* menu, const QString& objectName)
+{
+    auto* list = new GraphicsListWidget(menu, Qt::Vertical, Qt::AlignTop);
+    list->SetAttribute(QGraphicsVortWidget::AttributeMenuScrolling, true);
+    QGraphicsVortWidget::SetObjectNameAndApplyTheme(list, objectName);
+    return list;
+}
+
+QSizeF MenuListContentSize(GraphicsListWidget* list)
+{
+    // The entries' panel is laid out to the list's width and as high as its entries.
+    QGraphicsVortWidget* first = list ? list->ItemAt(0) : nullptr;
+    QGraphicsWidget* panel = first ? first->parentWidget() : nullptr;
+    return panel ? panel->size() : QSizeF(0, 0);
+}
+
+qreal MenuListEntriesWidth(GraphicsListWidget* list)
+{
+    qreal width = list ? list->minimumWidth() : 0;
+    for (int i = 0; list && i < list->Count(); ++i)
+        width = std::max(width, list->ItemAt(i)->effectiveSizeHint(Qt::PreferredSize).width());
+    return width;
+}
+
+MenuEntryItem::MenuEntryItem(QGraphicsItem* parent, System::ISimpleButton* button)
+    : QSimpleButtonGraphicsItem(Qt::Horizontal, parent, button)
+{
+    if (button && !button->GetCaption().isEmpty())
+        AddItem(new GraphicsTextPrimitive(button->GetCaption(), this), StretchExpanding);
+    Core::Theme::ApplyWidgetStyle(this, false);
+}
