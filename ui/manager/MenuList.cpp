@@ -17,23 +17,24 @@ GraphicsListWidget* CreateMenuList(QGraphicsItem* menu, const QString& objectNam
 
 QSizeF MenuListContentSize(GraphicsListWidget* list)
 {
-    // The entries' panel is laid out to the list's width and as high as its entries.
+    // The entries' panel, laid out to the list's width.
     QGraphicsVortWidget* first = list ? list->ItemAt(0) : nullptr;
-    QGraphicsWidget* panel = first ? first->parentWidget() : nullptr;
-    return panel ? panel->size() : QSizeF(0, 0);
+    auto* panel = first ? qobject_cast<QGraphicsVortWidget*>(first->parentWidget()) : nullptr;
+    return panel ? panel->SizeHintForWidth(int(list->size().width())) : QSizeF(0, 0);
 }
 
 qreal MenuListEntriesWidth(GraphicsListWidget* list)
 {
     qreal width = list ? list->minimumWidth() : 0;
     for (int i = 0; list && i < list->Count(); ++i)
-        width = std::max(width, list->ItemAt(i)->effectiveSizeHint(Qt::PreferredSize).width());
+        width = std::max(width, list->ItemAt(i)->SizeHintForHeight(100500).width());
     return width;
 }
 
 MenuEntryItem::MenuEntryItem(QGraphicsItem* parent, System::ISimpleButton* button)
     : QSimpleButtonGraphicsItem(Qt::Horizontal, parent, button)
 {
+    setFlag(QGraphicsItem::ItemIsFocusable);   // the keys move through the entries
     if (button && !button->GetCaption().isEmpty())
         AddItem(new GraphicsTextPrimitive(button->GetCaption(), this), StretchExpanding);
     Core::Theme::ApplyWidgetStyle(this, false);

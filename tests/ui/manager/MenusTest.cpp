@@ -1,0 +1,301 @@
+// The context menu and the overflow menu: their entries, geometry, taps, keys and animations.
+#include "system/registry/Resolve.h"
+#include "tests/support/ui/UiFakes.h"
+#include "ui/framework/SimpleButton.h"
+#include "ui/manager/ActionOverflowMenu.h"
+#include "ui/manager/ContextMenu.h"
+#include "ui/manager/MainGraphicsView.h"
+#include "ui/manager/MainSceneViewManager.h"
+#include "ui/widgets/GraphicsListBaseWidget.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using System::SimpleButton;
+
+// A frame with a second category of its own besides its context category.
+class MenuFrame : public TestSupport::TestFrame
+{
+public:
+    MenuFrame() : TestFrame({"menu_frame"}) {}
+    std::list<std::string> GetCategories() override
+    {
+        std::list<std::string> categories = TestFrame::GetCategories();
+        categories.push_back("extra");
+        return categories;
+    }
+};
+
+class MenusTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host_.resize(480, 800);
+        ASSERT_TRUE(Resolve<System::IScreenManager>());
+        manager_->setDefaultAnimationPeriod(0);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(manager_->GetScene(), &activate);
+        holders_.push_back(System::MakeComponentHolder(frame_));
+        manager_->ShowScreenFrame(System::ResolveById<System::IScreenFrame>(frame_->GetId()), System::IFrameContextPtr(),
+                                  1, QVariant());
+        Settle();
+    }
+    void TearDown() override
+    {
+        holders_.clear();
+        holder_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void Settle()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        } while (manager_->IsInputBlocked() && timer.elapsed() < 1000);
+    }
+    SimpleButton* AddButton(const std::string& name, const std::string& key, std::set<std::string> groups,
+                            const QString& caption = QStringLiteral("Entry"), int keyCode = -1)
+    {
+        SimpleButton::Params params;
+        params.componentName = name;
+        params.orderKey = key;
+        params.groups = std::move(groups);
+        params.caption = System::UIString(caption);
+        params.keyCode = keyCode;
+        auto* button = new SimpleButton(nullptr, nullptr, params);
+        holders_.push_back(System::MakeComponentHolder(button));
+        return button;
+    }
+    std::string Context() { return frame_->GetContextCategory(); }
+    std::string OverflowName() { return frame_->GetActionOverflowNames().back(); }
+    static QStringList Names(GraphicsListWidget* list)
+    {
+        QStringList names;
+        for (int i = 0; list && i < list->Count(); ++i)
+            names << list->ItemAt(i)->objectName();
+        return names;
+    }
+    void Tap(const QPointF& scenePos)
+    {
+        for (QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setScenePos(scenePos);
+            event.setButton(Qt::LeftButton);
+            event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+            event.setButtonDownScenePos(Qt::LeftButton, scenePos);
+            QGraphicsView* view = manager_->View();
+            event.setWidget(view->viewport());
+            event.setScreenPos(view->viewport()->mapToGlobal(view->mapFromScene(scenePos)));
+            QCoreApplication::sendEvent(manager_->GetScene(), &event);
+        }
+    }
+    void Key(int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(manager_->GetScene(), &press);
+    }
+    ContextMenu* Menu() const { return static_cast<MainGraphicsView*>(manager_->View())->ContextMenuWidget(); }
+    ActionOverflowMenu* OverflowMenu() const
+    {
+        return static_cast<MainGraphicsView*>(manager_->View())->OverflowMenuWidget();
+    }
+
+    QWidget host_;
+    MainSceneViewManager* manager_ = new MainSceneViewManager(&host_);
+    boost::shared_ptr<System::ComponentHolder> holder_ = System::MakeComponentHolder(manager_);
+    MenuFrame* frame_ = new MenuFrame;
+    std::vector<boost::shared_ptr<System::ComponentHolder>> holders_;
+};
+
+TEST_F(MenusTest, TheContextMenuListsTheOfferedButtonsOnceInKeyOrder)
+{
+    AddButton("b", "b", {Context(), "extra"});
+    AddButton("a", "a", {"extra"});
+    AddButton("hidden", "0", {Context()})->SetAvailable(false);
+    AddButton("blocked", "1", {Context(), "blocked_group"});
+    AddButton("keyless-first", "", {Context()});
+    AddButton("keyless-second", "", {Context()});
+    AddButton("elsewhere", "2", {"Context:OtherFrame"});
+    manager_->SetButtonNameBlocked("blocked_group", true);
+    manager_->OpenContextMenu();
+    Settle();
+    EXPECT_EQ(Names(Menu()->List()), (QStringList{"keyless-first", "keyless-second", "a", "b"}));
+    EXPECT_EQ(manager_->GetInputMode(), 2);
+    EXPECT_EQ(manager_->GetScene()->focusItem(), Menu()->List()->ItemAt(0)) << "the first entry has the focus";
+}
+
+TEST_F(MenusTest, TheContextMenuListSitsOnTheBottomOfTheVisibleAreaWithinItsHeight)
+{
+    struct Case
+    {
+        int entries;
+        QString caption;
+        bool fillsTheArea;   // else it is as high as its entries, or 20 when lower
+    };
+    const Case cases[] = {{200, QStringLiteral("Entry"), true}, {2, QStringLiteral("Entry"), false}, {1, QString(), false}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.entries; ++i)
+            AddButton("entry" + std::to_string(i), "k" + std::to_string(1000 + i), {Context()}, c.caption);
+        manager_->OpenContextMenu();
+        Settle();
+        ASSERT_TRUE(Menu()->List()) << c.entries;
+        const QRectF list = Menu()->List()->geometry();
+        const qreal visibleBottom = list.bottom();
+        EXPECT_EQ(Menu()->geometry(), manager_->GetScene()->sceneRect());
+        if (c.fillsTheArea)
+            EXPECT_EQ(list.top(), 0) << "as high as the visible area, from its top";
+        else
+            EXPECT_EQ(list.height(), std::max<qreal>(20, MenuListContentSize(Menu()->List()).height())) << c.entries;
+        EXPECT_GT(visibleBottom, 700) << "the list ends at the bottom of the visible area";
+        Menu()->Hide(false);
+        Settle();
+        holders_.resize(1);
+    }
+}
+
+TEST_F(MenusTest, ATapWellAboveTheListClosesTheMenuAndOneJustAboveItDoesNot)
+{
+    AddButton("a", "a", {Context()});
+    manager_->OpenContextMenu();
+    Settle();
+    const qreal top = Menu()->List()->geometry().top();
+    const qreal mm = ContextMenu::CloseMargin() / 5;
+    Tap(QPointF(240, top - 4 * mm));
+    EXPECT_TRUE(Menu()->IsShown());
+    Tap(QPointF(240, top - 6 * mm));
+    EXPECT_FALSE(Menu()->IsShown());
+    Settle();
+    EXPECT_FALSE(Menu()->isVisible());
+}
+
+TEST_F(MenusTest, AMenuWithoutEntriesStaysOpenEmptyUntilATapOrBackClosesIt)
+{
+    std::vector<bool> states;
+    QObject::connect(manager_, &MainSceneViewManager::SignalContextMenu, [&](bool v) { states.push_back(v); });
+    manager_->OpenContextMenu();
+    EXPECT_TRUE(Menu()->IsShown());
+    EXPECT_FALSE(Menu()->List());
+    Tap(QPointF(240, 400));
+    Settle();
+    EXPECT_FALSE(Menu()->isVisible());
+    EXPECT_EQ(states, std::vector<bool>{false}) << "opening an empty menu is not announced";
+}
+
+TEST_F(MenusTest, ChoosingAnEntryRunsItsActionAndClosingIsAnnouncedBeforeTheSlideEnds)
+{
+    SimpleButton* a = AddButton("a", "a", {Context()});
+    int clicks = 0;
+    QObject::connect(a, &SimpleButton::SignalOnClick, [&] { ++clicks; });
+    manager_->setMenuAnimationPeriod(5000);
+    std::vector<bool> states;
+    QObject::connect(manager_, &MainSceneViewManager::SignalContextMenu, [&](bool v) { states.push_back(v); });
+    manager_->OpenContextMenu();
+    static_cast<GraphicsButtonPrimitive*>(Menu()->List()->ItemAt(0))->Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(Menu()->isVisible()) << "the list still slides down";
+    EXPECT_FALSE(Menu()->IsShown());
+    Menu()->Hide(false);   // closing again changes nothing
+    EXPECT_EQ(states.size(), 2u);
+}
+
+TEST_F(MenusTest, KeysWhileAMenuIsOpen)
+{
+    SimpleButton* keyed = AddButton("keyed", "a", {Context()}, QStringLiteral("Keyed"), Qt::Key_5);
+    int clicks = 0;
+    QObject::connect(keyed, &SimpleButton::SignalOnClick, [&] { ++clicks; });
+    manager_->OpenContextMenu();
+    Settle();
+    Key(Qt::Key_6);   // taken by no entry: the menu stays
+    EXPECT_TRUE(Menu()->IsShown());
+    Key(Qt::Key_5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Menu()->isVisible()) << "closed at once";
+    manager_->OpenContextMenu();
+    Settle();
+    Key(Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(Menu()->isVisible());
+    EXPECT_EQ(manager_->GetCurrentFrame()->GetId(), frame_->GetId()) << "back closed the menu only";
+}
+
+TEST_F(MenusTest, TheOverflowMenuHangsAtTheRightEdgeAsWideAsItsWidestEntry)
+{
+    AddButton("short", "a", {OverflowName()}, QStringLiteral("Go"));
+    AddButton("long", "b", {OverflowName()}, QStringLiteral("A much longer entry text"));
+    OverflowMenu()->setMarginRight(7);
+    OverflowMenu()->setMarginTop(3);
+    manager_->OpenActionOverflowMenu();
+    Settle();
+    ASSERT_TRUE(OverflowMenu()->List());
+    const QRectF menu = OverflowMenu()->geometry();
+    const qreal longest = OverflowMenu()->List()->ItemAt(1)->SizeHintForHeight(100500).width();
+    EXPECT_GT(longest, OverflowMenu()->List()->ItemAt(0)->SizeHintForHeight(100500).width());
+    EXPECT_EQ(menu.width(), qRound(longest));
+    EXPECT_EQ(menu.right(), 479 - 7);
+    EXPECT_GT(menu.top(), 3) << "below the title bar and the margin";
+    EXPECT_EQ(menu.height(), qRound(std::max<qreal>(20, MenuListContentSize(OverflowMenu()->List()).height())))
+;
+    EXPECT_EQ(manager_->GetActiveWidget(), OverflowMenu()->List());
+}
+
+TEST_F(MenusTest, TheTapOnTheOverflowButtonThatClosedTheMenuDoesNotOpenItAgain)
+{
+    AddButton("a", "a", {OverflowName()});
+    QDateTime now = QDateTime::currentDateTime();
+    OverflowMenu()->SetClock([&] { return now; });
+    manager_->OpenActionOverflowMenu();
+    Settle();
+    ASSERT_TRUE(OverflowMenu()->IsShown());
+    Tap(QPointF(10, 400));   // outside the menu
+    EXPECT_FALSE(OverflowMenu()->IsShown());
+    manager_->OnActionButtonClicked();   // the same tap reaching the button
+    EXPECT_FALSE(OverflowMenu()->IsShown());
+    Settle();
+    now = now.addMSecs(300);
+    manager_->OnActionButtonClicked();
+    EXPECT_TRUE(OverflowMenu()->IsShown());
+}
+
+TEST_F(MenusTest, AResizeDuringTheOverflowAnimationEndsItAtOnce)
+{
+    AddButton("a", "a", {OverflowName()});
+    AddButton("b", "b", {OverflowName()});
+    manager_->setMenuAnimationPeriod(5000);
+    manager_->OpenActionOverflowMenu();
+    EXPECT_LT(OverflowMenu()->fadeOpacity(), 0.5);
+    emit manager_->SignalResize();
+    EXPECT_EQ(OverflowMenu()->fadeOpacity(), 1.0);
+    EXPECT_EQ(manager_->GetScene()->focusItem(), OverflowMenu()->List()->ItemAt(0));
+    EXPECT_EQ(OverflowMenu()->List()->geometry().height(), OverflowMenu()->geometry().height());
+}
+
+TEST_F(MenusTest, ASwitchClosesTheMenus)
+{
+    AddButton("a", "a", {Context(), OverflowName()});
+    auto* other = new TestSupport::TestFrame({"other"});
+    holders_.push_back(System::MakeComponentHolder(other));
+    manager_->OpenContextMenu();
+    Settle();
+    manager_->ShowScreenFrame(System::ResolveById<System::IScreenFrame>(other->GetId()), System::IFrameContextPtr(), 1,
+                              QVariant());
+    EXPECT_FALSE(Menu()->isVisible());
+    Settle();
+    manager_->OpenActionOverflowMenu();
+    Settle();
+    EXPECT_FALSE(OverflowMenu()->List()) << "the other frame offers no entries";
+}
+
+} // namespace
