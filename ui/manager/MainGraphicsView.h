@@ -5,8 +5,13 @@
 class ActionOverflowMenu;
 class ContextMenu;
 class FrameContextPanel;
+class QPainter;
 class MainMenuPanel;
 class MainSceneViewManager;
+
+// The graphics launch mode for the usage record: "GLUnsupported", "GLSwitchedOff", "GLFull",
+// "GLUIOnly", or empty (nothing to record) for a build without OpenGL graphics.
+QString GraphicsLaunchMode(bool supported, bool switchedOff, bool openGLBuild, bool openGLMapUsable);
 
 // The one view of the screen manager (MainSceneViewManager::MainGraphicsView), filling the
 // main window; its scene holds the frames' widgets and the dialogs. GUI thread only.
@@ -26,6 +31,10 @@ public:
 
 signals:
     void SignalResize();
+
+protected:
+    // The first paint of the process records the graphics launch mode.
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
     MainMenuPanel* mainMenuPanel_;      // owned by the scene

@@ -16,6 +16,7 @@
 #include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/GlassDlg.h"
 #include "ui/manager/KeyboardSettingsWidget.h"
+#include "ui/framework/SimpleButton.h"
 #include "ui/manager/ActionOverflowMenu.h"
 #include "ui/manager/ContextMenu.h"
 #include "ui/manager/MainMenuPanel.h"
@@ -113,6 +114,15 @@ void MainSceneViewManager::Initialize()
     LayoutView();
     if (mainWindow_)
         mainWindow_->installEventFilter(this);
+    if (const auto devices = Resolve<Core::IInputDevices>(); devices && !devices->HasTouchScreen()) {
+        // Keypad phones reach the main menu from every context menu.
+        System::SimpleButton::Params params;
+        params.orderKey = " [3]";
+        params.groups = {"context_menu"};
+        params.caption = System::UIString("MainSceneViewManager", "Main Menu [3]");
+        params.altCaption = System::UIString("MainSceneViewManager", "Main Menu");
+        AddOwnedComponent(new System::SimpleButton(this, SLOT(ShowMainMenu()), params));
+    }
     if (const auto emitter = First<Core::ILanguageChangeSignalEmitter>())
         emitter->Subscribe(this, SLOT(OnLanguageChanged()));
 }

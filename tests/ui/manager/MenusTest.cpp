@@ -1,4 +1,5 @@
 // The context menu and the overflow menu: their entries, geometry, taps, keys and animations.
+#include "platform/ScreenGeometry.h"
 #include "system/registry/Resolve.h"
 #include "tests/support/ui/UiFakes.h"
 #include "ui/framework/SimpleButton.h"
@@ -13,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -296,6 +298,73 @@ TEST_F(MenusTest, ASwitchClosesTheMenus)
     manager_->OpenActionOverflowMenu();
     Settle();
     EXPECT_FALSE(OverflowMenu()->List()) << "the other frame offers no entries";
+}
+
+TEST(MainViewGeometryTest, TheViewFillsThePhoneSizedWindowUnrotated)
+{
+    struct Case
+    {
+        QSize window;
+        QRect expected;
+    };
+    const Case cases[] = {{QSize(480, 854), QRect(0, 0, 480, 854)},
+                          {QSize(480, 800), QRect(0, 0, 480, 800)},
+                          {QSize(), QRect(0, 0, 480, 854)},
+                          {QSize(0, 300), QRect(0, 0, 480, 854)}};
+    for (const Case& c : cases) {
+        const Platform::MainViewGeometry geometry = Platform::MainViewGeometryFor(c.window);
+        EXPECT_EQ(geometry.view, c.expected) << c.window.width() << "x" << c.window.height();
+        EXPECT_EQ(geometry.scene, c.expected);
+        EXPECT_EQ(geometry.rotation, 0);
+    }
+}
+
+TEST_F(MenusTest, AResizedWindowResizesTheViewAndItsScene)
+{
+    host_.resize(480, 700);
+    QCoreApplication::processEvents();
+    QResizeEvent resize(QSize(480, 700), QSize(480, 800));
+    QCoreApplication::sendEvent(&host_, &resize);
+    EXPECT_EQ(manager_->GetScene()->sceneRect(), QRectF(0, 0, 480, 700));
+    EXPECT_EQ(manager_->View()->geometry(), QRect(0, 0, 480, 700));
+    EXPECT_EQ(frame_->GetWidget()->geometry(), manager_->GetFrameRect(System::IScreenFramePtr()));
+}
+
+TEST(GraphicsLaunchModeTest, TheModeFollowsTheGraphicsCapabilities)
+{
+    struct Case
+    {
+        bool supported, switchedOff, openGLBuild, mapUsable;
+        const char* mode;
+    };
+    const Case cases[] = {{false, false, true, true, "GLUnsupported"}, {true, true, true, true, "GLSwitchedOff"},
+                          {true, false, true, true, "GLFull"},         {true, false, true, false, "GLUIOnly"},
+                          {true, false, false, true, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GraphicsLaunchMode(c.supported, c.switchedOff, c.openGLBuild, c.mapUsable),
+                  QString::fromLatin1(c.mode));
+}
+
+TEST(KeypadMainMenuTest, OnlyAKeypadPhoneGetsTheMainMenuEntryOfTheContextMenus)
+{
+    for (const bool touch : {true, false}) {
+        auto* devices = new TestSupport::FakeInputDevices;
+        devices->touch = touch;
+        const auto devicesHolder = System::MakeComponentHolder(devices);
+        QWidget host;
+        auto* manager = new MainSceneViewManager(&host);
+        const auto holder = System::MakeComponentHolder(manager);
+        ASSERT_TRUE(Resolve<System::IScreenManager>());
+        const auto buttons = ResolveList<System::ISimpleButton>("context_menu");
+        if (touch) {
+            EXPECT_TRUE(buttons.empty());
+            continue;
+        }
+        ASSERT_EQ(buttons.size(), 1u);
+        EXPECT_EQ(buttons.front()->GetCaption().toString(), QStringLiteral("Main Menu [3]"));
+        EXPECT_EQ(buttons.front()->GetAltCaption().toString(), QStringLiteral("Main Menu"));
+        EXPECT_EQ(buttons.front()->GetOrderKey(), " [3]");
+    }
 }
 
 } // namespace
