@@ -160,11 +160,7 @@ void ActionOverflowMenu::FinishHide()
 
 bool ActionOverflowMenu::TakeKey(int qtKey)
 {
-    for (const auto& button : entries_) {
-        if (button && button->TakeKey(qtKey))
-            return true;
-    }
-    return false;
+    return OfferKeyToEntries(entries_, qtKey);
 }
 
 bool ActionOverflowMenu::WasJustClosed() const

@@ -175,11 +175,7 @@ void ContextMenu::OnHideFinished()
 
 bool ContextMenu::TakeKey(int qtKey)
 {
-    for (const auto& button : entries_) {
-        if (button && button->TakeKey(qtKey))
-            return true;
-    }
-    return false;
+    return OfferKeyToEntries(entries_, qtKey);
 }
 
 QGraphicsWidget* ContextMenu::GetActiveWidget()

@@ -31,6 +31,15 @@ qreal MenuListEntriesWidth(GraphicsListWidget* list)
     return width;
 }
 
+bool OfferKeyToEntries(const QList<boost::shared_ptr<System::ISimpleButton>>& entries, int qtKey)
+{
+    for (const auto& button : entries) {
+        if (button && button->TakeKey(qtKey))
+            return true;
+    }
+    return false;
+}
+
 MenuEntryItem::MenuEntryItem(QGraphicsItem* parent, System::ISimpleButton* button)
     : QSimpleButtonGraphicsItem(Qt::Horizontal, parent, button)
 {

@@ -23,6 +23,9 @@ QSizeF MenuListContentSize(GraphicsListWidget* list);
 // The width the widest entry asks for.
 qreal MenuListEntriesWidth(GraphicsListWidget* list);
 
+// Offers a Qt key to the entries in order; true when one took it (and clicked itself).
+bool OfferKeyToEntries(const QList<boost::shared_ptr<System::ISimpleButton>>& entries, int qtKey);
+
 // The menu entry of a component button: the button's graphics item with its caption as text
 // (no text for an empty caption).
 class MenuEntryItem : public QSimpleButtonGraphicsItem

@@ -2,6 +2,7 @@
 // after touch use and the way up into the search field.
 #include "system/registry/Resolve.h"
 #include "tests/support/ui/UiFakes.h"
+#include "tests/ui/manager/ScreenManagerFixture.h"
 #include "ui/framework/ICustomFocus.h"
 #include "ui/framework/ISearchEditBox.h"
 #include "ui/manager/CustomScene.h"
@@ -157,48 +158,24 @@ public:
     int focused = 0;
 };
 
-class FocusNavigationTest : public ::testing::Test
+class FocusNavigationTest : public TestSupport::ScreenManagerFixture
 {
 protected:
     void SetUp() override
     {
-        host_.resize(480, 800);
-        ASSERT_TRUE(Resolve<System::IScreenManager>());
-        manager_->setDefaultAnimationPeriod(0);
-        Activate(manager_->GetScene());
-        frame_ = new TestSupport::TestFrame({"navigated"});
-        holders_.push_back(System::MakeComponentHolder(frame_));
-        holders_.push_back(System::MakeComponentHolder(devices_));
-    }
-    void TearDown() override
-    {
-        holders_.clear();
-        holder_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScreenManagerFixture::SetUp();
+        Add(frame_);
+        Add(devices_);
     }
     void Show()
     {
-        manager_->ShowScreenFrame(System::ResolveById<System::IScreenFrame>(frame_->GetId()), System::IFrameContextPtr(),
-                                  1, QVariant());
-        QElapsedTimer timer;
-        timer.start();
-        while (manager_->IsInputBlocked() && timer.elapsed() < 1000)
-            QCoreApplication::processEvents();
+        ScreenManagerFixture::Show(frame_);
         devices_->keyNavigation = true;   // a switch turns it off; these tests navigate by keys
-    }
-    void Key(int key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(manager_->GetScene(), &press);
     }
     QGraphicsItem* Focus() const { return manager_->GetScene()->focusItem(); }
 
-    QWidget host_;
-    MainSceneViewManager* manager_ = new MainSceneViewManager(&host_);
-    boost::shared_ptr<System::ComponentHolder> holder_ = System::MakeComponentHolder(manager_);
-    TestSupport::TestFrame* frame_ = nullptr;
+    TestSupport::TestFrame* frame_ = new TestSupport::TestFrame({"navigated"});
     NavigatingDevices* devices_ = new NavigatingDevices;
-    std::vector<boost::shared_ptr<System::ComponentHolder>> holders_;
 };
 
 TEST_F(FocusNavigationTest, AfterTouchUseTheFirstArrowOnlyRevealsTheFocus)
@@ -270,7 +247,7 @@ TEST_F(FocusNavigationTest, AContainerAboveTheFocusTakesTheMoveAndShowsItsResult
 TEST_F(FocusNavigationTest, UpFromTheTopRowEntersTheSearchField)
 {
     auto* box = new SearchBox;
-    holders_.push_back(System::MakeComponentHolder(box));
+    Add(box);
     QGraphicsWidget* top = Focusable(frame_->GetWidget(), QRectF(0, 0, 200, 40), "top");
     Show();
     top->setFocus();

@@ -2,6 +2,7 @@
 #include "platform/ScreenGeometry.h"
 #include "system/registry/Resolve.h"
 #include "tests/support/ui/UiFakes.h"
+#include "tests/ui/manager/ScreenManagerFixture.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/ActionOverflowMenu.h"
 #include "ui/manager/ContextMenu.h"
@@ -36,35 +37,13 @@ public:
     }
 };
 
-class MenusTest : public ::testing::Test
+class MenusTest : public TestSupport::ScreenManagerFixture
 {
 protected:
     void SetUp() override
     {
-        host_.resize(480, 800);
-        ASSERT_TRUE(Resolve<System::IScreenManager>());
-        manager_->setDefaultAnimationPeriod(0);
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(manager_->GetScene(), &activate);
-        holders_.push_back(System::MakeComponentHolder(frame_));
-        manager_->ShowScreenFrame(System::ResolveById<System::IScreenFrame>(frame_->GetId()), System::IFrameContextPtr(),
-                                  1, QVariant());
-        Settle();
-    }
-    void TearDown() override
-    {
-        holders_.clear();
-        holder_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void Settle()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        do {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        } while (manager_->IsInputBlocked() && timer.elapsed() < 1000);
+        ScreenManagerFixture::SetUp();
+        Show(Add(frame_));
     }
     SimpleButton* AddButton(const std::string& name, const std::string& key, std::set<std::string> groups,
                             const QString& caption = QStringLiteral("Entry"), int keyCode = -1)
@@ -75,9 +54,7 @@ protected:
         params.groups = std::move(groups);
         params.caption = System::UIString(caption);
         params.keyCode = keyCode;
-        auto* button = new SimpleButton(nullptr, nullptr, params);
-        holders_.push_back(System::MakeComponentHolder(button));
-        return button;
+        return Add(new SimpleButton(nullptr, nullptr, params));
     }
     std::string Context() { return frame_->GetContextCategory(); }
     std::string OverflowName() { return frame_->GetActionOverflowNames().back(); }
@@ -102,22 +79,13 @@ protected:
             QCoreApplication::sendEvent(manager_->GetScene(), &event);
         }
     }
-    void Key(int key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(manager_->GetScene(), &press);
-    }
     ContextMenu* Menu() const { return static_cast<MainGraphicsView*>(manager_->View())->ContextMenuWidget(); }
     ActionOverflowMenu* OverflowMenu() const
     {
         return static_cast<MainGraphicsView*>(manager_->View())->OverflowMenuWidget();
     }
 
-    QWidget host_;
-    MainSceneViewManager* manager_ = new MainSceneViewManager(&host_);
-    boost::shared_ptr<System::ComponentHolder> holder_ = System::MakeComponentHolder(manager_);
     MenuFrame* frame_ = new MenuFrame;
-    std::vector<boost::shared_ptr<System::ComponentHolder>> holders_;
 };
 
 TEST_F(MenusTest, TheContextMenuListsTheOfferedButtonsOnceInKeyOrder)
@@ -288,7 +256,7 @@ TEST_F(MenusTest, ASwitchClosesTheMenus)
 {
     AddButton("a", "a", {Context(), OverflowName()});
     auto* other = new TestSupport::TestFrame({"other"});
-    holders_.push_back(System::MakeComponentHolder(other));
+    Add(other);
     manager_->OpenContextMenu();
     Settle();
     manager_->ShowScreenFrame(System::ResolveById<System::IScreenFrame>(other->GetId()), System::IFrameContextPtr(), 1,

@@ -3,6 +3,7 @@
 // them anew; look at each before committing it.
 #include "system/registry/Resolve.h"
 #include "tests/support/ui/UiFakes.h"
+#include "tests/ui/manager/ScreenManagerFixture.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/GlassDlg.h"
 #include "ui/manager/MainSceneViewManager.h"
@@ -87,39 +88,15 @@ private:
     QString caption_;
 };
 
-class ScreenPicturesTest : public ::testing::Test
+class ScreenPicturesTest : public TestSupport::ScreenManagerFixture
 {
 protected:
+    ScreenPicturesTest() : ScreenManagerFixture(QSize(480, 854)) {}
     void SetUp() override
     {
-        host_.resize(480, 854);
-        ASSERT_TRUE(Resolve<System::IScreenManager>());
-        manager_->setDefaultAnimationPeriod(0);
-        holders_.push_back(System::MakeComponentHolder(first_));
-        holders_.push_back(System::MakeComponentHolder(second_));
-        Show(first_);
-        Show(second_);   // so that back is offered
-    }
-    void TearDown() override
-    {
-        holders_.clear();
-        holder_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void Show(TestSupport::TestFrame* frame)
-    {
-        manager_->ShowScreenFrame(System::ResolveById<System::IScreenFrame>(frame->GetId()), System::IFrameContextPtr(), 1,
-                                  QVariant());
-        Settle();
-    }
-    void Settle()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        do {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        } while (manager_->IsInputBlocked() && timer.elapsed() < 1000);
+        ScreenManagerFixture::SetUp();
+        Show(Add(first_));
+        Show(Add(second_));   // so that back is offered
     }
     void AddButton(const std::string& name, const std::string& key, const std::string& group, const QString& caption)
     {
@@ -128,7 +105,7 @@ protected:
         params.orderKey = key;
         params.groups = {group};
         params.caption = System::UIString(caption);
-        holders_.push_back(System::MakeComponentHolder(new System::SimpleButton(nullptr, nullptr, params)));
+        Add(new System::SimpleButton(nullptr, nullptr, params));
     }
     QImage Picture()
     {
@@ -141,12 +118,8 @@ protected:
         return image;
     }
 
-    QWidget host_;
-    MainSceneViewManager* manager_ = new MainSceneViewManager(&host_);
-    boost::shared_ptr<System::ComponentHolder> holder_ = System::MakeComponentHolder(manager_);
     PictureFrame* first_ = new PictureFrame("first", QStringLiteral("Start"));
     PictureFrame* second_ = new PictureFrame("second", QStringLiteral("Places"));
-    std::vector<boost::shared_ptr<System::ComponentHolder>> holders_;
 };
 
 TEST_F(ScreenPicturesTest, AFrameUnderItsTitleBarAboveTheBottomBarWithBack)
