@@ -19,12 +19,7 @@
 ActionOverflowMenu::ActionOverflowMenu(System::IScreenManager* manager)
     : QGraphicsVortWidget(nullptr), manager_(manager), clock_([] { return QDateTime::currentDateTime(); })
 {
-    setZValue(4.0);
-    hide();
-    setFlag(QGraphicsItem::ItemClipsToShape);
-    setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-    setFocusPolicy(Qt::ClickFocus);
-    Core::Theme::ApplyWidgetStyle(this, false);
+    PrepareMenu(this);
 }
 
 ActionOverflowMenu::~ActionOverflowMenu()

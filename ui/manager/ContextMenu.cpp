@@ -20,12 +20,7 @@
 
 ContextMenu::ContextMenu(System::IScreenManager* manager) : QGraphicsVortWidget(nullptr), manager_(manager)
 {
-    setZValue(4.0);
-    hide();
-    setFlag(QGraphicsItem::ItemClipsToShape);
-    setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-    setFocusPolicy(Qt::ClickFocus);
-    Core::Theme::ApplyWidgetStyle(this, false);
+    PrepareMenu(this);
 }
 
 ContextMenu::~ContextMenu() = default;

@@ -7,6 +7,16 @@
 
 #include <algorithm>
 
+void PrepareMenu(QGraphicsVortWidget* menu)
+{
+    menu->setZValue(4.0);
+    menu->hide();
+    menu->setFlag(QGraphicsItem::ItemClipsToShape);
+    menu->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    menu->setFocusPolicy(Qt::ClickFocus);
+    Core::Theme::ApplyWidgetStyle(menu, false);
+}
+
 GraphicsListWidget* CreateMenuList(QGraphicsItem* menu, const QString& objectName)
 {
     auto* list = new GraphicsListWidget(menu, Qt::Vertical, Qt::AlignTop);

@@ -13,6 +13,10 @@ namespace System {
 class ISimpleButton;
 }
 
+// A menu as the view holds it: hidden, above the frames, clipping its list, focused by a click,
+// themed.
+void PrepareMenu(QGraphicsVortWidget* menu);
+
 // The vertical entry list of a menu, top-aligned, without overshoot at its ends, named and
 // themed; a child of `menu`.
 GraphicsListWidget* CreateMenuList(QGraphicsItem* menu, const QString& objectName);
