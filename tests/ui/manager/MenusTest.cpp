@@ -201,6 +201,27 @@ TEST_F(MenusTest, KeysWhileAMenuIsOpen)
     EXPECT_EQ(manager_->GetCurrentFrame()->GetId(), frame_->GetId()) << "back closed the menu only";
 }
 
+TEST_F(MenusTest, TheMainMenuKeyInAMenuLeavesOnlyFramesThatOfferTheMainMenu)
+{
+    auto* mainMenu = Add(new TestSupport::TestFrame({"main_menu_frame"}));
+    manager_->SetMainMenuFrameName("main_menu_frame");
+    Add(new TestSupport::OpenCityFile);   // the main menu needs an open city
+    AddButton("a", "a", {Context()});
+    for (const int contextMenu : {2, 1}) {
+        frame_->settings.contextMenu = contextMenu;
+        manager_->OpenContextMenu();
+        Settle();
+        ASSERT_EQ(manager_->GetInputMode(), 2);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(manager_->GetScene(), &press);
+        EXPECT_TRUE(press.isAccepted()) << contextMenu;
+        Settle();
+        EXPECT_EQ(manager_->GetCurrentFrame()->GetId(), contextMenu == 1 ? mainMenu->GetId() : frame_->GetId())
+            << contextMenu;
+        Menu()->Hide(false);
+    }
+}
+
 TEST_F(MenusTest, TheOverflowMenuHangsAtTheRightEdgeAsWideAsItsWidestEntry)
 {
     AddButton("short", "a", {OverflowName()}, QStringLiteral("Go"));
