@@ -24,7 +24,8 @@ ActionOverflowMenu::ActionOverflowMenu(System::IScreenManager* manager)
 
 ActionOverflowMenu::~ActionOverflowMenu()
 {
-    QCoreApplication::instance()->removeEventFilter(this);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
     delete animation_;
 }
 
