@@ -6,6 +6,8 @@
 #include "ui/framework/ActionOverflowButtons.h"
 #include "ui/framework/ISearchEditBox.h"
 #include "ui/framework/ScreenFrame.h"
+#include "ui/manager/ActionOverflowMenu.h"
+#include "ui/manager/ContextMenu.h"
 #include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/MainGraphicsView.h"
 #include "ui/manager/MainSceneViewManager.h"
@@ -47,6 +49,8 @@ int MainSceneViewManager::GetInputMode()
 {
     if (!dialogStack_.empty())
         return 3;
+    if (OpenMenuList())
+        return 2;
     if (runningSwitch_ || !currentFrame_)
         return 0;
     return 1;
@@ -56,6 +60,8 @@ QGraphicsWidget* MainSceneViewManager::GetActiveWidget()
 {
     if (!dialogStack_.empty())
         return dialogStack_.back()->Dialog()->GetWidget();
+    if (QGraphicsWidget* list = OpenMenuList())
+        return list;
     return currentFrame_ ? currentFrame_->GetWidget() : nullptr;
 }
 
@@ -104,7 +110,7 @@ bool MainSceneViewManager::FocusFrame(const System::IScreenFramePtr& frame)
 void MainSceneViewManager::RememberFocus()
 {
     QGraphicsScene* scene = GetScene();
-    if (!scene || !dialogStack_.empty())
+    if (!scene || !dialogStack_.empty() || IsMenuVisible())
         return;
     QGraphicsItem* item = scene->focusItem();
     if (!item)
@@ -116,7 +122,7 @@ void MainSceneViewManager::RememberFocus()
 
 bool MainSceneViewManager::RestoreFocus()
 {
-    if (!focusGuard_ || !dialogStack_.empty())
+    if (!focusGuard_ || !dialogStack_.empty() || IsMenuVisible())
         return false;
     if (currentFrame_ && currentFrame_->TakeFocusRequest())
         FocusFrame(currentFrame_);
@@ -238,6 +244,10 @@ void MainSceneViewManager::HandleKeyPress(QKeyEvent* event)
     }
     const int mode = GetInputMode();
     lastInputMode_ = mode;
+    if (mode == 2) {
+        HandleMenuKey(event, code);
+        return;
+    }
     if (mode == 3) {
         System::IModalDialog* dialog = dialogStack_.back()->Dialog();
         if (dialog->OnKeyPress(event))
@@ -283,6 +293,31 @@ void MainSceneViewManager::HandleKeyPress(QKeyEvent* event)
     }
     if (!event->isAccepted() && currentFrame_)
         currentFrame_->OnKeyPress(event);
+}
+
+void MainSceneViewManager::HandleMenuKey(QKeyEvent* event, int code)
+{
+    event->accept();
+    ContextMenu* menu = view_->ContextMenuWidget();
+    switch (code) {
+    case 12:
+        if (currentFrame_ && currentFrame_->GetAnimationSettings().contextMenu == 1)
+            ShowMainMenu(false);
+        break;
+    case 13:
+        OnSearchKey(event);
+        break;
+    case 7:
+        menu->Hide(true);
+        view_->OverflowMenuWidget()->Hide(true);
+        break;
+    default:
+        if (menu->TakeKey(event->key()))
+            menu->Hide(false);
+        else
+            event->ignore();
+        break;
+    }
 }
 
 void MainSceneViewManager::OnKeyboardActionOpenMenu()

@@ -2,10 +2,18 @@
 #include "ui/manager/MainGraphicsView.h"
 
 #include "core/common/IDataFile.h"
+#include "core/services/Actions.h"
+#include "core/settings/BuildFlags.h"
+#include "core/settings/Directories.h"
+#include "core/settings/OpenGLCheck.h"
 #include "core/settings/Theme.h"
+#include "system/logging/Logger.h"
 #include "location/device/IInputDevices.h"
+#include "platform/ScreenGeometry.h"
 #include "system/registry/Resolve.h"
 #include "ui/framework/ScreenFrame.h"
+#include "ui/manager/ActionOverflowMenu.h"
+#include "ui/manager/ContextMenu.h"
 #include "ui/manager/CustomScene.h"
 #include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/MainMenuPanel.h"
@@ -19,6 +27,7 @@ MainGraphicsView::MainGraphicsView(QWidget* parent, MainSceneViewManager* manage
     : QGraphicsView(parent)
     , mainMenuPanel_(new MainMenuPanel(manager))
     , contextPanel_(new FrameContextPanel(manager))
+    , contextMenuWidget_(new ContextMenu(manager))
     , manager_(manager)
 {
     setObjectName(QStringLiteral("MainGraphicsView"));
@@ -34,25 +43,68 @@ MainGraphicsView::MainGraphicsView(QWidget* parent, MainSceneViewManager* manage
     setAttribute(Qt::WA_NoSystemBackground);
     Core::Theme::ApplyStyle(this, nullptr, false);
     setScene(new CustomScene(this, manager));
+    const Platform::MainViewGeometry geometry = Platform::MainViewGeometryFor(parent ? parent->size() : QSize());
+    rotate(geometry.rotation);
+    setGeometry(geometry.view);
+    setSceneRect(geometry.scene);
+    scene()->setSceneRect(geometry.scene);
     scene()->addItem(mainMenuPanel_);
     connect(mainMenuPanel_, SIGNAL(SignalShowMainMenu()), manager, SLOT(ShowMainMenu()));
-    connect(mainMenuPanel_, SIGNAL(SignalActionButtonClicked()), manager, SLOT(OpenActionOverflowMenu()));
+    connect(mainMenuPanel_, SIGNAL(SignalActionButtonClicked()), manager, SLOT(OnActionButtonClicked()));
+    connect(manager, SIGNAL(SignalActionButtonClicked()), manager, SLOT(OnActionButtonClicked()));
     connect(mainMenuPanel_, SIGNAL(SignalOpenSearch()), manager, SLOT(OnOpenSearch()));
     scene()->addItem(contextPanel_);
     connect(contextPanel_, SIGNAL(SignalBack(bool)), manager, SLOT(OnBack(bool)));
     connect(contextPanel_, SIGNAL(SignalContextMenu()), manager, SLOT(OpenContextMenu()));
+    scene()->addItem(contextMenuWidget_);
+    connect(contextMenuWidget_, SIGNAL(SignalContextMenu(bool)), manager, SLOT(OnContextMenu(bool)));
+    connect(manager, SIGNAL(SignalResize()), contextMenuWidget_, SLOT(OnResize()));
+    overflowMenuWidget_ = new ActionOverflowMenu(manager);
+    scene()->addItem(overflowMenuWidget_);
+    connect(overflowMenuWidget_, SIGNAL(SignalMenuStateChanged(bool)), manager,
+            SLOT(OnActionOverflowMenuStateChanged(bool)));
+    connect(manager, SIGNAL(SignalResize()), overflowMenuWidget_, SLOT(OnResize()));
     connect(this, SIGNAL(SignalResize()), manager, SIGNAL(SignalResize()));
+}
+
+QString GraphicsLaunchMode(bool supported, bool switchedOff, bool openGLBuild, bool openGLMapUsable)
+{
+    if (!supported)
+        return QStringLiteral("GLUnsupported");
+    if (switchedOff)
+        return QStringLiteral("GLSwitchedOff");
+    if (!openGLBuild)
+        return QString();
+    return openGLMapUsable ? QStringLiteral("GLFull") : QStringLiteral("GLUIOnly");
+}
+
+void MainGraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    static bool firstPaint = true;   // once per process; GUI thread only
+    if (firstPaint) {
+        Core::VerifyQtOpenGLRenderEngineInitialization(painter);
+        const QString mode = GraphicsLaunchMode(Core::IsOpenGLSupported(), Core::IsOpenGLSwitchedOff(),
+                                                Core::IsOpenGLBuild(), Core::IsOpenGLCartoUsable());
+        if (!mode.isEmpty()) {
+            const bool recorded = Statistics::Actions::AddAction(8, mode, QMap<QString, QString>(), false);
+            if (Core::IsTestability())
+                QZ_LOG(-1, "drawBackground",
+                       QStringLiteral("EGL Recording launch mode: %1: %2").arg(mode).arg(int(recorded)));
+        }
+        firstPaint = false;
+    }
+    QGraphicsView::drawBackground(painter, rect);
 }
 
 void MainSceneViewManager::LayoutView()
 {
     if (!view_)
         return;
-    // The phone's screen is the main window here: a desktop window of the phone's size.
-    const QRect area(QPoint(0, 0), mainWindow_ ? mainWindow_->size() : QSize(480, 854));
-    view_->setGeometry(area);
-    view_->setSceneRect(area);
-    view_->scene()->setSceneRect(area);
+    const Platform::MainViewGeometry geometry =
+        Platform::MainViewGeometryFor(mainWindow_ ? mainWindow_->size() : QSize());
+    view_->setGeometry(geometry.view);
+    view_->setSceneRect(geometry.scene);
+    view_->scene()->setSceneRect(geometry.scene);
     emit view_->SignalResize();
 }
 

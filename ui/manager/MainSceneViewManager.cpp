@@ -16,6 +16,9 @@
 #include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/GlassDlg.h"
 #include "ui/manager/KeyboardSettingsWidget.h"
+#include "ui/framework/SimpleButton.h"
+#include "ui/manager/ActionOverflowMenu.h"
+#include "ui/manager/ContextMenu.h"
 #include "ui/manager/MainMenuPanel.h"
 #include "ui/manager/MainGraphicsView.h"
 
@@ -111,6 +114,15 @@ void MainSceneViewManager::Initialize()
     LayoutView();
     if (mainWindow_)
         mainWindow_->installEventFilter(this);
+    if (const auto devices = Resolve<Core::IInputDevices>(); devices && !devices->HasTouchScreen()) {
+        // Keypad phones reach the main menu from every context menu.
+        System::SimpleButton::Params params;
+        params.orderKey = " [3]";
+        params.groups = {"context_menu"};
+        params.caption = System::UIString("MainSceneViewManager", "Main Menu [3]");
+        params.altCaption = System::UIString("MainSceneViewManager", "Main Menu");
+        AddOwnedComponent(new System::SimpleButton(this, SLOT(ShowMainMenu()), params));
+    }
     if (const auto emitter = First<Core::ILanguageChangeSignalEmitter>())
         emitter->Subscribe(this, SLOT(OnLanguageChanged()));
 }
@@ -275,6 +287,7 @@ void MainSceneViewManager::OnStartedSwitchFrame(System::SwitchFrameContextPtr re
     record->to->SetState(System::IScreenFrame::Showing, runningSwitch_);
     if (const auto devices = First<Core::IInputDevices>())
         devices->SetKeyNavigation(false);
+    CloseMenus(false);
     emit SignalStartedSwitchFrame(record);
     RememberFocus();
     const auto keep = record->context ? record->context->localData.Get<System::KeepFocusLocalData>()
@@ -417,6 +430,16 @@ void MainSceneViewManager::OnOpenSearch()
 
 void MainSceneViewManager::OnBack(bool keyboard)
 {
+    if (view_ && view_->OverflowMenuWidget()->isVisible()) {
+        view_->OverflowMenuWidget()->Hide(true);
+        RestoreFocus();
+        return;
+    }
+    if (view_ && view_->ContextMenuWidget()->isVisible()) {
+        view_->ContextMenuWidget()->Hide(true);
+        RestoreFocus();
+        return;
+    }
     if (!currentFrame_ || !currentFrame_->CanGoBack() || currentFrame_->GetState() != System::IScreenFrame::Shown)
         return;
     if (currentFrame_->OnBack())

@@ -103,7 +103,7 @@ public:
     void UpdateModalDialog(System::IModalDialog* dialog, int flags) override;
     bool IsInputBlocked() override;
     bool IsModalDialogShown() override { return !dialogStack_.empty(); }
-    // 3 a dialog is open, 0 a switch runs or no frame is shown, 1 a frame is in front.
+    // 3 a dialog is open, 2 a menu, 0 a switch runs or no frame is shown, 1 a frame is in front.
     int GetInputMode() override;
     bool FocusFirstItem(QGraphicsWidget* widget) override { return FocusFirstFocusable(widget, true); }
     bool FocusFrame(const System::IScreenFramePtr& frame) override;
@@ -111,7 +111,8 @@ public:
     QGraphicsItem* FindLineEdit(const QList<QGraphicsItem*>& items, bool focus) override;
     bool CanShowFrame(const System::IScreenFramePtr& frame) override;
 
-    // The top dialog's content, else the current frame's widget; null without either.
+    // The top dialog's content, else an open menu's list, else the current frame's widget; null
+    // without any.
     virtual QGraphicsWidget* GetActiveWidget();
     // Every key press of the scene: screenshots aside, by what is in front (dialog or frame).
     virtual void HandleKeyPress(QKeyEvent* event);
@@ -122,6 +123,8 @@ public:
     // Keeps the focused widget to give the focus back later (RestoreFocus).
     void RememberFocus();
     bool RestoreFocus();
+    // The overflow menu or the context menu is visible.
+    bool IsMenuVisible();
 
     // The frames to go back to, oldest first.
     const std::list<HistoryItemPtr>& History() const { return history_; }
@@ -149,9 +152,12 @@ signals:
     void SignalVisibleRectChanged();
 
 public slots:
-    // The menus arrive with the context and overflow menus; nothing opens yet.
-    void OpenActionOverflowMenu() override {}
-    void OpenContextMenu() override {}
+    // Open the menus over the current frame, or lay them out again while they are open;
+    // nothing during a switch.
+    void OpenActionOverflowMenu() override;
+    void OpenContextMenu() override;
+    // The title bar's overflow button: opens the overflow menu unless a tap just closed it.
+    void OnActionButtonClicked();
     void ShowPreviousFrame(uint index) override;
     void ShowPreviousFrame() { ShowPreviousFrame(1); }
     void ShowMainMenu(bool clear_history) override;
@@ -170,6 +176,8 @@ protected slots:
     void OnDataFileAboutToClose();
     void OnDataFileChanged() {}
     void OnLastFrameBackCommand();
+    void OnContextMenu(bool visible);
+    void OnActionOverflowMenuStateChanged(bool visible);
     void OnLanguageChanged() {}
 
 private:
@@ -186,6 +194,11 @@ private:
     bool RestoreSavedFocus(const System::IScreenFramePtr& frame, const System::IFrameContextPtr& context);
     QGraphicsItem* FocusTarget(QGraphicsItem* target);
     void OnSearchKey(QKeyEvent* event);
+    // A switch closes the overflow menu with its animation and the context menu with or without.
+    void CloseMenus(bool animated);
+    // The list of the open overflow menu, else of the open context menu; null when none is open.
+    QGraphicsWidget* OpenMenuList();
+    void HandleMenuKey(QKeyEvent* event, int code);
     void LayoutView();
 
     MainGraphicsView* view_ = nullptr;   // child of mainWindow_

@@ -3,6 +3,7 @@
 #include "tests/support/ui/UiFakes.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/FrameContextPanel.h"
+#include "ui/manager/GraphicsKeyboardButton.h"
 #include "ui/widgets/GraphicsTextPrimitive.h"
 
 
@@ -169,6 +170,21 @@ TEST_F(FrameContextPanelTest, TheBarFillsTheBottomOfTheSceneOrWaitsBelowIt)
     EXPECT_EQ(panel_.TargetGeometry(2), QRectF(0, 814, 480, 40));
     EXPECT_EQ(panel_.TargetGeometry(1), QRectF(0, 855, 480, 40));
     scene.removeItem(&panel_);
+}
+
+TEST(GraphicsKeyboardButtonTest, OnlyTheNewestLivingButtonTakesItsCheckState)
+{
+    GraphicsKeyboardButton a;
+    auto* b = new GraphicsKeyboardButton;
+    EXPECT_EQ(b->objectName(), QStringLiteral("KeyboardButton"));
+    a.setChecked(true);
+    EXPECT_FALSE(a.IsChecked());
+    b->setChecked(true);
+    EXPECT_TRUE(b->IsChecked());
+    delete b;
+    a.setChecked(true);
+    EXPECT_TRUE(a.IsChecked());
+    EXPECT_TRUE(a.IsCheckable()) << "a click toggles it";
 }
 
 TEST(FrameContextPanelChoice, ThisPhoneOffersNoChoiceToHideTheBar)

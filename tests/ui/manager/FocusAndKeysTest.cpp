@@ -2,6 +2,7 @@
 #include "ui/widgets/GraphicsProxyPage.h"
 #include "system/registry/Resolve.h"
 #include "tests/support/ui/UiFakes.h"
+#include "tests/ui/manager/ScreenManagerFixture.h"
 #include "ui/manager/GlassDlg.h"
 #include "ui/manager/MainSceneViewManager.h"
 #include "ui/manager/ModalDialogFrame.h"
@@ -44,60 +45,15 @@ public:
     std::vector<int> releases;
 };
 
-class FocusAndKeysTest : public ::testing::Test
+class FocusAndKeysTest : public TestSupport::ScreenManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        host_.resize(480, 800);
-        ASSERT_TRUE(Resolve<System::IScreenManager>());
-        manager_->setDefaultAnimationPeriod(0);
-        QEvent activate(QEvent::WindowActivate);   // focus events need an active scene
-        QCoreApplication::sendEvent(manager_->GetScene(), &activate);
-    }
-    void TearDown() override
-    {
-        frames_.clear();
-        holder_.reset();
-        manager_ = nullptr;
-        Settle();
-    }
     template <class F = TestSupport::TestFrame>
     F* AddFrame(const std::string& name)
     {
-        auto* frame = new F(std::vector<std::string>{name});
-        frames_.push_back(System::MakeComponentHolder(frame));
-        return frame;
+        return Add(new F(std::vector<std::string>{name}));
     }
-    void Show(TestSupport::TestFrame* frame)
-    {
-        manager_->ShowScreenFrame(System::ResolveById<System::IScreenFrame>(frame->GetId()), System::IFrameContextPtr(), 1,
-                                  QVariant());
-        Settle();
-    }
-    void Settle()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        do {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        } while (manager_ && manager_->IsInputBlocked() && manager_->GetCurrentFrame() && timer.elapsed() < 1000);
-    }
-    void Key(int key, bool release = true)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(manager_->GetScene(), &press);
-        if (release) {
-            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-            QCoreApplication::sendEvent(manager_->GetScene(), &up);
-        }
-    }
-
-    QWidget host_;
-    MainSceneViewManager* manager_ = new MainSceneViewManager(&host_);
-    boost::shared_ptr<System::ComponentHolder> holder_ = System::MakeComponentHolder(manager_);
-    std::vector<boost::shared_ptr<System::ComponentHolder>> frames_;
+    void Key(int key, bool release = true) { ScreenManagerFixture::Key(key, release); }
 };
 
 TEST_F(FocusAndKeysTest, TheBackKeyGoesBackAndReleasesReachTheFrameInFront)
@@ -154,7 +110,7 @@ TEST_F(FocusAndKeysTest, FramesFocusTheirLineEditByTheirSearchPanel)
 TEST_F(FocusAndKeysTest, TheKeyboardOpensEvenWithNothingToFocus)
 {
     auto* devices = new TestSupport::FakeInputDevices;
-    frames_.push_back(System::MakeComponentHolder(devices));
+    holders_.push_back(System::MakeComponentHolder(devices));
     std::vector<bool> toggles;
     QObject::connect(manager_, &MainSceneViewManager::SignalKeyboardToggled, [&](bool shown) { toggles.push_back(shown); });
     manager_->ToggleKeyboard(true, nullptr);   // no target, no focus item, no line edit
