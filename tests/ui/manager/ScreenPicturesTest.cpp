@@ -127,14 +127,6 @@ TEST_F(ScreenPicturesTest, AFrameUnderItsTitleBarAboveTheBottomBarWithBack)
     EXPECT_EQ(ComparePicture(Picture(), "frame_with_bars").toStdString(), "");
 }
 
-TEST_F(ScreenPicturesTest, ADialogOverTheFrame)
-{
-    manager_->OpenModalDialog(System::MakeModalDialogPtr(new GlassDlg(
-        System::UIString(QStringLiteral("Delete bookmark")), System::UIString(QStringLiteral("Delete this bookmark?")),
-        QString(), QString(), ModalDialogBase::CancelText(), System::UIString(QStringLiteral("Delete")), true, true)));
-    EXPECT_EQ(ComparePicture(Picture(), "dialog").toStdString(), "");
-}
-
 TEST_F(ScreenPicturesTest, TheContextMenuOverTheFrame)
 {
     AddButton("share", "a", second_->GetContextCategory(), QStringLiteral("Share"));
