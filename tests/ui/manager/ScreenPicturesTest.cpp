@@ -5,7 +5,6 @@
 #include "tests/support/ui/UiFakes.h"
 #include "tests/ui/manager/ScreenManagerFixture.h"
 #include "ui/framework/SimpleButton.h"
-#include "ui/manager/GlassDlg.h"
 #include "ui/manager/MainSceneViewManager.h"
 #include "ui/widgets/GraphicsTextPrimitive.h"
 
