@@ -11,23 +11,6 @@ namespace MapGeometryConverter {
 
 namespace {
 
-// Sums and differences of 64-bit products wrap instead of overflowing (only coordinates near
-// the ends of the 32-bit range get there).
-std::int64_t wrap_add(std::int64_t a, std::int64_t b)
-{
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
-}
-
-std::int64_t wrap_sub(std::int64_t a, std::int64_t b)
-{
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
-}
-
-std::int32_t wrap_sub32(std::int32_t a, std::int32_t b)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-
 bool in_box(const Point& p, const Point& a, const Point& b)
 {
     return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
@@ -62,26 +45,6 @@ double length(const Point& v)
 }
 
 } // namespace
-
-Point sub(const Point& a, const Point& b)
-{
-    return {wrap_sub32(a.x, b.x), wrap_sub32(a.y, b.y)};
-}
-
-std::int64_t cross(const Point& a, const Point& b)
-{
-    return wrap_sub(std::int64_t(a.x) * b.y, std::int64_t(a.y) * b.x);
-}
-
-std::int64_t dot(const Point& a, const Point& b)
-{
-    return wrap_add(std::int64_t(a.x) * b.x, std::int64_t(a.y) * b.y);
-}
-
-std::int64_t squared_distance(const Point& a, const Point& b)
-{
-    return dot(sub(b, a), sub(b, a));
-}
 
 std::size_t cyclic_steps(std::size_t a, std::size_t b, std::size_t n)
 {

@@ -32,10 +32,27 @@ struct OverlapTest
     bool same_direction = false;
 };
 
-Point sub(const Point& a, const Point& b);
-std::int64_t cross(const Point& a, const Point& b);
-std::int64_t dot(const Point& a, const Point& b);
-std::int64_t squared_distance(const Point& a, const Point& b);
+// Differences wrap in 32 bits and sums of products in 64 (only coordinates near the ends of the
+// range get there) instead of overflowing.
+inline Point sub(const Point& a, const Point& b)
+{
+    return {static_cast<std::int32_t>(static_cast<std::uint32_t>(a.x) - static_cast<std::uint32_t>(b.x)),
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(a.y) - static_cast<std::uint32_t>(b.y))};
+}
+inline std::int64_t cross(const Point& a, const Point& b)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(std::int64_t(a.x) * b.y) -
+                                     static_cast<std::uint64_t>(std::int64_t(a.y) * b.x));
+}
+inline std::int64_t dot(const Point& a, const Point& b)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(std::int64_t(a.x) * b.x) +
+                                     static_cast<std::uint64_t>(std::int64_t(a.y) * b.y));
+}
+inline std::int64_t squared_distance(const Point& a, const Point& b)
+{
+    return dot(sub(b, a), sub(b, a));
+}
 // Steps from a forward to b around n points; n when a = b.
 std::size_t cyclic_steps(std::size_t a, std::size_t b, std::size_t n);
 
