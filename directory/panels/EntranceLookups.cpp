@@ -1,0 +1,89 @@
+#include "directory/panels/EntranceLookups.h"
+
+#include "core/datafiles/QueryCache.h"
+#include "core/datafiles/TableExists.h"
+
+namespace Directory {
+
+namespace {
+
+VortData::qit_index_lookup* FilialDoorsLookup()
+{
+    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+    return cache ? cache->GetFilToDoorsLookup() : nullptr;
+}
+
+VortData::tbl_map_to_doors::i_query* MapObjectDoorsQuery()
+{
+    if (!Core::TableExists<VortData::tbl_map_to_doors>())
+        return nullptr;
+    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+    return cache ? cache->GetMapToDoorsQuery() : nullptr;
+}
+
+// Calls `visit` with each door of the filial (stored zeros skipped) until it answers false.
+template <class Visit>
+void VisitFilialDoors(int filialId, Visit visit)
+{
+    VortData::qit_index_lookup* lookup = FilialDoorsLookup();
+    if (lookup == nullptr || !lookup->find(static_cast<std::uint32_t>(filialId)))
+        return;
+    do {
+        if (lookup->value() != 0 && !visit(lookup->value()))
+            return;
+    } while (lookup->next());
+}
+
+// Calls `visit` with the door of each row of the key's map object in its layer until it
+// answers false.
+template <class Visit>
+void VisitMapObjectDoors(const MapObjectKey& key, Visit visit)
+{
+    VortData::tbl_map_to_doors::i_query* query = MapObjectDoorsQuery();
+    if (query == nullptr || !query->select(static_cast<std::uint32_t>(key.mapObjectId)))
+        return;
+    do {
+        if (query->get_obj_layer_id() == static_cast<std::uint32_t>(key.layerId) && !visit(query->get_door_map_oid()))
+            return;
+    } while (query->next());
+}
+
+} // namespace
+
+QList<unsigned int> GetFilialDoors(int filialId)
+{
+    QList<unsigned int> doors;
+    doors.reserve(5);
+    VisitFilialDoors(filialId, [&](unsigned int door) {
+        doors.append(door);
+        return true;
+    });
+    return doors;
+}
+
+bool HasFilialDoors(int filialId)
+{
+    bool found = false;
+    VisitFilialDoors(filialId, [&](unsigned int) { return !(found = true); });
+    return found;
+}
+
+QList<unsigned int> GetMapObjectDoors(const MapObjectKey& key)
+{
+    QList<unsigned int> doors;
+    doors.reserve(50);
+    VisitMapObjectDoors(key, [&](unsigned int door) {
+        doors.append(door);
+        return true;
+    });
+    return doors;
+}
+
+bool HasMapObjectDoors(const MapObjectKey& key)
+{
+    bool found = false;
+    VisitMapObjectDoors(key, [&](unsigned int) { return !(found = true); });
+    return found;
+}
+
+} // namespace Directory
