@@ -48,42 +48,48 @@ void VisitMapObjectDoors(const MapObjectKey& key, Visit visit)
     } while (query->next());
 }
 
+// Every door a walk gives.
+template <class Walk>
+QList<unsigned int> AllDoors(Walk walk, int expected)
+{
+    QList<unsigned int> doors;
+    doors.reserve(expected);
+    walk([&](unsigned int door) {
+        doors.append(door);
+        return true;
+    });
+    return doors;
+}
+
+// Whether a walk gives a door at all; stops at the first.
+template <class Walk>
+bool AnyDoor(Walk walk)
+{
+    bool found = false;
+    walk([&](unsigned int) { return !(found = true); });
+    return found;
+}
+
 } // namespace
 
 QList<unsigned int> GetFilialDoors(int filialId)
 {
-    QList<unsigned int> doors;
-    doors.reserve(5);
-    VisitFilialDoors(filialId, [&](unsigned int door) {
-        doors.append(door);
-        return true;
-    });
-    return doors;
+    return AllDoors([filialId](auto visit) { VisitFilialDoors(filialId, visit); }, 5);
 }
 
 bool HasFilialDoors(int filialId)
 {
-    bool found = false;
-    VisitFilialDoors(filialId, [&](unsigned int) { return !(found = true); });
-    return found;
+    return AnyDoor([filialId](auto visit) { VisitFilialDoors(filialId, visit); });
 }
 
 QList<unsigned int> GetMapObjectDoors(const MapObjectKey& key)
 {
-    QList<unsigned int> doors;
-    doors.reserve(50);
-    VisitMapObjectDoors(key, [&](unsigned int door) {
-        doors.append(door);
-        return true;
-    });
-    return doors;
+    return AllDoors([&key](auto visit) { VisitMapObjectDoors(key, visit); }, 50);
 }
 
 bool HasMapObjectDoors(const MapObjectKey& key)
 {
-    bool found = false;
-    VisitMapObjectDoors(key, [&](unsigned int) { return !(found = true); });
-    return found;
+    return AnyDoor([&key](auto visit) { VisitMapObjectDoors(key, visit); });
 }
 
 } // namespace Directory
