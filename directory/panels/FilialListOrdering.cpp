@@ -154,7 +154,8 @@ bool OrderFilials(QList<int>& ids, Core::FiltersWrapper* filters,
     if (lifted != nullptr)
         lifted->clear();
     QList<int> copy = SortedIds(FilteredCopy(ids, filters, filter));
-    *onMap = Core::QueryCache::AnyFilHasMapPosition(copy);
+    if (onMap != nullptr)
+        *onMap = Core::QueryCache::AnyFilHasMapPosition(copy);
     if (sorted && byKeys) {
         const FilialSortKeys keys = BuildFilialSortKeys(copy);
         std::sort(copy.begin(), copy.end(), [&keys](int a, int b) { return KeyLess(keys.at(a), keys.at(b)); });

@@ -48,7 +48,7 @@ bool ApplyExternalFilter(QList<int>& ids, const boost::shared_ptr<System::IExter
 // Filters `ids` and keeps their order (`sorted` off: ids filtered out go from every place), or
 // sorts them by id or, with `byKeys`, by their texts without regard to case. With
 // `liftAdvertisers` every filial of an advertising organization moves to the front (their order
-// kept) and into `lifted`. `onMap` tells whether some filial of the filtered list has an address
+// kept) and into `lifted`. `onMap` (may be null) tells whether some filial of the filtered list has an address
 // on the map. Always true.
 bool OrderFilials(QList<int>& ids, Core::FiltersWrapper* filters,
                   const boost::shared_ptr<System::IExternalFilter>& filter, bool sorted, bool byKeys,
