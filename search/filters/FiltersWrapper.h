@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cartography/screen/IReferencePoint.h"
 #include "search/filters/FiltersInitData.h"
 #include "search/unifilter/IStopper.h"
+#include "system/strings/UIString.h"
 
 #include <QMutex>
 #include <QString>
@@ -10,6 +12,11 @@
 #include <boost/shared_ptr.hpp>
 
 #include <atomic>
+#include <string>
+
+namespace UniFilter {
+class FilterList;
+}
 
 namespace Core {
 
@@ -39,6 +46,37 @@ public:
     // Asks a running filter pass to end early; takes no lock.
     void Stop();
 
+    // Locked: a filter list is attached.
+    bool HasFilterList() const;
+    // Locked: no near-me circle is set (its radius is below 1).
+    bool IsEmpty() const;
+    // Locked: no filter list, no circle, no preset attribute and no pending state source.
+    bool IsPristine() const;
+
+    // Locked: a rubric (0 = none) and one of its extra-attribute switches (null or empty = none)
+    // to switch on when the filter list is built.
+    void SetPreselection(int rubric_id, const char* attribute_id);
+    // Locked: the near-me circle, in map units; a radius below 1 means none. Empties the circle's
+    // caption.
+    void SetCircle(int x, int y, int radius);
+    // Locked: the circle around a reference point's object with the point's radius, captioned by
+    // the object. An object without a position leaves no circle (centre and caption stay).
+    void SetReferencePoint(const Cartography::IReferencePoint::Data& data);
+    // Locked on this wrapper only: the switch states of `other`'s filter list (as it is now) are
+    // taken over when this wrapper next builds its state; a wrapper without a list gives none.
+    void InheritStatesFrom(const boost::shared_ptr<FiltersWrapper>& other);
+    // Locked: drops the filter list, the pending state source, the circle's radius and the preset
+    // rubric; keeps the loaded result, the preset attribute, the centre and its caption.
+    void Reset();
+
+    // Filters `ids` of objects of kind `class_id` in place, on a loader's thread; clears the
+    // stopper first. A wrapper that restricts nothing (pristine, no preset rubric) leaves them
+    // untouched at once; so does one without a filter list.
+    void Apply(int class_id, QList<int>& ids);
+
+    // The caption of a reference point: its object's caption; null without an object.
+    static System::UIString ReferenceCaption(const Cartography::IReferencePoint::Data& data);
+
     // Whether the objects of the list's first page load are stored (locked, so a loader
     // thread sees a result stored from another thread).
     bool HasLoadedResult() const;
@@ -60,6 +98,21 @@ public:
     const boost::shared_ptr<SimpleFilterStopper> stopper;
     // Recursive; guards every other member.
     mutable QMutex mutex;
+    // The list of result filters; null until built. Guarded by `mutex`.
+    boost::shared_ptr<UniFilter::FilterList> filter_list;
+    // Another wrapper's filter list whose switch states are taken over at the next build; null
+    // otherwise. Guarded by `mutex`.
+    boost::shared_ptr<UniFilter::FilterList> state_source;
+    // A rubric to switch on when the filter list is built (0 = none), with one of its extra
+    // attributes (empty = none). Guarded by `mutex`.
+    int preset_rubric_id = 0;
+    std::string preset_attribute_id;
+    // The near-me circle in map units (100 to the metre); a radius below 1 means none, and its
+    // centre's caption. Guarded by `mutex`.
+    int circle_x = 0;
+    int circle_y = 0;
+    int circle_radius = 0;
+    System::UIString circle_caption;
     // The objects the first page load of the list found; empty until stored. Guarded by `mutex`.
     boost::optional<FiltersInitData> loaded_result;
 

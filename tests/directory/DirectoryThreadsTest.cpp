@@ -5,6 +5,7 @@
 #include "directory/objects/Rubric1.h"
 #include "directory/objects/Rubric3.h"
 #include "directory/objects/ServiceOrganizations.h"
+#include "directory/panels/WorkTimeArray.h"
 #include "system/objects/Lazy.h"
 
 #include <atomic>
@@ -147,6 +148,34 @@ TEST_F(DirectoryThreads, KeptValuesOfSharedObjectsAreMadeOnce)
             ++mismatches;
     });
     EXPECT_EQ(mismatches.load(), 0);
+}
+
+// The packed working-hours cache is sized and filled lazily by whichever list thread comes first.
+TEST_F(DirectoryThreads, WorkingHoursFiltersShareOneCache)
+{
+    QList<int> all;
+    for (int fil = 1; fil <= 60; ++fil)
+        all.append(fil);
+    const QDateTime monday(QDate(2026, 12, 14), QTime(12, 0));
+    Directory::WorkTimeArray::instance_.Clear();
+    QList<int> expectedRound = all;
+    ASSERT_TRUE(Directory::FilterFilialIdsWorkingAllDayRound(expectedRound, monday));
+    QList<int> rows{1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(Directory::KeepWorkingIds(rows, monday));
+    Directory::WorkTimeArray::instance_.Clear();
+
+    std::atomic<int> mismatches{0};
+    OnThreads(6, [&](int i) {
+        QList<int> filials = all, ids{1, 2, 3, 4, 5, 6, 7, 8};
+        if (!Directory::FilterFilialIdsWorkingAllDayRound(filials, monday) || filials != expectedRound)
+            ++mismatches;
+        if (!Directory::KeepWorkingIds(ids, monday) || ids != rows)
+            ++mismatches;
+        if (i == 0)
+            Directory::WorkTimeArray::instance_.Clear();
+    });
+    EXPECT_EQ(mismatches.load(), 0);
+    Directory::WorkTimeArray::instance_.Clear();
 }
 
 } // namespace

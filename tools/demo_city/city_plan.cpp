@@ -134,6 +134,7 @@ datafile_builder::data_file generate(const city_plan& plan)
         "PARAMETER[\"Central_Meridian\",39.0],PARAMETER[\"Scale_Factor\",0.9996],"
         "PARAMETER[\"Latitude_Of_Origin\",0.0],UNIT[\"Meter\",1.0]]",
         reference);
+    file.aligned = generate_dictionary(tables);
     file.main.add("data", tables.build()).add("opt", opt.to_directory()).add("map3d", generate_map3d(plan, tables));
     return file;
 }

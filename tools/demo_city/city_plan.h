@@ -86,6 +86,9 @@ city_tables generate_map_tables(const city_plan& plan);
 // road graph, buildings at their addresses, POIs at the filials), its version and view
 // documents, the models block and the map style folder ("_GRAPHLIB_NG").
 datafile_builder::directory generate_map3d(const city_plan& plan, const city_tables& tables);
+// The full-text dictionary of the city's streets with their houses, organizations, third-level
+// rubrics, cities and districts: the file's aligned section.
+datafile_builder::bytes generate_dictionary(const city_tables& tables);
 // The whole file.
 datafile_builder::data_file generate(const city_plan& plan);
 

@@ -3,6 +3,8 @@
 #include "tools/datafile_builder/column_writer.h"
 #include "tools/datafile_builder/index_writer.h"
 
+#include <boost/variant/get.hpp>
+
 #include <cstdint>
 #include <map>
 #include <random>
@@ -23,6 +25,16 @@ inline datafile_builder::column_spec demo_column(const char* name, datafile_buil
     spec.first_row = 1;
     spec.rows_per_segment = 16;
     return spec;
+}
+
+// The unsigned number of a cell; 0 for texts and flags.
+inline std::uint32_t number_of(const datafile_builder::cell& cell)
+{
+    if (const std::uint32_t* u = boost::get<std::uint32_t>(&cell))
+        return *u;
+    if (const std::int32_t* i = boost::get<std::int32_t>(&cell))
+        return std::uint32_t(*i);
+    return 0;
 }
 
 // Short names of the column kinds, for `using namespace demo_city::column_kinds;`.

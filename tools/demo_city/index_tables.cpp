@@ -23,7 +23,8 @@ struct column_ref
 // An index "key side -> value side": for every row of the key table, its key; the values are
 // those of the value table's rows whose link equals the key row's link. Key and value tables
 // may be one table linked through the row itself (the common case). A value link may first be
-// translated through a column of a third table (`through`: its row = the link).
+// translated through a column of a third table (`through`: its row = the link), and a key link
+// likewise (`key_through`).
 struct derivation
 {
     const char* index;
@@ -32,17 +33,8 @@ struct derivation
     const char* key_link = "";     // column of the key table; "" for its row
     const char* value_link = "";   // column of the value table; "" for its row
     column_ref through = {nullptr, ""};
+    column_ref key_through = {nullptr, ""};
 };
-
-// The unsigned number of a cell; 0 for texts and flags.
-std::uint32_t number_of(const db::cell& cell)
-{
-    if (const std::uint32_t* u = boost::get<std::uint32_t>(&cell))
-        return *u;
-    if (const std::int32_t* i = boost::get<std::int32_t>(&cell))
-        return std::uint32_t(*i);
-    return 0;
-}
 
 // The values of `column` (or the row numbers) of `table`; false when the column is absent.
 bool column_numbers(const db::table& table, const char* column, std::vector<std::uint32_t>& out)
@@ -97,6 +89,8 @@ void derive(const city_tables& tables, const derivation& d, city_tables& out)
         return;
     if (d.through.table != nullptr && !translate(tables, d.through, value_links))
         return;
+    if (d.key_through.table != nullptr && !translate(tables, d.key_through, key_links))
+        return;
     std::map<std::uint32_t, std::set<std::uint32_t>> by_link;
     for (std::size_t i = 0; i < values.size(); ++i)
         if (values[i] != 0 && value_links[i] != 0)
@@ -128,6 +122,9 @@ const derivation kDerivations[] = {
     {"map_to_fil", {"address_elem", "map_oid"}, {"fil_address", "fil"}, "", "address"},
     {"fil_to_addrelem", {"fil_address", "fil"}, {"fil_address", "address"}},
     {"addrelem_to_fil", {"fil_address", "address"}, {"fil_address", "fil"}},
+    // A filial's doors are those of the buildings at its addresses.
+    {"fil_to_doors", {"fil_address", "fil"}, {"map_to_doors", "door_map_oid"}, "address", "obj_map_oid",
+     {nullptr, ""}, {"address_elem", "map_oid"}},
     by_column("district_to_fil", "fil", "district"),
     {"rub_to_org", {"org_rub", "rub"}, {"org_rub", "org"}},
     by_column("fil_to_discounts", "ad_discounts", "fil"),

@@ -1,4 +1,6 @@
 #include "search/filters/FiltersWrapper.h"
+#include "system/objects/ActiveObject.h"
+#include "system/objects/SpatialObject.h"
 
 #include <QThread>
 
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -127,3 +130,121 @@ TEST(FiltersWrapperTest, LockedOperationsNestUnderHeldMutex)
 }
 
 } // namespace
+
+namespace {
+
+// A reference object, placed on the map or not.
+class PlacedObject : public System::ActiveObject<System::IActiveObject>
+{
+public:
+    explicit PlacedObject(boost::shared_ptr<System::SpatialObject> place) : place_(std::move(place)) {}
+    System::ActiveObjectType GetType() const override { return 1; }
+    std::int32_t GetId() const override { return 1; }
+    System::UIString GetTypeCaption() const override { return System::UIString(); }
+    System::UIString GetCaption() const override { return System::UIString(QStringLiteral("Oak Street 5")); }
+    boost::shared_ptr<System::SpatialObject> GetSpatialObject() const override { return place_; }
+
+private:
+    boost::shared_ptr<System::SpatialObject> place_;
+};
+
+Cartography::IReferencePoint::Data PointAt(boost::shared_ptr<System::SpatialObject> place, int radius)
+{
+    return Cartography::IReferencePoint::Data(boost::make_shared<PlacedObject>(std::move(place)), radius, 2);
+}
+
+} // namespace
+
+TEST(FiltersWrapperTest, ReferencePointMakesTheCircleAroundItsObject)
+{
+    FiltersWrapper wrapper;
+    wrapper.SetReferencePoint(
+        PointAt(boost::make_shared<System::SpatialObject>(System::SpatialRect{100, 200, 301, 401}), 150000));
+    EXPECT_FALSE(wrapper.IsEmpty());
+    EXPECT_EQ(wrapper.circle_x, 200);
+    EXPECT_EQ(wrapper.circle_y, 300);
+    EXPECT_EQ(wrapper.circle_radius, 150000);
+    EXPECT_EQ(wrapper.circle_caption.toString(), QStringLiteral("Oak Street 5"));
+    EXPECT_FALSE(wrapper.IsPristine());
+
+    // An object without a place, or no object, leaves no circle; the old centre and caption stay.
+    for (const auto& data : {PointAt(nullptr, 500), Cartography::IReferencePoint::Data()}) {
+        wrapper.SetReferencePoint(data);
+        EXPECT_TRUE(wrapper.IsEmpty());
+        EXPECT_EQ(wrapper.circle_x, 200);
+        EXPECT_EQ(wrapper.circle_caption.toString(), QStringLiteral("Oak Street 5"));
+        EXPECT_TRUE(wrapper.IsPristine());
+    }
+    // A new circle of its own has no caption.
+    wrapper.SetCircle(1, 2, 3);
+    EXPECT_TRUE(wrapper.circle_caption.isEmpty());
+}
+
+TEST(FiltersWrapperTest, PristineUntilSomethingCouldRestrictTheList)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(FiltersWrapper&)> change;
+        bool pristine;
+    } cases[] = {
+        {"new", [](FiltersWrapper&) {}, true},
+        {"preset rubric only", [](FiltersWrapper& w) { w.SetPreselection(12, nullptr); }, true},
+        {"preset attribute", [](FiltersWrapper& w) { w.SetPreselection(12, "parking"); }, false},
+        {"empty attribute", [](FiltersWrapper& w) { w.SetPreselection(0, ""); }, true},
+        {"circle", [](FiltersWrapper& w) { w.SetCircle(0, 0, 1); }, false},
+        {"zero radius", [](FiltersWrapper& w) { w.SetCircle(5, 5, 0); }, true},
+        {"states of a wrapper without a list",
+         [](FiltersWrapper& w) { w.InheritStatesFrom(boost::make_shared<FiltersWrapper>()); }, true},
+        {"states of nothing", [](FiltersWrapper& w) { w.InheritStatesFrom(nullptr); }, true},
+        {"loaded result",
+         [](FiltersWrapper& w) {
+             w.SetLoadedResult(MakeData(3, {1, 2}));
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        FiltersWrapper wrapper;
+        c.change(wrapper);
+        EXPECT_EQ(wrapper.IsPristine(), c.pristine) << c.what;
+        EXPECT_FALSE(wrapper.HasFilterList()) << c.what;
+    }
+}
+
+TEST(FiltersWrapperTest, ResetDropsTheCircleAndRubricButKeepsTheRest)
+{
+    FiltersWrapper wrapper;
+    wrapper.SetLoadedResult(MakeData(3, {4}));
+    wrapper.SetReferencePoint(PointAt(boost::make_shared<System::SpatialObject>(10, 20), 700));
+    wrapper.SetPreselection(12, "parking");
+    wrapper.Reset();
+    EXPECT_TRUE(wrapper.IsEmpty());
+    EXPECT_EQ(wrapper.preset_rubric_id, 0);
+    EXPECT_EQ(wrapper.preset_attribute_id, "parking");
+    EXPECT_EQ(wrapper.circle_x, 10);
+    EXPECT_EQ(wrapper.circle_caption.toString(), QStringLiteral("Oak Street 5"));
+    EXPECT_TRUE(wrapper.HasLoadedResult());
+}
+
+// Without a filter list nothing is removed, whatever the wrapper holds; the stopper starts clear.
+TEST(FiltersWrapperTest, ApplyWithoutAFilterListKeepsTheIds)
+{
+    const std::function<void(FiltersWrapper&)> states[] = {
+        [](FiltersWrapper&) {},
+        [](FiltersWrapper& w) { w.SetPreselection(12, nullptr); },
+        [](FiltersWrapper& w) {
+            w.SetLoadedResult(MakeData(3, {5, 6, 7}));
+            w.SetCircle(0, 0, 100);
+        },
+    };
+    for (const auto& state : states) {
+        FiltersWrapper wrapper;
+        state(wrapper);
+        wrapper.Stop();
+        QList<int> ids{7, 5, 6};
+        wrapper.Apply(3, ids);
+        EXPECT_EQ(ids, (QList<int>{7, 5, 6}));
+        EXPECT_FALSE(wrapper.stopper->IsStopped());
+        EXPECT_TRUE(wrapper.Caption().isNull());
+    }
+}

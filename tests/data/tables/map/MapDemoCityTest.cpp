@@ -2,6 +2,7 @@
 
 #include "data/query/qit_index_lookup.h"
 #include "data/tables/index/idx_address_elem_to_map_drilldown.h"
+#include "data/tables/index/idx_fil_to_doors.h"
 #include "data/tables/index/idx_map_to_landmark.h"
 #include "data/tables/map/tbl_ad_discounts.h"
 #include "data/tables/map/tbl_ad_warnings.h"
@@ -33,6 +34,8 @@
 #include "data/tables/roads/tbl_route_attr_desc.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -124,4 +127,30 @@ TEST(MapDemoCity, CoherentReads)
     EXPECT_FALSE(article->data().empty());
     ASSERT_TRUE(article->seek(1));
     EXPECT_TRUE(article->data().empty());
+}
+
+// Each door a filial's index gives is a door of a building at one of the filial's addresses.
+TEST(MapDemoCity, FilialDoorsAreDoorsOfTheirBuildings)
+{
+    const demo_city::city_plan plan = demo_city::make_plan(1, demo_city::city_size::small);
+    auto db = open_database(demo_data());
+    using namespace VortData;
+    auto* doors_index = db->get_table<idx_fil_to_doors>();
+    ASSERT_NE(doors_index, nullptr);
+    qit_index_lookup doors(*doors_index);
+    auto building_doors = db->get_table<tbl_map_to_doors>()->get_query();
+    std::set<std::uint32_t> all_doors;
+    for (std::uint32_t b = 1; b <= plan.buildings; ++b)
+        for (std::uint32_t door : tbl_map_to_doors::doors_of(*building_doors, {1, b}))
+            all_doors.insert(door);
+    int with_doors = 0;
+    for (std::uint32_t fil = 1; fil <= plan.filials; ++fil) {
+        if (!doors.find(fil))
+            continue;
+        ++with_doors;
+        do
+            EXPECT_EQ(all_doors.count(doors.value()), 1u) << fil;
+        while (doors.next());
+    }
+    EXPECT_GE(with_doors, 3);
 }
