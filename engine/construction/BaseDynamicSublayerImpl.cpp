@@ -1,5 +1,6 @@
 #include "engine/construction/BaseDynamicSublayerImpl.h"
 
+#include "engine/construction/ProjectSceneNode.h"
 #include "engine/data/ProjectViewComponent.h"
 #include "engine/scene/CView.h"
 #include "engine/scene/ICoordSystem.h"
@@ -28,8 +29,10 @@ BaseDynamicSublayerImpl::~BaseDynamicSublayerImpl() = default;
 
 void BaseDynamicSublayerImpl::createPhaseEntry(PhaseTable& table, const std::wstring& phase)
 {
+    // The sublayer draws in its own project coordinates: each phase stands in the project's
+    // drawing order as a project node over the sublayer's viewport.
     if (table.count(phase) == 0)
-        table.emplace(phase, makePhaseEntry(SceneNodePtr(new ISceneNode)));
+        table.emplace(phase, makePhaseEntry(SceneNodePtr(new ProjectSceneNode(&viewport_, phase))));
 }
 
 void BaseDynamicSublayerImpl::onCameraChange(bool)
