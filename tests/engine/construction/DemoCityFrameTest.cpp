@@ -1,0 +1,129 @@
+// A software frame of the small demo city's map: loaded through the data source manager, styled
+// by the city's own 2D style, drawn top-down through the scene root.
+#include "tests/engine/data/MapDataFixture.h"
+#include "tests/engine/data/TopDownView.h"
+#include "tests/engine/data/VersionStub.h"
+
+#include "data/container/vort_data_file.h"
+#include "engine/construction/CSceneRoot.h"
+#include "engine/data/DataSourceManager.h"
+#include "engine/data/Map.h"
+#include "engine/data/SceneHelpers.h"
+#include "engine/render/software/CBRFrameBuffer.h"
+#include "engine/scene/CMaterialSceneNode.h"
+#include "engine/scene/CRenderTree.h"
+#include "engine/scene/SColorStream.h"
+#include "engine/scene/CSurfaceCache.h"
+#include "engine/scene/CSurfaceManager.h"
+#include "engine/style/CSurfaceLoaderTGA.h"
+#include "engine/style/CSymbolContainer.h"
+#include "tools/datafile_builder/datafile_builder.h"
+#include "tools/demo_city/city_plan.h"
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+using namespace tme::tmrender;
+
+namespace demo_frame_test {
+
+using bytes = std::vector<unsigned char>;
+
+bytes read_view(const unicore::data_view& view)
+{
+    bytes out(view.size());
+    if (!out.empty())
+        view.read_front(out.data(), out.size());
+    return out;
+}
+
+// The small demo city's map block, view settings and style folder.
+struct DemoCity
+{
+    bytes map, view;
+    boost::shared_ptr<Map::IO::IFolder> style;
+};
+
+DemoCity load_demo_city()
+{
+    const demo_city::city_plan plan = demo_city::make_plan(1, demo_city::city_size::small);
+    const std::string path = testing::TempDir() + "demo-frame.qzdat";
+    datafile_builder::write_file(path, demo_city::generate(plan).build());
+    DemoCity out;
+    {
+        VortData::vort_data_file file(std::wstring(path.begin(), path.end()), false, nullptr);
+        out.map = read_view(file.map3d_map_block());
+        out.view = read_view(file.map3d_view_block().value());
+        out.view.push_back(0);
+        out.style = Map::IO::create_block_folder(file.map3d_style_block());
+    }
+    std::remove(path.c_str()); // the style folder keeps the file open
+    return out;
+}
+
+// How many pixels of the frame have each colour.
+std::map<std::uint32_t, int> colour_counts(const CBRFrameBuffer& frame)
+{
+    std::map<std::uint32_t, int> counts;
+    for (int row = 0; row < frame.height; ++row)
+        for (int column = 0; column < frame.width; ++column)
+            ++counts[const_cast<CBRFrameBuffer&>(frame).pixelAt(row + CBRFrameBuffer::Margin,
+                                                                 column + CBRFrameBuffer::Margin)];
+    return counts;
+}
+
+} // namespace demo_frame_test
+
+TEST(DemoCityFrame, TheStyledMapOfADistrictIsDrawnInItsColours)
+{
+    using namespace demo_frame_test;
+    const DemoCity city = load_demo_city();
+    tme::TInterface<CSurfaceManager> images = new CSurfaceManager;
+    images->addLoader(new SurfaceLoader::CSurfaceLoaderTGA);
+    images->setCache(new CSurfaceCache);
+    const auto style = boost::make_shared<tme::CSymbolContainer>(nullptr, images.get(), city.style, DeviceType(),
+                                                                 L"2d.style");
+
+    map_data_test::MemoryFile block(city.map), settings(city.view);
+    map_data_test::Version version(2);
+    top_down_view::TestView camera;
+    DataSourceManager manager;
+    manager.load_city(block.file, nullptr, version);
+    const std::uint32_t scene = manager.create_scene(&camera, DeviceType(), true, style, nullptr, [] {});
+    settings.file->seek(0);
+    manager.set_view_settings(scene, manager.create_view_settings(settings.file), {});
+    manager.get_map(scene)->setFrozen(false);
+    // A district of 600 m by 500 m in the city's south-west, with the river south of it.
+    top_down_view::look_down_on(camera, 0, -20000, 60000, 30000, 5000, 1);
+    manager.perform_synchronized_loading(scene);
+    manager.get_map(scene)->getSceneRoot()->onViewEventD(0);
+
+    // Every drawn sublayer's content hangs under its style's material, in the style's colour.
+    std::set<std::uint32_t> materialColours;
+    visitSceneNodes(manager.get_map(scene)->getSceneRoot(), [&materialColours](ISceneNode* node) {
+        if (auto* material = dynamic_cast<CMaterialSceneNode*>(node))
+            if (const SColorStream* colours = material->getColorStream())
+                if (colours->count > 0 && material->getFirstChild())
+                    materialColours.insert(colours->data[0]);
+        return true;
+    });
+    for (std::uint32_t colour : {0xFF9CC3E6u, 0xFFB5D99Cu, 0xFFF7C56Bu, 0xFFFFFFFFu, 0xFFD9D0C9u})
+        EXPECT_EQ(materialColours.count(colour), 1u) << std::hex << colour;
+
+    camera.setRenderEnabled(true);
+    camera.rebuildRenderTree(0);
+    const std::uint32_t background = 0xFFF2EFE9u;
+    camera.render(&background, true);
+    ASSERT_NE(camera.getRenderTree().frameBuffer(), nullptr);
+    const CBRFrameBuffer& frame = *camera.getRenderTree().frameBuffer();
+
+    // The houses of the district are drawn in their style's colour.
+    const std::map<std::uint32_t, int> counts = colour_counts(frame);
+    const auto houses = counts.find(0xFFD9D0C9u);
+    ASSERT_NE(houses, counts.end());
+    EXPECT_GT(houses->second, 1000);
+}
