@@ -247,10 +247,12 @@ void orderByDepth(const ISceneViewPort& viewport, const std::vector<ISceneNode*>
         out.insert(out.end(), placed.begin(), placed.end());
         return;
     }
+    // The camera's right and up axes are the view matrix's first two rows; its viewing direction
+    // is the view ray's (this look-at matrix is right-handed: right × up points backwards).
     const tmmath::matrix4r& m = viewport.getViewMatrix();
-    const tmmath::vector3r r0{m[0], m[4], m[8]}, r1{m[1], m[5], m[9]};
-    const tmmath::vector3r r0xr1{m[4] * m[9] - m[8] * m[5], m[8] * m[1] - m[0] * m[9], m[0] * m[5] - m[4] * m[1]};
-    const CameraProjection projection(viewport.getProjectionMode(), viewport.getViewRay().origin, r0, r0xr1, r1);
+    const tmmath::vector3r right{m[0], m[4], m[8]}, up{m[1], m[5], m[9]};
+    const tmmath::ray3r& ray = viewport.getViewRay();
+    const CameraProjection projection(viewport.getProjectionMode(), ray.origin, right, ray.direction, up);
     const std::vector<std::uint32_t> order = buildDependenceGraph(items, projection)->sortVertices();
     out.reserve(out.size() + order.size());
     for (std::uint32_t index : order)
