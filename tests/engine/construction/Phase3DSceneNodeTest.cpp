@@ -185,6 +185,37 @@ TEST_F(Phase3DTest, TiltedViewsDrawFlatContentThenMeshesThenHousesBackToFront)
     }
 }
 
+TEST_F(Phase3DTest, AnUnknownProjectionTypeStopsBeforeTheContextChanges)
+{
+    look(true, 0);
+    viewport.setParameters(5, 30, 96, {100, 100});
+    phase->register_project_node(project, node("root").get());
+    context.visibleRect[0] = 7;
+    EXPECT_THROW(phase->constructRenderTree(context), std::runtime_error);
+    EXPECT_EQ(context.visibleRect[0], 7.0f);
+    EXPECT_EQ(context.sceneContext, nullptr);
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(Phase3DTest, AThrowingNodeLeavesTheContextAsItWas)
+{
+    struct Throwing : ISceneNode
+    {
+        void constructRenderTree(SRenderTreeContext&) override { throw std::runtime_error("broken node"); }
+    };
+    look(true, 0);
+    const auto root = node("root");
+    const boost::intrusive_ptr<ISceneNode> broken(new Throwing);
+    broken->flags |= 0x100;
+    root->addChild(broken.get());
+    phase->register_project_node(project, root.get());
+    context.visibleRect[0] = 7;
+    EXPECT_THROW(phase->constructRenderTree(context), std::runtime_error);
+    EXPECT_EQ(context.visibleRect[0], 7.0f);
+    EXPECT_EQ(context.sceneContext, nullptr);
+    EXPECT_EQ(context.depthTest, 0);
+}
+
 TEST_F(Phase3DTest, TheViewAreaTestTakesCornersAndCrossingEdges)
 {
     using Area = tmmath::trapezium<tmmath::hardfloat::real32_t>;
