@@ -14,13 +14,13 @@ using boost::placeholders::_1;
 
 BaseDynamicSublayerImpl::BaseDynamicSublayerImpl(const std::wstring& name, IProject* owner, std::uint32_t id,
                                                  CView* camera)
-    : BaseSublayerImpl(name, boost::function<void(bool)>()), id_(id), camera_(camera), viewport_(655360.0f, 96.0f),
-      identity_{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}}
+    : BaseSublayerImpl(name, boost::function<void(bool)>()), id_(id), camera_(camera),
+      viewport_(655360.0f, 96.0f), identity_{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}}
 {
     if (camera_)
         viewport_.updateFromCamera(*camera_, identity_);
-    const tmmath::SpaceUnit spaceUnit =
-        camera_ && camera_->getCoordSystem() ? camera_->getCoordSystem()->getUnit() : tmmath::SpaceUnit();
+    const tmmath::SpaceUnit spaceUnit = camera_ && camera_->getCoordSystem() ? camera_->getCoordSystem()->getUnit()
+                                                                             : tmmath::SpaceUnit();
     viewComponent_.reset(
         new ProjectViewComponent(owner, spaceUnit, boost::bind(&BaseDynamicSublayerImpl::onCameraChange, this, _1)));
 }

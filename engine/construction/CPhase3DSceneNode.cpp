@@ -223,7 +223,8 @@ void CPhase3DSceneNode::collectProjectContent(ProjectEntry& entry, std::vector<I
     }
 }
 
-bool CPhase3DSceneNode::overlapsViewArea(const tmmath::rect2r& rect, const tmmath::trapezium<tmmath::hardfloat::real32_t>& area)
+bool CPhase3DSceneNode::overlapsViewArea(const tmmath::rect2r& rect,
+                                         const tmmath::trapezium<tmmath::hardfloat::real32_t>& area)
 {
     const tmmath::rect2r& box = area.bounds;
     if (rect.minX > box.maxX || rect.maxX < box.minX || rect.minY > box.maxY || rect.maxY < box.minY)
@@ -234,8 +235,8 @@ bool CPhase3DSceneNode::overlapsViewArea(const tmmath::rect2r& rect, const tmmat
     const tmmath::vector2r corner{rect.minX, rect.minY};
     if (inTriangle(corner, c[0], c[1], c[2]) || inTriangle(corner, c[1], c[2], c[3]))
         return true;
-    const tmmath::vector2r r[4] = {{rect.minX, rect.minY}, {rect.maxX, rect.minY}, {rect.maxX, rect.maxY},
-                                   {rect.minX, rect.maxY}};
+    const tmmath::vector2r r[4] = {
+        {rect.minX, rect.minY}, {rect.maxX, rect.minY}, {rect.maxX, rect.maxY}, {rect.minX, rect.maxY}};
     const tmmath::vector2r* edges[4][2] = {{&c[0], &c[1]}, {&c[1], &c[3]}, {&c[3], &c[2]}, {&c[2], &c[0]}};
     for (int i = 0; i < 4; ++i)
         for (const auto& edge : edges)

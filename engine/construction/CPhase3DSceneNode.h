@@ -41,7 +41,8 @@ public:
 
     // Whether the rectangle meets the view quadrilateral (its bounding box first, then a corner
     // of either inside the other or crossing edges).
-    static bool overlapsViewArea(const tmmath::rect2r& rect, const tmmath::trapezium<tmmath::hardfloat::real32_t>& area);
+    static bool overlapsViewArea(const tmmath::rect2r& rect,
+                                 const tmmath::trapezium<tmmath::hardfloat::real32_t>& area);
 
 private:
     struct ProjectEntry

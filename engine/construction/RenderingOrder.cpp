@@ -231,10 +231,10 @@ void orderByDepth(const ISceneViewPort& viewport, const std::vector<ISceneNode*>
     for (ISceneNode* node : nodes) {
         if (!node)
             continue;
-        IProjectBoundRectSceneNode* footprint =
-            ISceneNode::passesFor(node->typeCode(), CPrimitiveSetWithHeightSceneNode::type_code)
-                ? dynamic_cast<IProjectBoundRectSceneNode*>(node)
-                : nullptr;
+        IProjectBoundRectSceneNode* footprint = ISceneNode::passesFor(node->typeCode(),
+                                                                      CPrimitiveSetWithHeightSceneNode::type_code)
+                                                    ? dynamic_cast<IProjectBoundRectSceneNode*>(node)
+                                                    : nullptr;
         if (!footprint) {
             out.push_back(node);
             continue;

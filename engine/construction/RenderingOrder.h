@@ -61,8 +61,7 @@ boost::shared_ptr<RenderingOrder::DependenceGraph> buildDependenceGraph(const st
 // Appends `nodes` to `out` back to front for the viewport's camera. Nodes without a footprint
 // (neither extruded primitive sets nor model meshes) come first, in their order; null entries are
 // left out.
-void orderByDepth(const ISceneViewPort& viewport, const std::vector<ISceneNode*>& nodes,
-                  std::vector<ISceneNode*>& out);
+void orderByDepth(const ISceneViewPort& viewport, const std::vector<ISceneNode*>& nodes, std::vector<ISceneNode*>& out);
 
 } // namespace tmrender
 } // namespace tme

@@ -12,9 +12,9 @@
 #include "engine/render/software/CBRFrameBuffer.h"
 #include "engine/scene/CMaterialSceneNode.h"
 #include "engine/scene/CRenderTree.h"
-#include "engine/scene/SColorStream.h"
 #include "engine/scene/CSurfaceCache.h"
 #include "engine/scene/CSurfaceManager.h"
+#include "engine/scene/SColorStream.h"
 #include "engine/style/CSurfaceLoaderTGA.h"
 #include "engine/style/CSymbolContainer.h"
 #include "tools/datafile_builder/datafile_builder.h"
@@ -72,7 +72,7 @@ std::map<std::uint32_t, int> colour_counts(const CBRFrameBuffer& frame)
     for (int row = 0; row < frame.height; ++row)
         for (int column = 0; column < frame.width; ++column)
             ++counts[const_cast<CBRFrameBuffer&>(frame).pixelAt(row + CBRFrameBuffer::Margin,
-                                                                 column + CBRFrameBuffer::Margin)];
+                                                                column + CBRFrameBuffer::Margin)];
     return counts;
 }
 

@@ -147,8 +147,8 @@ TEST(HouseBlockOutlines, ScreenValuesAreTruncatedTowardZero)
 {
     ProjectedHouseBlockList list(nullptr);
     const float step = 1.0f / 65536.0f;
-    list.blocks.push_back(fanBlock({{-0.5f * step, -0.9f * step}, {2.99999f * step, 0}, {2.99999f * step, 8 * step},
-                                    {0, 8 * step}}));
+    list.blocks.push_back(
+        fanBlock({{-0.5f * step, -0.9f * step}, {2.99999f * step, 0}, {2.99999f * step, 8 * step}, {0, 8 * step}}));
     HouseBlockOutlines outlines;
     list.computeOutlines(0, outlines);
     boost::polygon::rectangle_data<int> box;
@@ -173,10 +173,10 @@ TEST(HouseBlockOutlines, TheListKeepsTheBlocksTheViewCanProject)
         inputs[i].mode = TriangleFan;
         inputs[i].vertices = roof;
     }
-    inputs[1].indices = {0, 1, 4};                      // an index past the vertices
-    inputs[2].vertices[1].x = std::nanf("");            // not a number
-    inputs[3].vertices.clear();                         // nothing
-    inputs[4].vertices[2].z = 1e9f;                     // behind the camera
+    inputs[1].indices = {0, 1, 4};           // an index past the vertices
+    inputs[2].vertices[1].x = std::nanf(""); // not a number
+    inputs[3].vertices.clear();              // nothing
+    inputs[4].vertices[2].z = 1e9f;          // behind the camera
     inputs[4].indices = {0, 1, 2, 3};
 
     ProjectedHouseBlockList list(&viewport);

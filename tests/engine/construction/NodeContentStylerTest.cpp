@@ -72,8 +72,8 @@ TEST_F(StylerTest, TheScaleSelectsTheLastLevelBelowIt)
         float maxScale;
         const wchar_t* style; // null: no level
     } cases[] = {
-        {100, 0, L"a"}, {8000, 0, L"a"}, {8000.5f, 0, L"b"}, {1e7f, 0, L"b"}, {0, 0, nullptr}, {-5, 0, nullptr},
-        {20000, 10000, nullptr}, {10000, 10000, L"b"},
+        {100, 0, L"a"},  {8000, 0, L"a"},  {8000.5f, 0, L"b"},      {1e7f, 0, L"b"},
+        {0, 0, nullptr}, {-5, 0, nullptr}, {20000, 10000, nullptr}, {10000, 10000, L"b"},
     };
     for (const Case& c : cases) {
         first.reset(new ISceneNode);

@@ -234,6 +234,5 @@ TEST_F(Phase3DTest, TheViewAreaTestTakesCornersAndCrossingEdges)
         {{9, 0, 10, 1}, false},      // beside the box
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CPhase3DSceneNode::overlapsViewArea(c.rect, area), c.overlaps)
-            << c.rect.minX << " " << c.rect.minY;
+        EXPECT_EQ(CPhase3DSceneNode::overlapsViewArea(c.rect, area), c.overlaps) << c.rect.minX << " " << c.rect.minY;
 }

@@ -114,10 +114,7 @@ struct Symbol : ISymbol
         return skins[type];
     }
     boost::shared_ptr<IMorphAnimator> getMorphAnimator(AnimationType type) override { return morphs[type]; }
-    boost::shared_ptr<ITransformAnimator> getTransformAnimator(AnimationType type) override
-    {
-        return transforms[type];
-    }
+    boost::shared_ptr<ITransformAnimator> getTransformAnimator(AnimationType type) override { return transforms[type]; }
     SymbolClass getSymbolClass() const override { return SymbolClass::Area; }
     bool isHeavy() const override { return heavy; }
     void setDisplayMode(std::int32_t mode) override { displayModes.push_back(mode); }
