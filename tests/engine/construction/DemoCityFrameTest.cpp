@@ -3,9 +3,11 @@
 #include "tests/engine/data/MapDataFixture.h"
 #include "tests/engine/data/TopDownView.h"
 #include "tests/engine/data/VersionStub.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 #include "data/container/vort_data_file.h"
 #include "engine/construction/CSceneRoot.h"
+#include "engine/construction/ProjectCoordSystem.h"
 #include "engine/data/DataSourceManager.h"
 #include "engine/data/Map.h"
 #include "engine/data/SceneHelpers.h"
@@ -19,6 +21,8 @@
 #include "engine/style/CSymbolContainer.h"
 #include "tools/datafile_builder/datafile_builder.h"
 #include "tools/demo_city/city_plan.h"
+
+#include <QCoreApplication>
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -85,22 +89,27 @@ TEST(DemoCityFrame, TheStyledMapOfADistrictIsDrawnInItsColours)
     tme::TInterface<CSurfaceManager> images = new CSurfaceManager;
     images->addLoader(new SurfaceLoader::CSurfaceLoaderTGA);
     images->setCache(new CSurfaceCache);
-    const auto style = boost::make_shared<tme::CSymbolContainer>(nullptr, images.get(), city.style, DeviceType(),
+    ProjectCoordSystem coordSystem{tmmath::SpaceUnit(655.36f)};
+    const auto style = boost::make_shared<tme::CSymbolContainer>(&coordSystem, images.get(), city.style, DeviceType(),
                                                                  L"2d.style");
 
     map_data_test::MemoryFile block(city.map), settings(city.view);
     map_data_test::Version version(2);
     top_down_view::TestView camera;
     DataSourceManager manager;
-    manager.load_city(block.file, nullptr, version);
+    const std::uint32_t cityId = manager.load_city(block.file, nullptr, version);
     const std::uint32_t scene = manager.create_scene(&camera, DeviceType(), true, style, nullptr, [] {});
     settings.file->seek(0);
     manager.set_view_settings(scene, manager.create_view_settings(settings.file), {});
     manager.get_map(scene)->setFrozen(false);
-    // A district of 600 m by 500 m in the city's south-west, with the river south of it.
-    top_down_view::look_down_on(camera, 0, -20000, 60000, 30000, 5000, 1);
+    // 600 m by 500 m of the city's south edge: a street meeting the ring road, the river south of it.
+    top_down_view::look_down_on(camera, 30000, -20000, 90000, 30000, 5000, 1, &coordSystem, 655360.0f, 400);
     manager.perform_synchronized_loading(scene);
     manager.get_map(scene)->getSceneRoot()->onViewEventD(0);
+    // The frame shows the map as it stands once its first appearance is over.
+    const boost::shared_ptr<IProject> cityProject = manager.get_map(scene)->getProject(cityId);
+    ASSERT_NE(cityProject, nullptr);
+    cityProject->dispatchAnimationEvent(3, 0);
 
     // Every drawn sublayer's content hangs under its style's material, in the style's colour.
     std::set<std::uint32_t> materialColours;
@@ -114,6 +123,7 @@ TEST(DemoCityFrame, TheStyledMapOfADistrictIsDrawnInItsColours)
     for (std::uint32_t colour : {0xFF9CC3E6u, 0xFFB5D99Cu, 0xFFF7C56Bu, 0xFFFFFFFFu, 0xFFD9D0C9u})
         EXPECT_EQ(materialColours.count(colour), 1u) << std::hex << colour;
 
+    camera.getRenderTree().resize({400, 333}); // the view's screen
     camera.setRenderEnabled(true);
     camera.rebuildRenderTree(0);
     const std::uint32_t background = 0xFFF2EFE9u;
@@ -121,9 +131,13 @@ TEST(DemoCityFrame, TheStyledMapOfADistrictIsDrawnInItsColours)
     ASSERT_NE(camera.getRenderTree().frameBuffer(), nullptr);
     const CBRFrameBuffer& frame = *camera.getRenderTree().frameBuffer();
 
-    // The houses of the district are drawn in their style's colour.
+    // The houses, the river and the ring road are drawn in their style's colours.
     const std::map<std::uint32_t, int> counts = colour_counts(frame);
-    const auto houses = counts.find(0xFFD9D0C9u);
-    ASSERT_NE(houses, counts.end());
-    EXPECT_GT(houses->second, 1000);
+    for (std::uint32_t colour : {0xFFD9D0C9u, 0xFF9CC3E6u, 0xFFF7C56Bu})
+        EXPECT_GT(counts.count(colour) ? counts.at(colour) : 0, 100) << std::hex << colour;
+
+    const QString folder = QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/engine/construction/golden/demo_city_2d");
+    const QString message = rendertest::compareImageFile(rendertest::planeImage(frame), folder + "/expected.png",
+                                                         QCoreApplication::applicationDirPath() + "/demo_city_2d/out");
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
 }
