@@ -141,3 +141,51 @@ TEST(DemoCityFrame, TheStyledMapOfADistrictIsDrawnInItsColours)
                                                          QCoreApplication::applicationDirPath() + "/demo_city_2d/out");
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
 }
+
+TEST(DemoCityFrame, TheTiltedMapDrawsItsHousesBackToFront)
+{
+    using namespace demo_frame_test;
+    const DemoCity city = load_demo_city();
+    tme::TInterface<CSurfaceManager> images = new CSurfaceManager;
+    images->addLoader(new SurfaceLoader::CSurfaceLoaderTGA);
+    images->setCache(new CSurfaceCache);
+    ProjectCoordSystem coordSystem{tmmath::SpaceUnit(655.36f)};
+    const auto style = boost::make_shared<tme::CSymbolContainer>(&coordSystem, images.get(), city.style, DeviceType(),
+                                                                 L"3d.style");
+    map_data_test::MemoryFile block(city.map), settings(city.view);
+    map_data_test::Version version(2);
+    top_down_view::TestView camera;
+    DataSourceManager manager;
+    const std::uint32_t cityId = manager.load_city(block.file, nullptr, version);
+    const std::uint32_t scene = manager.create_scene(&camera, DeviceType(), true, style, nullptr, [] {});
+    settings.file->seek(0);
+    manager.set_view_settings(scene, manager.create_view_settings(settings.file), {});
+    manager.get_map(scene)->setFrozen(false);
+    // From 300 m south of the ring road and 250 m up, looking north at a street.
+    const float unit = 655.36f;
+    const tmmath::vector3r target{600 / unit, 150 / unit, 0}, eye{600 / unit, -150 / unit, 250 / unit};
+    camera.initialise({400, 300}, 96.0f, 45.0f, 0, eye, target, {0, 0, 1}, &coordSystem, false);
+    camera.resumeNotifications(1);
+    manager.perform_synchronized_loading(scene);
+    manager.get_map(scene)->getSceneRoot()->onViewEventD(0);
+    const boost::shared_ptr<IProject> cityProject = manager.get_map(scene)->getProject(cityId);
+    ASSERT_NE(cityProject, nullptr);
+    cityProject->dispatchAnimationEvent(3, 0);
+
+    camera.getRenderTree().resize({400, 300});
+    camera.setRenderEnabled(true);
+    camera.rebuildRenderTree(0);
+    const std::uint32_t background = 0xFFF2EFE9u;
+    camera.render(&background, true);
+    ASSERT_NE(camera.getRenderTree().frameBuffer(), nullptr);
+    const CBRFrameBuffer& frame = *camera.getRenderTree().frameBuffer();
+    // Roofs in the house colour, the ring road in its own; the near houses hide the far ones
+    // (the reviewed image).
+    const std::map<std::uint32_t, int> counts = colour_counts(frame);
+    for (std::uint32_t colour : {0xFFD9D0C9u, 0xFFF7C56Bu})
+        EXPECT_GT(counts.count(colour) ? counts.at(colour) : 0, 1000) << std::hex << colour;
+    const QString folder = QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/engine/construction/golden/demo_city_3d");
+    const QString message = rendertest::compareImageFile(rendertest::planeImage(frame), folder + "/expected.png",
+                                                         QCoreApplication::applicationDirPath() + "/demo_city_3d/out");
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+}
