@@ -1,17 +1,26 @@
 #include "engine/construction/BaseSublayerImpl.h"
 
+#include "engine/construction/SublayerSceneUtilities.h"
+#include "engine/data/SceneHelpers.h"
 #include "engine/data/ViewSettingsSection.h"
-
-#include <chrono>
+#include "engine/scene/CLabelSceneNode.h"
+#include "engine/scene/CLabelableRasterSceneNode.h"
 
 namespace tme {
 namespace tmrender {
 
 namespace {
-std::uint32_t monotonicMilliseconds()
+// Selected icons and captions win every placement: the icon above its caption.
+const std::uint16_t selected_icon_priority = 0xFFFF;
+const std::uint16_t selected_caption_priority = 0xFFFE;
+
+bool raiseSelectedLabel(ISceneNode* node)
 {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    if (node->typeCode() == CLabelableRasterSceneNode::type_code)
+        static_cast<CLabelableRasterSceneNode*>(node)->setPriority(selected_icon_priority);
+    else if (node->typeCode() == CLabelSceneNode::type_code)
+        static_cast<CLabelSceneNode*>(node)->setPriority(selected_caption_priority);
+    return true;
 }
 } // namespace
 
@@ -100,12 +109,14 @@ void BaseSublayerImpl::updateAttachState()
     const bool show = enabled_ && isContentVisible();
     if (show == attached_)
         return;
-    const std::uint32_t time = monotonicMilliseconds();
+    const std::int64_t time = monotonicMilliseconds();
     attached_ = show;
     if (show) {
         for (PhaseTable* table : {&phases_, &selectionPhases_})
-            for (auto& entry : *table)
+            for (auto& entry : *table) {
                 entry.second.holder->addChild(entry.second.group.get());
+                resetDispatcherAnimations(entry.second.group.get());
+            }
         const int state = reattachAfterEnable_ ? 0 : 1;
         reattachAfterEnable_ = false;
         onAttachStateChanged(state, time);
@@ -122,8 +133,18 @@ void BaseSelectionSublayerImpl::addSelection(std::uint32_t objectId, const Scene
                                              const boost::optional<std::int32_t>& parameter)
 {
     setObjectGeometryVisible(objectId, false);
-    selectedNodes_.emplace(objectId, node);
+    const auto found = selectedNodes_.find(objectId);
+    if (found == selectedNodes_.end()) {
+        selectedNodes_.emplace(objectId, node);
+    } else if (found->second != node) {
+        // The object's earlier selection node goes, or it would stay drawn with no record left.
+        const SceneNodePtr earlier = found->second;
+        found->second = node;
+        removeSelectedNode(objectId, earlier);
+    }
     addSelectedNode(objectId, node, parameter);
+    if (node)
+        visitSceneNodes(node, &raiseSelectedLabel);
 }
 
 void BaseSelectionSublayerImpl::removeSelection(std::uint32_t objectId)

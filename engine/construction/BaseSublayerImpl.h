@@ -45,7 +45,7 @@ public:
     virtual void refresh() = 0;
     // Told after the content was attached (0 again after a disable, 1) or detached (2), with the
     // monotonic time in milliseconds.
-    virtual void onAttachStateChanged(int state, std::uint32_t timeMs) = 0;
+    virtual void onAttachStateChanged(int state, std::int64_t timeMs) = 0;
     virtual void createPhaseEntry(PhaseTable& table, const std::wstring& phase) = 0;
     virtual bool isContentVisible() const = 0;
 
@@ -99,8 +99,10 @@ public:
                                  const boost::optional<std::int32_t>& parameter) = 0;
     virtual void removeSelectedNode(std::uint32_t objectId, const SceneNodePtr& node) = 0;
 
-    // Hides the object's geometry, records the node (a recorded one stays) and hands the node to
-    // addSelectedNode.
+    // Hides the object's geometry, records the node (an object selected again with another node
+    // has the earlier one taken out through removeSelectedNode), hands the node to
+    // addSelectedNode and lifts the icons (0xFFFF) and captions (0xFFFE) of its subtree above
+    // every other label.
     void addSelection(std::uint32_t objectId, const SceneNodePtr& node, const boost::optional<std::int32_t>& parameter);
     // Nothing for an object that is not selected.
     void removeSelection(std::uint32_t objectId);

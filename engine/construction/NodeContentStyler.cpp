@@ -1,18 +1,27 @@
 #include "engine/construction/NodeContentStyler.h"
 
-#include "engine/data/SublayerGroupSwitcher.h"
+#include "engine/animators/IAnimator.h"
+#include "engine/construction/SublayerSceneUtilities.h"
+#include "engine/data/LocalBoundRectSceneNode.h"
 #include "engine/data/SceneHelpers.h"
+#include "engine/data/SublayerGroupSwitcher.h"
 #include "engine/scene/CSceneViewPort.h"
 #include "engine/style/CSymbolContainer.h"
-
-#include <algorithm>
 
 namespace tme {
 namespace tmrender {
 
 namespace {
-constexpr std::uint32_t out_of_view_bit = 0x2;
+// The culling quadtree's region, in the styler's scene units.
+const tmmath::rect2r styler_cull_region{-400.0f, -400.0f, 400.0f, 400.0f};
 
+// The rectangle a content node covers; empty for a node that keeps none.
+tmmath::rect2r contentBounds(ISceneNode& node)
+{
+    if (!ISceneNode::passesFor(node.typeCode(), LocalBoundRectSceneNode::kBoundRectCapability))
+        return LocalBoundRectSceneNode::emptyRect();
+    return static_cast<LocalBoundRectSceneNode&>(node).updateBoundRect();
+}
 } // namespace
 
 NodeContentStyler::NodeContentStyler(const boost::shared_ptr<ISymbolContainer>& symbols,
@@ -20,10 +29,11 @@ NodeContentStyler::NodeContentStyler(const boost::shared_ptr<ISymbolContainer>& 
                                      std::uint32_t sublayerId, const boost::optional<DrawingVersion>& version,
                                      const SceneNodePtr& firstNode, const SceneNodePtr& secondNode, bool flag)
     : version_(version), symbols_(symbols), groupSwitcher_(groupSwitcher), sublayerId_(sublayerId),
-      groupByIdentifier_(flag)
+      groupByIdentifier_(flag), cullByVisibleArea_(flag), cullBounds_(&contentBounds)
 {
     first_.node = firstNode;
     second_.node = secondNode;
+    resetCullTree();
     rebuildLods();
 }
 
@@ -32,6 +42,20 @@ NodeContentStyler::~NodeContentStyler()
     clear();
     first_.node->setParent(nullptr);
     second_.node->setParent(nullptr);
+}
+
+void NodeContentStyler::resetCullTree()
+{
+    cullIndex_.clear();
+    cullTree_.reset(new StylerQuadTree(styler_cull_region, &visibleArea_, &cullIndex_, &cullBounds_));
+}
+
+boost::shared_ptr<ISymbol> NodeContentStyler::symbolFor(const std::wstring& style) const
+{
+    if (!symbols_)
+        return boost::shared_ptr<ISymbol>();
+    boost::shared_ptr<ISymbol> symbol = symbols_->get_symbol(style);
+    return symbol ? symbol : symbols_->get_default_symbol();
 }
 
 void NodeContentStyler::rebuildLods()
@@ -47,11 +71,7 @@ void NodeContentStyler::rebuildLods()
         lod.minVisibleScale = lods[i].min_visible_scale;
         lod.maxVisibleScale = i + 1 < lods.size() ? lods[i + 1].min_visible_scale : version_->max_visible_scale;
         lod.heavyDrawing = lods[i].heavy_drawing;
-        if (symbols_) {
-            lod.symbol = symbols_->get_symbol(lod.style);
-            if (!lod.symbol)
-                lod.symbol = symbols_->get_default_symbol();
-        }
+        lod.symbol = symbolFor(lod.style);
         lods_.push_back(lod);
     }
 }
@@ -61,53 +81,42 @@ bool NodeContentStyler::groupReportsActive(float scale) const
     return groupSwitcher_ && groupSwitcher_->isSublayerActive(sublayerId_, scale);
 }
 
-boost::optional<StylerLevelOfDetail> NodeContentStyler::selectLod(float scale) const
+int NodeContentStyler::selectLod(float scale) const
 {
     if (lods_.empty())
-        return boost::none;
+        return -1;
     if (!scaleLimitsIgnored_) {
         if (scale <= lods_.front().minVisibleScale)
-            return groupReportsActive(scale) ? boost::make_optional(lods_.front()) : boost::none;
+            return groupReportsActive(scale) ? 0 : -1;
         if (version_->max_visible_scale != 0 && scale > version_->max_visible_scale)
-            return groupReportsActive(scale) ? boost::make_optional(lods_.back()) : boost::none;
+            return groupReportsActive(scale) ? int(lods_.size()) - 1 : -1;
     }
     if (groupSwitcher_ && !groupSwitcher_->isSublayerActive(sublayerId_, scale))
-        return boost::none;
-    boost::optional<StylerLevelOfDetail> chosen;
-    for (const StylerLevelOfDetail& lod : lods_)
-        if (lod.minVisibleScale < scale)
-            chosen = lod;
+        return -1;
+    int chosen = -1;
+    for (std::size_t i = 0; i < lods_.size(); ++i)
+        if (lods_[i].minVisibleScale < scale)
+            chosen = int(i);
     return chosen;
 }
 
-void NodeContentStyler::insertNode(ISceneNode* node)
+int NodeContentStyler::firstLightLod(int from) const
 {
-    Channel& channel = routeToSecond_ ? second_ : first_;
-    channel.node->addChild(node);
-    node->markChangedUpwards();
+    if (from < 0)
+        return -1;
+    for (std::size_t i = std::size_t(from); i < lods_.size(); ++i)
+        if (!lods_[i].symbol || !lods_[i].symbol->isHeavy())
+            return int(i);
+    return -1;
 }
 
 void NodeContentStyler::addNode(ISceneNode* node, const boost::optional<std::uint32_t>& objectId)
 {
+    if (cullByVisibleArea_)
+        cullTree_->addNode(node);
     if (objectId)
         identifiers_[node] = *objectId;
-    insertNode(node);
-}
-
-void NodeContentStyler::removeNode(ISceneNode* node)
-{
-    identifiers_.erase(node);
-    ISceneNode* parent = node->getParent();
-    if (!parent) {
-        const auto parked = std::find(parkedNodes_.begin(), parkedNodes_.end(), node);
-        if (parked != parkedNodes_.end())
-            parkedNodes_.erase(parked);
-        return;
-    }
-    if (parent != first_.node.get() && parent != second_.node.get())
-        return;
-    node->setParent(nullptr);
-    parent->markChangedUpwards();
+    insertNode(node, first_appear);
 }
 
 void NodeContentStyler::reinsertNode(ISceneNode* node)
@@ -119,68 +128,87 @@ void NodeContentStyler::reinsertNode(ISceneNode* node)
         return;
     const SceneNodePtr keep = *parked;
     parkedNodes_.erase(parked);
-    insertNode(node);
+    assignAnimator(node, boost::shared_ptr<IAnimator>(), nullptr);
+    insertNode(node, first_appear);
 }
 
-void NodeContentStyler::restyleChannel(Channel& from)
+bool NodeContentStyler::takeLod(Channel& channel, int index, const PhaseAdder& addToPhase)
 {
-    std::vector<SceneNodePtr> children;
-    for (ISceneNode* child = from.node->getFirstChild(); child; child = child->getNextSibling())
-        children.emplace_back(child);
-    for (const SceneNodePtr& child : children) {
-        if ((child->flags & out_of_view_bit) == 0 || groupByIdentifier_) {
-            insertNode(child.get());
-            continue;
-        }
-        parkedNodes_.push_back(child);
-        child->setParent(nullptr);
-    }
-}
-
-void NodeContentStyler::takeLod(Channel& channel, const StylerLevelOfDetail& lod, const PhaseAdder& addToPhase)
-{
+    const StylerLevelOfDetail& lod = lods_[std::size_t(index)];
     const bool phaseChanged = !channel.lod || channel.lod->phase != lod.phase;
     const bool styleChanged = !channel.lod || channel.lod->style != lod.style;
     if (phaseChanged) {
         addToPhase(lod.phase, channel.node.get());
         channel.attached = true;
     }
-    if (phaseChanged || styleChanged)
-        channel.lod = lod;
+    AnimationType type = first_appear;
+    if (styleChanged && channel.lod)
+        type = lod.minVisibleScale < channel.lod->minVisibleScale ? switch_down : switch_up;
+    if (!phaseChanged && !styleChanged)
+        return false;
+    channel.lod = lod;
+    if (lod.symbol)
+        lod.symbol->setDisplayMode(symbolParameter_);
     if (styleChanged)
-        restyleChannel(channel);
+        restyleChannel(channel.node.get(), type, true);
+    return styleChanged;
 }
 
-void NodeContentStyler::update(const float* viewRecord, bool, const PhaseAdder& addToPhase, float scale)
+void NodeContentStyler::detachSecondChannel()
+{
+    second_.node->setParent(nullptr);
+    second_.lod = boost::none;
+    second_.attached = false;
+    notifyAnimatorsOfView();
+}
+
+void NodeContentStyler::update(const float* viewRecord, bool allowHeavySymbols, const PhaseAdder& addToPhase,
+                               float scale)
 {
     if (!version_)
         return;
     currentScale_ = scale;
     if (viewRecord)
-        std::copy(viewRecord, viewRecord + 3, viewRecord_);
-    const boost::optional<StylerLevelOfDetail> chosen = selectLod(scale);
-    if (!chosen) {
+        std::copy(viewRecord, viewRecord + 6, viewRecord_);
+    const int exactLod = selectLod(scale);
+    if (exactLod < 0) {
         deactivate();
         return;
     }
-    // No symbol of this style library is heavy, so the exact level is always usable.
-    routeToSecond_ = false;
-    takeLod(first_, *chosen, addToPhase);
-    restyleChannel(second_);
-    second_.node->setParent(nullptr);
-    second_.lod = boost::none;
-    second_.attached = false;
+    const int lightLod = allowHeavySymbols ? exactLod : firstLightLod(exactLod);
+    if (lightLod == exactLod) {
+        routeToSecond_ = false;
+        const bool restyledFirst = takeLod(first_, exactLod, addToPhase);
+        // The second channel's content comes back into the first.
+        restyleChannel(second_.node.get(), second_.lod ? switch_down : first_appear, !restyledFirst);
+        detachSecondChannel();
+        return;
+    }
+    if (!routeToSecond_) {
+        groups_.clear();
+        routeToSecond_ = true;
+    }
+    if (lightLod < 0) {
+        detachSecondChannel();
+        return;
+    }
+    takeLod(second_, lightLod, addToPhase);
+    notifyAnimatorsOfView();
 }
 
 void NodeContentStyler::setLiteRenderingMode(bool lite, const PhaseAdder& addToPhase)
 {
+    const std::int64_t time = monotonicMilliseconds();
     for (Channel* channel : {&second_, &first_}) {
         if (!channel->lod || !channel->lod->heavyDrawing || lite != channel->attached)
             continue;
-        if (channel->attached)
+        if (channel->attached) {
             channel->node->setParent(nullptr);
-        else
+            sendAnimationCommand(channel->node.get(), animation_pause, time);
+        } else {
             addToPhase(channel->lod->phase, channel->node.get());
+            sendAnimationCommand(channel->node.get(), animation_resume, time);
+        }
         channel->attached = !channel->attached;
     }
 }
@@ -188,48 +216,110 @@ void NodeContentStyler::setLiteRenderingMode(bool lite, const PhaseAdder& addToP
 void NodeContentStyler::updateViewport(const CSceneViewPort& viewport)
 {
     const auto& view = viewport.getVisibleArea();
-    for (int i = 0; i < 4; ++i) {
-        visibleArea_[2 * i] = view.corners[i].x;
-        visibleArea_[2 * i + 1] = view.corners[i].y;
+    for (int i = 0; i < 4; ++i)
+        visibleArea_.corners[i] = view.corners[i];
+    visibleArea_.bounds = view.bounds;
+    if (cullByVisibleArea_)
+        cullTree_->updateVisibility();
+    for (const Channel* channel : {&first_, &second_}) {
+        if (!channel->lod || !channel->lod->symbol)
+            continue;
+        for (AnimationType type : {first_appear, switch_up, switch_down})
+            if (const auto animator = channel->lod->symbol->getMorphAnimator(type))
+                animator->updateView(viewport);
     }
-    visibleArea_[8] = view.bounds.minX;
-    visibleArea_[9] = view.bounds.minY;
-    visibleArea_[10] = view.bounds.maxX;
-    visibleArea_[11] = view.bounds.maxY;
 }
 
 void NodeContentStyler::setSymbolContainer(const boost::shared_ptr<ISymbolContainer>& symbols,
-                                           const CSceneViewPort* viewport, bool)
+                                           const CSceneViewPort* viewport, bool skipFinish)
 {
     symbols_ = symbols;
     rebuildLods();
-    const boost::optional<StylerLevelOfDetail> current = first_.lod ? selectLod(currentScale_) : boost::none;
-    if (second_.lod) {
-        second_.lod = current;
-        restyleChannel(second_);
+    const int current = first_.lod ? selectLod(currentScale_) : -1;
+    // A channel for which the stored scale selects nothing any more (the group switcher changed
+    // its answer since the last update) goes off until the next update takes a level again.
+    const auto retake = [this](Channel& channel, int index) {
+        if (index < 0) {
+            channel.lod = boost::none;
+            channel.node->setParent(nullptr);
+            channel.attached = false;
+            return;
+        }
+        channel.lod = lods_[std::size_t(index)];
+        if (channel.lod->symbol)
+            channel.lod->symbol->setDisplayMode(symbolParameter_);
+    };
+    const bool secondRestyled = second_.lod.is_initialized();
+    if (secondRestyled) {
+        retake(second_, firstLightLod(current));
+        restyleChannel(second_.node.get(), first_appear, true);
     }
-    // A scale that no longer selects a level keeps the channel's level until the next update.
-    if (first_.lod && current) {
-        first_.lod = current;
-        restyleChannel(first_);
+    if (first_.lod) {
+        retake(first_, current);
+        restyleChannel(first_.node.get(), first_appear, !secondRestyled);
     }
+    if (!skipFinish)
+        animate(animation_finish, 0);
+    if (currentScale_ != 0)
+        notifyAnimatorsOfView();
     if (viewport)
         updateViewport(*viewport);
+}
+
+void NodeContentStyler::setSymbolParameter(std::int32_t parameter)
+{
+    if (parameter == symbolParameter_)
+        return;
+    symbolParameter_ = parameter;
+    for (const Channel* channel : {&first_, &second_})
+        if (channel->lod && channel->lod->symbol)
+            channel->lod->symbol->setDisplayMode(parameter);
+}
+
+void NodeContentStyler::notifyAnimatorsOfView()
+{
+    const tmmath::vector3r eye{viewRecord_[3], viewRecord_[4], viewRecord_[5]};
+    for (const Channel* channel : {&first_, &second_}) {
+        if (!channel->lod || !channel->lod->symbol)
+            continue;
+        ISymbol& symbol = *channel->lod->symbol;
+        for (AnimationType type : {first_appear, switch_up, switch_down}) {
+            if (const auto morph = symbol.getMorphAnimator(type))
+                morph->setScale(eye, currentScale_);
+            if (const auto skin = symbol.getSkinAnimator(type, CustomColor()))
+                skin->setScale(eye, currentScale_);
+        }
+    }
+}
+
+bool NodeContentStyler::isAnimating(std::int64_t time) const
+{
+    bool active = false;
+    for (const Channel* channel : {&first_, &second_}) {
+        if (!channel->lod || !channel->lod->symbol)
+            continue;
+        ISymbol& symbol = *channel->lod->symbol;
+        for (AnimationType type : {first_appear, switch_up, switch_down}) {
+            const boost::shared_ptr<IAnimator> animators[] = {symbol.getSkinAnimator(type, CustomColor()),
+                                                              symbol.getMorphAnimator(type),
+                                                              symbol.getTransformAnimator(type)};
+            for (const auto& animator : animators)
+                if (animator && animator->isTimed())
+                    active = animator->advance(time) || active;
+        }
+    }
+    return active;
+}
+
+void NodeContentStyler::animate(std::uint32_t command, std::int64_t time)
+{
+    sendAnimationCommand(first_.node.get(), command, time);
+    sendAnimationCommand(second_.node.get(), command, time);
 }
 
 bool NodeContentStyler::isEmpty() const
 {
     return !first_.node->getFirstChild() && !second_.node->getFirstChild() && parkedNodes_.empty();
-}
-
-bool NodeContentStyler::isAnimating(std::uint32_t) const
-{
-    // The content nodes carry no animators of their own here.
-    return false;
-}
-
-void NodeContentStyler::animate(std::uint32_t, std::int32_t)
-{
 }
 
 void NodeContentStyler::visitNodes(const boost::function<bool(ISceneNode*)>& visitor)
@@ -243,11 +333,20 @@ void NodeContentStyler::visitNodes(const boost::function<bool(ISceneNode*)>& vis
 
 void NodeContentStyler::clear()
 {
+    // The quadtree lets go first, while the channels still hold the nodes whose hidden bit it clears.
+    std::vector<ISceneNode*> culled;
+    for (const auto& entry : cullIndex_)
+        culled.push_back(const_cast<ISceneNode*>(entry.first));
+    for (ISceneNode* node : culled)
+        cullTree_->removeNode(node);
+    resetCullTree();
     for (Channel* channel : {&first_, &second_}) {
+        assignAnimator(channel->node.get(), boost::shared_ptr<IAnimator>(), nullptr);
         channel->node->removeAllChildren();
         channel->node->markChangedUpwards();
     }
     identifiers_.clear();
+    groups_.clear();
     parkedNodes_.clear();
 }
 
@@ -257,11 +356,8 @@ void NodeContentStyler::deactivate()
     first_.node->setParent(nullptr);
     second_.node->setParent(nullptr);
     routeToSecond_ = true;
-    std::vector<SceneNodePtr> children;
-    for (ISceneNode* child = first_.node->getFirstChild(); child; child = child->getNextSibling())
-        children.emplace_back(child);
-    for (const SceneNodePtr& child : children)
-        second_.node->addChild(child.get());
+    while (ISceneNode* child = first_.node->getFirstChild())
+        child->setParent(second_.node.get());
     first_.lod = boost::none;
     second_.lod = boost::none;
 }

@@ -4,6 +4,8 @@
 #include "engine/scene/IAnimatedSceneNode.h"
 #include "engine/scene/IGraphicsSceneNode.h"
 
+#include <chrono>
+
 namespace tme {
 namespace tmrender {
 
@@ -56,6 +58,12 @@ void walkSubtree(ISceneNode* node, Visit& visit)
 }
 
 } // namespace
+
+std::int64_t monotonicMilliseconds()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
 
 void sendAnimationCommand(ISceneNode* node, std::uint32_t command, std::int64_t clock)
 {

@@ -32,6 +32,9 @@ enum AnimationCommand : std::uint32_t {
     animation_drop = 4,
 };
 
+// The monotonic clock in milliseconds, the time base of attach changes and lite-rendering pauses.
+std::int64_t monotonicMilliseconds();
+
 // Walks the whole subtree (a node before its children) and sends `command` at `clock`
 // (milliseconds of the monotonic clock) to the animator of every animated node whose type code
 // has bit 0x1: reset restarts the node's animation, resume and pause take the clock, finish

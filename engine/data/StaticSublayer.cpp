@@ -104,9 +104,9 @@ void Sublayer::Impl::setLiteRenderingMode(bool lite)
         refresh(true);
 }
 
-void Sublayer::Impl::onAttachStateChanged(int state, std::uint32_t timeMs)
+void Sublayer::Impl::onAttachStateChanged(int state, std::int64_t timeMs)
 {
-    dispatchAnimationEvent(static_cast<std::uint32_t>(state), static_cast<std::int32_t>(timeMs));
+    dispatchAnimationEvent(static_cast<std::uint32_t>(state), timeMs);
 }
 
 bool Sublayer::Impl::hasActiveAnimations(std::uint32_t time) const
@@ -116,7 +116,7 @@ bool Sublayer::Impl::hasActiveAnimations(std::uint32_t time) const
     return active;
 }
 
-void Sublayer::Impl::dispatchAnimationEvent(std::uint32_t kind, std::int32_t value)
+void Sublayer::Impl::dispatchAnimationEvent(std::uint32_t kind, std::int64_t value)
 {
     applyToStylers([kind, value](NodeContentStyler& styler) { styler.animate(kind, value); });
 }

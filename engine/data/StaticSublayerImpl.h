@@ -32,7 +32,7 @@ public:
     // Stores the flag; a change refreshes with force.
     void setLiteRenderingMode(bool lite) override;
     void refresh() override { refresh(false); }
-    void onAttachStateChanged(int state, std::uint32_t timeMs) override;
+    void onAttachStateChanged(int state, std::int64_t timeMs) override;
     void createPhaseEntry(PhaseTable& table, const std::wstring& phase) override;
     bool isContentVisible() const override { return true; }
 
@@ -45,7 +45,7 @@ public:
     void processLoadingEvents();
     void purgeOutOfViewNodes();
     bool hasActiveAnimations(std::uint32_t time) const;
-    void dispatchAnimationEvent(std::uint32_t kind, std::int32_t value);
+    void dispatchAnimationEvent(std::uint32_t kind, std::int64_t value);
     void onSublayerGroupChange();
     void setViewport(CSceneViewPort* viewport);
     bool getGeometryChangedFlag();

@@ -81,13 +81,13 @@ public:
         if (changed)
             refresh();
     }
-    void onAttachStateChanged(int state, std::uint32_t timeMs) override
+    void onAttachStateChanged(int state, std::int64_t timeMs) override
     {
-        dispatchAnimationEvent(static_cast<std::uint32_t>(state), static_cast<std::int32_t>(timeMs));
+        dispatchAnimationEvent(static_cast<std::uint32_t>(state), timeMs);
     }
     bool isContentVisible() const override { return visibleByScale; }
 
-    void dispatchAnimationEvent(std::uint32_t kind, std::int32_t value)
+    void dispatchAnimationEvent(std::uint32_t kind, std::int64_t value)
     {
         for (NodeContentStyler* styler : {mainStyler.get(), selectionStyler.get()})
             if (styler)

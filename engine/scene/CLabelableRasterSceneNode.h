@@ -105,6 +105,7 @@ public:
     void onPlacementAccepted() override { confirmShown(); }
     void rejectPlacement() override { hide(); }
     std::uint32_t getPriority() const override { return priority; }
+    void setPriority(std::uint16_t value) { priority = value; }
     tmmath::vector2r getSize() const override { return labelSize; }
     std::int32_t getHorizontalAlignment() const override { return 1; }
     std::int32_t getVerticalAlignment() const override { return 1; }

@@ -283,6 +283,9 @@ void CView::removeComponent(IViewComponent* component)
 {
     components_.remove(component);
     component->resetOwner();
+    // The last frame's render nodes may belong to the component's scene (material render nodes,
+    // geometry built in a material's arena), which can go as soon as the component has.
+    renderTree_->clear();
 }
 
 void CView::clearComponents()

@@ -121,6 +121,7 @@ public:
     // Appends the component and makes this view its owner; an initialised view tells it the
     // view at once (change kind 0).
     void addComponent(IViewComponent* component);
+    // Takes the component out and empties the render tree, whose nodes may live in its scene.
     void removeComponent(IViewComponent* component);
     // Detaches every component; the view is no longer initialised.
     void clearComponents();

@@ -42,7 +42,10 @@ TEST(GLMapWidget, PaintsIntoTheSceneContextAndRestoresTheViewport)
         CartoTest::DemoCityMap city;
         QOpenGLFramebufferObject target(320, 200, QOpenGLFramebufferObject::CombinedDepthStencil);
         ASSERT_TRUE(target.bind());
-        Carto::QGLCartoGraphicsWidget widget(city.widget_setup());
+        // A style the folder does not have draws nothing of the map: the frame is its background.
+        Carto::CartoWidgetSetup setup = city.widget_setup();
+        setup.style_name = L"none.style";
+        Carto::QGLCartoGraphicsWidget widget(setup);
         widget.resize(160, 100);
         widget.viewport()->painter().set_background_color(0xFF336699u);
         QOpenGLPaintDevice device(320, 200);

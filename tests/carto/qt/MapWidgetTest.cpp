@@ -75,7 +75,10 @@ struct MapWidgetFixture : ::testing::Test
 
 TEST_F(MapWidgetFixture, SoftwareFrameCoversTheWidgetFromInsideTheMargins)
 {
-    Carto::QCartoGraphicsWidget widget(city().widget_setup());
+    // A style the folder does not have draws nothing of the map: the frame is its background.
+    Carto::CartoWidgetSetup setup = city().widget_setup();
+    setup.style_name = L"none.style";
+    Carto::QCartoGraphicsWidget widget(setup);
     widget.resize(320, 200);
     EXPECT_EQ(widget.viewport()->size(), (Carto::Size<unsigned int>{320, 200}));
     widget.viewport()->painter().set_background_color(0xFF336699u);

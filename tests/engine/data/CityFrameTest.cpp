@@ -35,7 +35,8 @@ TEST(CityFrame, TheLoadedBlockReachesTheRenderTreeUnderItsProjectNodes)
     camera.render(&background, true);
 
     // The ground phase's project node takes the vertex render nodes of the loaded houses and
-    // roads (the floor plan is not asked for); the city's other phase nodes stay empty.
+    // roads (the floor plan is not asked for); the city's other flat phase node stays empty, and
+    // the 3D phase, with no extruded object or model in view, appends nothing.
     std::vector<int> vertexNodes;
     camera.getRenderTree().forEach([&vertexNodes](ISpecialRenderNode& node) {
         auto* world = dynamic_cast<CWorldMatrixRenderNode*>(&node);
@@ -43,5 +44,5 @@ TEST(CityFrame, TheLoadedBlockReachesTheRenderTreeUnderItsProjectNodes)
         vertexNodes.push_back(0);
         world->forEach([&vertexNodes](CVertexRenderNode&) { ++vertexNodes.back(); });
     });
-    EXPECT_EQ(vertexNodes, (std::vector<int>{2, 0, 0, 0}));
+    EXPECT_EQ(vertexNodes, (std::vector<int>{2, 0}));
 }

@@ -25,15 +25,18 @@ struct TestView : CView
 // sees that rectangle at `scale` (map length per screen length); the screen density is tuned
 // until such a viewport reports exactly `scale`, so that tests can sit on a scale threshold. The view's components
 // hear one camera change of `kind` (non-zero asks for synchronous loading); a view placed for
-// the first time is initialised, which they hear as a change of kind 0 before it.
+// the first time is initialised, which they hear as a change of kind 0 before it. The screen's
+// longer side has `longestSidePixels` dots.
 inline void look_down_on(CView& view, float x0, float y0, float x1, float y1, float scale, int kind = 0,
-                         ICoordSystem* coordSystem = nullptr, float unitMillimetres = 655360.0f)
+                         ICoordSystem* coordSystem = nullptr, float unitMillimetres = 655360.0f,
+                         int longestSidePixels = 100)
 {
     const float fieldOfView = 30.0f;
     const float width = x1 - x0, height = y1 - y0, longest = std::max(width, height);
     // The screen has the rectangle's shape; its density sets the scale.
-    const tmmath::vector2i size{std::max(1, int(std::lround(100.0f * width / longest))),
-                                std::max(1, int(std::lround(100.0f * height / longest)))};
+    const float pixels = float(longestSidePixels);
+    const tmmath::vector2i size{std::max(1, int(std::lround(pixels * width / longest))),
+                                std::max(1, int(std::lround(pixels * height / longest)))};
     const float centimetresPerUnit = unitMillimetres / 10.0f;
     const float halfHeightUnits = height * 0.5f / centimetresPerUnit;
     const float z = halfHeightUnits / std::tan(fieldOfView * 0.5f * 3.14159265f / 180.0f);

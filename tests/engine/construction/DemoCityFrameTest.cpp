@@ -1,0 +1,188 @@
+// A software frame of the small demo city's map: loaded through the data source manager, styled
+// by the city's own 2D style, drawn top-down through the scene root.
+#include "tests/engine/data/MapDataFixture.h"
+#include "tests/engine/data/TopDownView.h"
+#include "tests/engine/data/VersionStub.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+#include "data/container/vort_data_file.h"
+#include "engine/construction/CSceneRoot.h"
+#include "engine/construction/ProjectCoordSystem.h"
+#include "engine/data/DataSourceManager.h"
+#include "engine/data/Map.h"
+#include "engine/data/SceneHelpers.h"
+#include "engine/render/software/CBRFrameBuffer.h"
+#include "engine/scene/CMaterialSceneNode.h"
+#include "engine/scene/CRenderTree.h"
+#include "engine/scene/CSurfaceCache.h"
+#include "engine/scene/CSurfaceManager.h"
+#include "engine/scene/SColorStream.h"
+#include "engine/style/CSurfaceLoaderTGA.h"
+#include "engine/style/CSymbolContainer.h"
+#include "tools/datafile_builder/datafile_builder.h"
+#include "tools/demo_city/city_plan.h"
+
+#include <QCoreApplication>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+using namespace tme::tmrender;
+
+namespace demo_frame_test {
+
+using bytes = std::vector<unsigned char>;
+
+bytes read_view(const unicore::data_view& view)
+{
+    bytes out(view.size());
+    if (!out.empty())
+        view.read_front(out.data(), out.size());
+    return out;
+}
+
+// The small demo city's map block, view settings and style folder.
+struct DemoCity
+{
+    bytes map, view;
+    boost::shared_ptr<Map::IO::IFolder> style;
+};
+
+DemoCity load_demo_city()
+{
+    const demo_city::city_plan plan = demo_city::make_plan(1, demo_city::city_size::small);
+    const std::string path = testing::TempDir() + "demo-frame.qzdat";
+    datafile_builder::write_file(path, demo_city::generate(plan).build());
+    DemoCity out;
+    {
+        VortData::vort_data_file file(std::wstring(path.begin(), path.end()), false, nullptr);
+        out.map = read_view(file.map3d_map_block());
+        out.view = read_view(file.map3d_view_block().value());
+        out.view.push_back(0);
+        out.style = Map::IO::create_block_folder(file.map3d_style_block());
+    }
+    std::remove(path.c_str()); // the style folder keeps the file open
+    return out;
+}
+
+// How many pixels of the frame have each colour.
+std::map<std::uint32_t, int> colour_counts(const CBRFrameBuffer& frame)
+{
+    std::map<std::uint32_t, int> counts;
+    for (int row = 0; row < frame.height; ++row)
+        for (int column = 0; column < frame.width; ++column)
+            ++counts[const_cast<CBRFrameBuffer&>(frame).pixelAt(row + CBRFrameBuffer::Margin,
+                                                                column + CBRFrameBuffer::Margin)];
+    return counts;
+}
+
+// The small demo city opened for a view with one of its styles; the camera is placed by the
+// test, then `load` brings the map in view into the scene as it stands once its first
+// appearance is over, and `draw` renders it in software.
+struct DemoCityScene
+{
+    explicit DemoCityScene(const wchar_t* styleName)
+        : city(load_demo_city()), images(new CSurfaceManager), block(city.map), settings(city.view), version(2)
+    {
+        images->addLoader(new SurfaceLoader::CSurfaceLoaderTGA);
+        images->setCache(new CSurfaceCache);
+        style = boost::make_shared<tme::CSymbolContainer>(&coordSystem, images.get(), city.style, DeviceType(),
+                                                          styleName);
+        cityId = manager.load_city(block.file, nullptr, version);
+        scene = manager.create_scene(&camera, DeviceType(), true, style, nullptr, [] {});
+        settings.file->seek(0);
+        manager.set_view_settings(scene, manager.create_view_settings(settings.file), {});
+        manager.get_map(scene)->setFrozen(false);
+    }
+    void load()
+    {
+        manager.perform_synchronized_loading(scene);
+        manager.get_map(scene)->getSceneRoot()->onViewEventD(0);
+        const boost::shared_ptr<IProject> cityProject = manager.get_map(scene)->getProject(cityId);
+        ASSERT_NE(cityProject, nullptr);
+        cityProject->dispatchAnimationEvent(3, 0);
+    }
+    const CBRFrameBuffer& draw(const tmmath::vector2i& screen)
+    {
+        camera.getRenderTree().resize(screen);
+        camera.setRenderEnabled(true);
+        camera.rebuildRenderTree(0);
+        const std::uint32_t background = 0xFFF2EFE9u;
+        camera.render(&background, true);
+        return *camera.getRenderTree().frameBuffer();
+    }
+    // Compares the frame with golden/<name>/expected.png; the message is empty when equal.
+    static std::string compare(const CBRFrameBuffer& frame, const QString& name)
+    {
+        const QString folder = QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/engine/construction/golden/") + name;
+        return rendertest::compareImageFile(rendertest::planeImage(frame), folder + "/expected.png",
+                                            QCoreApplication::applicationDirPath() + "/" + name + "/out")
+            .toStdString();
+    }
+
+    const DemoCity city;
+    tme::TInterface<CSurfaceManager> images;
+    ProjectCoordSystem coordSystem{tmmath::SpaceUnit(655.36f)}; // 655,360 mm a scene unit
+    boost::shared_ptr<tme::CSymbolContainer> style;
+    map_data_test::MemoryFile block, settings;
+    map_data_test::Version version;
+    top_down_view::TestView camera;
+    DataSourceManager manager;
+    std::uint32_t cityId = 0, scene = 0;
+};
+
+} // namespace demo_frame_test
+
+using namespace demo_frame_test;
+
+TEST(DemoCityFrame, TheStyledMapOfADistrictIsDrawnInItsColours)
+{
+    DemoCityScene city(L"2d.style");
+    // 600 m by 500 m of the city's south edge: a street meeting the ring road, the river south of it.
+    top_down_view::look_down_on(city.camera, 30000, -20000, 90000, 30000, 5000, 1, &city.coordSystem, 655360.0f, 400);
+    city.load();
+
+    // Every drawn sublayer's content hangs under its style's material, in the style's colour.
+    std::set<std::uint32_t> materialColours;
+    visitSceneNodes(city.manager.get_map(city.scene)->getSceneRoot(), [&materialColours](ISceneNode* node) {
+        if (auto* material = dynamic_cast<CMaterialSceneNode*>(node))
+            if (const SColorStream* colours = material->getColorStream())
+                if (colours->count > 0 && material->getFirstChild())
+                    materialColours.insert(colours->data[0]);
+        return true;
+    });
+    for (std::uint32_t colour : {0xFF9CC3E6u, 0xFFB5D99Cu, 0xFFF7C56Bu, 0xFFFFFFFFu, 0xFFD9D0C9u})
+        EXPECT_EQ(materialColours.count(colour), 1u) << std::hex << colour;
+
+    // The houses, the river and the ring road are drawn in their style's colours.
+    const CBRFrameBuffer& frame = city.draw({400, 333});
+    const std::map<std::uint32_t, int> counts = colour_counts(frame);
+    for (std::uint32_t colour : {0xFFD9D0C9u, 0xFF9CC3E6u, 0xFFF7C56Bu})
+        EXPECT_GT(counts.count(colour) ? counts.at(colour) : 0, 100) << std::hex << colour;
+    const std::string message = DemoCityScene::compare(frame, "demo_city_2d");
+    EXPECT_TRUE(message.empty()) << message;
+}
+
+TEST(DemoCityFrame, TheTiltedMapDrawsItsHousesBackToFront)
+{
+    DemoCityScene city(L"3d.style");
+    // From 300 m south of the ring road and 250 m up, looking north along a street.
+    const float unit = 655.36f;
+    const tmmath::vector3r target{600 / unit, 150 / unit, 0}, eye{600 / unit, -150 / unit, 250 / unit};
+    city.camera.initialise({400, 300}, 96.0f, 45.0f, 0, eye, target, {0, 0, 1}, &city.coordSystem, false);
+    city.camera.resumeNotifications(1);
+    city.load();
+
+    // Roofs in the house colour, the ring road in its own; the near houses hide the far ones
+    // (the reviewed image).
+    const CBRFrameBuffer& frame = city.draw({400, 300});
+    const std::map<std::uint32_t, int> counts = colour_counts(frame);
+    for (std::uint32_t colour : {0xFFD9D0C9u, 0xFFF7C56Bu})
+        EXPECT_GT(counts.count(colour) ? counts.at(colour) : 0, 1000) << std::hex << colour;
+    const std::string message = DemoCityScene::compare(frame, "demo_city_3d");
+    EXPECT_TRUE(message.empty()) << message;
+}
