@@ -2,9 +2,17 @@
 
 #include "DemoCityMap.h"
 
+#include "tests/engine/render/RenderTestSupport.h"
+
 #include "carto/input/GestureRecognizers.h"
+#include "carto/input/Identification.h"
 #include "carto/input/ToolManager.h"
+#include "carto/view/Carto.h"
+#include "carto/view/Layers.h"
 #include "carto/view/Navigator.h"
+#include "carto/view/ScreenCoordinates.h"
+
+#include "engine/data/DataSourceManager.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -87,6 +95,56 @@ TEST_F(MapWidgetFixture, SoftwareFrameCoversTheWidgetFromInsideTheMargins)
     for (int y : {0, 100, 199})
         for (int x : {0, 160, 319})
             EXPECT_EQ(image.pixel(x, y), 0xFF336699u) << x << "," << y;
+}
+
+// The widget's frame once everything in view has loaded.
+QImage loaded_frame_of(Carto::QCartoGraphicsWidget& widget)
+{
+    Carto::Viewport& viewport = *widget.viewport();
+    Carto::ICartoPrivate& carto = *viewport.carto()->impl();
+    frame_of(widget);
+    carto.data_source_manager().perform_synchronized_loading(carto.scene_of(viewport));
+    frame_of(widget);
+    return frame_of(widget);
+}
+
+TEST_F(MapWidgetFixture, DemoCityFrameMatchesItsPicture)
+{
+    Carto::QCartoGraphicsWidget widget(city().widget_setup());
+    widget.resize(400, 300);
+    Carto::Viewport& viewport = *widget.viewport();
+    // The middle of the city, closer than the whole map.
+    Carto::MapPosition position = viewport.navigator().position();
+    const Carto::Box<int>& bounds = viewport.map_bounds();
+    position.x = bounds.x1 / 2 + bounds.x2 / 2;
+    position.y = bounds.y1 / 2 + bounds.y2 / 2;
+    position.scale /= 8;
+    viewport.navigator().set_position(position, false);
+    const QImage image = loaded_frame_of(widget);
+    EXPECT_EQ(rendertest::compareImageFile(image, QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/carto/qt/golden/demo_city/expected.png"),
+                                      QCoreApplication::applicationDirPath() + "/demo_city")
+                  .toStdString(),
+              "");
+
+    // A tap on the middle of a building in the picture finds that building.
+    const auto buildings = boost::dynamic_pointer_cast<Carto::StaticLayerProxy>(viewport.carto()->layer_by_name(L"buildings"));
+    ASSERT_TRUE(buildings);
+    std::uint32_t tapped = 0;
+    Carto::Point2d<int> pixel{};
+    for (std::uint32_t id = 1; id <= buildings->object_count() && tapped == 0; ++id) {
+        const Carto::GeometryPtr shape = buildings->objects_geometry({id});
+        if (!shape)
+            continue;
+        pixel = viewport.screen_coordinates().map_to_screen(shape->center());
+        if (pixel.x > 150 && pixel.x < 250 && pixel.y > 100 && pixel.y < 200)
+            tapped = id;
+    }
+    ASSERT_NE(tapped, 0u);
+    Carto::MobileIdentifyProcessor processor;
+    viewport.identify(processor, pixel, 2.5f);
+    ASSERT_FALSE(processor.results().empty());
+    EXPECT_EQ(processor.results().front().object->layer_id(), buildings->id());
+    EXPECT_EQ(processor.results().front().object->id(), tapped);
 }
 
 TEST_F(MapWidgetFixture, FrameTimeIsTheClockBetweenPaints)
