@@ -2,7 +2,7 @@
 
 #include "ui/widgets/GraphicsImagePrimitive.h"
 #include "ui/widgets/GraphicsRotatedImage.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 QZ_WIDGET_FACTORY_ITEM(Location::INavigatorGraphicsWidgetVertical, NavigatorWidgetVertical, QGraphicsItem);
 QZ_WIDGET_FACTORY_ITEM(Location::INavigatorGraphicsWidgetHorizontal, NavigatorWidgetHorizontal, QGraphicsItem);
@@ -64,7 +64,7 @@ void NavigatorWidget::SetAngle(float angle)
 
 void NavigatorWidget::SetDistanceText(const System::UIString& text)
 {
-    distanceLabel_->SetText(text);
+    distanceLabel_->setText(text);
     UpdateLayout();
 }
 

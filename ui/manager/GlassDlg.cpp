@@ -4,7 +4,7 @@
 #include "ui/framework/DeferredDeleter.h"
 #include "ui/widgets/GraphicsAnimationPrimitive.h"
 #include "ui/widgets/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void GlassDlgWidget::setFontStyleName(const QString& name)
 
 void GlassDlgWidget::SetText(const System::UIString& text)
 {
-    text_->SetText(text);
+    text_->setText(text);
     LayOut();
 }
 

@@ -4,7 +4,7 @@
 #include "system/registry/Resolve.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/widgets/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "system/registry/Resolve.h"
 #include "system/services/IWebOpener.h"
 #include "ui/widgets/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 WebOpenButton::WebOpenButton(const QString& objectName, QGraphicsItem* parent, const System::UIString& text,
                              const QString& url)
@@ -27,5 +27,5 @@ void WebOpenButton::Click()
 
 void WebOpenButton::SetText(const System::UIString& text)
 {
-    label_->SetText(text);
+    label_->setText(text);
 }

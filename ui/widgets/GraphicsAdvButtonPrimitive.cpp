@@ -1,6 +1,6 @@
 #include "ui/widgets/GraphicsAdvButtonPrimitive.h"
 
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 GraphicsAdvButtonPrimitive::GraphicsAdvButtonPrimitive(const QString& objectName, QGraphicsItem* parent,
                                                        QGraphicsVortWidget* first, StretchPolicy firstPolicy,
@@ -27,7 +27,7 @@ void GraphicsAdvButtonPrimitive::AddButtonItem(QGraphicsVortWidget* item, Stretc
 
 System::UIString GraphicsAdvButtonPrimitive::GetText() const
 {
-    return text_ ? text_->Text() : System::UIString::null;
+    return text_ ? text_->text() : System::UIString::null;
 }
 
 GraphicsTextButtonPrimitive::GraphicsTextButtonPrimitive(const QString& objectName, const System::UIString& text,

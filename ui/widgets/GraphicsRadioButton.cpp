@@ -1,6 +1,6 @@
 #include "ui/widgets/GraphicsRadioButton.h"
 
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 GraphicsRadioButton::GraphicsRadioButton(QGraphicsItem* parent, const QString& objectName)
     : GraphicsButtonPrimitive(parent)

@@ -3,7 +3,7 @@
 #include "tests/support/ui/UiFakes.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/FrameContextPanel.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 
 #include <gtest/gtest.h>
@@ -84,8 +84,8 @@ protected:
         record->to = System::ResolveById<System::IScreenFrame>(frame_->GetId());
         panel_.OnStartedSwitchFrame(record);
     }
-    QString Left() const { return panel_.LeftLabel()->Text().toString(); }
-    QString Right() const { return panel_.RightLabel()->Text().toString(); }
+    QString Left() const { return panel_.LeftLabel()->text().toString(); }
+    QString Right() const { return panel_.RightLabel()->text().toString(); }
 
     TestSupport::FakeScreenManager* manager_ = new TestSupport::FakeScreenManager;
     TwoCategoryFrame* frame_ = new TwoCategoryFrame;
