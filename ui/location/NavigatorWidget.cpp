@@ -1,6 +1,6 @@
 #include "ui/location/NavigatorWidget.h"
 
-#include "ui/widgets/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/widgets/GraphicsRotatedImage.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
@@ -17,7 +17,7 @@ NavigatorWidget::NavigatorWidget(QGraphicsItem* parent, Qt::Orientation orientat
     : GraphicsPanelPrimitive(orientation, parent),
       distanceLabel_(new GraphicsTextPrimitive(System::UIString(), nullptr)),
       compassImage_(new GraphicsRotatedImage(QStringLiteral("NavigatorWidget-compass"), this, true, kRenderStepDegrees)),
-      insteadImage_(new GraphicsImagePrimitive(insteadName, this))
+      insteadImage_(new GraphicsImagePrimitive(this, insteadName))
 {
     compassImage_->SetAngle(0.0f);
     compassImage_->SetRotationMode(0);

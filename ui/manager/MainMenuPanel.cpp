@@ -11,7 +11,7 @@
 #include "ui/framework/IScreenManager.h"
 #include "ui/framework/ScreenFrame.h"
 #include "ui/framework/SimpleButton.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 
 #include <QGraphicsScene>
 #include <QPropertyAnimation>
@@ -63,7 +63,7 @@ ActionButton::ActionButton(QGraphicsItem* parent, const boost::shared_ptr<System
     AddButtonItem(image, StretchPreferred);
     Core::Theme::ApplyWidgetStyle(this, false);
     if (simpleButton && !simpleButton->GetImageName().isEmpty())
-        image->setImage(simpleButton->GetImageName());
+        image->setImageName(simpleButton->GetImageName());
 }
 
 void ActionButton::Click()

@@ -2,7 +2,7 @@
 
 #include "core/settings/Theme.h"
 #include "ui/framework/SimpleButton.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <QtMath>

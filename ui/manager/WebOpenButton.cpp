@@ -3,7 +3,7 @@
 #include "core/settings/Theme.h"
 #include "system/registry/Resolve.h"
 #include "system/services/IWebOpener.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 WebOpenButton::WebOpenButton(const QString& objectName, QGraphicsItem* parent, const System::UIString& text,
@@ -14,7 +14,7 @@ WebOpenButton::WebOpenButton(const QString& objectName, QGraphicsItem* parent, c
 {
     Core::Theme::ApplyWidgetStyle(this, false);
     QGraphicsVortWidget::SetObjectNameAndApplyTheme(this, objectName);
-    AddItem(new GraphicsImagePrimitive(QStringLiteral("icon")), StretchMinimal);
+    AddItem(new GraphicsImagePrimitive(nullptr, QStringLiteral("icon")), StretchMinimal);
     AddItem(label_, StretchExpanding);
 }
 

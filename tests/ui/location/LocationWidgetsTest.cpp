@@ -11,7 +11,7 @@
 #include "ui/location/DetermineLocDlg.h"
 #include "ui/location/LocationStateIndicatorWidget.h"
 #include "ui/location/NavigatorWidget.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/widgets/GraphicsRotatedImage.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
