@@ -190,7 +190,7 @@ TEST(GraphicsTextPrimitive, Look)
         auto* text = new CountingText(QString::fromLatin1(c.text), c.flags);
         GraphicsFontSpec font = TestFont();
         if (c.shadow)
-            font.SetTextShadow(QPoint(2, 2), QColor(255, 160, 0), Qt::gray);
+            font.SetShadow(QPointF(2, 2), QColor(255, 160, 0), Qt::gray);
         text->setFontSpec(font);
         text->setMargins(QMargins(6, 4, 6, 4));
         text->setEnabled(c.enabled);

@@ -120,12 +120,7 @@ void QGraphicsVortWidget::setFontStyleName(const QString& name)
 
 void QGraphicsVortWidget::SetFontOpacity(qreal alpha)
 {
-    QColor color = font_.Color();
-    color.setAlphaF(alpha);
-    font_.SetColor(color);
-    QColor disabled = font_.ColorDisabled();
-    disabled.setAlphaF(alpha);
-    font_.SetColorDisabled(disabled);
+    font_.SetOpacity(alpha);
 }
 
 void QGraphicsVortWidget::setMargins(const QMargins& margins)
