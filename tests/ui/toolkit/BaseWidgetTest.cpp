@@ -21,6 +21,7 @@ class NamedBackground : public GraphicsBackground
 public:
     explicit NamedBackground(const QString& name) : name(name) {}
     void Paint(QPainter*, const QRectF&, int) const override {}
+    QMap<QString, QVariant> Parameters() const override { return {}; }
     QString name;
 };
 
@@ -35,6 +36,8 @@ public:
         RegisterComponent();
         System::ComponentPrivate::RegisterInterface<System::IBackgroundManager>(this);
     }
+    void AddBackground(const QString&, const QSharedPointer<GraphicsBackground>&) override {}
+    void RemoveBackground(const QString&) override {}
     QSharedPointer<GraphicsBackground> GetBackground(const QString& name) override
     {
         ++lookups;
