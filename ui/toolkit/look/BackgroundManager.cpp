@@ -4,6 +4,8 @@
 #include "core/settings/ISettings.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
+#include "ui/toolkit/look/ImageBackground.h"
+#include "ui/toolkit/look/SimpleBackground.h"
 
 const QSharedPointer<GraphicsBackground> GraphicsBackground::null_ptr;
 
@@ -36,7 +38,11 @@ void BackgroundFactoryBase::Register()
 
 BackgroundManager::BackgroundManager() : QZComponentBase("BackgroundManager") {}
 
-void BackgroundManager::Initialize() {}
+void BackgroundManager::Initialize()
+{
+    AddOwnedComponent(new BackgroundFactory::Image);
+    AddOwnedComponent(new BackgroundFactory::Simple);
+}
 
 void BackgroundManager::Register()
 {

@@ -22,7 +22,8 @@ public:
 // "className" picks the factory, "inherit" names parent descriptions (blank-separated, at most
 // 10 levels) whose keys come first, and its own keys override theirs. Descriptions are read once
 // per name (failures too); a background is made once per requested name and kept for the run.
-// Every operation holds one recursive mutex, also while a factory makes a background.
+// Every operation holds one recursive mutex, also while a factory makes a background. Its
+// initialisation registers the picture and the drawn background factories.
 class BackgroundManager : public QZComponentBase, public IBackgroundManager
 {
     Q_OBJECT
