@@ -127,6 +127,20 @@ void PanelGoal()
                       bench_goal::Direction::AtMost, 1.0);
 }
 
+// Two white images of one size, each with its painter: one for ours, one for the peer.
+struct Targets
+{
+    explicit Targets(QSize size) : ours(size, QImage::Format_ARGB32_Premultiplied), theirs(size, ours.format())
+    {
+        ours.fill(Qt::white);
+        theirs.fill(Qt::white);
+        oursPainter.begin(&ours);
+        theirsPainter.begin(&theirs);
+    }
+    QImage ours, theirs;
+    QPainter oursPainter, theirsPainter;
+};
+
 // The same 480 x 96 picture painted through its collection (a cache hit after the first) and
 // drawn directly.
 void PictureGoal()
@@ -142,15 +156,12 @@ void PictureGoal()
     const QImage image = collection.GetImage(QString(), 0, 0, 0, nullptr);
     const QRectF rect(0, 0, 480, 96);
 
-    QImage oursTarget(480, 800, QImage::Format_ARGB32_Premultiplied);
-    QImage theirsTarget(480, 800, QImage::Format_ARGB32_Premultiplied);
-    oursTarget.fill(Qt::white);
-    theirsTarget.fill(Qt::white);
-    QPainter oursPainter(&oursTarget);
-    QPainter theirsPainter(&theirsTarget);
+    Targets targets(QSize(480, 800));
+    QPainter& oursPainter = targets.oursPainter;
+    QPainter& theirsPainter = targets.theirsPainter;
     collection.Paint(&oursPainter, QString(), rect, 0);
     theirsPainter.drawImage(rect.topLeft(), image);
-    bench_goal::requireSame(oursTarget == theirsTarget, "the painted picture");
+    bench_goal::requireSame(targets.ours == targets.theirs, "the painted picture");
     const auto [oursSeconds, theirsSeconds] = bench_goal::pairedSecondsPerCall(
         [&] {
             collection.Paint(&oursPainter, QString(), rect, 0);
@@ -189,12 +200,9 @@ void TextGoal()
     text.resize(300, 120);
     const int flags = text.alignment();
 
-    QImage oursTarget(300, 120, QImage::Format_ARGB32_Premultiplied);
-    QImage theirsTarget(300, 120, QImage::Format_ARGB32_Premultiplied);
-    oursTarget.fill(Qt::white);
-    theirsTarget.fill(Qt::white);
-    QPainter oursPainter(&oursTarget);
-    QPainter theirsPainter(&theirsTarget);
+    Targets targets(QSize(300, 120));
+    QPainter& oursPainter = targets.oursPainter;
+    QPainter& theirsPainter = targets.theirsPainter;
     theirsPainter.setFont(font.Font());
     theirsPainter.setPen(Qt::black);
     text.paint(&oursPainter, nullptr, nullptr);
