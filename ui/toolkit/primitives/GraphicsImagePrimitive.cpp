@@ -6,7 +6,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
 
 GraphicsImagePrimitive::GraphicsImagePrimitive(QGraphicsItem* parent, Qt::WindowFlags flags)
     : QGraphicsVortWidget(parent, flags)
@@ -135,25 +134,24 @@ void GraphicsImagePrimitive::paint(QPainter* painter, const QStyleOptionGraphics
     DrawImage(painter, nullptr);
 }
 
-QSizeF GraphicsImagePrimitive::DescribedSize(const QSize& box) const
+QSizeF GraphicsImagePrimitive::DescribedSize(System::IPictureCollection* picture, const QString& subtype,
+                                             const QSize& box)
 {
-    QSizeF size(0, 0);
+    if (!picture)
+        return QSizeF(0, 0);
+    System::PictureKey key;
+    picture->GetImage(subtype, box, System::IPictureCollection::ImageFlagKeyOnly, &key);
+    if (!key.found)
+        return QSizeF(0, 0);
+    return key.size == QSize(1, 1) ? QSizeF(QImage(key.path).size()) : QSizeF(key.size);
+}
+
+QSizeF GraphicsImagePrimitive::HintFor(const QSize& box) const
+{
     auto* self = const_cast<GraphicsImagePrimitive*>(this);
-    if (self->LoadPicture()) {
-        System::PictureKey key;
-        picture_->GetImage(ImageNameForState(), box, System::IPictureCollection::ImageFlagKeyOnly, &key);
-        if (key.found) {
-            size = QSizeF(key.size);
-            if (key.size == QSize(1, 1))
-                size = QSizeF(QImage(key.path).size());
-        }
-    }
+    const QSizeF size = DescribedSize(self->LoadPicture() ? picture_.get() : nullptr, ImageNameForState(), box);
     const QMargins m = margins();
-    size += QSizeF(m.left() + m.right(), m.top() + m.bottom());
-    const QSizeF least = BoundingSize(Qt::MinimumSize);
-    const QSizeF most = BoundingSize(Qt::MaximumSize);
-    return QSizeF(std::min(std::max(size.width(), least.width()), most.width()),
-                  std::min(std::max(size.height(), least.height()), most.height()));
+    return WithinBounds(size + QSizeF(m.left() + m.right(), m.top() + m.bottom()));
 }
 
 QSizeF GraphicsImagePrimitive::SizeHintForWidth(int width) const
@@ -161,7 +159,7 @@ QSizeF GraphicsImagePrimitive::SizeHintForWidth(int width) const
     if (width == 0)
         return QSizeF(-1, -1);
     const QMargins m = margins();
-    return DescribedSize(QSize(width - m.left() - m.right(), c_maxVortWidgetSize_));
+    return HintFor(QSize(width - m.left() - m.right(), c_maxVortWidgetSize_));
 }
 
 QSizeF GraphicsImagePrimitive::SizeHintForHeight(int height) const
@@ -169,7 +167,7 @@ QSizeF GraphicsImagePrimitive::SizeHintForHeight(int height) const
     if (height == 0)
         return QSizeF(-1, -1);
     const QMargins m = margins();
-    return DescribedSize(QSize(c_maxVortWidgetSize_, height - m.top() - m.bottom()));
+    return HintFor(QSize(c_maxVortWidgetSize_, height - m.top() - m.bottom()));
 }
 
 void GraphicsImagePrimitive::LanguageChanged()

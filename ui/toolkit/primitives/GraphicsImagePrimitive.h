@@ -50,6 +50,10 @@ public:
     // Looks the picture up once per image name; whether there is one.
     virtual bool LoadPicture();
 
+    // The size a picture describes for the subtype fitted to `box` (no image is produced); the
+    // file's own size when the description says 1 x 1; (0, 0) when there is none.
+    static QSizeF DescribedSize(System::IPictureCollection* picture, const QString& subtype, const QSize& box);
+
     // The picture (looked up first), null without one.
     boost::shared_ptr<System::IPictureCollection> GetPicture();
 
@@ -59,7 +63,7 @@ public:
     void LanguageChanged() override;
 
 private:
-    QSizeF DescribedSize(const QSize& box) const;
+    QSizeF HintFor(const QSize& box) const;
 
     QString imageName_;
     QPoint offset_;
