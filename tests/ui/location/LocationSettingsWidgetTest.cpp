@@ -112,7 +112,7 @@ TEST_F(LocationSettingsWidgetTest, TheStatusLineTellsTheSystemStateAndFollowsThe
     EXPECT_FALSE(panel.StatusText()->isVisible());
 
     ASSERT_NE(panel.SystemSettingsButton(), nullptr);
-    EXPECT_EQ(panel.SystemSettingsButton()->GetText().toString(), "Change system GPS settings");
+    EXPECT_EQ(panel.SystemSettingsButton()->Text().toString(), "Change system GPS settings");
     emit panel.SystemSettingsButton()->SignalClicked();
     EXPECT_EQ(locator->openedWith, 2);
 }
