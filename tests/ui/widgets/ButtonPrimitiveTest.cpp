@@ -1,8 +1,7 @@
 // The button primitive through a real scene: presses, releases, clicks, toggles, grabs lost,
 // state passed to children, state backgrounds; the advanced button's child properties.
 
-#include "system/registry/ComponentRegistry.h"
-#include "system/registry/QZComponentBase.h"
+#include "tests/ui/toolkit/FakeBackgrounds.h"
 #include "ui/widgets/GraphicsAdvButtonPrimitive.h"
 
 #include <QApplication>
@@ -107,38 +106,12 @@ TEST_F(ButtonTest, StatePassesToItemsButNotToNestedButtons)
     EXPECT_TRUE(inner->isHighLighted()) << "other flags reach every item";
 }
 
-// Answers any name with a background that remembers it.
-class StateNamedBackground : public GraphicsBackground
-{
-public:
-    explicit StateNamedBackground(const QString& name) : name(name) {}
-    void Paint(QPainter*, const QRectF&, int) const override {}
-    QMap<QString, QVariant> Parameters() const override { return {}; }
-    QString name;
-};
-
-class AnyBackgrounds : public System::QZComponentBase, public System::IBackgroundManager
-{
-public:
-    AnyBackgrounds() : QZComponentBase("AnyBackgrounds") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<System::IBackgroundManager>(this);
-    }
-    void AddBackground(const QString&, const QSharedPointer<GraphicsBackground>&) override {}
-    void RemoveBackground(const QString&) override {}
-    QSharedPointer<GraphicsBackground> GetBackground(const QString& name) override
-    {
-        return QSharedPointer<GraphicsBackground>(new StateNamedBackground(name));
-    }
-};
-
 TEST_F(ButtonTest, StateBackgroundsAreLookedUpOnce)
 {
-    const auto holder = System::MakeComponentHolder(new AnyBackgrounds);
-    const auto nameOf = [this] { return button_->Background().staticCast<StateNamedBackground>()->name; };
+    auto* backgrounds = new toolkittest::FakeBackgroundManager;
+    backgrounds->answerAll = true;
+    const auto holder = System::MakeComponentHolder(backgrounds);
+    const auto nameOf = [this] { return button_->Background().staticCast<toolkittest::NamedBackground>()->name; };
     button_->setBackgroundName(QStringLiteral("face"));
     EXPECT_EQ(nameOf(), QStringLiteral("face"));
     button_->setChecked(true);
