@@ -137,8 +137,29 @@ void GraphicsAdvButtonPrimitive::setImageOffset(const QPointF& offset)
 }
 
 GraphicsTextButtonPrimitive::GraphicsTextButtonPrimitive(const QString& objectName, const System::UIString& text,
+                                                         QGraphicsItem* parent)
+    : GraphicsTextButtonPrimitive(objectName, text, DefaultAlignment, parent)
+{
+}
+
+GraphicsTextButtonPrimitive::GraphicsTextButtonPrimitive(const QString& objectName, const System::UIString& text,
                                                          int alignment, QGraphicsItem* parent)
-    : GraphicsAdvButtonPrimitive(objectName, parent, new GraphicsTextPrimitive(text), StretchExpanding)
-    , alignment_(alignment)
+    : GraphicsAdvButtonPrimitive(objectName, parent, new GraphicsTextPrimitive(text, alignment), StretchExpanding)
+{
+}
+
+GraphicsTextButtonPrimitive::GraphicsTextButtonPrimitive(const System::UIString& text, int alignment,
+                                                         QGraphicsItem* parent)
+    : GraphicsTextButtonPrimitive(QString(), text, alignment, parent)
+{
+}
+
+GraphicsTextButtonPrimitive::GraphicsTextButtonPrimitive(const QString& objectName, QGraphicsItem* parent)
+    : GraphicsTextButtonPrimitive(objectName, System::UIString(), DefaultAlignment, parent)
+{
+}
+
+GraphicsTextButtonPrimitive::GraphicsTextButtonPrimitive(QGraphicsItem* parent)
+    : GraphicsTextButtonPrimitive(QString(), System::UIString(), DefaultAlignment, parent)
 {
 }

@@ -67,19 +67,23 @@ private:
     QPointer<QGraphicsVortWidget> items_[3];
 };
 
-// A button showing one text.
+// A button showing one text (empty until SetText when none is given); `alignment` is the text's
+// alignment and text flags.
 class GraphicsTextButtonPrimitive : public GraphicsAdvButtonPrimitive
 {
     Q_OBJECT
     Q_PROPERTY(int alignment READ alignment WRITE setAlignment)
 
 public:
+    static constexpr int DefaultAlignment = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
+
+    GraphicsTextButtonPrimitive(const QString& objectName, const System::UIString& text, QGraphicsItem* parent = nullptr);
     GraphicsTextButtonPrimitive(const QString& objectName, const System::UIString& text, int alignment,
                                 QGraphicsItem* parent = nullptr);
+    GraphicsTextButtonPrimitive(const System::UIString& text, int alignment, QGraphicsItem* parent = nullptr);
+    explicit GraphicsTextButtonPrimitive(const QString& objectName, QGraphicsItem* parent = nullptr);
+    explicit GraphicsTextButtonPrimitive(QGraphicsItem* parent = nullptr);
 
-    int alignment() const { return alignment_; }
-    void setAlignment(int alignment) { alignment_ = alignment; }
-
-private:
-    int alignment_;
+    int alignment() const { return textAlignment(); }
+    void setAlignment(int alignment) { setTextAlignment(alignment); }
 };
