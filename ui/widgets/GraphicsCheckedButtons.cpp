@@ -1,5 +1,7 @@
 #include "ui/widgets/GraphicsCheckedButtons.h"
 
+#include "core/settings/Theme.h"
+
 namespace {
 
 GraphicsImagePrimitive* CheckPicture(bool withoutImage)
@@ -65,4 +67,49 @@ GraphicsDoubleLineButtonPrimitive::GraphicsDoubleLineButtonPrimitive(const Syste
       panel_(new DoubleLineTextPanelPrimitive(first, second, this, QString()))
 {
     AddItem(panel_, StretchPreferred);
+}
+
+GraphicImageTwoLineButton::GraphicImageTwoLineButton(QGraphicsItem* parent, const QString& objectName,
+                                                     const System::UIString& first, const System::UIString& second,
+                                                     bool withImage)
+    : GraphicsButtonPrimitive(parent), panel_(new DoubleLineTextPanelPrimitive(nullptr))
+{
+    SetObjectNameAndApplyTheme(panel_, objectName);
+    AddItem(panel_, StretchExpanding);
+    if (withImage) {
+        image_ = new GraphicsImagePrimitive(nullptr, objectName);
+        AddItem(image_, StretchMinimal);
+    }
+    SetObjectNameAndApplyTheme(this, objectName);
+    if (image_)
+        Core::Theme::ApplyWidgetStyle(image_, false);
+    Core::Theme::ApplyWidgetStyle(panel_, false);
+    panel_->SetTexts(first, second);
+}
+
+void GraphicImageTwoLineButton::setImageName(const QString& name)
+{
+    if (image_)
+        image_->setImageName(name);
+}
+
+void GraphicImageTwoLineButton::setImageAlignment(int alignment)
+{
+    if (image_)
+        image_->setAlignment(alignment);
+}
+
+void GraphicImageTwoLineButton::setImageOffset(const QPointF& offset)
+{
+    if (image_)
+        image_->setImageOffset(offset);
+}
+
+GraphicsLeftImageTwoLineButton::GraphicsLeftImageTwoLineButton(const QString& objectName, const System::UIString& first,
+                                                               const System::UIString& second, QGraphicsItem* parent)
+    : GraphicsButtonPrimitive(parent), panel_(new DoubleLineTextPanelPrimitive(first, second, nullptr, objectName))
+{
+    AddItem(new GraphicsImagePrimitive(nullptr, objectName), StretchMinimal);
+    AddItem(panel_, StretchExpanding);
+    SetObjectNameAndApplyTheme(this, objectName);
 }

@@ -42,3 +42,52 @@ public:
 private:
     DoubleLineTextPanelPrimitive* panel_;   // child item
 };
+
+// Two text lines with a picture on their right (when `withImage`); the panel and the picture
+// carry the button's object name, so one theme entry styles all three by class.
+class GraphicImageTwoLineButton : public GraphicsButtonPrimitive
+{
+    Q_OBJECT
+    Q_PROPERTY(QString imageName READ imageName WRITE setImageName)
+    Q_PROPERTY(int imageAlignment READ imageAlignment WRITE setImageAlignment)
+    Q_PROPERTY(QPointF imageOffset READ imageOffset WRITE setImageOffset)
+
+public:
+    GraphicImageTwoLineButton(QGraphicsItem* parent, const QString& objectName, const System::UIString& first,
+                              const System::UIString& second, bool withImage);
+
+    virtual QString imageName() const { return image_ ? image_->imageName() : QString(); }
+    virtual void setImageName(const QString& name);
+    virtual int imageAlignment() const { return image_ ? image_->alignment() : 0; }
+    virtual void setImageAlignment(int alignment);
+    virtual QPointF imageOffset() const { return image_ ? image_->imageOffset() : QPointF(); }
+    virtual void setImageOffset(const QPointF& offset);
+
+    System::UIString FirstLine() const { return panel_->GetFirstText(); }
+    System::UIString SecondLine() const { return panel_->GetSecondText(); }
+    void SetFirstLine(const System::UIString& text) { panel_->SetFirstText(text); }
+    void SetSecondLine(const System::UIString& text) { panel_->SetSecondText(text); }
+    GraphicsImagePrimitive* Image() const { return image_; }
+
+private:
+    DoubleLineTextPanelPrimitive* panel_;                  // child item
+    GraphicsImagePrimitive* image_ = nullptr;              // child item, null without a picture
+};
+
+// A picture on the left of two text lines, both carrying the button's object name.
+class GraphicsLeftImageTwoLineButton : public GraphicsButtonPrimitive
+{
+    Q_OBJECT
+
+public:
+    GraphicsLeftImageTwoLineButton(const QString& objectName, const System::UIString& first,
+                                   const System::UIString& second, QGraphicsItem* parent = nullptr);
+
+    System::UIString FirstLine() const { return panel_->GetFirstText(); }
+    System::UIString SecondLine() const { return panel_->GetSecondText(); }
+    void SetFirstLine(const System::UIString& text) { panel_->SetFirstText(text); }
+    void SetSecondLine(const System::UIString& text) { panel_->SetSecondText(text); }
+
+private:
+    DoubleLineTextPanelPrimitive* panel_;   // child item
+};

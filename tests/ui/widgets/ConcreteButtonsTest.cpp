@@ -81,6 +81,26 @@ TEST(ConcreteButtons, Content)
     lines.SetTexts(System::UIString(QStringLiteral("Praha")), System::UIString(QStringLiteral("Czechia")));
     EXPECT_EQ(lines.SecondLine().toString(), QStringLiteral("Czechia"));
     EXPECT_TRUE(lines.DoubleLinePanel()->ItemAt(1)->isVisible());
+
+    GraphicImageTwoLineButton right(nullptr, QStringLiteral("city"), System::UIString(QStringLiteral("Brno")),
+                                    System::UIString(QStringLiteral("12 MB")), true);
+    ASSERT_EQ(right.ItemCount(), 2);
+    EXPECT_EQ(right.ItemAt(1), right.Image()) << "the picture stands right of the text";
+    EXPECT_EQ(right.Image()->objectName(), QStringLiteral("city"));
+    EXPECT_EQ(right.ItemAt(0)->objectName(), QStringLiteral("city"));
+    right.setProperty("imageName", QStringLiteral(":/icons/city.png"));
+    EXPECT_EQ(right.Image()->imageName(), QStringLiteral(":/icons/city.png"));
+    EXPECT_EQ(right.SecondLine().toString(), QStringLiteral("12 MB"));
+    GraphicImageTwoLineButton plain(nullptr, QStringLiteral("city"), System::UIString(QStringLiteral("Brno")),
+                                    System::UIString(), false);
+    EXPECT_EQ(plain.ItemCount(), 1);
+    EXPECT_TRUE(plain.imageName().isEmpty());
+
+    GraphicsLeftImageTwoLineButton left(QStringLiteral("lang"), System::UIString(QStringLiteral("Deutsch")),
+                                        System::UIString(QStringLiteral("German")));
+    ASSERT_EQ(left.ItemCount(), 2);
+    EXPECT_TRUE(qobject_cast<GraphicsImagePrimitive*>(left.ItemAt(0))) << "the picture stands left";
+    EXPECT_EQ(left.FirstLine().toString(), QStringLiteral("Deutsch"));
 }
 
 } // namespace
