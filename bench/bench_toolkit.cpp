@@ -1,11 +1,17 @@
-// Cost of laying out a column of the widget toolkit: a vertical panel of 200 items resized
-// between two widths, against Qt's own linear graphics layout placing the same items.
+// Costs of the widget toolkit against Qt doing the same: laying out a vertical panel of 200
+// items resized between two widths (against Qt's linear graphics layout); painting a picture
+// whose image the shared paint cache holds (against drawing that image); repainting an unchanged
+// wrapped text (against QPainter::drawText), which must never lay the text out again.
 #include "bench/bench_goal.h"
+#include "ui/toolkit/look/PictureCollection.h"
 #include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <QApplication>
 #include <QGraphicsLinearLayout>
 #include <QGraphicsScene>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -121,6 +127,103 @@ void PanelGoal()
                       bench_goal::Direction::AtMost, 1.0);
 }
 
+// Two white images of one size, each with its painter: one for ours, one for the peer.
+struct Targets
+{
+    explicit Targets(QSize size) : ours(size, QImage::Format_ARGB32_Premultiplied), theirs(size, ours.format())
+    {
+        ours.fill(Qt::white);
+        theirs.fill(Qt::white);
+        oursPainter.begin(&ours);
+        theirsPainter.begin(&theirs);
+    }
+    QImage ours, theirs;
+    QPainter oursPainter, theirsPainter;
+};
+
+// The same 480 x 96 picture painted through its collection (a cache hit after the first) and
+// drawn directly.
+void PictureGoal()
+{
+    QTemporaryDir dir;
+    QImage source(480, 96, QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgba(x % 256, y * 2, (x + y) % 256, 255));
+    const QString path = dir.path() + "/stripe.png";
+    bench_goal::require(source.save(path, "PNG"), "the picture can be written");
+    PictureCollection collection(path);
+    const QImage image = collection.GetImage(QString(), 0, 0, 0, nullptr);
+    const QRectF rect(0, 0, 480, 96);
+
+    Targets targets(QSize(480, 800));
+    QPainter& oursPainter = targets.oursPainter;
+    QPainter& theirsPainter = targets.theirsPainter;
+    collection.Paint(&oursPainter, QString(), rect, 0);
+    theirsPainter.drawImage(rect.topLeft(), image);
+    bench_goal::requireSame(targets.ours == targets.theirs, "the painted picture");
+    const auto [oursSeconds, theirsSeconds] = bench_goal::pairedSecondsPerCall(
+        [&] {
+            collection.Paint(&oursPainter, QString(), rect, 0);
+            return 0;
+        },
+        [&] {
+            theirsPainter.drawImage(rect.topLeft(), image);
+            return 0;
+        });
+    bench_goal::ratio("picture_paint_cache_hit", "QPainter::drawImage", oursSeconds / theirsSeconds,
+                      bench_goal::Direction::AtMost, 1.5);
+}
+
+// Counts how often the text is laid out.
+class CountingText : public GraphicsTextPrimitive
+{
+public:
+    using GraphicsTextPrimitive::GraphicsTextPrimitive;
+    void LayoutText(const QSizeF& box, bool noElide) override
+    {
+        ++layouts;
+        GraphicsTextPrimitive::LayoutText(box, noElide);
+    }
+    int layouts = 0;
+};
+
+void TextGoal()
+{
+    const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog near the river bank "
+                                         "while the city wakes up around the old market square");
+    GraphicsFontSpec font = GraphicsFontSpec::Named(QStringLiteral("fonts/Bench"));
+    font.SetPixelSize(16);
+    font.SetColor(Qt::black);
+    CountingText text{System::UIString(words)};
+    text.setFontSpec(font);
+    text.resize(300, 120);
+    const int flags = text.alignment();
+
+    Targets targets(QSize(300, 120));
+    QPainter& oursPainter = targets.oursPainter;
+    QPainter& theirsPainter = targets.theirsPainter;
+    theirsPainter.setFont(font.Font());
+    theirsPainter.setPen(Qt::black);
+    text.paint(&oursPainter, nullptr, nullptr);
+    const int before = text.layouts;
+    for (int i = 0; i < 1000; ++i)
+        text.paint(&oursPainter, nullptr, nullptr);
+    bench_goal::require(text.StaticText().text() == words, "the text fits its box whole");
+    const auto [oursSeconds, theirsSeconds] = bench_goal::pairedSecondsPerCall(
+        [&] {
+            text.paint(&oursPainter, nullptr, nullptr);
+            return 0;
+        },
+        [&] {
+            theirsPainter.drawText(QRectF(0, 0, 300, 120), flags, words);
+            return 0;
+        });
+    bench_goal::ratio("text_repaint", "QPainter::drawText", oursSeconds / theirsSeconds,
+                      bench_goal::Direction::AtMost, 0.8);
+    bench_goal::absolute("text_relayouts_1000_repaints", text.layouts - before, "layouts", 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,5 +233,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PanelGoal();
+    PictureGoal();
+    TextGoal();
     return 0;
 }

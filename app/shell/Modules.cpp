@@ -50,6 +50,8 @@
 #include "search/filters/FilterEngine.h"
 #include "ui/connection/ConnectionDialogs.h"
 #include "ui/framework/ActionOverflowStdButtonsRegistrator.h"
+#include "ui/toolkit/look/BackgroundManager.h"
+#include "ui/toolkit/look/ImageManager.h"
 #include "ui/widgets/GraphicsActiveObjectFactoryDefault.h"
 #include "ui/manager/HtmlDialog.h"
 #include "ui/framework/ImageTransformationAlgorithms.h"
@@ -187,6 +189,8 @@ public:
     MVortGui() : Module("VortGui") {}
     void Init() override
     {
+        AddComponent(new System::BackgroundManager);
+        AddComponent(new System::ImageManager);
         AddComponent(new System::ImagePrimaryTransformationAlgorithm);
         AddComponent(new HtmlFrame);
     }

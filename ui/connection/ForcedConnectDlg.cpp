@@ -1,7 +1,7 @@
 #include "ui/connection/ForcedConnectDlg.h"
 
 #include "ui/widgets/GraphicsRadioButton.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 namespace Network {
 

@@ -4,7 +4,7 @@
 #include "system/registry/Resolve.h"
 #include "ui/widgets/GraphicsAdvButtonPrimitive.h"
 #include "ui/widgets/GraphicsSwitchButton.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 namespace Network {
 

@@ -54,7 +54,7 @@ TwoSplittedTextPanel::TwoSplittedTextPanel(const QString& objectName, const Syst
 
 void TwoSplittedTextPanel::OnLanguageChanged()
 {
-    SetText(System::UIString(first_.toString() + second_.toString()));
+    setText(System::UIString(first_.toString() + second_.toString()));
 }
 
 LocationSettingsWidget::LocationSettingsWidget(QGraphicsItem* parent) : GraphicsPanelPrimitive(Qt::Vertical, parent)
@@ -133,7 +133,7 @@ void LocationSettingsWidget::UpdateSystemGPSStatus()
     else if (state == 0)
         text = Text("GPS receiver is disabled on system level.");
     statusText_->setVisible(state == 0 || state == 1);
-    statusText_->SetText(text);
+    statusText_->setText(text);
     updateGeometry();
 }
 

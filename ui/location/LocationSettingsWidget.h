@@ -2,7 +2,7 @@
 
 #include "system/strings/UIString.h"
 #include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 class GraphicsSwitchTextPanel;
 class GraphicsTextButtonPrimitive;

@@ -2,7 +2,7 @@
 
 #include "location/position/PositioningMethodNotification.h"
 #include "system/registry/Resolve.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 
 #include <QGraphicsSceneMouseEvent>
 

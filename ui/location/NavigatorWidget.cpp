@@ -1,8 +1,8 @@
 #include "ui/location/NavigatorWidget.h"
 
-#include "ui/widgets/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/widgets/GraphicsRotatedImage.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 QZ_WIDGET_FACTORY_ITEM(Location::INavigatorGraphicsWidgetVertical, NavigatorWidgetVertical, QGraphicsItem);
 QZ_WIDGET_FACTORY_ITEM(Location::INavigatorGraphicsWidgetHorizontal, NavigatorWidgetHorizontal, QGraphicsItem);
@@ -17,7 +17,7 @@ NavigatorWidget::NavigatorWidget(QGraphicsItem* parent, Qt::Orientation orientat
     : GraphicsPanelPrimitive(orientation, parent),
       distanceLabel_(new GraphicsTextPrimitive(System::UIString(), nullptr)),
       compassImage_(new GraphicsRotatedImage(QStringLiteral("NavigatorWidget-compass"), this, true, kRenderStepDegrees)),
-      insteadImage_(new GraphicsImagePrimitive(insteadName, this))
+      insteadImage_(new GraphicsImagePrimitive(this, insteadName))
 {
     compassImage_->SetAngle(0.0f);
     compassImage_->SetRotationMode(0);
@@ -64,7 +64,7 @@ void NavigatorWidget::SetAngle(float angle)
 
 void NavigatorWidget::SetDistanceText(const System::UIString& text)
 {
-    distanceLabel_->SetText(text);
+    distanceLabel_->setText(text);
     UpdateLayout();
 }
 

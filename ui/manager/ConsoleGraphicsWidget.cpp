@@ -11,7 +11,7 @@ ConsoleGraphicsWidget::ConsoleGraphicsWidget(QGraphicsItem* parent) : GraphicsTe
 
 void ConsoleGraphicsWidget::OnSignalNewNotification(System::UIString text)
 {
-    SetText(text);
+    setText(text);
 }
 
 QZ_WIDGET_FACTORY_ITEM(IConsoleGraphicsWidget, ConsoleGraphicsWidget, QGraphicsItem);

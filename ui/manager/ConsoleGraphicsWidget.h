@@ -2,7 +2,7 @@
 
 #include "ui/framework/IConsoleGraphicsWidget.h"
 #include "ui/framework/WidgetFactory.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 class QGraphicsItem;
 

@@ -6,7 +6,7 @@
 #include "system/registry/Resolve.h"
 #include "ui/framework/IScreenManager.h"
 #include "ui/framework/SimpleButton.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <QGraphicsScene>
 #include <QVariantAnimation>
@@ -152,11 +152,11 @@ void FrameContextPanel::Update()
     if (backShown) {
         const System::UIString text = frame->GetConfirmButtonText();
         if (!text.isEmpty())
-            leftLabel_->SetText(text);
+            leftLabel_->setText(text);
         else
-            leftLabel_->SetText(backAvailable_ ? backText_ : System::UIString());
+            leftLabel_->setText(backAvailable_ ? backText_ : System::UIString());
     }
-    leftLabelEmpty_ = leftLabel_->Text().isEmpty();
+    leftLabelEmpty_ = leftLabel_->text().isEmpty();
     leftLabel_->setEnabled(!leftLabelEmpty_);
     Button(1)->setEnabled(!leftLabelEmpty_);
     if (hasItems) {
@@ -172,12 +172,12 @@ void FrameContextPanel::Update()
                 break;
         }
         if (buttons.size() == 1) {
-            rightLabel_->SetText(buttons.front()->GetAltCaption());
+            rightLabel_->setText(buttons.front()->GetAltCaption());
             auto* component = dynamic_cast<System::QZComponentBase*>(buttons.front().get());
             singleButtonId_ = component ? component->GetId() : 0;
         } else {
             const System::UIString text = frame->GetMenuButtonText();
-            rightLabel_->SetText(text.isEmpty() ? menuText_ : text);
+            rightLabel_->setText(text.isEmpty() ? menuText_ : text);
             singleButtonId_ = 0;
         }
         Button(0)->setEnabled((frame->GetAnimationSettings().menuButton & 1) != 0);

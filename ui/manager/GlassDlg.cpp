@@ -3,8 +3,8 @@
 #include "core/settings/Theme.h"
 #include "ui/framework/DeferredDeleter.h"
 #include "ui/widgets/GraphicsAnimationPrimitive.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void GlassDlgWidget::setFontStyleName(const QString& name)
 
 void GlassDlgWidget::SetText(const System::UIString& text)
 {
-    text_->SetText(text);
+    text_->setText(text);
     LayOut();
 }
 
@@ -86,9 +86,9 @@ void GlassDlgWidget::LayOut()
 {
     const qreal width = size().width();
     const qreal height = size().height();
-    const Room picture = RoomOf(picture_, picture_ ? picture_->effectiveSizeHint(Qt::PreferredSize) : QSizeF());
+    const Room picture = RoomOf(picture_, picture_ ? picture_->effectiveSizeHint(Qt::PreferredSize, QSizeF(width, -1)) : QSizeF());
     const Room animation =
-        RoomOf(animation_, animation_ ? animation_->effectiveSizeHint(Qt::PreferredSize) : QSizeF());
+        RoomOf(animation_, animation_ ? animation_->effectiveSizeHint(Qt::PreferredSize, QSizeF(width, -1)) : QSizeF());
     const QSizeF textSize(width, text_->effectiveSizeHint(Qt::PreferredSize, QSizeF(width, -1)).height());
     const Room text = RoomOf(text_, textSize);
     const qreal column = picture.Height() + animation.Height() + text.Height();

@@ -1,6 +1,6 @@
 #include "ui/manager/GraphicsKeyboardButton.h"
 
-#include "ui/widgets/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "system/registry/Resolve.h"
 #include "ui/widgets/GraphicsSwitchButton.h"
 #include "ui/widgets/GraphicsSwitchTextPanel.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 KeyboardSettingsWidget::KeyboardSettingsWidget(QGraphicsItem* parent) : GraphicsPanelPrimitive(Qt::Vertical, parent)
 {

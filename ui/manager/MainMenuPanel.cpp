@@ -11,7 +11,7 @@
 #include "ui/framework/IScreenManager.h"
 #include "ui/framework/ScreenFrame.h"
 #include "ui/framework/SimpleButton.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 
 #include <QGraphicsScene>
 #include <QPropertyAnimation>
@@ -63,7 +63,7 @@ ActionButton::ActionButton(QGraphicsItem* parent, const boost::shared_ptr<System
     AddButtonItem(image, StretchPreferred);
     Core::Theme::ApplyWidgetStyle(this, false);
     if (simpleButton && !simpleButton->GetImageName().isEmpty())
-        image->setImage(simpleButton->GetImageName());
+        image->setImageName(simpleButton->GetImageName());
 }
 
 void ActionButton::Click()
@@ -140,9 +140,9 @@ void MainMenuPanel::Update(const System::IScreenFramePtr& frame)
     overflowButton_->setVisible(overflow);
 
     if (selector && System::ComponentHasName(frame, "caption_can_be_changed"))
-        caption_->SetText(selector->GetCaption());
+        caption_->setText(selector->GetCaption());
     else
-        caption_->SetText(frame->GetCaption());
+        caption_->setText(frame->GetCaption());
     if (touch)
         searchBoxMode_ = settings.searchPanel;
     else
@@ -261,6 +261,9 @@ QSizeF MainMenuPanel::sizeHint(Qt::SizeHint which, const QSizeF& constraint) con
                                   static_cast<QGraphicsWidget*>(openSearchButton_),
                                   static_cast<QGraphicsWidget*>(overflowButton_)})
         height = std::max(height, item ? item->effectiveSizeHint(Qt::PreferredSize).height() : 0);
+    // the caption is as high as one line of its text
+    if (caption_)
+        height = std::max(height, caption_->SizeHintForWidth(c_maxVortWidgetSize_).height());
     const QMargins m = margins();
     return QSizeF(constraint.width() > 0 ? constraint.width() : 0, height + m.top() + m.bottom());
 }

@@ -4,7 +4,7 @@
 #include "ui/framework/IScreenFrame.h"
 #include "ui/widgets/GraphicsAdvButtonPrimitive.h"
 #include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <boost/weak_ptr.hpp>
 

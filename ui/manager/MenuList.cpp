@@ -3,7 +3,7 @@
 #include "core/settings/Theme.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/widgets/GraphicsListBaseWidget.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <algorithm>
 

@@ -28,15 +28,6 @@ GraphicsTextPrimitive* MakeButtonLabel(GraphicsButtonPrimitive* button, const Sy
 
 } // namespace
 
-DialogCaption::DialogCaption(const System::UIString& text, QGraphicsItem* parent) : GraphicsTextPrimitive(text, parent)
-{
-    setFocusPolicy(Qt::ClickFocus);
-    if (text.isEmpty())
-        setGeometry(QRectF(0, 0, 0, 0));
-    else
-        Core::Theme::ApplyWidgetStyle(this, false);
-}
-
 DialogControlPanel::DialogControlPanel(ModalDialogFrame* frame, QObject* receiver, const char* slot)
     : GraphicsControlPanel(ScreenManagerObject(), frame)
     , frame_(frame)

@@ -2,18 +2,10 @@
 
 #include "ui/framework/IModalDialog.h"
 #include "ui/manager/GraphicsControlPanel.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 #include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 class ModalDialogFrame;
-
-// A dialog's caption at the top of its frame (also used for dialog-like captions elsewhere).
-class DialogCaption : public GraphicsTextPrimitive
-{
-    Q_OBJECT
-public:
-    DialogCaption(const System::UIString& text, QGraphicsItem* parent);
-};
 
 // The button bar of a dialog frame: the dialog's left and right button texts; an empty text
 // hides the button. GUI thread only.

@@ -3,8 +3,8 @@
 #include "core/settings/Theme.h"
 #include "system/registry/Resolve.h"
 #include "ui/framework/SimpleButton.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ NotificationPanelButton::NotificationPanelButton(QGraphicsItem* parent, System::
     if (button) {
         if (!button->GetImageName().isEmpty()) {
             auto* image = new GraphicsImagePrimitive(this);
-            image->setImage(button->GetImageName());
+            image->setImageName(button->GetImageName());
             AddItem(image, StretchMinimal);
         }
         AddItem(new GraphicsTextPrimitive(button->GetCaption(), this), StretchPreferred);

@@ -2,8 +2,8 @@
 
 #include "core/settings/Theme.h"
 #include "ui/framework/SimpleButton.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <QtMath>
 

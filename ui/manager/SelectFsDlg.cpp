@@ -6,8 +6,8 @@
 #include "core/settings/Theme.h"
 #include "system/registry/Resolve.h"
 #include "ui/widgets/GraphicsAdvButtonPrimitive.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "core/settings/Theme.h"
 #include "system/registry/Resolve.h"
 #include "system/services/IWebOpener.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 WebOpenButton::WebOpenButton(const QString& objectName, QGraphicsItem* parent, const System::UIString& text,
                              const QString& url)
@@ -14,7 +14,7 @@ WebOpenButton::WebOpenButton(const QString& objectName, QGraphicsItem* parent, c
 {
     Core::Theme::ApplyWidgetStyle(this, false);
     QGraphicsVortWidget::SetObjectNameAndApplyTheme(this, objectName);
-    AddItem(new GraphicsImagePrimitive(QStringLiteral("icon")), StretchMinimal);
+    AddItem(new GraphicsImagePrimitive(nullptr, QStringLiteral("icon")), StretchMinimal);
     AddItem(label_, StretchExpanding);
 }
 
@@ -27,5 +27,5 @@ void WebOpenButton::Click()
 
 void WebOpenButton::SetText(const System::UIString& text)
 {
-    label_->SetText(text);
+    label_->setText(text);
 }

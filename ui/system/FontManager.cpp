@@ -21,9 +21,9 @@ QColor ToColor(const QVariant& value)
     return value.canConvert<QColor>() ? value.value<QColor>() : QColor();
 }
 
-QPoint ToPoint(const QVariant& value)
+QPointF ToPoint(const QVariant& value)
 {
-    return value.canConvert<QPoint>() ? value.toPoint() : QPoint();
+    return value.canConvert<QPointF>() ? value.toPointF() : QPointF();
 }
 
 } // namespace
@@ -109,10 +109,10 @@ void FontManager::LoadFontSpec(const QString& styleName, GraphicsFontSpec& spec)
     spec.SetColorDisabled(colorDisabled);
 
     if (read(QStringLiteral("textShadow"), false).toBool()) {
-        const QPoint delta = ToPoint(read(QStringLiteral("textShadowDelta"), QPoint()));
+        const QPointF delta = ToPoint(read(QStringLiteral("textShadowDelta"), QPointF()));
         const QColor shadow = ToColor(read(QStringLiteral("textShadowColor"), QColor()));
         const QColor shadowDisabled = ToColor(read(QStringLiteral("textShadowColorDisabled"), shadow));
-        spec.SetTextShadow(delta, shadow, shadowDisabled);
+        spec.SetShadow(delta, shadow, shadowDisabled);
     }
 }
 

@@ -42,10 +42,10 @@ void DoubleLineTextPanelPrimitive::CreateLines()
 void DoubleLineTextPanelPrimitive::SetTexts(const System::UIString& first, const System::UIString& second)
 {
     if (text1)
-        text1->SetText(first);
+        text1->setText(first);
     if (text2) {
         text2->setVisible(!second.isEmpty() && first.toString() != second.toString());
-        text2->SetText(second);
+        text2->setText(second);
     }
     UpdateLayout();
 }
@@ -53,7 +53,7 @@ void DoubleLineTextPanelPrimitive::SetTexts(const System::UIString& first, const
 void DoubleLineTextPanelPrimitive::SetFirstText(const System::UIString& text)
 {
     if (text1)
-        text1->SetText(text);
+        text1->setText(text);
     UpdateLayout();
 }
 
@@ -65,7 +65,7 @@ void DoubleLineTextPanelPrimitive::SetSecondText(const System::UIString& text)
     }
     if (text2) {
         const bool repeated = text.isEmpty() || text.toString() == GetFirstText().toString();
-        text2->SetText(repeated ? System::UIString() : text);
+        text2->setText(repeated ? System::UIString() : text);
         text2->setVisible(!repeated);
     }
     UpdateLayout();
@@ -74,9 +74,9 @@ void DoubleLineTextPanelPrimitive::SetSecondText(const System::UIString& text)
 void DoubleLineTextPanelPrimitive::SetSingleText(const System::UIString& text)
 {
     if (text1)
-        text1->SetText(text);
+        text1->setText(text);
     if (text2) {
-        text2->SetText(System::UIString());
+        text2->setText(System::UIString());
         text2->hide();
     }
     UpdateLayout();
@@ -84,10 +84,10 @@ void DoubleLineTextPanelPrimitive::SetSingleText(const System::UIString& text)
 
 System::UIString DoubleLineTextPanelPrimitive::GetFirstText() const
 {
-    return text1 ? text1->Text() : System::UIString();
+    return text1 ? text1->text() : System::UIString();
 }
 
 System::UIString DoubleLineTextPanelPrimitive::GetSecondText() const
 {
-    return text2 ? text2->Text() : System::UIString();
+    return text2 ? text2->text() : System::UIString();
 }

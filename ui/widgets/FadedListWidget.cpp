@@ -6,8 +6,8 @@
 
 FadedListWidget::FadedListWidget(QGraphicsItem* parent)
     : GraphicsListWidget(parent, Qt::Vertical, Qt::AlignTop),
-      fadeTop_(new GraphicsImagePrimitive(QStringLiteral("fade_image_top"), this)),
-      fadeBottom_(new GraphicsImagePrimitive(QStringLiteral("fade_image_bottom"), this))
+      fadeTop_(new GraphicsImagePrimitive(this, QStringLiteral("fade_image_top"))),
+      fadeBottom_(new GraphicsImagePrimitive(this, QStringLiteral("fade_image_bottom")))
 {
     setSpacing(0);
     setMargins(QMargins());

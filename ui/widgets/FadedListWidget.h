@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/widgets/GraphicsListBaseWidget.h"
 
 // A vertical list with shaded edges where content goes on, one checked item that it keeps

@@ -1,31 +1,38 @@
 #include "ui/widgets/GraphicsRadioButton.h"
 
-#include "ui/widgets/GraphicsTextPrimitive.h"
-
 GraphicsRadioButton::GraphicsRadioButton(QGraphicsItem* parent, const QString& objectName)
-    : GraphicsButtonPrimitive(parent)
+    : GraphicsAdvButtonPrimitive(objectName, parent, nullptr, StretchPreferred)
 {
     SetCheckable(true);
-    SetObjectNameAndApplyTheme(this, objectName);
+    SetExtraFlag(false);
 }
 
 GraphicsRadioButton::GraphicsRadioButton(const QString& objectName, const System::UIString& text, int alignment,
                                          QGraphicsItem* parent)
-    : GraphicsRadioButton(parent, objectName)
+    : GraphicsAdvButtonPrimitive(objectName, parent, new GraphicsImagePrimitive, StretchMinimal,
+                                 new GraphicsTextPrimitive(text, alignment), StretchExpanding)
 {
-    auto* label = new GraphicsTextPrimitive(text);
-    label->setProperty("alignment", alignment);
-    AddItem(label, StretchExpanding);
+    SetCheckable(true);
 }
 
-QList<GraphicsRadioButton*> GraphicsRadioButton::Siblings() const
+GraphicsRadioButton::GraphicsRadioButton(const QString& objectName, QGraphicsItem* parent, Qt::Orientation orientation,
+                                         QGraphicsVortWidget* first, StretchPolicy firstPolicy,
+                                         QGraphicsVortWidget* second, StretchPolicy secondPolicy)
+    : GraphicsAdvButtonPrimitive(objectName, parent, new GraphicsImagePrimitive,
+                                 first || second ? StretchMinimal : StretchExpanding, first, firstPolicy, second,
+                                 secondPolicy, orientation)
+{
+    SetCheckable(true);
+}
+
+QList<GraphicsRadioButton*> GraphicsRadioButton::CheckedSiblings() const
 {
     QList<GraphicsRadioButton*> result;
     if (!parentItem())
         return result;
     for (QGraphicsItem* item : parentItem()->childItems()) {
-        auto* radio = dynamic_cast<GraphicsRadioButton*>(item);
-        if (radio && radio != this && radio->objectName() == objectName())
+        auto* radio = qobject_cast<GraphicsRadioButton*>(item->toGraphicsObject());
+        if (radio && radio != this && radio->objectName() == objectName() && radio->IsChecked())
             result.append(radio);
     }
     return result;
@@ -35,21 +42,28 @@ void GraphicsRadioButton::setChecked(bool checked)
 {
     if (checked == IsChecked())
         return;
-    const QList<GraphicsRadioButton*> siblings = Siblings();
     if (checked) {
-        for (GraphicsRadioButton* other : siblings)
-            if (other->IsChecked())
-                other->SetCheckedState(false);
-        SetCheckedState(true);
-        return;
-    }
-    if (!parentItem()) {
-        SetCheckedState(false);
-        return;
-    }
-    for (GraphicsRadioButton* other : siblings)
-        if (other->IsChecked()) {
-            SetCheckedState(false);
+        SetFlag(FlagChecked, true);
+        for (GraphicsRadioButton* other : CheckedSiblings())
+            other->setChecked(false);
+    } else {
+        if (parentItem() && CheckedSiblings().isEmpty())
             return;
-        }
+        SetFlag(FlagChecked, false);
+    }
+    update();
+    EmitToggled(checked);
+}
+
+void GraphicsRadioButton::ClearGroupSelection()
+{
+    GraphicsRadioButton* checked = IsChecked() ? this : nullptr;
+    if (!checked) {
+        const QList<GraphicsRadioButton*> others = CheckedSiblings();
+        checked = others.isEmpty() ? nullptr : others.front();
+    }
+    if (!checked)
+        return;
+    checked->SetFlag(FlagChecked, false);
+    checked->update();
 }

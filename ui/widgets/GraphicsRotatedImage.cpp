@@ -5,7 +5,7 @@
 #include <cmath>
 
 GraphicsRotatedImage::GraphicsRotatedImage(const QString& objectName, QGraphicsItem* parent, bool cached, float step)
-    : GraphicsImagePrimitive(objectName, parent), cached_(cached), step_(step)
+    : GraphicsImagePrimitive(parent, objectName), cached_(cached), step_(step)
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 
 // A picture drawn turned about its centre. With caching on, the drawn angle follows the set
 // angle only once it has moved by the re-rendering step or more (or the size changed), so small

@@ -1,7 +1,7 @@
 #include "ui/widgets/GraphicsSwitchTextPanel.h"
 
 #include "ui/widgets/GraphicsSwitchButton.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 GraphicsSwitchTextPanel::GraphicsSwitchTextPanel(const System::UIString& text, QGraphicsItem* parent)
     : GraphicsPanelPrimitive(Qt::Horizontal, parent),

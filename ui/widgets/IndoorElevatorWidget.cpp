@@ -31,7 +31,7 @@ void ElevatorButtonText::setFontStyleName(const QString& name)
     GraphicsTextPrimitive::setFontStyleName(name);
 }
 
-void ElevatorButtonText::ButtonClicked() { InvalidateLayout(); }
+void ElevatorButtonText::ButtonClicked() { UpdateText(); }
 
 ElevatorButtonPanel::ElevatorButtonPanel(const System::UIString& caption, GraphicsButtonPrimitive* button,
                                          QGraphicsItem* parent)

@@ -3,7 +3,7 @@
 #include "core/indoor/BuildingIndoorData.h"
 #include "ui/widgets/FadedListWidget.h"
 #include "ui/widgets/GraphicsRadioButton.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <QPointer>
 #include <QSizeF>

@@ -48,9 +48,9 @@ void NumberedTextPanelPrimitive::SetTexts(const System::UIString& first, const S
 
 void NumberedTextPanelPrimitive::SetNumberText(const System::UIString& text)
 {
-    if (text.toString() == number->Text().toString())
+    if (text.toString() == number->text().toString())
         return;
-    number->SetText(text);
+    number->setText(text);
     numberItem->setVisible(!text.isEmpty());
     UpdateLayout();
 }

@@ -21,7 +21,7 @@ public:
     void SetNumber(int value);
     // Line 0 or 1 of the text panel; other lines are ignored.
     void SetLineText(int line, const System::UIString& text);
-    System::UIString GetNumberText() const { return number->Text(); }
+    System::UIString GetNumberText() const { return number->text(); }
 
 private:
     DoubleLineTextPanelPrimitive* textPanel;

@@ -5,7 +5,7 @@
 
 QSimpleButtonGraphicsItem::QSimpleButtonGraphicsItem(Qt::Orientation orientation, QGraphicsItem* parent,
                                                      System::ISimpleButton* button)
-    : GraphicsButtonPrimitive(parent, orientation), button_(button)
+    : GraphicsButtonPrimitive(orientation, parent), button_(button)
 {
     Core::Theme::ApplyWidgetStyle(this, false);
     if (!button)

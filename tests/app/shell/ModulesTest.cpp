@@ -71,7 +71,8 @@ TEST(Modules, InterfaceModuleMakesThePictureAlgorithmAndTheTextFrame)
     System::Module* module = Modules::FindModule("VortGui");
     ASSERT_TRUE(module);
     module->Init();
-    EXPECT_EQ(ClassesOf(module), (std::vector<std::string>{"System::ImagePrimaryTransformationAlgorithm", "HtmlFrame"}));
+    EXPECT_EQ(ClassesOf(module), (std::vector<std::string>{"System::BackgroundManager", "System::ImageManager",
+                                                           "System::ImagePrimaryTransformationAlgorithm", "HtmlFrame"}));
     EXPECT_TRUE(System::ResolveByName<System::IImageCustomTransformationAlgorithm>("TransformationAlgorithm:Tile"));
     module->ReleaseComponents();
     EXPECT_FALSE(System::ResolveByName<System::IImageCustomTransformationAlgorithm>("TransformationAlgorithm:Tile"));

@@ -3,7 +3,7 @@
 // What a standard dialog shows, for tests of the code that opens it.
 #include "ui/manager/GlassDlg.h"
 #include "ui/widgets/GraphicsAnimationPrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 namespace TestSupport {
 
@@ -11,7 +11,7 @@ namespace TestSupport {
 inline QString TextOf(GlassDlg* dialog)
 {
     auto* widget = dynamic_cast<GlassDlgWidget*>(dialog->GetWidget());
-    return widget ? widget->Text()->Text().toString() : QString();
+    return widget ? widget->Text()->text().toString() : QString();
 }
 
 // The theme name of the dialog's animation; empty without one.

@@ -13,7 +13,7 @@
 #include "ui/widgets/GraphicsAdvButtonPrimitive.h"
 #include "ui/widgets/GraphicsRadioButton.h"
 #include "ui/widgets/GraphicsSwitchButton.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 #include "tests/core/settings/SettingsFixture.h"
 
 #include <QCoreApplication>
@@ -161,7 +161,7 @@ TEST_F(ConnectionDialogsTest, QuestionShowsItsReasonOnlyWhenThereIsOne)
         auto* reason = Named<GraphicsTextPrimitive>(list, "InternetConnectionRequest_TxtReason");
         EXPECT_EQ(reason != nullptr, !c.reason.isEmpty());
         if (reason)
-            EXPECT_EQ(reason->Text().toString(), c.reason);
+            EXPECT_EQ(reason->text().toString(), c.reason);
         EXPECT_TRUE(Named<GraphicsTextPrimitive>(list, "InternetConnectionRequest_TxtCaption"));
         EXPECT_TRUE(Named<GraphicsAdvButtonPrimitive>(list, "InternetConnectionRequest_Auto"));
         EXPECT_TRUE(Named<GraphicsTextButtonPrimitive>(list, "InternetConnectionRequest_Button"));

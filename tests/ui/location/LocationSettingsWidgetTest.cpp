@@ -99,20 +99,20 @@ TEST_F(LocationSettingsWidgetTest, TheStatusLineTellsTheSystemStateAndFollowsThe
     auto* locator = AddLocator(1, 1, 1);
     Location::LocationSettingsWidget panel;
     ASSERT_NE(panel.StatusText(), nullptr);
-    EXPECT_EQ(panel.StatusText()->Text().toString(), "GPS reciever is enabled.");
+    EXPECT_EQ(panel.StatusText()->text().toString(), "GPS reciever is enabled.");
     EXPECT_TRUE(panel.StatusText()->isVisible());
 
     locator->systemState = 0;
     devices_->SetApplicationActive(true);
-    EXPECT_EQ(panel.StatusText()->Text().toString(), "GPS receiver is disabled on system level.");
+    EXPECT_EQ(panel.StatusText()->text().toString(), "GPS receiver is disabled on system level.");
 
     locator->systemState = 2;
     devices_->SetApplicationActive(true);
-    EXPECT_EQ(panel.StatusText()->Text().toString(), "");
+    EXPECT_EQ(panel.StatusText()->text().toString(), "");
     EXPECT_FALSE(panel.StatusText()->isVisible());
 
     ASSERT_NE(panel.SystemSettingsButton(), nullptr);
-    EXPECT_EQ(panel.SystemSettingsButton()->GetText().toString(), "Change system GPS settings");
+    EXPECT_EQ(panel.SystemSettingsButton()->Text().toString(), "Change system GPS settings");
     emit panel.SystemSettingsButton()->SignalClicked();
     EXPECT_EQ(locator->openedWith, 2);
 }
@@ -169,7 +169,7 @@ TEST_F(LocationSettingsWidgetTest, TheSplitTextShowsBothPartsJoined)
 {
     Location::TwoSplittedTextPanel text(QStringLiteral("two"), System::UIString("GPS "), System::UIString("on"));
     EXPECT_EQ(text.objectName(), "two");
-    EXPECT_EQ(text.Text().toString(), "GPS on");
+    EXPECT_EQ(text.text().toString(), "GPS on");
 }
 
 } // namespace

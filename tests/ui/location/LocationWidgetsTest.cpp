@@ -11,9 +11,9 @@
 #include "ui/location/DetermineLocDlg.h"
 #include "ui/location/LocationStateIndicatorWidget.h"
 #include "ui/location/NavigatorWidget.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/widgets/GraphicsRotatedImage.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -215,7 +215,7 @@ TEST_F(CompassWidget, TheVerticalWidgetShowsItsPictureUntilTheArrowCanPoint)
     EXPECT_TRUE(widget->CompassImage()->isVisible());
     EXPECT_FALSE(widget->InsteadImage()->isVisible());
     EXPECT_FLOAT_EQ(widget->CompassImage()->Angle(), 450);
-    EXPECT_EQ(widget->DistanceLabel()->Text().toString(), Core::FormatDistance(1, System::UIString("%1%2")).toString());
+    EXPECT_EQ(widget->DistanceLabel()->text().toString(), Core::FormatDistance(1, System::UIString("%1%2")).toString());
 
     // The compass turns the arrow; a small turn within the 5 degree step is not redrawn.
     compass_->listeners.values().front()->OnUserAzimuthChanged({90, 1});
@@ -229,7 +229,7 @@ TEST_F(CompassWidget, TheVerticalWidgetShowsItsPictureUntilTheArrowCanPoint)
     EXPECT_FALSE(widget->CompassImage()->isVisible());
     EXPECT_TRUE(widget->InsteadImage()->isVisible());
     EXPECT_FLOAT_EQ(widget->CompassImage()->Angle(), 0);
-    EXPECT_FALSE(widget->DistanceLabel()->Text().isEmpty());   // the old text stays
+    EXPECT_FALSE(widget->DistanceLabel()->text().isEmpty());   // the old text stays
     EXPECT_TRUE(compass_->listeners.isEmpty());
 }
 
@@ -246,14 +246,14 @@ TEST_F(CompassWidget, TheHorizontalWidgetShowsTextThenArrowAndFollowsTheLocation
     EXPECT_FALSE(widget->InsteadImage()->isVisible());
 
     made->SetActiveObject(boost::make_shared<PlacedObject>(30000, 35000));   // 100 m north
-    const QString first = widget->DistanceLabel()->Text().toString();
+    const QString first = widget->DistanceLabel()->text().toString();
     EXPECT_EQ(first, Core::FormatDistance(100, System::UIString("%1%2")).toString());
     EXPECT_FALSE(widget->CompassImage()->isVisible());   // no compass on this phone
 
     service_->Announce(Record(37.6, 55.70, 20));   // 50 m further south
-    EXPECT_EQ(widget->DistanceLabel()->Text().toString(), first);   // queued: after the service's emit
+    EXPECT_EQ(widget->DistanceLabel()->text().toString(), first);   // queued: after the service's emit
     QCoreApplication::processEvents();
-    EXPECT_EQ(widget->DistanceLabel()->Text().toString(), Core::FormatDistance(150, System::UIString("%1%2")).toString());
+    EXPECT_EQ(widget->DistanceLabel()->text().toString(), Core::FormatDistance(150, System::UIString("%1%2")).toString());
     delete widget;
 }
 

@@ -4,7 +4,7 @@
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/FrameContextPanel.h"
 #include "ui/manager/GraphicsKeyboardButton.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 
 #include <gtest/gtest.h>
@@ -85,8 +85,8 @@ protected:
         record->to = System::ResolveById<System::IScreenFrame>(frame_->GetId());
         panel_.OnStartedSwitchFrame(record);
     }
-    QString Left() const { return panel_.LeftLabel()->Text().toString(); }
-    QString Right() const { return panel_.RightLabel()->Text().toString(); }
+    QString Left() const { return panel_.LeftLabel()->text().toString(); }
+    QString Right() const { return panel_.RightLabel()->text().toString(); }
 
     TestSupport::FakeScreenManager* manager_ = new TestSupport::FakeScreenManager;
     TwoCategoryFrame* frame_ = new TwoCategoryFrame;

@@ -113,6 +113,11 @@ TEST_F(MainMenuPanelTest, ActionButtonsComeOnceInKeyOrderOnTheirSide)
     panel_.setGeometry(QRectF(0, 0, 480, 50));
     const auto& left = panel_.LeftActionButtons();
     const auto& right = panel_.RightActionButtons();
+    // pictureless buttons take no room; the theme's pictures would give them theirs
+    for (const auto* side : {&left, &right})
+        for (auto* button : *side)
+            button->setMinimumWidth(40);
+    panel_.setGeometry(QRectF(0, 0, 480, 51));
     EXPECT_LT(left[0]->geometry().left(), left[1]->geometry().left());
     EXPECT_LT(right[1]->geometry().left(), right[0]->geometry().left()) << "C then D, towards the right edge";
     EXPECT_LE(left[1]->geometry().right(), panel_.Caption()->geometry().left());

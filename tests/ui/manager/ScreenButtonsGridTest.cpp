@@ -177,7 +177,7 @@ TEST(ConsoleGraphicsWidget, TheFactoryMakesItUnderAParentHiddenAndItShowsEachNew
     EXPECT_FALSE(text->isVisible());
     EXPECT_EQ(text->acceptedMouseButtons(), Qt::NoButton);
     QMetaObject::invokeMethod(text, "OnSignalNewNotification", Q_ARG(System::UIString, System::UIString(QStringLiteral("Saved"))));
-    EXPECT_EQ(text->Text().toString(), QStringLiteral("Saved"));
+    EXPECT_EQ(text->text().toString(), QStringLiteral("Saved"));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "tests/ui/manager/ScreenManagerFixture.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/MainSceneViewManager.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <QCoreApplication>
 #include <QDir>

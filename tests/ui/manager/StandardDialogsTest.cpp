@@ -1,8 +1,8 @@
 // The standard dialogs: the glass dialog's centred column and the two-text message dialog.
 #include "ui/manager/GlassDlg.h"
 #include "ui/widgets/GraphicsAnimationPrimitive.h"
-#include "ui/widgets/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <QPointer>
 
@@ -58,7 +58,7 @@ TEST(GlassDlgTest, AnimationsComeAndGoAndTheColumnFollows)
     EXPECT_LT(widget->Text()->geometry().top(), withAnimation) << "the column closes up and re-centres";
 
     dialog.OnTextChange(System::UIString(QStringLiteral("Found")));
-    EXPECT_EQ(widget->Text()->Text().toString(), QStringLiteral("Found"));
+    EXPECT_EQ(widget->Text()->text().toString(), QStringLiteral("Found"));
 }
 
 TEST(MessageDlgTest, BothTextsAreAlwaysThere)
@@ -70,7 +70,7 @@ TEST(MessageDlgTest, BothTextsAreAlwaysThere)
     ASSERT_EQ(widget->ItemCount(), 2);
     EXPECT_EQ(widget->ItemAt(0)->objectName(), QStringLiteral("text1"));
     EXPECT_EQ(widget->ItemAt(1)->objectName(), QStringLiteral("text2"));
-    EXPECT_TRUE(static_cast<GraphicsTextPrimitive*>(widget->ItemAt(1))->Text().isEmpty());
+    EXPECT_TRUE(static_cast<GraphicsTextPrimitive*>(widget->ItemAt(1))->text().isEmpty());
 }
 
 } // namespace

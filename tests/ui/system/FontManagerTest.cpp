@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
+#include <QFontInfo>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -65,7 +67,7 @@ TEST_F(FontManagerTest, SizesColoursAndShadow)
     EXPECT_EQ(px.Font().weight(), 75);
     EXPECT_TRUE(px.Font().underline());
     EXPECT_EQ(px.ColorDisabled(), QColor(Qt::red));   // falls back to "color"
-    EXPECT_FALSE(px.HasTextShadow());
+    EXPECT_FALSE(px.HasShadow());
 
     const GraphicsFontSpec pt = Load("fonts/Pt");
     EXPECT_EQ(pt.Font().pointSize(), 10);
@@ -73,9 +75,9 @@ TEST_F(FontManagerTest, SizesColoursAndShadow)
     EXPECT_EQ(pt.ColorDisabled(), QColor(Qt::gray));
 
     const GraphicsFontSpec shadow = Load("fonts/Shadow");
-    EXPECT_TRUE(shadow.HasTextShadow());
-    EXPECT_EQ(shadow.TextShadowOffset(), QPoint(1, 2));
-    EXPECT_EQ(shadow.TextShadowColorDisabled(), QColor(Qt::black));
+    EXPECT_TRUE(shadow.HasShadow());
+    EXPECT_EQ(shadow.ShadowOffset(), QPointF(1, 2));
+    EXPECT_EQ(shadow.ShadowColorDisabled(), QColor(Qt::black));
     EXPECT_FALSE(shadow.Color().isValid());
 }
 
@@ -84,7 +86,8 @@ TEST_F(FontManagerTest, NoEntryLeavesTheSpecificationAlone)
     FontManager::SetStyleSource(nullptr);
     const GraphicsFontSpec spec = Load("fonts/None");
     EXPECT_EQ(spec.StyleName(), QString("fonts/None"));
-    EXPECT_EQ(spec.Font(), QFont());
+    EXPECT_EQ(QFontInfo(spec.Font()).family(), QFontInfo(QFont()).family()) << "the application's default font";
+    EXPECT_EQ(spec.Font().styleStrategy(), QFont::PreferAntialias);
 }
 
 TEST_F(FontManagerTest, StoresByName)

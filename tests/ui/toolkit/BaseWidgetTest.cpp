@@ -3,6 +3,7 @@
 
 #include "system/registry/ComponentRegistry.h"
 #include "tests/support/ui/UiFakes.h"
+#include "tests/ui/toolkit/FakeBackgrounds.h"
 #include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QCoreApplication>
@@ -16,35 +17,8 @@
 
 namespace {
 
-class NamedBackground : public GraphicsBackground
-{
-public:
-    explicit NamedBackground(const QString& name) : name(name) {}
-    void Paint(QPainter*, const QRectF&, int) const override {}
-    QString name;
-};
-
-// Makes a background for every name it was given; counts the lookups.
-class FakeBackgroundManager : public System::QZComponentBase, public System::IBackgroundManager
-{
-public:
-    FakeBackgroundManager() : QZComponentBase("FakeBackgroundManager") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<System::IBackgroundManager>(this);
-    }
-    QSharedPointer<GraphicsBackground> GetBackground(const QString& name) override
-    {
-        ++lookups;
-        if (!known.count(name))
-            return {};
-        return QSharedPointer<GraphicsBackground>(new NamedBackground(name));
-    }
-    std::set<QString> known;
-    int lookups = 0;
-};
+using toolkittest::FakeBackgroundManager;
+using toolkittest::NamedBackground;
 
 QString BackgroundOf(QGraphicsVortWidget& widget)
 {

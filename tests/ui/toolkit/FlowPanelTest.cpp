@@ -3,7 +3,7 @@
 
 #include "ui/toolkit/primitives/GraphicsFlowPanelPrimitive.h"
 #include "ui/widgets/GraphicsFlowItemPrimitive.h"
-#include "ui/widgets/GraphicsTextPrimitive.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <QGraphicsScene>
 

@@ -64,7 +64,7 @@ protected:
     {
         QStringList result;
         for (IndoorElevatorButton* button : chooser->Content()->Buttons())
-            result << button->Panel()->Caption()->Text().toString();
+            result << button->Panel()->Caption()->text().toString();
         return result;
     }
     boost::shared_ptr<System::ComponentHolder> gui_;
@@ -165,13 +165,13 @@ TEST_F(FloorChooserTest, TapsSwitchTheCaptionFonts)
     for (IndoorElevatorButton* button : buttons) {
         captions << button->Panel()->Caption();
         captions.back()->setFontStyleName("floor");
-        captions.back()->InvalidateLayout();   // as if the theme had set the font before the first layout
+        captions.back()->UpdateText();   // as if the theme had set the font before the first layout
     }
     // The style of each caption, and whether its laid-out height is that of the checked font.
     auto looks = [&] {
         QStringList result;
         for (auto* caption : captions) {
-            const bool tall = caption->effectiveSizeHint(Qt::PreferredSize).height() > 20;
+            const bool tall = caption->SizeHintForWidth(200).height() > 20;
             result << caption->fontStyleName() + (tall ? " tall" : " short");
         }
         return result;

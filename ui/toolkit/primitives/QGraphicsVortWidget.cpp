@@ -11,6 +11,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 const QString QGraphicsVortWidget::defaultSuffix;
 const QString QGraphicsVortWidget::disabledSuffix = QStringLiteral("disabled");
 const QString QGraphicsVortWidget::checkedSuffix = QStringLiteral("checked");
@@ -120,12 +122,7 @@ void QGraphicsVortWidget::setFontStyleName(const QString& name)
 
 void QGraphicsVortWidget::SetFontOpacity(qreal alpha)
 {
-    QColor color = font_.Color();
-    color.setAlphaF(alpha);
-    font_.SetColor(color);
-    QColor disabled = font_.ColorDisabled();
-    disabled.setAlphaF(alpha);
-    font_.SetColorDisabled(disabled);
+    font_.SetOpacity(alpha);
 }
 
 void QGraphicsVortWidget::setMargins(const QMargins& margins)
@@ -224,6 +221,14 @@ QSizeF QGraphicsVortWidget::BoundingSize(Qt::SizeHint which) const
     const QSizeF size = effectiveSizeHint(which);
     readingBounds_ = !outer;
     return size;
+}
+
+QSizeF QGraphicsVortWidget::WithinBounds(const QSizeF& size) const
+{
+    const QSizeF least = BoundingSize(Qt::MinimumSize);
+    const QSizeF most = BoundingSize(Qt::MaximumSize);
+    return QSizeF(std::min(std::max(size.width(), least.width()), most.width()),
+                  std::min(std::max(size.height(), least.height()), most.height()));
 }
 
 void QGraphicsVortWidget::updateGeometry()

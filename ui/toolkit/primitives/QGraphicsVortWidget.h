@@ -119,6 +119,8 @@ protected:
     // The effective minimum or maximum size, read from inside a size hint: Qt computes every
     // kind of hint at once, so the preferred one answers (0, 0) meanwhile instead of recursing.
     QSizeF BoundingSize(Qt::SizeHint which) const;
+    // The size raised to the effective minimum, then lowered to the effective maximum.
+    QSizeF WithinBounds(const QSizeF& size) const;
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint = QSizeF()) const override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     bool sceneEvent(QEvent* event) override;

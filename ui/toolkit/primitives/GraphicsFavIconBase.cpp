@@ -1,0 +1,3 @@
+#include "ui/toolkit/primitives/GraphicsFavIconBase.h"
+
+GraphicsFavIconBase::GraphicsFavIconBase(QGraphicsItem* parent) : GraphicsImagePrimitive(parent) {}
