@@ -167,7 +167,7 @@ void SelectFsDlg::ChangeDirectory(const QString& name)
 void SelectFsDlg::OnCd()
 {
     if (auto* button = qobject_cast<GraphicsAdvButtonPrimitive*>(sender()))
-        ChangeDirectory(button->GetText().toString());
+        ChangeDirectory(button->Text().toString());
 }
 
 void SelectFsDlg::OnSelect()
@@ -177,7 +177,7 @@ void SelectFsDlg::OnSelect()
         return;
     RememberPlace();
     Close();
-    emit Selected(dir_.absolutePath() + QDir::separator() + button->GetText().toString());
+    emit Selected(dir_.absolutePath() + QDir::separator() + button->Text().toString());
 }
 
 void SelectFsDlg::RememberPlace()

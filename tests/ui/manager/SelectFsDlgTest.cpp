@@ -30,7 +30,7 @@ protected:
         QStringList texts;
         for (int i = 1; dialog.Widget()->ItemAt(i); ++i) {
             auto* button = qobject_cast<GraphicsAdvButtonPrimitive*>(dialog.Widget()->ItemAt(i));
-            texts << (button ? button->GetText().toString() : QStringLiteral("?"));
+            texts << (button ? button->Text().toString() : QStringLiteral("?"));
         }
         return texts;
     }
@@ -39,7 +39,7 @@ protected:
     {
         for (int i = 1; dialog.Widget()->ItemAt(i); ++i) {
             auto* button = qobject_cast<GraphicsAdvButtonPrimitive*>(dialog.Widget()->ItemAt(i));
-            if (button && button->GetText().toString() == text) {
+            if (button && button->Text().toString() == text) {
                 button->Click();
                 return;
             }
