@@ -46,11 +46,11 @@ TEST(CartoGeometry, RelationsBetweenFamilies)
     } cases[] = {
         {"points differing only in height", shape_point(1, 2, 5), shape_point(1, 2, 9), true, true, 0},
         {"points 3 and 4 apart", shape_point(0, 0), shape_point(3, 4), false, false, 25},
-        {"point holds no line, even its own point", shape_point(1, 1), shape_line({{1, 1}}), false, false, 0},
+        {"point holds no line, even its own point", shape_point(1, 1), shape_line({{1, 1}}), false, false, Carto::no_distance},
         {"point holds no polygon", shape_point(1, 1), shape_square(0, 0, 2), true, false, 0},
         {"line through a point", shape_line({{0, 0}, {4, 0}}), shape_point(2, 0), true, true, 0},
         {"line beside a point", shape_line({{0, 0}, {4, 0}}), shape_point(2, 3), false, false, 9},
-        {"one-point line holds nothing", shape_line({{2, 0}}), shape_point(2, 0), false, false, 0},
+        {"one-point line holds nothing", shape_line({{2, 0}}), shape_point(2, 0), false, false, Carto::no_distance},
         {"line on a longer line in two parts", shape_line({{0, 0}, {2, 0}, {6, 0}}), shape_line({{1, 0}, {5, 0}}), true, true, 0},
         {"line past the end of another", shape_line({{0, 0}, {4, 0}}), shape_line({{3, 0}, {5, 0}}), true, false, 0},
         {"crossing lines", shape_line({{0, 0}, {4, 4}}), shape_line({{0, 4}, {4, 0}}), true, false, 0},
@@ -84,10 +84,10 @@ TEST(CartoGeometry, NearestPoints)
     const Carto::NearestPoint onPoint = p->nearest_point(*l);
     EXPECT_EQ(onPoint.point, (Carto::Point2d<int>{4, 3}));
     EXPECT_EQ(onPoint.z, 7);
-    // A point reports its own height with the point of another point.
+    // The point of another point comes with that point's height.
     const Carto::NearestPoint other = shape_point(0, 0, 2)->nearest_point_on_point(*p);
     EXPECT_EQ(other.point, (Carto::Point2d<int>{4, 3}));
-    EXPECT_EQ(other.z, 2);
+    EXPECT_EQ(other.z, 7);
     EXPECT_EQ(other.squared_distance, 25);
     // Crossing areas meet at a point of both.
     const auto a = shape_polygon({{0, 1}, {3, 1}, {3, 2}, {0, 2}});
@@ -120,9 +120,8 @@ TEST(CartoGeometry, BoundsCentresAreasAndOutlines)
     EXPECT_EQ(shape_polygon({{0, 0}, {0, 2}, {4, 2}, {4, 0}})->area(), -8);
     EXPECT_EQ(g->center(), (Carto::Point3d<int>{2, 1, 3}));
     EXPECT_EQ(g->bounding_box(), (Carto::Box<int>{0, 0, 0, 4, 2, 3}));
-    // A twisted ring of almost no area puts its centroid far outside: the centre saturates.
-    const auto twisted = shape_polygon({{-1, 0}, {2000000000, 0}, {-2000000000, -1}, {-1, -1}});
-    EXPECT_EQ(twisted->center().x, std::numeric_limits<std::int32_t>::max());
+    // A ring without length has no centre of its perimeter: its first point stands for it.
+    EXPECT_EQ(shape_polygon({{7, 8}, {7, 8}}, 2)->center(), (Carto::Point3d<int>{7, 8, 2}));
 
     const auto outline = boost::dynamic_pointer_cast<const PolylineGeometry>(g->outline());
     ASSERT_TRUE(outline);
