@@ -161,3 +161,104 @@ TEST(CartoGeometry, OverlapAreaByGeometry)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CartoGeometry, ModelWorkedValues)
+{
+    // Areas: (S + 1) / 2 with halves rounded up, the sign following the direction.
+    const struct
+    {
+        Points ring;
+        std::int64_t area;
+    } areas[] = {
+        {{{0, 0}, {4, 0}, {4, 3}, {0, 3}}, 12},
+        {{{0, 0}, {0, 3}, {4, 3}, {4, 0}}, -12},
+        {{{0, 0}, {1, 0}, {0, 3}}, 2},  // S = 3
+        {{{0, 0}, {0, 3}, {1, 0}}, -1}, // S = -3
+        {{{0, 0}, {0, 2}, {20, 2}, {20, 0}}, -40},
+        {{}, 0},
+    };
+    for (const auto& a : areas)
+        EXPECT_EQ(shape_polygon(a.ring)->area(), a.area) << a.ring.size() << " points";
+
+    // Centres of polylines: the point at half the rounded length.
+    EXPECT_EQ(shape_line({{0, 0}, {10, 0}})->center(), (Carto::Point3d<int>{5, 0, 0}));
+    EXPECT_EQ(shape_line({{0, 0}, {3, 0}, {3, 4}})->center(), (Carto::Point3d<int>{3, 1, 0}));
+    EXPECT_EQ(PolylineGeometry(Points{{0, 0}, {10, 0}}, 4).center(), (Carto::Point3d<int>{5, 0, 4}));
+    EXPECT_EQ(shape_line({{6, 6}, {6, 6}})->center(), (Carto::Point3d<int>{6, 6, 0})); // no length
+    EXPECT_EQ(shape_line({{6, 6}})->center(), (Carto::Point3d<int>{0, 0, 0}));
+
+    // Points on a polyline: a one-point polyline holds none, a repeated point holds itself.
+    EXPECT_FALSE(shape_line({{2, 2}})->intersects(*shape_point(2, 2)));
+    EXPECT_TRUE(shape_line({{2, 2}, {2, 2}})->intersects(*shape_point(2, 2)));
+    EXPECT_TRUE(shape_line({{2, 2}, {2, 2}, {5, 2}})->contains(*shape_point(4, 2)));
+
+    // Points in a polygon: the boundary is inside, just outside an edge is not.
+    const auto square = shape_square(0, 0, 10);
+    for (const auto& inside : Points{{0, 0}, {10, 5}, {10, 10}, {5, 5}})
+        EXPECT_TRUE(square->contains(*shape_point(inside.x, inside.y))) << inside.x << "," << inside.y;
+    EXPECT_FALSE(square->contains(*shape_point(11, 5)));
+    EXPECT_FALSE(square->contains(*shape_point(5, -1)));
+
+    // Polygons sharing only a vertex or an edge meet; a point holds no polyline or polygon.
+    EXPECT_TRUE(square->intersects(*shape_polygon({{10, 10}, {20, 10}, {20, 20}})));
+    EXPECT_TRUE(square->intersects(*shape_square(10, 0, 10)));
+    EXPECT_FALSE(square->intersects(*shape_square(11, 0, 10)));
+    EXPECT_FALSE(shape_point(0, 0)->contains(*shape_line({{0, 0}, {0, 0}})));
+    EXPECT_FALSE(shape_point(0, 0)->contains(*shape_polygon({{0, 0}})));
+    EXPECT_TRUE(shape_polygon({{0, 0}})->contains(*shape_point(9, 9)));
+}
+
+TEST(CartoGeometry, PolylineHoldsPolyline)
+{
+    const struct
+    {
+        Points outer, inner;
+        bool contains;
+    } cases[] = {
+        {{{0, 0}, {10, 0}}, {{2, 0}, {5, 0}}, true},
+        {{{0, 0}, {10, 0}}, {{5, 0}, {2, 0}}, true},
+        {{{0, 0}, {10, 0}}, {{3, 0}}, true},
+        {{{0, 0}, {10, 0}}, {}, false},
+        {{{0, 0}}, {{0, 0}}, false},
+        {{{0, 0}, {10, 0}, {10, 10}}, {{10, 5}, {10, 0}, {5, 0}}, true}, // the reverse pass
+        {{{0, 0}, {10, 0}, {10, 10}}, {{5, 0}, {10, 5}}, false},
+        {{{0, 0}, {5, 0}, {10, 0}, {10, 10}}, {{2, 0}, {8, 0}}, true}, // one straight run
+        {{{0, 0}, {10, 0}, {10, 10}}, {{2, 0}, {10, 0}, {10, 4}, {10, 8}}, true},
+        {{{0, 0}, {10, 0}, {10, 10}}, {{2, 0}, {12, 0}}, false},
+    };
+    for (const auto& c : cases) {
+        const auto outer = shape_line(c.outer), inner = shape_line(c.inner);
+        EXPECT_EQ(outer->contains(*inner), c.contains) << c.outer.size() << " / " << c.inner.size();
+        EXPECT_EQ(inner->within_polyline(*outer), c.contains);
+    }
+}
+
+// Coordinates at the ends of the 32-bit range are outside the exact range: every question still
+// answers without trapping (the sanitizers watch for overflow).
+TEST(CartoGeometry, ExtremeCoordinatesDoNotTrap)
+{
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const std::vector<boost::shared_ptr<IGeometry>> shapes = {
+        shape_point(lo, hi, lo),
+        shape_line({{lo, lo}, {hi, hi}, {lo, hi}}),
+        shape_line({{hi, lo}, {hi, lo}}),
+        boost::make_shared<PolygonGeometry>(Points{{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}}, hi),
+        shape_polygon({{hi, hi}, {lo, lo}}),
+        shape_polygon({{lo, 0}, {hi, 0}, {0, hi}}),
+    };
+    std::uint64_t sink = 0;
+    const auto add = [&sink](long long v) { sink += std::uint64_t(v); };
+    for (const auto& a : shapes) {
+        add(a->area()), add(a->center().x), add(a->bounding_box().z2);
+        for (const auto& b : shapes) {
+            add(a->intersects(*b)), add(a->contains(*b)), add(a->squared_distance(*b));
+            const Carto::NearestPoint n = a->nearest_point(*b);
+            add(n.point.x), add(n.squared_distance);
+        }
+    }
+    SUCCEED() << sink;
+}
+
+} // namespace
