@@ -61,6 +61,13 @@ bool on_segment(const Segment2d<int>& s, const Point2d<int>& p)
     return t >= 0 && t <= squared(d);
 }
 
+// Whether p lies in the closed bounding rectangle of the segment.
+bool within_bounds(const Segment2d<int>& s, const Point2d<int>& p)
+{
+    return std::min(s.a.x, s.b.x) <= p.x && p.x <= std::max(s.a.x, s.b.x) && std::min(s.a.y, s.b.y) <= p.y &&
+           p.y <= std::max(s.a.y, s.b.y);
+}
+
 // b - a as a direction of the integer routines, wrapping.
 Point2d<int> direction(const Point2d<int>& a, const Point2d<int>& b)
 {
@@ -70,13 +77,6 @@ Point2d<int> direction(const Point2d<int>& a, const Point2d<int>& b)
 int side(long long value)
 {
     return value > 0 ? 1 : value < 0 ? -1 : 0;
-}
-
-// c * c / l rounded half up, for l > 0.
-long long rounded_square_quotient(long long c, long long l)
-{
-    const __int128 square = (__int128)c * c;
-    return (long long)((square + l / 2) / l);
 }
 
 // n / d rounded half away from zero, for d != 0, held to the 32-bit range.
@@ -191,21 +191,6 @@ NearestPoint nearest_point_on_segment(const Segment2d<int>& s, const Point2d<int
     return {intersect_lines(s.a, direction(s.a, s.b), p, normal), rounded_square_quotient(c, l)};
 }
 
-long long segment_squared_distance(const Segment2d<int>& s, const Point2d<int>& p)
-{
-    if (s.a == s.b)
-        return squared(minus(p, s.a));
-    const Vec d = minus(s.b, s.a);
-    const Vec v = minus(p, s.a);
-    const long long t = dot(d, v);
-    if (t <= 0)
-        return squared(v);
-    const long long l = squared(d);
-    if (t >= l)
-        return squared(minus(p, s.b));
-    return rounded_square_quotient(cross(d, v), l);
-}
-
 bool point_on_segment(const Segment2d<int>& s, const Point2d<int>& p)
 {
     return s.a == s.b ? p == s.a : on_segment(s, p);
@@ -254,7 +239,8 @@ std::vector<Point2d<int>> segment_split_points(const Segment2d<int>& s1, const S
 {
     std::vector<Point2d<int>> result;
     const Point2d<int> c = s2.a, d = s2.b;
-    auto inner = [&](const Point2d<int>& p) { return p != s1.a && p != s1.b; };
+    // Outside the exact range a rounded point can fall off the segment: it splits nothing.
+    auto inner = [&](const Point2d<int>& p) { return p != s1.a && p != s1.b && within_bounds(s1, p); };
     if (s1.a == s1.b)
         return result;
     if ((c == s1.a && d == s1.b) || (c == s1.b && d == s1.a))

@@ -2,6 +2,7 @@
 
 #include "carto/geometry/Types.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -86,9 +87,56 @@ struct NearestPoint
 // the squared distance, rounded, of the exact perpendicular.
 NearestPoint nearest_point_on_segment(const Segment2d<int>& s, const Point2d<int>& p);
 
+// c * c / l rounded half up, for l > 0.
+inline long long rounded_square_quotient(long long c, long long l)
+{
+    const std::uint64_t m = c < 0 ? 0 - std::uint64_t(c) : std::uint64_t(c);
+    if (m < (std::uint64_t(1) << 31))
+        return (long long)((m * m + std::uint64_t(l) / 2) / std::uint64_t(l));
+    return (long long)(((unsigned __int128)m * m + std::uint64_t(l) / 2) / std::uint64_t(l));
+}
+
 // The squared distance from p to the closed segment; a distance to the segment's line is
 // rounded half up.
-long long segment_squared_distance(const Segment2d<int>& s, const Point2d<int>& p);
+inline long long segment_squared_distance(const Segment2d<int>& s, const Point2d<int>& p)
+{
+    const long long vx = difference(p.x, s.a.x), vy = difference(p.y, s.a.y);
+    if (s.a == s.b)
+        return wrapping_add(vx * vx, vy * vy);
+    const long long dx = difference(s.b.x, s.a.x), dy = difference(s.b.y, s.a.y);
+    const long long t = wrapping_add(dx * vx, dy * vy);
+    if (t <= 0)
+        return wrapping_add(vx * vx, vy * vy);
+    const long long l = wrapping_add(dx * dx, dy * dy);
+    if (t >= l) {
+        const long long wx = difference(p.x, s.b.x), wy = difference(p.y, s.b.y);
+        return wrapping_add(wx * wx, wy * wy);
+    }
+    return rounded_square_quotient(wrapping_sub(dx * vy, dy * vx), l);
+}
+
+// A lower bound of every squared distance between points of the two segments' bounding
+// rectangles: 0 when they overlap; no_distance when the gap is beyond 64 bits.
+inline long long bounds_gap2(const Segment2d<int>& s, const Segment2d<int>& t)
+{
+    const auto gap = [](int a1, int a2, int b1, int b2) -> long long {
+        const long long lo = std::min(a1, a2), hi = std::max(a1, a2), olo = std::min(b1, b2), ohi = std::max(b1, b2);
+        return olo > hi ? olo - hi : lo > ohi ? lo - ohi : 0;
+    };
+    const long long dx = gap(s.a.x, s.b.x, t.a.x, t.b.x), dy = gap(s.a.y, s.b.y, t.a.y, t.b.y);
+    const unsigned __int128 g = (unsigned __int128)dx * dx + (unsigned __int128)dy * dy;
+    return g > (unsigned __int128)no_distance ? no_distance : (long long)g;
+}
+
+// A lower bound of every squared distance to points in the rectangle [x1, x2] x [y1, y2]:
+// 0 inside it; no_distance when the gap is beyond 64 bits.
+inline long long rect_gap2(long long x, long long y, int x1, int y1, int x2, int y2)
+{
+    const long long dx = x < x1 ? x1 - x : x > x2 ? x - x2 : 0;
+    const long long dy = y < y1 ? y1 - y : y > y2 ? y - y2 : 0;
+    const unsigned __int128 g = (unsigned __int128)dx * dx + (unsigned __int128)dy * dy;
+    return g > (unsigned __int128)no_distance ? no_distance : (long long)g;
+}
 
 // Whether p lies on the closed segment.
 bool point_on_segment(const Segment2d<int>& s, const Point2d<int>& p);
