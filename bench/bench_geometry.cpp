@@ -106,33 +106,45 @@ void reportOnce(bool& reported, const char* name, double limit, Ours ours, Their
     bench_goal::ratio(name, "boost.geometry", times.first / times.second, bench_goal::Direction::AtMost, limit);
 }
 
+// Checks that both sides agree on the `count` distances, runs ours for Google Benchmark and
+// reports the goal once: the sums over all distances, ours against Boost's.
+template <typename Ours, typename Theirs>
+void distanceGoal(benchmark::State& state, bool& reported, const char* name, const char* what, double limit,
+                  std::size_t count, Ours oursAt, Theirs theirsAt)
+{
+    std::vector<long long> a;
+    std::vector<double> b;
+    for (std::size_t i = 0; i < count; ++i)
+        a.push_back(oursAt(i)), b.push_back(theirsAt(i));
+    bench_goal::requireSame(sameDistances(a, b), what);
+    const auto ours = [&] {
+        long long sum = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            sum += oursAt(i);
+        return sum;
+    };
+    const auto theirs = [&] {
+        double sum = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            sum += theirsAt(i);
+        return sum;
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ours());
+    reportOnce(reported, name, limit, ours, theirs);
+}
+
 void BM_PointToPolylineDistance(benchmark::State& state)
 {
     std::mt19937 random(3);
     const Carto::PolylineGeometry line(walk(cityBase, cityBase, 64, 3000, random));
     const BoostLine boostLine = boostLineOf(line.points);
     const auto points = pointsAround(cityBase, cityBase, 256, 60000, random);
-    const auto ours = [&] {
-        long long sum = 0;
-        for (const auto& p : points)
-            sum += line.squared_distance(*p);
-        return sum;
-    };
-    const auto theirs = [&] {
-        double sum = 0;
-        for (const auto& p : points)
-            sum += bg::comparable_distance(boostOf(p->point2d), boostLine);
-        return sum;
-    };
-    std::vector<long long> a;
-    std::vector<double> b;
-    for (const auto& p : points)
-        a.push_back(line.squared_distance(*p)), b.push_back(bg::comparable_distance(boostOf(p->point2d), boostLine));
-    bench_goal::requireSame(sameDistances(a, b), "point to polyline distances");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ours());
     static bool reported = false;
-    reportOnce(reported, "point to 64-point polyline distance", 1.0, ours, theirs);
+    distanceGoal(
+        state, reported, "point to 64-point polyline distance", "point to polyline distances", 1.0, points.size(),
+        [&](std::size_t i) { return line.squared_distance(*points[i]); },
+        [&](std::size_t i) { return bg::comparable_distance(boostOf(points[i]->point2d), boostLine); });
 }
 BENCHMARK(BM_PointToPolylineDistance)->Unit(benchmark::kMicrosecond);
 
@@ -146,27 +158,11 @@ void BM_PolylineToPolylineDistance(benchmark::State& state)
         lines.push_back(boost::make_shared<const Carto::PolylineGeometry>(walk(cityBase + offset(random), cityBase + offset(random), 32, 3000, random)));
         boostLines.push_back(boostLineOf(lines.back()->points));
     }
-    const auto ours = [&] {
-        long long sum = 0;
-        for (std::size_t i = 1; i < lines.size(); ++i)
-            sum += lines[0]->squared_distance(*lines[i]);
-        return sum;
-    };
-    const auto theirs = [&] {
-        double sum = 0;
-        for (std::size_t i = 1; i < lines.size(); ++i)
-            sum += bg::comparable_distance(boostLines[0], boostLines[i]);
-        return sum;
-    };
-    std::vector<long long> a;
-    std::vector<double> b;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        a.push_back(lines[0]->squared_distance(*lines[i])), b.push_back(bg::comparable_distance(boostLines[0], boostLines[i]));
-    bench_goal::requireSame(sameDistances(a, b), "polyline to polyline distances");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ours());
     static bool reported = false;
-    reportOnce(reported, "32-point polyline to polyline distance", 1.0, ours, theirs);
+    distanceGoal(
+        state, reported, "32-point polyline to polyline distance", "polyline to polyline distances", 1.0,
+        lines.size() - 1, [&](std::size_t i) { return lines[0]->squared_distance(*lines[i + 1]); },
+        [&](std::size_t i) { return bg::comparable_distance(boostLines[0], boostLines[i + 1]); });
 }
 BENCHMARK(BM_PolylineToPolylineDistance)->Unit(benchmark::kMicrosecond);
 
@@ -211,27 +207,11 @@ void BM_PointToPolygonDistance(benchmark::State& state)
     const Carto::PolygonGeometry polygon(convexRing(cityBase, cityBase, 32, 20000));
     const BoostPolygon boostPolygon = boostPolygonOf(polygon.points);
     const auto points = pointsAround(cityBase, cityBase, 256, 40000, random);
-    const auto ours = [&] {
-        long long sum = 0;
-        for (const auto& p : points)
-            sum += polygon.squared_distance(*p);
-        return sum;
-    };
-    const auto theirs = [&] {
-        double sum = 0;
-        for (const auto& p : points)
-            sum += bg::comparable_distance(boostOf(p->point2d), boostPolygon);
-        return sum;
-    };
-    std::vector<long long> a;
-    std::vector<double> b;
-    for (const auto& p : points)
-        a.push_back(polygon.squared_distance(*p)), b.push_back(bg::comparable_distance(boostOf(p->point2d), boostPolygon));
-    bench_goal::requireSame(sameDistances(a, b), "point to polygon distances");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ours());
     static bool reported = false;
-    reportOnce(reported, "point to 32-gon distance", 1.25, ours, theirs);
+    distanceGoal(
+        state, reported, "point to 32-gon distance", "point to polygon distances", 1.25, points.size(),
+        [&](std::size_t i) { return polygon.squared_distance(*points[i]); },
+        [&](std::size_t i) { return bg::comparable_distance(boostOf(points[i]->point2d), boostPolygon); });
 }
 BENCHMARK(BM_PointToPolygonDistance)->Unit(benchmark::kMicrosecond);
 

@@ -182,34 +182,38 @@ NearestPoint PolygonGeometry::nearest_point_to_point(const PointGeometry& q) con
     return search.best;
 }
 
-NearestPoint PolygonGeometry::nearest_point_to_polyline(const PolylineGeometry& l) const
+namespace {
+
+using SegmentOf = Segment2d<int> (*)(const std::vector<Point2d<int>>&, std::size_t);
+
+// The first of the other's vertices inside the polygon; else the nearest candidate over every
+// pair of an edge of the polygon and a segment of the other, segments `first` on.
+NearestPoint polygon_nearest_to(const PolygonGeometry& g, const std::vector<Point2d<int>>& other, std::size_t first,
+                                SegmentOf segment)
 {
-    const int z = height.value_or(0);
-    for (const Point2d<int>& v : l.points)
-        if (inside(v))
+    const int z = g.height.value_or(0);
+    for (const Point2d<int>& v : other)
+        if (g.inside(v))
             return {v, 0, z};
     MinimumSearch search;
-    for (std::size_t i = 0; i < points.size() && !search.done(); ++i)
-        for (std::size_t j = 1; j < l.points.size(); ++j)
-            if (offer_segment_pair(search, ring_edge(points, i), chain_segment(l.points, j)))
+    for (std::size_t i = 0; i < g.points.size() && !search.done(); ++i)
+        for (std::size_t j = first; j < other.size(); ++j)
+            if (offer_segment_pair(search, ring_edge(g.points, i), segment(other, j)))
                 break;
     search.best.z = z;
     return search.best;
 }
 
+} // namespace
+
+NearestPoint PolygonGeometry::nearest_point_to_polyline(const PolylineGeometry& l) const
+{
+    return polygon_nearest_to(*this, l.points, 1, chain_segment);
+}
+
 NearestPoint PolygonGeometry::nearest_point_to_polygon(const PolygonGeometry& g) const
 {
-    const int z = height.value_or(0);
-    for (const Point2d<int>& v : g.points)
-        if (inside(v))
-            return {v, 0, z};
-    MinimumSearch search;
-    for (std::size_t i = 0; i < points.size() && !search.done(); ++i)
-        for (std::size_t j = 0; j < g.points.size(); ++j)
-            if (offer_segment_pair(search, ring_edge(points, i), ring_edge(g.points, j)))
-                break;
-    search.best.z = z;
-    return search.best;
+    return polygon_nearest_to(*this, g.points, 0, ring_edge);
 }
 
 NearestPoint PolygonGeometry::nearest_point_on_point(const PointGeometry& p) const
