@@ -128,15 +128,6 @@ inline long long bounds_gap2(const Segment2d<int>& s, const Segment2d<int>& t)
     return g > (unsigned __int128)no_distance ? no_distance : (long long)g;
 }
 
-// A lower bound of every squared distance to points in the rectangle [x1, x2] x [y1, y2]:
-// 0 inside it; no_distance when the gap is beyond 64 bits.
-inline long long rect_gap2(long long x, long long y, int x1, int y1, int x2, int y2)
-{
-    const long long dx = x < x1 ? x1 - x : x > x2 ? x - x2 : 0;
-    const long long dy = y < y1 ? y1 - y : y > y2 ? y - y2 : 0;
-    const unsigned __int128 g = (unsigned __int128)dx * dx + (unsigned __int128)dy * dy;
-    return g > (unsigned __int128)no_distance ? no_distance : (long long)g;
-}
 
 // Whether p lies on the closed segment.
 bool point_on_segment(const Segment2d<int>& s, const Point2d<int>& p);

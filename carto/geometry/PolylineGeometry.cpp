@@ -57,9 +57,14 @@ long long nearer_to_segment(const Segment2d<int>& s, const Point2d<int>& p, long
     const long long vx = difference(p.x, s.a.x), vy = difference(p.y, s.a.y);
     const long long dx = difference(s.b.x, s.a.x), dy = difference(s.b.y, s.a.y);
     const long long t = wrapping_add(dx * vx, dy * vy);
+    // A segment of no length has t = 0 and answers its point.
+    if (t <= 0)
+        return std::min(best, wrapping_add(vx * vx, vy * vy));
     const long long l = wrapping_add(dx * dx, dy * dy);
-    if (s.a == s.b || t <= 0 || t >= l)
-        return std::min(best, segment_squared_distance(s, p));
+    if (t >= l) {
+        const long long wx = difference(p.x, s.b.x), wy = difference(p.y, s.b.y);
+        return std::min(best, wrapping_add(wx * wx, wy * wy));
+    }
     const long long c = wrapping_sub(dx * vy, dy * vx);
     const std::uint64_t m = c < 0 ? 0 - std::uint64_t(c) : std::uint64_t(c);
     if ((unsigned __int128)m * m + std::uint64_t(l) / 2 >= (unsigned __int128)std::uint64_t(best) * std::uint64_t(l))
@@ -160,19 +165,11 @@ bool PolylineGeometry::within_point(const PointGeometry&) const { return false; 
 bool PolylineGeometry::within_polyline(const PolylineGeometry& l) const { return l.contains_polyline(*this); }
 bool PolylineGeometry::within_polygon(const PolygonGeometry& g) const { return g.contains_polyline(*this); }
 
-// A segment whose bounding rectangle is no nearer than the best so far cannot replace it: the
-// searches below skip it, which never changes their answer.
 std::int64_t PolylineGeometry::squared_distance_to_point(const PointGeometry& p) const
 {
     long long best = no_distance;
-    const long long qx = p.point2d.x, qy = p.point2d.y;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Point2d<int>&a = points[i - 1], &b = points[i];
-        const long long gx = std::max({0LL, std::min<long long>(a.x, b.x) - qx, qx - std::max<long long>(a.x, b.x)});
-        const long long gy = std::max({0LL, std::min<long long>(a.y, b.y) - qy, qy - std::max<long long>(a.y, b.y)});
-        // Gaps of 2^31 and more are beyond the exact range.
-        if (((gx | gy) >> 31) != 0 || gx * gx + gy * gy >= best)
-            continue;
         best = nearer_to_segment({a, b}, p.point2d, best);
         if (best == 0)
             break;
@@ -185,6 +182,7 @@ std::int64_t PolylineGeometry::squared_distance_to_polyline(const PolylineGeomet
     long long best = no_distance;
     for (std::size_t i = 1; i < points.size(); ++i)
         for (std::size_t j = 1; j < l.points.size(); ++j) {
+            // Segments whose bounding rectangles are no nearer than the best cannot replace it.
             const Segment2d<int> s = chain_segment(points, i), t = chain_segment(l.points, j);
             if (bounds_gap2(s, t) >= best)
                 continue;
