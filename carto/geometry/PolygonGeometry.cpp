@@ -213,7 +213,14 @@ NearestPoint PolygonGeometry::nearest_point_to_polyline(const PolylineGeometry& 
 
 NearestPoint PolygonGeometry::nearest_point_to_polygon(const PolygonGeometry& g) const
 {
-    return polygon_nearest_to(*this, g.points, 0, ring_edge);
+    const NearestPoint found = polygon_nearest_to(*this, g.points, 0, ring_edge);
+    // A ring lying wholly inside an area meets it: its first vertex inside answers at distance 0,
+    // as the distance of the two does.
+    if (found.squared_distance > 0 && g.area() > 0)
+        for (const Point2d<int>& v : points)
+            if (g.inside(v))
+                return {v, 0, found.z};
+    return found;
 }
 
 NearestPoint PolygonGeometry::nearest_point_on_point(const PointGeometry& p) const

@@ -120,8 +120,10 @@ TEST(CartoPolygonQueries, PolygonAndPolygon)
     } cases[] = {
         {"apart", tenSquare, {{20, 0}, {30, 0}, {30, 10}, {20, 10}}, false, 100, {{10, 0}, 100}},
         {"a small one inside", tenSquare, {{4, 4}, {6, 4}, {6, 6}, {4, 6}}, true, 0, {{4, 4}, 0}},
-        {"inside a large one: only the other's vertices are tested", {{4, 4}, {6, 4}, {6, 6}, {4, 6}}, tenSquare, true, 0,
-         {{4, 4}, 16}},
+        {"wholly inside a large one: its first vertex", {{4, 4}, {6, 4}, {6, 6}, {4, 6}}, tenSquare, true, 0,
+         {{4, 4}, 0}},
+        {"wholly inside a large clockwise one: no area holds it", {{4, 4}, {6, 4}, {6, 6}, {4, 6}}, tenSquareClockwise,
+         false, 16, {{4, 4}, 16}},
         {"the other's first vertex inside", {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
          {{40, 40}, {60, 40}, {60, 60}, {40, 60}}, true, 0, {{40, 40}, 0}},
         {"a one-point ring", tenSquare, {{20, 20}}, false, 200, {{10, 10}, 200}},
