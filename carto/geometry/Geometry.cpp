@@ -32,6 +32,8 @@ namespace {
 
 // Lists of geometries pass through queued signals between threads.
 [[maybe_unused]] const int geometryListMetaType = qRegisterMetaType<GeometryList>("Carto::GeometryList");
+// So do map points.
+[[maybe_unused]] const int mapPointMetaType = qRegisterMetaType<Point2d<int>>("Carto::Point2d<int>");
 
 } // namespace
 

@@ -270,3 +270,4 @@ R by_family(const IGeometry& g, OnPoint onPoint, OnPolyline onPolyline, OnPolygo
 } // namespace Carto
 
 Q_DECLARE_METATYPE(Carto::GeometryList)
+Q_DECLARE_METATYPE(Carto::Point2d<int>)

@@ -149,6 +149,7 @@ TEST(CartoGeometry, KindsAndVisit)
     EXPECT_THROW(text.visit({}), boost::bad_function_call);
 
     EXPECT_NE(QMetaType::type("Carto::GeometryList"), int(QMetaType::UnknownType));
+    EXPECT_NE(QMetaType::type("Carto::Point2d<int>"), int(QMetaType::UnknownType));
 }
 
 TEST(CartoGeometry, OverlapAreaByGeometry)
