@@ -56,12 +56,18 @@ long long side_of(const Point2d<int>& a, const Point2d<int>& b, const Point2d<in
 }
 
 // Cuts the edges where others end on them or cross them and takes out the parts two edges share,
-// recording those in `inner`.
+// recording those in `inner`. Two edges meet in at most two points, so n edges never make more
+// than n + 2n^2 pieces; coordinates beyond the exact range, whose rounded points can fall off
+// their edges, stop the cutting there instead of cutting forever.
 void resolve(std::list<OutlineEdge>& edges, std::vector<Segment2d<int>>& inner)
 {
+    const std::size_t n = edges.size();
+    const std::size_t most = n + 2 * n * n;
     for (auto e1 = edges.begin(); e1 != edges.end();) {
         bool e1Removed = false;
         for (auto e2 = std::next(e1); e2 != edges.end();) {
+            if (edges.size() > most)
+                return;
             const Point2d<int> A = e1->a, B = e1->b, C = e2->a, D = e2->b;
             const std::vector<Point2d<int>> split = segment_split_points({A, B}, {C, D});
             const bool oneLine = side_of(A, B, C) == 0 && side_of(A, B, D) == 0;

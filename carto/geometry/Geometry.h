@@ -94,29 +94,30 @@ private:
     GeometryType type_;
 };
 
-// The points of a simple geometry as the relations see them: one point, a chain or a convex
-// counter-clockwise ring.
-struct Shape
-{
-    enum Family { Point, Chain, Ring } family;
-    const Point2d<int>* points;
-    std::size_t count;
-    int z;
-};
-
-// What the three simple families share: every relation over their shapes.
+// What the three simple families share: the two-geometry questions are put to the other
+// geometry's operation named after this one's family, which does the work.
 class SimpleGeometry : public IGeometry
 {
 public:
-    virtual Shape shape() const = 0;
-    // Whether this geometry holds every point of the other.
-    bool holds_all_of(const SimpleGeometry& other) const;
-
     bool intersects(const IGeometry& other) const override;
     bool contains(const IGeometry& other) const override;
     std::int64_t squared_distance(const IGeometry& other) const override;
     NearestPoint nearest_point(const IGeometry& other) const override;
 
+protected:
+    using IGeometry::IGeometry;
+};
+
+// A point with its height. Answers with its own point and height; the questions about a
+// polyline or polygon are handed to that geometry.
+class PointGeometry : public SimpleGeometry
+{
+public:
+    explicit PointGeometry(const Point3d<int>& point);
+    Rect<int> bounding_rect() const override;
+    Box<int> bounding_box() const override;
+    Point3d<int> center() const override;
+    std::int64_t area() const override { return 0; }
     bool intersects_point(const PointGeometry& p) const override;
     bool intersects_polyline(const PolylineGeometry& l) const override;
     bool intersects_polygon(const PolygonGeometry& g) const override;
@@ -135,20 +136,6 @@ public:
     NearestPoint nearest_point_on_point(const PointGeometry& p) const override;
     NearestPoint nearest_point_on_polyline(const PolylineGeometry& l) const override;
     NearestPoint nearest_point_on_polygon(const PolygonGeometry& g) const override;
-
-protected:
-    using IGeometry::IGeometry;
-};
-
-class PointGeometry : public SimpleGeometry
-{
-public:
-    explicit PointGeometry(const Point3d<int>& point);
-    Shape shape() const override;
-    Rect<int> bounding_rect() const override;
-    Box<int> bounding_box() const override;
-    Point3d<int> center() const override;
-    std::int64_t area() const override { return 0; }
 
     const Point3d<int> point3d;
     const Point2d<int> point2d;
@@ -177,12 +164,14 @@ public:
     const std::wstring text;
 };
 
+// Segments join consecutive points; fewer than two points make no segment and hold no point.
+// Every result carries the polyline's height (0 without) as z; a search that finds nothing to
+// measure answers no_distance at (0, 0). Ties keep the first segment pair in order.
 class PolylineGeometry : public SimpleGeometry
 {
 public:
     PolylineGeometry(std::vector<Point2d<int>> points, boost::optional<int> height = {},
                      boost::optional<unsigned char> level = {});
-    Shape shape() const override;
     Rect<int> bounding_rect() const override;
     Box<int> bounding_box() const override;
     // The point at half the length, the height as z.
@@ -190,33 +179,76 @@ public:
     std::int64_t area() const override { return 0; }
     // Segment lengths rounded to whole units, summed.
     std::int64_t length() const;
+    bool intersects_point(const PointGeometry& p) const override;
+    bool intersects_polyline(const PolylineGeometry& l) const override;
+    bool intersects_polygon(const PolygonGeometry& g) const override;
+    bool contains_point(const PointGeometry& p) const override;
+    bool contains_polyline(const PolylineGeometry& l) const override;
+    bool contains_polygon(const PolygonGeometry& g) const override;
+    bool within_point(const PointGeometry& p) const override;
+    bool within_polyline(const PolylineGeometry& l) const override;
+    bool within_polygon(const PolygonGeometry& g) const override;
+    std::int64_t squared_distance_to_point(const PointGeometry& p) const override;
+    std::int64_t squared_distance_to_polyline(const PolylineGeometry& l) const override;
+    std::int64_t squared_distance_to_polygon(const PolygonGeometry& g) const override;
+    NearestPoint nearest_point_to_point(const PointGeometry& p) const override;
+    NearestPoint nearest_point_to_polyline(const PolylineGeometry& l) const override;
+    NearestPoint nearest_point_to_polygon(const PolygonGeometry& g) const override;
+    NearestPoint nearest_point_on_point(const PointGeometry& p) const override;
+    NearestPoint nearest_point_on_polyline(const PolylineGeometry& l) const override;
+    NearestPoint nearest_point_on_polygon(const PolygonGeometry& g) const override;
 
     const std::vector<Point2d<int>> points;
     const boost::optional<int> height;
     const boost::optional<unsigned char> level;
 };
 
-// One ring, not closed, taken as convex and counter-clockwise by the relations.
+// One ring, not closed, read as convex and counter-clockwise with its boundary inside: a ring
+// running the other way holds no point off its boundary, a ring of at most one point holds
+// every point. Edges are taken from the closing one on, each against the ring's direction; every
+// result carries the polygon's height (0 without) as z.
 class PolygonGeometry : public SimpleGeometry
 {
 public:
     PolygonGeometry(std::vector<Point2d<int>> ring, boost::optional<int> height = {},
                     boost::optional<unsigned char> level = {});
-    Shape shape() const override;
     // The ring closed again, with the polygon's height and level.
     GeometryPtr outline() const override;
     Rect<int> bounding_rect() const override;
     Box<int> bounding_box() const override;
-    // The centroid of the ring's area, or the middle of its bounds when it has none.
+    // The centre of the perimeter, each edge weighted by its rounded length; a ring without
+    // length answers its first point.
     Point3d<int> center() const override;
     // Signed: positive for a counter-clockwise ring.
     std::int64_t area() const override;
-    // Inside or on the ring; a ring without points holds every point.
+    // Inside or on the ring.
     bool inside(const Point2d<int>& p) const;
+    bool intersects_point(const PointGeometry& p) const override;
+    bool intersects_polyline(const PolylineGeometry& l) const override;
+    bool intersects_polygon(const PolygonGeometry& g) const override;
+    bool contains_point(const PointGeometry& p) const override;
+    bool contains_polyline(const PolylineGeometry& l) const override;
+    bool contains_polygon(const PolygonGeometry& g) const override;
+    bool within_point(const PointGeometry& p) const override;
+    bool within_polyline(const PolylineGeometry& l) const override;
+    bool within_polygon(const PolygonGeometry& g) const override;
+    std::int64_t squared_distance_to_point(const PointGeometry& p) const override;
+    std::int64_t squared_distance_to_polyline(const PolylineGeometry& l) const override;
+    std::int64_t squared_distance_to_polygon(const PolygonGeometry& g) const override;
+    NearestPoint nearest_point_to_point(const PointGeometry& p) const override;
+    NearestPoint nearest_point_to_polyline(const PolylineGeometry& l) const override;
+    NearestPoint nearest_point_to_polygon(const PolygonGeometry& g) const override;
+    NearestPoint nearest_point_on_point(const PointGeometry& p) const override;
+    NearestPoint nearest_point_on_polyline(const PolylineGeometry& l) const override;
+    NearestPoint nearest_point_on_polygon(const PolygonGeometry& g) const override;
 
     const std::vector<Point2d<int>> points;
     const boost::optional<int> height;
     const boost::optional<unsigned char> level;
+
+private:
+    // Whether every point lies inside; true for none.
+    bool holds(const std::vector<Point2d<int>>& points) const;
 };
 
 // Calls the function for the family of a simple geometry with the geometry as that class.
@@ -238,3 +270,4 @@ R by_family(const IGeometry& g, OnPoint onPoint, OnPolyline onPolyline, OnPolygo
 } // namespace Carto
 
 Q_DECLARE_METATYPE(Carto::GeometryList)
+Q_DECLARE_METATYPE(Carto::Point2d<int>)

@@ -1,5 +1,6 @@
 #include "carto/geometry/GeometryRoutines.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Carto {
@@ -24,39 +25,71 @@ std::uint64_t abs64(long long v)
     return v < 0 ? 0ULL - std::uint64_t(v) : std::uint64_t(v);
 }
 
-long long cross(const Point2d<int>& d, const Point2d<int>& v)
+// A vector of coordinate differences.
+struct Vec
 {
-    return (long long)d.x * v.y - (long long)d.y * v.x;
+    long long x, y;
+};
+
+Vec minus(const Point2d<int>& a, const Point2d<int>& b)
+{
+    return {difference(a.x, b.x), difference(a.y, b.y)};
 }
 
-long long dot(const Point2d<int>& d, const Point2d<int>& v)
+long long cross(const Vec& d, const Vec& v)
 {
-    return (long long)d.x * v.x + (long long)d.y * v.y;
+    return wrapping_sub(d.x * v.y, d.y * v.x);
 }
 
-Point2d<int> minus(const Point2d<int>& a, const Point2d<int>& b)
+long long dot(const Vec& d, const Vec& v)
 {
-    return {a.x - b.x, a.y - b.y};
+    return wrapping_add(d.x * v.x, d.y * v.y);
 }
 
-long long squared(const Point2d<int>& v)
+long long squared(const Vec& v)
 {
     return dot(v, v);
 }
 
 bool on_segment(const Segment2d<int>& s, const Point2d<int>& p)
 {
-    const Point2d<int> d = minus(s.b, s.a);
-    const Point2d<int> v = minus(p, s.a);
+    const Vec d = minus(s.b, s.a);
+    const Vec v = minus(p, s.a);
     if (cross(d, v) != 0)
         return false;
     const long long t = dot(d, v);
     return t >= 0 && t <= squared(d);
 }
 
+// Whether p lies in the closed bounding rectangle of the segment.
+bool within_bounds(const Segment2d<int>& s, const Point2d<int>& p)
+{
+    return std::min(s.a.x, s.b.x) <= p.x && p.x <= std::max(s.a.x, s.b.x) && std::min(s.a.y, s.b.y) <= p.y &&
+           p.y <= std::max(s.a.y, s.b.y);
+}
+
+// b - a as a direction of the integer routines, wrapping.
+Point2d<int> direction(const Point2d<int>& a, const Point2d<int>& b)
+{
+    return {int(difference(b.x, a.x)), int(difference(b.y, a.y))};
+}
+
 int side(long long value)
 {
     return value > 0 ? 1 : value < 0 ? -1 : 0;
+}
+
+// n / d rounded half away from zero, for d != 0, held to the 32-bit range.
+int rounded_coordinate(__int128 n, __int128 d)
+{
+    if (d < 0)
+        n = -n, d = -d;
+    const __int128 q = n >= 0 ? (2 * n + d) / (2 * d) : -((-2 * n + d) / (2 * d));
+    if (q > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (q < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return int(q);
 }
 
 } // namespace
@@ -128,50 +161,34 @@ long long rounded_quotient(long long n, long long d)
 Point2d<int> intersect_lines(const Point2d<int>& p1, const Point2d<int>& d1, const Point2d<int>& p2,
                              const Point2d<int>& d2)
 {
-    if (cross(d1, d2) == 0)
+    // p1 + d1 * s with s = ((p2 - p1) x d2) / (d1 x d2), exact in 128 bits.
+    const __int128 det = (__int128)d1.x * d2.y - (__int128)d1.y * d2.x;
+    if (det == 0)
         return p1;
-    if (d1.x == 0) {
-        if (d2.y == 0)
-            return {p1.x, p2.y};
-        Huge n((long long)d2.x, p2.y);
-        n += Huge((long long)d2.y, (long long)p1.x - p2.x);
-        return {p1.x, int(rounded_quotient(n, d2.x))};
-    }
-    if (d1.y != 0) {
-        if (d2.x == 0 || d2.y == 0)
-            return intersect_lines(p2, d2, p1, d1);
-        const long long det = cross(d1, d2);
-        const long long c1 = (long long)d1.y * p1.x - (long long)d1.x * p1.y;
-        const long long c2 = (long long)d2.y * p2.x - (long long)d2.x * p2.y;
-        Huge nx(d1.x, c2);
-        nx += Huge(-(long long)d2.x, c1);
-        Huge ny(d1.y, c2);
-        ny += Huge(-(long long)d2.y, c1);
-        return {int(rounded_quotient(nx, det)), int(rounded_quotient(ny, det))};
-    }
-    if (d2.x != 0) {
-        Huge n((long long)d2.y, p2.x);
-        n += Huge((long long)d2.x, (long long)p1.y - p2.y);
-        return {int(rounded_quotient(n, d2.y)), p1.y};
-    }
-    return {p2.x, p1.y};
+    const __int128 wx = (__int128)p2.x - p1.x, wy = (__int128)p2.y - p1.y;
+    const __int128 num = wx * d2.y - wy * d2.x;
+    return {rounded_coordinate((__int128)p1.x * det + d1.x * num, det),
+            rounded_coordinate((__int128)p1.y * det + d1.y * num, det)};
 }
 
 NearestPoint nearest_point_on_segment(const Segment2d<int>& s, const Point2d<int>& p)
 {
-    const Point2d<int> d = minus(s.b, s.a);
-    const Point2d<int> v = minus(p, s.a);
-    if (d.x == 0 && d.y == 0)
-        return {s.a, squared(v)};
+    const Vec d = minus(s.b, s.a);
+    const Vec v = minus(p, s.a);
+    if (s.a == s.b)
+        return {s.b, squared(minus(p, s.b))};
     const long long t = dot(d, v);
     if (t <= 0)
         return {s.a, squared(v)};
-    if (t >= squared(d))
+    const long long l = squared(d);
+    if (t >= l)
         return {s.b, squared(minus(p, s.b))};
     const long long c = cross(d, v);
     if (c == 0)
         return {p, 0};
-    return {intersect_lines(s.a, d, p, {d.y, -d.x}), rounded_quotient(Huge(c, c), squared(d))};
+    // The foot of the perpendicular, along (d.y, -d.x).
+    const Point2d<int> normal{int(d.y), int(std::uint32_t(0) - std::uint32_t(d.x))};
+    return {intersect_lines(s.a, direction(s.a, s.b), p, normal), rounded_square_quotient(c, l)};
 }
 
 bool point_on_segment(const Segment2d<int>& s, const Point2d<int>& p)
@@ -179,28 +196,51 @@ bool point_on_segment(const Segment2d<int>& s, const Point2d<int>& p)
     return s.a == s.b ? p == s.a : on_segment(s, p);
 }
 
+bool segments_cross(const Segment2d<int>& s1, const Segment2d<int>& s2)
+{
+    if (s1.a == s1.b || s2.a == s2.b)
+        return false;
+    const Vec d1 = minus(s1.b, s1.a), d2 = minus(s2.b, s2.a);
+    const int o1 = side(cross(d2, minus(s1.a, s2.a))), o2 = side(cross(d2, minus(s1.b, s2.a)));
+    const int o3 = side(cross(d1, minus(s2.a, s1.a))), o4 = side(cross(d1, minus(s2.b, s1.a)));
+    return o1 * o2 < 0 && o3 * o4 < 0;
+}
+
 bool segments_intersect(const Segment2d<int>& s1, const Segment2d<int>& s2)
 {
-    const bool point1 = s1.a == s1.b, point2 = s2.a == s2.b;
-    if (point1 && point2)
-        return s1.a == s2.a;
-    if (point1)
-        return on_segment(s2, s1.a);
-    if (point2)
+    if (s1.a == s1.b)
+        return point_on_segment(s2, s1.a);
+    if (s2.a == s2.b)
         return on_segment(s1, s2.a);
-    const Point2d<int> d1 = minus(s1.b, s1.a), d2 = minus(s2.b, s2.a);
-    const int c1 = side(cross(d1, minus(s2.a, s1.a))), c2 = side(cross(d1, minus(s2.b, s1.a)));
-    const int c3 = side(cross(d2, minus(s1.a, s2.a))), c4 = side(cross(d2, minus(s1.b, s2.a)));
-    if (c1 * c2 < 0 && c3 * c4 < 0)
+    if (segments_cross(s1, s2))
         return true;
-    return on_segment(s1, s2.a) || on_segment(s1, s2.b) || on_segment(s2, s1.a) || on_segment(s2, s1.b);
+    return on_segment(s2, s1.a) || on_segment(s2, s1.b) || on_segment(s1, s2.a) || on_segment(s1, s2.b);
+}
+
+long long segments_squared_distance(const Segment2d<int>& s1, const Segment2d<int>& s2)
+{
+    if (segments_intersect(s1, s2))
+        return 0;
+    return std::min(std::min(segment_squared_distance(s1, s2.a), segment_squared_distance(s1, s2.b)),
+                    std::min(segment_squared_distance(s2, s1.a), segment_squared_distance(s2, s1.b)));
+}
+
+bool offer_segment_pair(MinimumSearch& search, const Segment2d<int>& s1, const Segment2d<int>& s2)
+{
+    if (segments_cross(s1, s2)) {
+        return search.offer(intersect_lines(s1.a, direction(s1.a, s1.b), s2.a, direction(s2.a, s2.b)), 0);
+    }
+    return search.offer(nearest_point_on_segment(s1, s2.a)) || search.offer(nearest_point_on_segment(s1, s2.b)) ||
+           search.offer(s1.a, segment_squared_distance(s2, s1.a)) ||
+           search.offer(s1.b, segment_squared_distance(s2, s1.b));
 }
 
 std::vector<Point2d<int>> segment_split_points(const Segment2d<int>& s1, const Segment2d<int>& s2)
 {
     std::vector<Point2d<int>> result;
     const Point2d<int> c = s2.a, d = s2.b;
-    auto inner = [&](const Point2d<int>& p) { return p != s1.a && p != s1.b; };
+    // Outside the exact range a rounded point can fall off the segment: it splits nothing.
+    auto inner = [&](const Point2d<int>& p) { return p != s1.a && p != s1.b && within_bounds(s1, p); };
     if (s1.a == s1.b)
         return result;
     if ((c == s1.a && d == s1.b) || (c == s1.b && d == s1.a))
@@ -228,11 +268,11 @@ std::vector<Point2d<int>> segment_split_points(const Segment2d<int>& s1, const S
             result.push_back(p);
         return result;
     }
-    const Point2d<int> d1 = minus(s1.b, s1.a), d2 = minus(d, c);
+    const Vec d1 = minus(s1.b, s1.a), d2 = minus(d, c);
     const int c1 = side(cross(d1, minus(c, s1.a))), c2 = side(cross(d1, minus(d, s1.a)));
     const int c3 = side(cross(d2, minus(s1.a, c))), c4 = side(cross(d2, minus(s1.b, c)));
     if (c1 * c2 < 0 && c3 * c4 < 0) {
-        const Point2d<int> x = intersect_lines(s1.a, d1, c, minus(c, d));
+        const Point2d<int> x = intersect_lines(s1.a, direction(s1.a, s1.b), c, direction(d, c));
         if (inner(x))
             result.push_back(x);
         return result;

@@ -4,6 +4,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <limits>
 #include <thread>
 
 namespace {
@@ -117,6 +118,18 @@ TEST(CartoComplexOutline, FirstUseFromManyThreads)
     ASSERT_TRUE(seen[0]);
     for (const auto& s : seen)
         EXPECT_EQ(s, seen[0]);
+}
+
+// A twisted ring at the ends of the 32-bit range, beyond the exact range, used to cut its own
+// edges forever: the outline comes back.
+TEST(CartoComplexOutline, ExtremeTwistedRingEnds)
+{
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const auto ring = boost::make_shared<const PolygonGeometry>(Points{{101, 97}, {100, hi}, {lo, 111}, {hi, 0}, {lo, hi}});
+    const ComplexGeometry compound(ComplexGeometry::Polygons{ring});
+    compound.outline();
+    compound.inner_edges();
+    SUCCEED();
 }
 
 } // namespace

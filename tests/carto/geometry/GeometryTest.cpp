@@ -46,11 +46,11 @@ TEST(CartoGeometry, RelationsBetweenFamilies)
     } cases[] = {
         {"points differing only in height", shape_point(1, 2, 5), shape_point(1, 2, 9), true, true, 0},
         {"points 3 and 4 apart", shape_point(0, 0), shape_point(3, 4), false, false, 25},
-        {"point holds no line, even its own point", shape_point(1, 1), shape_line({{1, 1}}), false, false, 0},
+        {"point holds no line, even its own point", shape_point(1, 1), shape_line({{1, 1}}), false, false, Carto::no_distance},
         {"point holds no polygon", shape_point(1, 1), shape_square(0, 0, 2), true, false, 0},
         {"line through a point", shape_line({{0, 0}, {4, 0}}), shape_point(2, 0), true, true, 0},
         {"line beside a point", shape_line({{0, 0}, {4, 0}}), shape_point(2, 3), false, false, 9},
-        {"one-point line holds nothing", shape_line({{2, 0}}), shape_point(2, 0), false, false, 0},
+        {"one-point line holds nothing", shape_line({{2, 0}}), shape_point(2, 0), false, false, Carto::no_distance},
         {"line on a longer line in two parts", shape_line({{0, 0}, {2, 0}, {6, 0}}), shape_line({{1, 0}, {5, 0}}), true, true, 0},
         {"line past the end of another", shape_line({{0, 0}, {4, 0}}), shape_line({{3, 0}, {5, 0}}), true, false, 0},
         {"crossing lines", shape_line({{0, 0}, {4, 4}}), shape_line({{0, 4}, {4, 0}}), true, false, 0},
@@ -84,10 +84,10 @@ TEST(CartoGeometry, NearestPoints)
     const Carto::NearestPoint onPoint = p->nearest_point(*l);
     EXPECT_EQ(onPoint.point, (Carto::Point2d<int>{4, 3}));
     EXPECT_EQ(onPoint.z, 7);
-    // A point reports its own height with the point of another point.
+    // The point of another point comes with that point's height.
     const Carto::NearestPoint other = shape_point(0, 0, 2)->nearest_point_on_point(*p);
     EXPECT_EQ(other.point, (Carto::Point2d<int>{4, 3}));
-    EXPECT_EQ(other.z, 2);
+    EXPECT_EQ(other.z, 7);
     EXPECT_EQ(other.squared_distance, 25);
     // Crossing areas meet at a point of both.
     const auto a = shape_polygon({{0, 1}, {3, 1}, {3, 2}, {0, 2}});
@@ -120,9 +120,8 @@ TEST(CartoGeometry, BoundsCentresAreasAndOutlines)
     EXPECT_EQ(shape_polygon({{0, 0}, {0, 2}, {4, 2}, {4, 0}})->area(), -8);
     EXPECT_EQ(g->center(), (Carto::Point3d<int>{2, 1, 3}));
     EXPECT_EQ(g->bounding_box(), (Carto::Box<int>{0, 0, 0, 4, 2, 3}));
-    // A twisted ring of almost no area puts its centroid far outside: the centre saturates.
-    const auto twisted = shape_polygon({{-1, 0}, {2000000000, 0}, {-2000000000, -1}, {-1, -1}});
-    EXPECT_EQ(twisted->center().x, std::numeric_limits<std::int32_t>::max());
+    // A ring without length has no centre of its perimeter: its first point stands for it.
+    EXPECT_EQ(shape_polygon({{7, 8}, {7, 8}}, 2)->center(), (Carto::Point3d<int>{7, 8, 2}));
 
     const auto outline = boost::dynamic_pointer_cast<const PolylineGeometry>(g->outline());
     ASSERT_TRUE(outline);
@@ -150,6 +149,7 @@ TEST(CartoGeometry, KindsAndVisit)
     EXPECT_THROW(text.visit({}), boost::bad_function_call);
 
     EXPECT_NE(QMetaType::type("Carto::GeometryList"), int(QMetaType::UnknownType));
+    EXPECT_NE(QMetaType::type("Carto::Point2d<int>"), int(QMetaType::UnknownType));
 }
 
 TEST(CartoGeometry, OverlapAreaByGeometry)
@@ -159,6 +159,107 @@ TEST(CartoGeometry, OverlapAreaByGeometry)
     EXPECT_EQ(sweep.overlap_area(*shape_square(0, 0, 100), *window), 2500);
     EXPECT_EQ(sweep.overlap_area(*shape_line({{0, 0}, {100, 100}}), *window), 0);
     EXPECT_EQ(sweep.overlap_area(*shape_point(60, 60), *window), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CartoGeometry, ModelWorkedValues)
+{
+    // Areas: (S + 1) / 2 with halves rounded up, the sign following the direction.
+    const struct
+    {
+        Points ring;
+        std::int64_t area;
+    } areas[] = {
+        {{{0, 0}, {4, 0}, {4, 3}, {0, 3}}, 12},
+        {{{0, 0}, {0, 3}, {4, 3}, {4, 0}}, -12},
+        {{{0, 0}, {1, 0}, {0, 3}}, 2},  // S = 3
+        {{{0, 0}, {0, 3}, {1, 0}}, -1}, // S = -3
+        {{{0, 0}, {0, 2}, {20, 2}, {20, 0}}, -40},
+        {{}, 0},
+    };
+    for (const auto& a : areas)
+        EXPECT_EQ(shape_polygon(a.ring)->area(), a.area) << a.ring.size() << " points";
+
+    // Centres of polylines: the point at half the rounded length.
+    EXPECT_EQ(shape_line({{0, 0}, {10, 0}})->center(), (Carto::Point3d<int>{5, 0, 0}));
+    EXPECT_EQ(shape_line({{0, 0}, {3, 0}, {3, 4}})->center(), (Carto::Point3d<int>{3, 1, 0}));
+    EXPECT_EQ(PolylineGeometry(Points{{0, 0}, {10, 0}}, 4).center(), (Carto::Point3d<int>{5, 0, 4}));
+    EXPECT_EQ(shape_line({{6, 6}, {6, 6}})->center(), (Carto::Point3d<int>{6, 6, 0})); // no length
+    EXPECT_EQ(shape_line({{6, 6}})->center(), (Carto::Point3d<int>{0, 0, 0}));
+
+    // Points on a polyline: a one-point polyline holds none, a repeated point holds itself.
+    EXPECT_FALSE(shape_line({{2, 2}})->intersects(*shape_point(2, 2)));
+    EXPECT_TRUE(shape_line({{2, 2}, {2, 2}})->intersects(*shape_point(2, 2)));
+    EXPECT_TRUE(shape_line({{2, 2}, {2, 2}, {5, 2}})->contains(*shape_point(4, 2)));
+
+    // Points in a polygon: the boundary is inside, just outside an edge is not.
+    const auto square = shape_square(0, 0, 10);
+    for (const auto& inside : Points{{0, 0}, {10, 5}, {10, 10}, {5, 5}})
+        EXPECT_TRUE(square->contains(*shape_point(inside.x, inside.y))) << inside.x << "," << inside.y;
+    EXPECT_FALSE(square->contains(*shape_point(11, 5)));
+    EXPECT_FALSE(square->contains(*shape_point(5, -1)));
+
+    // Polygons sharing only a vertex or an edge meet; a point holds no polyline or polygon.
+    EXPECT_TRUE(square->intersects(*shape_polygon({{10, 10}, {20, 10}, {20, 20}})));
+    EXPECT_TRUE(square->intersects(*shape_square(10, 0, 10)));
+    EXPECT_FALSE(square->intersects(*shape_square(11, 0, 10)));
+    EXPECT_FALSE(shape_point(0, 0)->contains(*shape_line({{0, 0}, {0, 0}})));
+    EXPECT_FALSE(shape_point(0, 0)->contains(*shape_polygon({{0, 0}})));
+    EXPECT_TRUE(shape_polygon({{0, 0}})->contains(*shape_point(9, 9)));
+}
+
+TEST(CartoGeometry, PolylineHoldsPolyline)
+{
+    const struct
+    {
+        Points outer, inner;
+        bool contains;
+    } cases[] = {
+        {{{0, 0}, {10, 0}}, {{2, 0}, {5, 0}}, true},
+        {{{0, 0}, {10, 0}}, {{5, 0}, {2, 0}}, true},
+        {{{0, 0}, {10, 0}}, {{3, 0}}, true},
+        {{{0, 0}, {10, 0}}, {}, false},
+        {{{0, 0}}, {{0, 0}}, false},
+        {{{0, 0}, {10, 0}, {10, 10}}, {{10, 5}, {10, 0}, {5, 0}}, true}, // the reverse pass
+        {{{0, 0}, {10, 0}, {10, 10}}, {{5, 0}, {10, 5}}, false},
+        {{{0, 0}, {5, 0}, {10, 0}, {10, 10}}, {{2, 0}, {8, 0}}, true}, // one straight run
+        {{{0, 0}, {10, 0}, {10, 10}}, {{2, 0}, {10, 0}, {10, 4}, {10, 8}}, true},
+        {{{0, 0}, {10, 0}, {10, 10}}, {{2, 0}, {12, 0}}, false},
+    };
+    for (const auto& c : cases) {
+        const auto outer = shape_line(c.outer), inner = shape_line(c.inner);
+        EXPECT_EQ(outer->contains(*inner), c.contains) << c.outer.size() << " / " << c.inner.size();
+        EXPECT_EQ(inner->within_polyline(*outer), c.contains);
+    }
+}
+
+// Coordinates at the ends of the 32-bit range are outside the exact range: every question still
+// answers without trapping (the sanitizers watch for overflow).
+TEST(CartoGeometry, ExtremeCoordinatesDoNotTrap)
+{
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const std::vector<boost::shared_ptr<IGeometry>> shapes = {
+        shape_point(lo, hi, lo),
+        shape_line({{lo, lo}, {hi, hi}, {lo, hi}}),
+        shape_line({{hi, lo}, {hi, lo}}),
+        boost::make_shared<PolygonGeometry>(Points{{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}}, hi),
+        shape_polygon({{hi, hi}, {lo, lo}}),
+        shape_polygon({{lo, 0}, {hi, 0}, {0, hi}}),
+    };
+    std::uint64_t sink = 0;
+    const auto add = [&sink](long long v) { sink += std::uint64_t(v); };
+    for (const auto& a : shapes) {
+        add(a->area()), add(a->center().x), add(a->bounding_box().z2);
+        for (const auto& b : shapes) {
+            add(a->intersects(*b)), add(a->contains(*b)), add(a->squared_distance(*b));
+            const Carto::NearestPoint n = a->nearest_point(*b);
+            add(n.point.x), add(n.squared_distance);
+        }
+    }
+    SUCCEED() << sink;
 }
 
 } // namespace
