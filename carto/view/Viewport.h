@@ -2,7 +2,7 @@
 
 #include "carto/input/Events.h"
 #include "carto/view/IViewport.h"
-#include "carto/view/LayerViews.h"
+#include "carto/layers/LayerViews.h"
 #include "carto/view/MonotonicClock.h"
 #include "carto/view/Painter.h"
 

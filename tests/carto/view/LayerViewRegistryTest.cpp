@@ -1,6 +1,6 @@
 #include "carto/view/LayerViewRegistry.h"
 
-#include "carto/view/SelectionViewRegistry.h"
+#include "carto/layers/SelectionViewRegistry.h"
 #include "carto/view/ViewportLayerProxy.h"
 
 #include <boost/make_shared.hpp>

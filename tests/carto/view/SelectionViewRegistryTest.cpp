@@ -1,4 +1,4 @@
-#include "carto/view/SelectionViewRegistry.h"
+#include "carto/layers/SelectionViewRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,17 @@
 #include "carto/input/Identification.h"
 #include "carto/input/ToolManager.h"
 #include "carto/view/Carto.h"
-#include "carto/view/LabelingCache.h"
-#include "carto/view/Layers.h"
+#include "carto/layers/LabelingCache.h"
+#include "carto/layers/DynamicLayerBase.h"
+#include "carto/layers/IndoorData.h"
+#include "carto/layers/StaticLayerProxy.h"
 #include "carto/view/Navigator.h"
-#include "carto/view/Selection.h"
+#include "carto/layers/Selection.h"
 #include "carto/view/ViewSettings.h"
 #include "carto/view/ViewportLayerProxy.h"
 
+#include "tests/carto/support/FakeDynamicLayer.h"
+#include "tests/carto/support/ViewDoubles.h"
 #include "ObjectBlockFixture.h"
 
 #include "engine/data/DataSourceManager.h"
@@ -61,17 +65,15 @@ public:
 };
 
 // An application layer that hands every viewport the same recording view.
-class ViewedLayer : public Carto::IDynamicLayer, public Carto::IDynamicLayerPrivate, public Carto::ILayerProxy
+struct ViewedLayer : CartoTest::FakeDynamicLayer
 {
-public:
+    ViewedLayer() : FakeDynamicLayer(L"marks")
+    {
+        impl.make_view = [this](Carto::IViewport&, Carto::IDynamicLayerPrivate&) {
+            return boost::shared_ptr<Carto::IDynamicLayerView>(view);
+        };
+    }
     boost::shared_ptr<RecordingLayerView> view = boost::make_shared<RecordingLayerView>();
-    std::wstring name() const override { return L"marks"; }
-    boost::shared_ptr<Carto::ILayerProxy> proxy() override { return {}; }
-    Carto::IDynamicLayerPrivate* private_impl() override { return this; }
-    boost::shared_ptr<Carto::IDynamicLayerView> create_view(Carto::IViewport&) override { return view; }
-    std::vector<std::uint32_t> sublayer_ids() const override { return {IDynamicLayer::id()}; }
-    void forget_view(Carto::IDynamicLayerView*) override {}
-    std::uint32_t id() const override { return IDynamicLayer::id(); }
 };
 
 // Accepts resize and density events after the viewport has seen them.
@@ -176,8 +178,8 @@ TEST_F(ViewportFixture, SizeDensityAndModeReachDynamicLayerViews)
 {
     Carto::Viewport viewport(carto, setup());
     auto layer = boost::make_shared<ViewedLayer>();
-    carto->dynamic_layer_manager()->add_layer(layer);
-    ASSERT_TRUE(viewport.layer_by_id(layer->IDynamicLayer::id()));
+    carto->dynamic_layer_manager()->add_layer(layer, nullptr);
+    ASSERT_TRUE(viewport.layer_by_id(layer->id()));
     EXPECT_TRUE(viewport.layer_by_name(L"marks"));
     auto tool = boost::make_shared<SizeTool>();
     viewport.tool_manager().add_tool(tool, 0);
@@ -207,7 +209,7 @@ TEST_F(ViewportFixture, SizeDensityAndModeReachDynamicLayerViews)
                                         Carto::SizeSet, Carto::SizeSet, Carto::DpiChanged, Carto::RenderModeChanged}));
 
     carto->dynamic_layer_manager()->remove_layer(layer);
-    EXPECT_FALSE(viewport.layer_by_id(layer->IDynamicLayer::id()));
+    EXPECT_FALSE(viewport.layer_by_id(layer->id()));
 }
 
 TEST_F(ViewportFixture, MotionStateRepaintsOnlyOnChange)
@@ -243,7 +245,7 @@ TEST_F(ViewportFixture, FrameStepAnimatesOrJumpsToTheEnd)
 {
     Carto::Viewport viewport(carto, setup());
     auto layer = boost::make_shared<ViewedLayer>();
-    carto->dynamic_layer_manager()->add_layer(layer);
+    carto->dynamic_layer_manager()->add_layer(layer, nullptr);
     RecordingLayerView& view = *layer->view;
 
     view.wantsMore = true;
@@ -339,22 +341,23 @@ TEST_F(ViewportFixture, IdentifiedObjectsBestFirstEachOnce)
                                        distance, reference));
     };
     processor.enter_project(L"city");
-    hit(1, 3, 2.0f, 4.0f);            // roads #1, first in its project
-    hit(0, 3, 0.0f, 0.0f);            // roads #0
-    hit(1, 3, 0.0f, 4.0f);            // roads #1 again, later: dropped
-    hit(0, 2, 1.0f, 2.0f);            // labels #0
+    hit(2, 3, 2.0f, 4.0f);            // roads #2, first in its project
+    hit(1, 3, 0.0f, 0.0f);            // roads #1
+    hit(2, 3, 0.0f, 4.0f);            // roads #2 again, later: dropped
+    hit(1, 2, 1.0f, 2.0f);            // labels #1
     hit(5, 3, 1.0f, 1.0f);            // no such road: skipped
-    hit(0, 999, 1.0f, 1.0f);          // no such sublayer: skipped
+    hit(0, 3, 1.0f, 1.0f);            // objects count from 1: skipped
+    hit(1, 999, 1.0f, 1.0f);          // no such sublayer: skipped
     processor.enter_project(L"city"); // the same project: same rank
-    hit(0, 4, 1.0f, 1.0f);            // places #0 of layer 4
+    hit(1, 4, 1.0f, 1.0f);            // places #1 of layer 4
     processor.enter_project(L"");
     processor.enter_project(L"city"); // entered again: a later rank
-    hit(0, 2, 0.0f, 1.0f);            // labels #0 again: the earlier project's hit stays
+    hit(1, 2, 0.0f, 1.0f);            // labels #1 again: the earlier project's hit stays
 
     std::vector<std::pair<std::uint32_t, std::uint32_t>> got;
     for (const Carto::IdentifiedObject& o : processor.results())
-        got.emplace_back(o.object->layer_id(), o.object->id());
-    EXPECT_EQ(got, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{3, 1}, {3, 0}, {2, 0}, {4, 0}}));
+        got.emplace_back(o.object->layer()->id(), o.object->id());
+    EXPECT_EQ(got, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{3, 2}, {3, 1}, {2, 1}, {4, 1}}));
     // The hit point in scene units becomes map units.
     EXPECT_EQ(processor.results().front().point, (Carto::Point3d<int>{65536, 0, 0}));
 
@@ -362,20 +365,17 @@ TEST_F(ViewportFixture, IdentifiedObjectsBestFirstEachOnce)
     EXPECT_TRUE(processor.results().empty());
 }
 
-// Remembers which views it was asked to forget.
-struct ForgettingLayer : ViewedLayer
-{
-    std::vector<const Carto::IDynamicLayerView*> forgotten;
-    void forget_view(Carto::IDynamicLayerView* view) override { forgotten.push_back(view); }
-};
-
 TEST(DynamicLayerView, MakesItsLayerForgetItWhenDestroyed)
 {
-    ForgettingLayer layer;
-    auto view = boost::make_shared<RecordingLayerView>(&layer);
-    const Carto::IDynamicLayerView* address = view.get();
+    CartoTest::FakeLayerImpl layer(1000, L"marks");
+    layer.make_view = [](Carto::IViewport&, Carto::IDynamicLayerPrivate& owner) {
+        return boost::shared_ptr<Carto::IDynamicLayerView>(boost::make_shared<RecordingLayerView>(&owner));
+    };
+    CartoTest::RecordingViewport viewport;
+    auto view = layer.add_view(viewport);
+    EXPECT_EQ(layer.view_count(), 1u);
     view.reset();
-    EXPECT_EQ(layer.forgotten, (std::vector<const Carto::IDynamicLayerView*>{address}));
+    EXPECT_EQ(layer.view_count(), 0u);
 }
 
 TEST_F(ViewportFixture, StaticLayerVisibilitySwitchesItsSublayers)

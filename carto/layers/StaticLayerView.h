@@ -1,7 +1,7 @@
 #pragma once
 
-#include "carto/view/LayerViews.h"
-#include "carto/view/SelectionViewRegistry.h"
+#include "carto/layers/LayerViews.h"
+#include "carto/layers/SelectionViewRegistry.h"
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>

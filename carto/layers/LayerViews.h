@@ -7,6 +7,7 @@
 
 namespace tme {
 namespace tmrender {
+class IProject;
 class ISymbolContainer;
 }
 } // namespace tme
@@ -44,7 +45,7 @@ public:
 class IDynamicLayerPrivate;
 
 // A view of an application layer, told about the viewport's changes and frames. It remembers the
-// layer that made it (which outlives it) and makes that layer forget it when destroyed.
+// layer that made it (which must outlive it) and makes that layer forget it when destroyed.
 class IDynamicLayerView : public ILayerView
 {
 public:
@@ -52,6 +53,8 @@ public:
     explicit IDynamicLayerView(IDynamicLayerPrivate* layer = nullptr) : layer_(layer) {}
     ~IDynamicLayerView() override;
     bool is_dynamic() const override { return true; }
+    // The view's engine sublayer; null for a view without one.
+    virtual boost::shared_ptr<tme::tmrender::IProject> sublayer() const;
     virtual void viewport_changed(ViewportChangeType change) = 0;
     virtual void on_frame() = 0;
     // True while it needs more frames.

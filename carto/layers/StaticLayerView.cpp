@@ -1,4 +1,4 @@
-#include "carto/view/StaticLayerView.h"
+#include "carto/layers/StaticLayerView.h"
 
 #include "engine/data/IProjectPart.h"
 

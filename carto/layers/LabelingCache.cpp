@@ -1,4 +1,4 @@
-#include "carto/view/LabelingCache.h"
+#include "carto/layers/LabelingCache.h"
 
 namespace Carto {
 

@@ -1,7 +1,7 @@
-#include "carto/view/Selection.h"
+#include "carto/layers/Selection.h"
 
 #include "carto/view/Carto.h"
-#include "carto/view/SelectionViewRegistry.h"
+#include "carto/layers/SelectionViewRegistry.h"
 
 #include <boost/make_shared.hpp>
 

@@ -1,0 +1,19 @@
+#include "carto/layers/LayerViews.h"
+
+#include "carto/layers/DynamicLayers.h"
+
+namespace Carto {
+
+IDynamicLayerView::~IDynamicLayerView()
+{
+    if (layer_)
+        layer_->remove_view(this);
+    visibility_override.reset();
+}
+
+boost::shared_ptr<tme::tmrender::IProject> IDynamicLayerView::sublayer() const
+{
+    return {};
+}
+
+} // namespace Carto
