@@ -160,7 +160,7 @@ public:
     {
         const MapPosition position = navigator_->position();
         if (labelingCache_) {
-            if (const LabelingInfo cached = labelingCache_->find(position.scale, dpi_)) {
+            if (const LabelingInfo cached = labelingCache_->get_private()->find(position.scale, dpi_)) {
                 view_->setLabelingObject(cached);
                 view_->setLabelingMode(1);
                 return;
@@ -171,7 +171,7 @@ public:
         view_->setLabelingMode(0);
         view_->collectLabels();
         if (labelingCache_)
-            labelingCache_->store(position.scale, dpi_, info);
+            labelingCache_->get_private()->insert(info, position.scale, dpi_);
         view_->setLabelingMode(1);
     }
 

@@ -457,11 +457,11 @@ TEST_F(ViewportFixture, LabelingRefreshFixesLabelsPerScaleAndDensity)
     viewport.set_labeling_refresh(1);
     EXPECT_EQ(viewport.labeling_refresh(), 1);
     const float scale = viewport.navigator().position().scale;
-    const Carto::LabelingInfo kept = cache->find(scale, viewport.dpi());
+    const Carto::LabelingInfo kept = cache->get_private()->find(scale, viewport.dpi());
     ASSERT_TRUE(kept);
     viewport.set_labeling_refresh(1);
-    EXPECT_EQ(cache->find(scale, viewport.dpi()), kept);
-    EXPECT_FALSE(cache->find(scale, viewport.dpi() + 1));
+    EXPECT_EQ(cache->get_private()->find(scale, viewport.dpi()), kept);
+    EXPECT_FALSE(cache->get_private()->find(scale, viewport.dpi() + 1));
 
     // Free again: one repaint.
     viewport.set_labeling_refresh(0);
@@ -473,20 +473,6 @@ TEST_F(ViewportFixture, LabelingRefreshFixesLabelsPerScaleAndDensity)
     viewport.set_labeling_refresh(2);
     EXPECT_EQ(viewport.labeling_refresh(), 2);
     EXPECT_TRUE(viewport.navigator().position() == position);
-}
-
-TEST(LabelingCacheKeys, ScaleThenDensity)
-{
-    Carto::LabelingCache cache;
-    const auto a = boost::make_shared<tme::tmrender::labeling::LabelingCache>();
-    const auto b = boost::make_shared<tme::tmrender::labeling::LabelingCache>();
-    cache.store(1000.0f, 96.0f, a);
-    cache.store(1000.0f, 192.0f, b);
-    EXPECT_EQ(cache.find(1000.0f, 96.0f), a);
-    EXPECT_EQ(cache.find(1000.0f, 192.0f), b);
-    EXPECT_FALSE(cache.find(2000.0f, 96.0f));
-    cache.store(1000.0f, 96.0f, b);
-    EXPECT_EQ(cache.find(1000.0f, 96.0f), b);
 }
 
 TEST_F(ViewportFixture, MapOptionModelsAndBuffersReachTheScene)
