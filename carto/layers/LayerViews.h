@@ -14,6 +14,7 @@ class ISymbolContainer;
 
 namespace Carto {
 
+class IObjectProxy;
 class ISelectionView;
 
 // What changed in a viewport, for dynamic layer views.
@@ -25,17 +26,21 @@ enum ViewportChangeType : std::uint32_t
     RenderModeChanged = 8,
 };
 
-// A layer as shown in one viewport. Its visibility override, when set by the viewport from its
-// forced-visible and forced-hidden layer names, wins over the application's setter.
+// A layer as shown in one viewport: whether it is shown, and which selection views mark which of
+// its objects (the earliest view still marking an object is the one whose mark it shows). Its
+// visibility override, when set by the viewport from its forced-visible and forced-hidden layer
+// names, wins over the application's setter.
 class ILayerView
 {
 public:
     virtual ~ILayerView() = default;
     virtual bool is_dynamic() const = 0;
-    virtual void add_selection_view(const ISelectionView* view, unsigned object) = 0;
-    virtual void remove_selection_view(const ISelectionView* view, unsigned object) = 0;
-    virtual void remove_selection_view(const ISelectionView* view) = 0;
-    virtual void selection_view_changed(const ISelectionView* view) = 0;
+    virtual void add_selection(const ISelectionView* view, const boost::shared_ptr<IObjectProxy>& object) = 0;
+    // A view or object not marked here changes nothing.
+    virtual void remove_selection(const ISelectionView* view, unsigned object) = 0;
+    virtual void remove_all_selections(const ISelectionView* view) = 0;
+    // The view's colour changed: the objects showing its mark get it again.
+    virtual void update_selection(const ISelectionView* view) = 0;
     virtual bool is_visible() const = 0;
     virtual void set_visible(bool visible) = 0;
 

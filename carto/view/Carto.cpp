@@ -228,9 +228,9 @@ public:
     {
         return dataSourceManager_->get_city(city_, registered(viewport, "city_of_viewport"));
     }
-    boost::shared_ptr<ISelection> create_selection(const boost::optional<std::int32_t>& value)
+    boost::shared_ptr<ISelection> create_selection(const boost::optional<std::uint32_t>& color)
     {
-        const auto selection = boost::make_shared<Selection>(shared_this(), value);
+        const auto selection = boost::make_shared<Selection>(shared_this(), color);
         selections_.push_back(selection.get());
         for (const auto& entry : scenes_)
             entry.first->scene().add_selection(selection.get());
@@ -355,8 +355,11 @@ private:
         for (const auto& entry : scenes_)
             add_view_of(*entry.first, layer);
     }
+    // Selections let go of the layer's objects before its views go.
     void remove_dynamic_layer(const boost::shared_ptr<IDynamicLayer>& layer)
     {
+        for (ISelection* selection : std::vector<ISelection*>(selections_))
+            selection->get_private()->on_layer_removed(layer);
         for (const auto& entry : scenes_)
             entry.first->scene().remove_layer_view(layer->id());
     }
@@ -384,9 +387,9 @@ Carto::Carto(tme::tml::IReadFile* mapData, const boost::shared_ptr<tme::ISystem>
 Carto::~Carto() = default;
 
 DynamicLayerManager* Carto::dynamic_layer_manager() { return pimpl_->dynamic_layer_manager(); }
-boost::shared_ptr<ISelection> Carto::create_selection(const boost::optional<std::int32_t>& value)
+boost::shared_ptr<ISelection> Carto::create_selection(const boost::optional<std::uint32_t>& color)
 {
-    return pimpl_->create_selection(value);
+    return pimpl_->create_selection(color);
 }
 Box<int> Carto::bounds() const { return pimpl_->bounds(); }
 boost::shared_ptr<ILayerProxy> Carto::layer_by_name(const std::wstring& name) { return pimpl_->layer_by_name(name); }

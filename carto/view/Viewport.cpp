@@ -203,8 +203,12 @@ public:
     void clear_layer_views() override { layerViews_.clear_layer_views(); }
     void add_selection(ISelection* selection) override
     {
-        if (selectionViews_.count(selection) == 0)
-            selectionViews_.emplace(selection, selection->private_impl()->create_view(*owner_));
+        if (selectionViews_.count(selection) == 0) {
+            SelectionViewHost host;
+            host.find_layer_proxy = [this](unsigned layer) { return layerViews_.layer_by_id(layer); };
+            host.redraw = [this] { request_update(); };
+            selectionViews_.emplace(selection, selection->get_private()->create_view(host));
+        }
     }
     void remove_selection(ISelection* selection) override { selectionViews_.erase(selection); }
     void clear_selections() override { selectionViews_.clear(); }

@@ -146,10 +146,10 @@ public:
     {
     }
     boost::shared_ptr<tme::tmrender::IProject> sublayer() const override { return sublayer_; }
-    void add_selection_view(const Carto::ISelectionView*, unsigned) override {}
-    void remove_selection_view(const Carto::ISelectionView*, unsigned) override {}
-    void remove_selection_view(const Carto::ISelectionView*) override {}
-    void selection_view_changed(const Carto::ISelectionView*) override {}
+    void add_selection(const Carto::ISelectionView*, const boost::shared_ptr<Carto::IObjectProxy>&) override {}
+    void remove_selection(const Carto::ISelectionView*, unsigned) override {}
+    void remove_all_selections(const Carto::ISelectionView*) override {}
+    void update_selection(const Carto::ISelectionView*) override {}
     bool is_visible() const override { return true; }
     void set_visible(bool) override {}
     void viewport_changed(Carto::ViewportChangeType) override {}

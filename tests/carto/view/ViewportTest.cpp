@@ -47,10 +47,10 @@ public:
     std::vector<std::uint32_t> steps;
     int frames = 0;
     bool wantsMore = false;
-    void add_selection_view(const Carto::ISelectionView*, unsigned) override {}
-    void remove_selection_view(const Carto::ISelectionView*, unsigned) override {}
-    void remove_selection_view(const Carto::ISelectionView*) override {}
-    void selection_view_changed(const Carto::ISelectionView*) override {}
+    void add_selection(const Carto::ISelectionView*, const boost::shared_ptr<Carto::IObjectProxy>&) override {}
+    void remove_selection(const Carto::ISelectionView*, unsigned) override {}
+    void remove_all_selections(const Carto::ISelectionView*) override {}
+    void update_selection(const Carto::ISelectionView*) override {}
     bool is_visible() const override { return true; }
     void set_visible(bool) override {}
     void viewport_changed(Carto::ViewportChangeType change) override { changes.push_back(change); }
@@ -403,8 +403,8 @@ TEST_F(ViewportFixture, StaticLayerVisibilitySwitchesItsSublayers)
 TEST_F(ViewportFixture, SelectionsReachEveryViewportWhileTheyLive)
 {
     Carto::Viewport first(carto, setup());
-    auto selection = carto->create_selection(7);
-    EXPECT_TRUE(selection->value() == boost::optional<std::int32_t>(7));
+    auto selection = carto->create_selection(0x80FF0000u);
+    EXPECT_TRUE(selection->color() == boost::optional<Carto::Color>(0x80FF0000u));
     ASSERT_NE(first.scene().selection_view(selection.get()), nullptr);
     {
         // A viewport made later shows the selections that exist.
