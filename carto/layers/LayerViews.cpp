@@ -16,4 +16,6 @@ boost::shared_ptr<tme::tmrender::IProject> IDynamicLayerView::sublayer() const
     return {};
 }
 
+void IDynamicLayerView::set_scale_range(DeviceType, const boost::optional<ScaleRange>&) {}
+
 } // namespace Carto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "carto/view/DrawingVersions.h"
+
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -60,6 +62,8 @@ public:
     bool is_dynamic() const override { return true; }
     // The view's engine sublayer; null for a view without one.
     virtual boost::shared_ptr<tme::tmrender::IProject> sublayer() const;
+    // The range applies when the device type is the viewport's; nothing by default.
+    virtual void set_scale_range(DeviceType device, const boost::optional<ScaleRange>& range);
     virtual void viewport_changed(ViewportChangeType change) = 0;
     virtual void on_frame() = 0;
     // True while it needs more frames.
