@@ -6,6 +6,7 @@
 #include "carto/view/CoordSystem.h"
 #include "carto/view/DrawingVersions.h"
 #include "carto/view/IndoorController.h"
+#include "carto/layers/EngineStyleSublayer.h"
 #include "carto/layers/LabelingCache.h"
 #include "carto/view/LayerViewRegistry.h"
 #include "carto/view/MapCoordinates.h"
@@ -21,6 +22,7 @@
 #include "engine/data/DeviceType.h"
 #include "engine/data/Map.h"
 #include "engine/data/ModelCache.h"
+#include "engine/data/StyleDynamicSublayer.h"
 #include "engine/data/ViewSettings.h"
 #include "engine/render/IRender.h"
 #include "engine/scene/CSceneViewPort.h"
@@ -731,6 +733,42 @@ IViewportScene& Viewport::scene()
 tme::tmrender::Map* Viewport::map() const
 {
     return impl_->map_;
+}
+
+boost::shared_ptr<IStyleLayerSublayer> Viewport::make_sublayer(const std::wstring& layer_name, unsigned layer_id,
+                                                               const std::wstring& style_name, bool styler_flag)
+{
+    const auto settings = impl_->carto_->impl()->scene_part(*this);
+    const auto group = settings ? settings->get_drawing_version_group(style_name)
+                                : boost::shared_ptr<tme::tmrender::DrawingVersionGroup>();
+    if (!group)
+        return {};
+    return make_engine_style_sublayer(boost::make_shared<tme::tmrender::StyleDynamicSublayer>(
+        layer_name, layer_id, *group, impl_->symbol_container(), impl_->view_.get(), styler_flag,
+        to_tme_device_type(impl_->deviceType_)));
+}
+
+void Viewport::insert_project(const boost::shared_ptr<tme::tmrender::IProject>& project,
+                              const boost::shared_ptr<tme::tmrender::IProject>& next)
+{
+    if (impl_->map_)
+        impl_->map_->addProject(project, next);
+}
+
+void Viewport::remove_project(const boost::shared_ptr<tme::tmrender::IProject>& project)
+{
+    if (impl_->map_)
+        impl_->map_->removeProject(project);
+}
+
+void Viewport::request_redraw()
+{
+    impl_->request_update();
+}
+
+DeviceType Viewport::host_device_type() const
+{
+    return impl_->deviceType_ == Printer ? Printer : Screen;
 }
 
 } // namespace Carto

@@ -7,6 +7,7 @@
 #include "carto/layers/DynamicLayerBase.h"
 #include "carto/layers/IndoorData.h"
 #include "carto/layers/StaticLayerProxy.h"
+#include "carto/layers/StyleDynamicLayer.h"
 #include "carto/view/Navigator.h"
 #include "carto/layers/Selection.h"
 #include "carto/view/ViewSettings.h"
@@ -499,6 +500,36 @@ TEST_F(ViewportFixture, MapOptionModelsAndBuffersReachTheScene)
     viewport.scene().release_render_buffers();
     carto->refresh_data();
     EXPECT_NE(viewport.map(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewportFixture, StyleLayersDrawInViewportsWhoseSettingsHaveTheirStyle)
+{
+    Carto::Viewport viewport(carto, setup());
+    Carto::DrawingVersionGroup group;
+    group[Carto::Screen].drawing_version = Carto::DrawingVersion{0.0f, {{L"3d", L"circle", 0.0f, false}}};
+    viewport.scene().view_settings()->set_drawing_version_group(L"accuracy_circle", group);
+    const auto circles = boost::make_shared<Carto::StyleDynamicLayer>(L"accuracy", 0, L"accuracy_circle", false);
+    const auto unknown = boost::make_shared<Carto::StyleDynamicLayer>(L"nothing", 0, L"no such style", false);
+    circles->add_object(boost::make_shared<Carto::CircleDynamicObject>(1, Carto::Point2d<int>{0, 0}, 1000));
+    carto->dynamic_layer_manager()->add_layer(unknown, 1.0f);
+    carto->dynamic_layer_manager()->add_layer(circles, 0.5f);
+    const auto drawn = viewport.layer_by_id(circles->id());
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->is_visible());
+    EXPECT_TRUE(circles->private_part()->find_sublayer(viewport));
+    ASSERT_TRUE(viewport.layer_by_id(unknown->id()));
+    EXPECT_FALSE(viewport.layer_by_id(unknown->id())->is_visible());
+    EXPECT_FALSE(unknown->private_part()->find_sublayer(viewport));
+    drawn->set_visible(false);
+    EXPECT_FALSE(drawn->is_visible());
+    circles->clear();
+    carto->dynamic_layer_manager()->remove_layer(circles);
+    EXPECT_FALSE(viewport.layer_by_id(circles->id()));
+    carto->dynamic_layer_manager()->remove_layer(unknown);
 }
 
 } // namespace
