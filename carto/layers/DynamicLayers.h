@@ -3,6 +3,7 @@
 #include "carto/view/DrawingVersions.h"
 
 #include <boost/function.hpp>
+#include <boost/make_shared.hpp>
 #include <boost/noncopyable.hpp>
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
@@ -45,6 +46,11 @@ public:
     virtual boost::shared_ptr<tme::tmrender::IProject> find_sublayer(const IViewport& viewport) const = 0;
     // The layer ids this layer answers for.
     virtual std::vector<unsigned> layer_ids() const = 0;
+    // Lives exactly as long as the implementation: views hold it weakly to know it is gone.
+    const boost::shared_ptr<int>& alive_token() const { return aliveToken_; }
+
+private:
+    boost::shared_ptr<int> aliveToken_ = boost::make_shared<int>();
 };
 
 // A layer of application content. Ids come from one process-wide counter that starts at 1000 and

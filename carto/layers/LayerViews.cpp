@@ -4,9 +4,15 @@
 
 namespace Carto {
 
-IDynamicLayerView::~IDynamicLayerView()
+IDynamicLayerView::IDynamicLayerView(IDynamicLayerPrivate* layer) : layer_(layer)
 {
     if (layer_)
+        layerAlive_ = layer_->alive_token();
+}
+
+IDynamicLayerView::~IDynamicLayerView()
+{
+    if (layer_ && !layerAlive_.expired())
         layer_->remove_view(this);
     visibility_override.reset();
 }

@@ -4,6 +4,7 @@
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include <cstdint>
 
@@ -52,12 +53,12 @@ public:
 class IDynamicLayerPrivate;
 
 // A view of an application layer, told about the viewport's changes and frames. It remembers the
-// layer that made it (which must outlive it) and makes that layer forget it when destroyed.
+// layer that made it and makes that layer forget it when destroyed, unless the layer went first.
 class IDynamicLayerView : public ILayerView
 {
 public:
     // A null layer has nothing to tell.
-    explicit IDynamicLayerView(IDynamicLayerPrivate* layer = nullptr) : layer_(layer) {}
+    explicit IDynamicLayerView(IDynamicLayerPrivate* layer = nullptr);
     ~IDynamicLayerView() override;
     bool is_dynamic() const override { return true; }
     // The view's engine sublayer; null for a view without one.
@@ -74,6 +75,7 @@ public:
 
 private:
     IDynamicLayerPrivate* layer_;
+    boost::weak_ptr<int> layerAlive_;
 };
 
 } // namespace Carto

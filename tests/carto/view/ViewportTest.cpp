@@ -379,6 +379,20 @@ TEST(DynamicLayerView, MakesItsLayerForgetItWhenDestroyed)
     EXPECT_EQ(layer.view_count(), 0u);
 }
 
+TEST(DynamicLayerView, OutlivesItsLayerHarmlessly)
+{
+    CartoTest::RecordingViewport viewport;
+    boost::shared_ptr<Carto::IDynamicLayerView> view;
+    {
+        CartoTest::FakeLayerImpl layer(1000, L"marks");
+        layer.make_view = [](Carto::IViewport&, Carto::IDynamicLayerPrivate& owner) {
+            return boost::shared_ptr<Carto::IDynamicLayerView>(boost::make_shared<RecordingLayerView>(&owner));
+        };
+        view = layer.add_view(viewport);
+    }
+    view.reset(); // the layer is gone: nothing to tell it
+}
+
 TEST_F(ViewportFixture, StaticLayerVisibilitySwitchesItsSublayers)
 {
     auto s = setup();
