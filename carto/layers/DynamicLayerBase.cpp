@@ -72,15 +72,7 @@ boost::shared_ptr<tme::tmrender::IProject> BaseDynamicLayerImpl::next_sublayer(c
 std::vector<boost::shared_ptr<IObjectProxy>> BaseDynamicLayerImpl::objects(const std::vector<unsigned>& ids,
                                                                             bool with_geometry)
 {
-    std::vector<boost::shared_ptr<IObjectProxy>> found;
-    found.reserve(ids.size());
-    for (unsigned id : ids) {
-        auto proxy = object(id, with_geometry);
-        if (!proxy)
-            return {};
-        found.push_back(std::move(proxy));
-    }
-    return found;
+    return proxies_of(ids, [this, with_geometry](unsigned id) { return object(id, with_geometry); });
 }
 
 unsigned BaseDynamicLayerImpl::add_object_removal_listener(unsigned id, const boost::function<void()>& callback)

@@ -77,4 +77,19 @@ public:
     virtual void remove_object_removal_listener(int connection) = 0;
 };
 
+// The proxies `make` gives for the ids, in their order; empty as soon as one id gives none.
+template <typename Make>
+std::vector<boost::shared_ptr<IObjectProxy>> proxies_of(const std::vector<unsigned>& ids, Make make)
+{
+    std::vector<boost::shared_ptr<IObjectProxy>> found;
+    found.reserve(ids.size());
+    for (unsigned id : ids) {
+        auto proxy = make(id);
+        if (!proxy)
+            return {};
+        found.push_back(std::move(proxy));
+    }
+    return found;
+}
+
 } // namespace Carto

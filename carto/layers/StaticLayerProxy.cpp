@@ -227,15 +227,7 @@ boost::shared_ptr<IObjectProxy> StaticLayerProxy::object(unsigned id, bool with_
 std::vector<boost::shared_ptr<IObjectProxy>> StaticLayerProxy::objects(const std::vector<unsigned>& ids,
                                                                         bool with_geometry)
 {
-    std::vector<boost::shared_ptr<IObjectProxy>> found;
-    found.reserve(ids.size());
-    for (unsigned id : ids) {
-        auto proxy = object(id, with_geometry);
-        if (!proxy)
-            return {};
-        found.push_back(std::move(proxy));
-    }
-    return found;
+    return proxies_of(ids, [this, with_geometry](unsigned id) { return object(id, with_geometry); });
 }
 
 std::vector<boost::shared_ptr<IObjectProxy>> StaticLayerProxy::all_objects(bool with_geometry)

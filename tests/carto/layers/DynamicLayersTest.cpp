@@ -138,25 +138,14 @@ TEST(DynamicLayerManager, FindsTheFirstLayerOfANameOrId)
 }
 
 // A view with a chosen engine sublayer (compared by identity only).
-class SublayerView : public Carto::IDynamicLayerView
+class SublayerView : public CartoTest::QuietLayerView
 {
 public:
     SublayerView(Carto::IDynamicLayerPrivate* owner, boost::shared_ptr<tme::tmrender::IProject> sublayer)
-        : IDynamicLayerView(owner), sublayer_(std::move(sublayer))
+        : QuietLayerView(owner), sublayer_(std::move(sublayer))
     {
     }
     boost::shared_ptr<tme::tmrender::IProject> sublayer() const override { return sublayer_; }
-    void add_selection(const Carto::ISelectionView*, const boost::shared_ptr<Carto::IObjectProxy>&) override {}
-    void remove_selection(const Carto::ISelectionView*, unsigned) override {}
-    void remove_all_selections(const Carto::ISelectionView*) override {}
-    void update_selection(const Carto::ISelectionView*) override {}
-    bool is_visible() const override { return true; }
-    void set_visible(bool) override {}
-    void viewport_changed(Carto::ViewportChangeType) override {}
-    void on_frame() override {}
-    bool animate(std::uint32_t) override { return false; }
-    void show_final_state(int, std::uint32_t) override {}
-    void set_symbol_container(const boost::shared_ptr<tme::tmrender::ISymbolContainer>&, bool) override {}
 
 private:
     boost::shared_ptr<tme::tmrender::IProject> sublayer_;

@@ -29,6 +29,24 @@ private:
     boost::shared_ptr<Carto::ILayerProxy> layer_;
 };
 
+// A dynamic layer view that does nothing and answers shown; tests override what they watch.
+class QuietLayerView : public Carto::IDynamicLayerView
+{
+public:
+    explicit QuietLayerView(Carto::IDynamicLayerPrivate* owner = nullptr) : IDynamicLayerView(owner) {}
+    void add_selection(const Carto::ISelectionView*, const boost::shared_ptr<Carto::IObjectProxy>&) override {}
+    void remove_selection(const Carto::ISelectionView*, unsigned) override {}
+    void remove_all_selections(const Carto::ISelectionView*) override {}
+    void update_selection(const Carto::ISelectionView*) override {}
+    bool is_visible() const override { return true; }
+    void set_visible(bool) override {}
+    void viewport_changed(Carto::ViewportChangeType) override {}
+    void on_frame() override {}
+    bool animate(std::uint32_t) override { return false; }
+    void show_final_state(int, std::uint32_t) override {}
+    void set_symbol_container(const boost::shared_ptr<tme::tmrender::ISymbolContainer>&, bool) override {}
+};
+
 // A dynamic layer over a plain map of shapes; its views come from `make_view` (none when empty).
 class FakeLayerImpl : public Carto::BaseDynamicLayerImpl
 {

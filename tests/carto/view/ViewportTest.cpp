@@ -39,21 +39,15 @@ using map_data_test::ObjectBlock;
 using map_data_test::Version;
 
 // Records what the viewport tells it.
-class RecordingLayerView : public Carto::IDynamicLayerView
+class RecordingLayerView : public CartoTest::QuietLayerView
 {
 public:
-    explicit RecordingLayerView(Carto::IDynamicLayerPrivate* layer = nullptr) : Carto::IDynamicLayerView(layer) {}
+    explicit RecordingLayerView(Carto::IDynamicLayerPrivate* layer = nullptr) : QuietLayerView(layer) {}
     std::vector<Carto::ViewportChangeType> changes;
     std::vector<std::pair<int, std::uint32_t>> finals;
     std::vector<std::uint32_t> steps;
     int frames = 0;
     bool wantsMore = false;
-    void add_selection(const Carto::ISelectionView*, const boost::shared_ptr<Carto::IObjectProxy>&) override {}
-    void remove_selection(const Carto::ISelectionView*, unsigned) override {}
-    void remove_all_selections(const Carto::ISelectionView*) override {}
-    void update_selection(const Carto::ISelectionView*) override {}
-    bool is_visible() const override { return true; }
-    void set_visible(bool) override {}
     void viewport_changed(Carto::ViewportChangeType change) override { changes.push_back(change); }
     void on_frame() override { ++frames; }
     bool animate(std::uint32_t now) override
@@ -62,7 +56,6 @@ public:
         return wantsMore;
     }
     void show_final_state(int action, std::uint32_t now) override { finals.emplace_back(action, now); }
-    void set_symbol_container(const boost::shared_ptr<tme::tmrender::ISymbolContainer>&, bool) override {}
 };
 
 // An application layer that hands every viewport the same recording view.
