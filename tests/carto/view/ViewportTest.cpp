@@ -7,6 +7,7 @@
 #include "carto/layers/DynamicLayerBase.h"
 #include "carto/layers/IndoorData.h"
 #include "carto/layers/StaticLayerProxy.h"
+#include "carto/layers/IndoorEvents.h"
 #include "carto/layers/StyleDynamicLayer.h"
 #include "carto/view/Navigator.h"
 #include "carto/layers/Selection.h"
@@ -537,6 +538,31 @@ TEST_F(ViewportFixture, StyleLayersDrawInViewportsWhoseSettingsHaveTheirStyle)
     carto->dynamic_layer_manager()->remove_layer(circles);
     EXPECT_FALSE(viewport.layer_by_id(circles->id()));
     carto->dynamic_layer_manager()->remove_layer(unknown);
+}
+
+} // namespace
+
+namespace {
+
+struct CountingIndoorListener : Carto::IIndoorEventListener
+{
+    int told = 0;
+    void on_coverage_changed(const std::vector<Carto::BuildingCoverage>&) override { ++told; }
+};
+
+TEST_F(ViewportFixture, IndoorProcessorsFollowTheirViewportAndOutliveIt)
+{
+    auto listener = boost::make_shared<CountingIndoorListener>();
+    boost::shared_ptr<Carto::IIndoorEventProcessor> processor;
+    {
+        Carto::Viewport viewport(carto, setup());
+        processor = Carto::create_indoor_event_processor(&viewport, {50, 50}, 1e30f, 1.1e30f);
+        processor->add_listener(listener); // zoomed in below any scale: told the (empty) state
+        EXPECT_EQ(listener->told, 1);
+        viewport.navigator().set_position(viewport.navigator().position(), false);
+    }
+    processor->add_listener(boost::make_shared<CountingIndoorListener>()); // the viewport is gone: ignored
+    EXPECT_EQ(listener->told, 1);
 }
 
 } // namespace
