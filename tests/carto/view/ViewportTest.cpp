@@ -537,6 +537,16 @@ TEST_F(ViewportFixture, StyleLayersDrawInViewportsWhoseSettingsHaveTheirStyle)
     circles->clear();
     carto->dynamic_layer_manager()->remove_layer(circles);
     EXPECT_FALSE(viewport.layer_by_id(circles->id()));
+    // A layer still in the manager when its viewport goes: the view leaves with the viewport.
+    {
+        auto s = setup();
+        s.primary = false;
+        Carto::Viewport second(carto, s);
+        second.scene().view_settings()->set_drawing_version_group(L"accuracy_circle", group);
+        carto->dynamic_layer_manager()->add_layer(circles, 0.5f);
+        EXPECT_TRUE(circles->private_part()->find_sublayer(second));
+    }
+    carto->dynamic_layer_manager()->remove_layer(circles);
     carto->dynamic_layer_manager()->remove_layer(unknown);
 }
 
