@@ -3,7 +3,7 @@
 #include "carto/view/Carto.h"
 #include "carto/view/FixedPoint.h"
 #include "carto/view/IViewport.h"
-#include "carto/view/Layers.h"
+#include "carto/layers/LayerProxies.h"
 #include "carto/view/Navigator.h"
 #include "carto/view/Rounding.h"
 #include "carto/view/ScreenCoordinates.h"
@@ -109,7 +109,7 @@ bool MobileIdentifyProcessor::add_hit(std::uint32_t objectIndex, std::uint32_t s
     if (!context())
         return false;
     const auto layer = context()->impl()->layer_of_sublayer(sublayer);
-    const auto object = layer ? layer->object(objectIndex) : boost::shared_ptr<IObjectProxy>();
+    const auto object = layer ? layer->object(objectIndex, false) : boost::shared_ptr<IObjectProxy>();
     if (!object)
         return false;
     const tmmath::vector3r onMap = modelMatrix().transformPoint(hitPoint);
@@ -128,7 +128,8 @@ std::vector<IdentifiedObject> MobileIdentifyProcessor::results() const
     std::set<std::pair<std::uint32_t, std::uint32_t>> taken;
     for (const auto& entry : results_) {
         const IObjectProxy& object = *entry.second.object;
-        if (taken.emplace(object.layer_id(), object.id()).second)
+        const auto layer = object.layer();
+        if (taken.emplace(layer ? layer->id() : 0u, object.id()).second)
             out.push_back(entry.second);
     }
     return out;

@@ -2,10 +2,12 @@
 
 #include "carto/view/DrawingVersions.h"
 #include "carto/view/FixedPoint.h"
-#include "carto/view/Layers.h"
+#include "carto/layers/DynamicLayerBase.h"
+#include "carto/layers/IndoorData.h"
+#include "carto/layers/StaticLayerProxy.h"
 #include "carto/view/MapCoordinates.h"
-#include "carto/view/Selection.h"
-#include "carto/view/StaticLayerView.h"
+#include "carto/layers/Selection.h"
+#include "carto/layers/StaticLayerView.h"
 #include "carto/view/ViewSettings.h"
 #include "carto/view/Viewport.h"
 
@@ -226,9 +228,9 @@ public:
     {
         return dataSourceManager_->get_city(city_, registered(viewport, "city_of_viewport"));
     }
-    boost::shared_ptr<ISelection> create_selection(const boost::optional<std::int32_t>& value)
+    boost::shared_ptr<ISelection> create_selection(const boost::optional<std::uint32_t>& color)
     {
-        const auto selection = boost::make_shared<Selection>(shared_this(), value);
+        const auto selection = boost::make_shared<Selection>(shared_this(), color);
         selections_.push_back(selection.get());
         for (const auto& entry : scenes_)
             entry.first->scene().add_selection(selection.get());
@@ -301,7 +303,7 @@ public:
         for (const auto& entry : mapping) {
             objects.emplace_back(entry.first, entry.second);
             const boost::shared_ptr<const ILayerProxy> layer = static_cast<const ICarto*>(owner_)->layer_by_id(entry.first);
-            geometries.push_back(layer ? layer->objects_geometry({entry.second}) : GeometryPtr());
+            geometries.push_back(layer ? layer->geometry({entry.second}) : GeometryPtr());
         }
         indoorData_ = boost::make_shared<const IndoorData>(std::move(mapping), std::move(objects), std::move(geometries));
         return indoorData_;
@@ -327,7 +329,7 @@ private:
     boost::shared_ptr<IDynamicLayer> dynamic_layer_of_sublayer(std::uint32_t sublayer) const
     {
         for (const auto& layer : dynamicLayers_->layers()) {
-            const std::vector<std::uint32_t> ids = layer->private_impl()->sublayer_ids();
+            const std::vector<std::uint32_t> ids = layer->private_part()->layer_ids();
             if (std::find(ids.begin(), ids.end(), sublayer) != ids.end())
                 return layer;
         }
@@ -343,7 +345,7 @@ private:
     // A layer whose view a viewport refuses (its id or name is taken there) stays without one.
     void add_view_of(Viewport& viewport, const boost::shared_ptr<IDynamicLayer>& layer)
     {
-        const auto view = layer->private_impl()->create_view(viewport);
+        const auto view = layer->private_part()->add_view(viewport);
         if (view)
             viewport.scene().add_layer_view(layer->id(), layer->name(), view);
     }
@@ -353,8 +355,11 @@ private:
         for (const auto& entry : scenes_)
             add_view_of(*entry.first, layer);
     }
+    // Selections let go of the layer's objects before its views go.
     void remove_dynamic_layer(const boost::shared_ptr<IDynamicLayer>& layer)
     {
+        for (ISelection* selection : std::vector<ISelection*>(selections_))
+            selection->get_private()->on_layer_removed(layer);
         for (const auto& entry : scenes_)
             entry.first->scene().remove_layer_view(layer->id());
     }
@@ -382,9 +387,9 @@ Carto::Carto(tme::tml::IReadFile* mapData, const boost::shared_ptr<tme::ISystem>
 Carto::~Carto() = default;
 
 DynamicLayerManager* Carto::dynamic_layer_manager() { return pimpl_->dynamic_layer_manager(); }
-boost::shared_ptr<ISelection> Carto::create_selection(const boost::optional<std::int32_t>& value)
+boost::shared_ptr<ISelection> Carto::create_selection(const boost::optional<std::uint32_t>& color)
 {
-    return pimpl_->create_selection(value);
+    return pimpl_->create_selection(color);
 }
 Box<int> Carto::bounds() const { return pimpl_->bounds(); }
 boost::shared_ptr<ILayerProxy> Carto::layer_by_name(const std::wstring& name) { return pimpl_->layer_by_name(name); }

@@ -108,8 +108,9 @@ class ICarto : private boost::noncopyable
 public:
     virtual ~ICarto() = default;
     virtual DynamicLayerManager* dynamic_layer_manager() = 0;
-    // A new selection, shown by every viewport of the map; the value is the selection's own.
-    virtual boost::shared_ptr<ISelection> create_selection(const boost::optional<std::int32_t>& value) = 0;
+    // A new selection, shown by every viewport of the map, in the colour given (0xAARRGGBB; none:
+    // the layers' default selection look).
+    virtual boost::shared_ptr<ISelection> create_selection(const boost::optional<std::uint32_t>& color) = 0;
     // The bounds of all map data, fixed-point map units; the empty box {1, 1, 1, 0, 0, 0} when
     // there is none.
     virtual Box<int> bounds() const = 0;
@@ -144,7 +145,7 @@ public:
     ~Carto() override;
 
     DynamicLayerManager* dynamic_layer_manager() override;
-    boost::shared_ptr<ISelection> create_selection(const boost::optional<std::int32_t>& value) override;
+    boost::shared_ptr<ISelection> create_selection(const boost::optional<std::uint32_t>& color) override;
     Box<int> bounds() const override;
     boost::shared_ptr<ILayerProxy> layer_by_name(const std::wstring& name) override;
     boost::shared_ptr<const ILayerProxy> layer_by_name(const std::wstring& name) const override;

@@ -104,28 +104,28 @@ void ViewportLayerProxy::set_visible(bool visible)
         view->set_visible(visible);
 }
 
-void ViewportLayerProxy::add_selection_view(const ISelectionView* selection, unsigned object)
+void ViewportLayerProxy::add_selection(const ISelectionView* selection, const boost::shared_ptr<IObjectProxy>& object)
 {
     if (const auto view = view_.lock())
-        view->add_selection_view(selection, object);
+        view->add_selection(selection, object);
 }
 
-void ViewportLayerProxy::remove_selection_view(const ISelectionView* selection, unsigned object)
+void ViewportLayerProxy::remove_selection(const ISelectionView* selection, unsigned object)
 {
     if (const auto view = view_.lock())
-        view->remove_selection_view(selection, object);
+        view->remove_selection(selection, object);
 }
 
-void ViewportLayerProxy::remove_selection_view(const ISelectionView* selection)
+void ViewportLayerProxy::remove_all_selections(const ISelectionView* selection)
 {
     if (const auto view = view_.lock())
-        view->remove_selection_view(selection);
+        view->remove_all_selections(selection);
 }
 
-void ViewportLayerProxy::selection_view_changed(const ISelectionView* selection)
+void ViewportLayerProxy::update_selection(const ISelectionView* selection)
 {
     if (const auto view = view_.lock())
-        view->selection_view_changed(selection);
+        view->update_selection(selection);
 }
 
 } // namespace Carto

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "carto/view/LayerViews.h"
+#include "carto/layers/LayerViews.h"
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>

@@ -6,14 +6,15 @@
 #include "carto/view/CoordSystem.h"
 #include "carto/view/DrawingVersions.h"
 #include "carto/view/IndoorController.h"
-#include "carto/view/LabelingCache.h"
+#include "carto/layers/EngineStyleSublayer.h"
+#include "carto/layers/LabelingCache.h"
 #include "carto/view/LayerViewRegistry.h"
 #include "carto/view/MapCoordinates.h"
 #include "carto/view/MonotonicClock.h"
 #include "carto/view/Navigator.h"
 #include "carto/view/ScreenCoordinates.h"
-#include "carto/view/Selection.h"
-#include "carto/view/SelectionViewRegistry.h"
+#include "carto/layers/Selection.h"
+#include "carto/layers/SelectionViewRegistry.h"
 #include "carto/view/ViewSettings.h"
 #include "carto/view/ViewportLayerProxy.h"
 
@@ -21,6 +22,7 @@
 #include "engine/data/DeviceType.h"
 #include "engine/data/Map.h"
 #include "engine/data/ModelCache.h"
+#include "engine/data/StyleDynamicSublayer.h"
 #include "engine/data/ViewSettings.h"
 #include "engine/render/IRender.h"
 #include "engine/scene/CSceneViewPort.h"
@@ -160,7 +162,7 @@ public:
     {
         const MapPosition position = navigator_->position();
         if (labelingCache_) {
-            if (const LabelingInfo cached = labelingCache_->find(position.scale, dpi_)) {
+            if (const LabelingInfo cached = labelingCache_->get_private()->find(position.scale, dpi_)) {
                 view_->setLabelingObject(cached);
                 view_->setLabelingMode(1);
                 return;
@@ -171,7 +173,7 @@ public:
         view_->setLabelingMode(0);
         view_->collectLabels();
         if (labelingCache_)
-            labelingCache_->store(position.scale, dpi_, info);
+            labelingCache_->get_private()->insert(info, position.scale, dpi_);
         view_->setLabelingMode(1);
     }
 
@@ -203,8 +205,12 @@ public:
     void clear_layer_views() override { layerViews_.clear_layer_views(); }
     void add_selection(ISelection* selection) override
     {
-        if (selectionViews_.count(selection) == 0)
-            selectionViews_.emplace(selection, selection->private_impl()->create_view(*owner_));
+        if (selectionViews_.count(selection) == 0) {
+            SelectionViewHost host;
+            host.find_layer_proxy = [this](unsigned layer) { return layerViews_.layer_by_id(layer); };
+            host.redraw = [this] { request_update(); };
+            selectionViews_.emplace(selection, selection->get_private()->create_view(host));
+        }
     }
     void remove_selection(ISelection* selection) override { selectionViews_.erase(selection); }
     void clear_selections() override { selectionViews_.clear(); }
@@ -727,6 +733,42 @@ IViewportScene& Viewport::scene()
 tme::tmrender::Map* Viewport::map() const
 {
     return impl_->map_;
+}
+
+boost::shared_ptr<IStyleLayerSublayer> Viewport::make_sublayer(const std::wstring& layer_name, unsigned layer_id,
+                                                               const std::wstring& style_name, bool styler_flag)
+{
+    const auto settings = impl_->carto_->impl()->scene_part(*this);
+    const auto group = settings ? settings->get_drawing_version_group(style_name)
+                                : boost::shared_ptr<tme::tmrender::DrawingVersionGroup>();
+    if (!group)
+        return {};
+    return make_engine_style_sublayer(boost::make_shared<tme::tmrender::StyleDynamicSublayer>(
+        layer_name, layer_id, *group, impl_->symbol_container(), impl_->view_.get(), styler_flag,
+        to_tme_device_type(impl_->deviceType_)));
+}
+
+void Viewport::insert_project(const boost::shared_ptr<tme::tmrender::IProject>& project,
+                              const boost::shared_ptr<tme::tmrender::IProject>& next)
+{
+    if (impl_->map_)
+        impl_->map_->addProject(project, next);
+}
+
+void Viewport::remove_project(const boost::shared_ptr<tme::tmrender::IProject>& project)
+{
+    if (impl_->map_)
+        impl_->map_->removeProject(project);
+}
+
+void Viewport::request_redraw()
+{
+    impl_->request_update();
+}
+
+DeviceType Viewport::host_device_type() const
+{
+    return impl_->deviceType_ == Printer ? Printer : Screen;
 }
 
 } // namespace Carto

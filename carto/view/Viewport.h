@@ -2,7 +2,8 @@
 
 #include "carto/input/Events.h"
 #include "carto/view/IViewport.h"
-#include "carto/view/LayerViews.h"
+#include "carto/layers/LayerViews.h"
+#include "carto/layers/StyleDynamicLayerView.h"
 #include "carto/view/MonotonicClock.h"
 #include "carto/view/Painter.h"
 
@@ -100,7 +101,7 @@ public:
 // changes itself and hands every event to its tool manager. Registered with the facade from
 // construction to destruction. GUI thread only, except request_update. Empty callbacks throw
 // boost::bad_function_call where they are called, after the other effects.
-class Viewport : public IViewport, public IEventProcessor
+class Viewport : public IViewport, public IEventProcessor, public IStyleLayerHost
 {
 public:
     struct Setup
@@ -224,6 +225,16 @@ public:
     void with_whole_map_view(const boost::function<void()>& job, bool sync);
     IViewportScene& scene();
     tme::tmrender::Map* map() const;
+
+    // Style dynamic layers draw into sublayers made with the named drawing version group of the
+    // map scene's view settings; none for a name the settings lack.
+    boost::shared_ptr<IStyleLayerSublayer> make_sublayer(const std::wstring& layer_name, unsigned layer_id,
+                                                         const std::wstring& style_name, bool styler_flag) override;
+    void insert_project(const boost::shared_ptr<tme::tmrender::IProject>& project,
+                        const boost::shared_ptr<tme::tmrender::IProject>& next) override;
+    void remove_project(const boost::shared_ptr<tme::tmrender::IProject>& project) override;
+    void request_redraw() override;
+    DeviceType host_device_type() const override;
 
     class Impl;
 

@@ -6,16 +6,17 @@
 namespace Carto {
 
 class ILayerView;
+class IObjectProxy;
 class ISelectionView;
 
 class IViewportLayerProxyPrivate
 {
 public:
     virtual ~IViewportLayerProxyPrivate() = default;
-    virtual void add_selection_view(const ISelectionView* view, unsigned object) = 0;
-    virtual void remove_selection_view(const ISelectionView* view, unsigned object) = 0;
-    virtual void remove_selection_view(const ISelectionView* view) = 0;
-    virtual void selection_view_changed(const ISelectionView* view) = 0;
+    virtual void add_selection(const ISelectionView* view, const boost::shared_ptr<IObjectProxy>& object) = 0;
+    virtual void remove_selection(const ISelectionView* view, unsigned object) = 0;
+    virtual void remove_all_selections(const ISelectionView* view) = 0;
+    virtual void update_selection(const ISelectionView* view) = 0;
 };
 
 // A layer as shown in one viewport, for application code. It does not keep the view alive: once
@@ -42,10 +43,10 @@ public:
     IViewportLayerProxyPrivate* impl() override { return this; }
 
 private:
-    void add_selection_view(const ISelectionView* view, unsigned object) override;
-    void remove_selection_view(const ISelectionView* view, unsigned object) override;
-    void remove_selection_view(const ISelectionView* view) override;
-    void selection_view_changed(const ISelectionView* view) override;
+    void add_selection(const ISelectionView* view, const boost::shared_ptr<IObjectProxy>& object) override;
+    void remove_selection(const ISelectionView* view, unsigned object) override;
+    void remove_all_selections(const ISelectionView* view) override;
+    void update_selection(const ISelectionView* view) override;
 
     boost::weak_ptr<ILayerView> view_;
 };

@@ -2,10 +2,11 @@
 
 #include "carto/input/IController.h"
 #include "carto/view/MapCoordinates.h"
-#include "carto/view/Layers.h"
+#include "carto/layers/LayerProxies.h"
 #include "carto/view/Navigator.h"
 #include "carto/view/ScreenCoordinates.h"
 
+#include "tests/carto/support/FakeDynamicLayer.h"
 #include "tests/carto/support/ViewDoubles.h"
 
 #include <boost/make_shared.hpp>
@@ -190,7 +191,7 @@ public:
 TEST_F(ToolsFixture, IdentifyToolTakesSingleOneFingerTaps)
 {
     auto processor = boost::make_shared<FixedResults>();
-    processor->found.push_back({boost::make_shared<Carto::ObjectProxy>(3, 7), {1, 2, 0}});
+    processor->found.push_back({boost::make_shared<CartoTest::FakeObjectProxy>(7, nullptr, nullptr), {1, 2, 0}});
     std::vector<std::pair<Carto::Point2d<int>, std::size_t>> reported;
     Carto::IdentifyTool tool(viewport, processor,
                              [&reported](const Carto::Point2d<int>& p, const std::vector<Carto::IdentifiedObject>& r) {

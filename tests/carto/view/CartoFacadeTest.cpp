@@ -1,10 +1,13 @@
 #include "carto/view/Carto.h"
 
 #include "carto/geometry/ComplexGeometry.h"
-#include "carto/view/Layers.h"
+#include "carto/layers/DynamicLayerBase.h"
+#include "carto/layers/IndoorData.h"
+#include "carto/layers/StaticLayerProxy.h"
 #include "carto/view/ViewSettings.h"
 
 #include "CityBlockFixture.h"
+#include "tests/carto/support/FakeDynamicLayer.h"
 #include "ObjectBlockFixture.h"
 
 #include <boost/make_shared.hpp>
@@ -20,30 +23,7 @@ using map_data_test::MemoryFile;
 using map_data_test::ObjectBlock;
 using map_data_test::Version;
 
-// An application layer whose only sublayer number is its own id.
-class FakeDynamicLayer : public Carto::IDynamicLayer, public Carto::IDynamicLayerPrivate, public Carto::ILayerProxy
-{
-public:
-    explicit FakeDynamicLayer(std::wstring name) : name_(std::move(name)) {}
-    std::wstring name() const override { return name_; }
-    boost::shared_ptr<Carto::ILayerProxy> proxy() override { return boost::shared_ptr<Carto::ILayerProxy>(self_.lock()); }
-    Carto::IDynamicLayerPrivate* private_impl() override { return this; }
-    boost::shared_ptr<Carto::IDynamicLayerView> create_view(Carto::IViewport&) override { return {}; }
-    std::vector<std::uint32_t> sublayer_ids() const override { return {IDynamicLayer::id()}; }
-    void forget_view(Carto::IDynamicLayerView*) override {}
-    std::uint32_t id() const override { return IDynamicLayer::id(); }
-
-    static boost::shared_ptr<FakeDynamicLayer> make(const std::wstring& name)
-    {
-        auto layer = boost::make_shared<FakeDynamicLayer>(name);
-        layer->self_ = layer;
-        return layer;
-    }
-
-private:
-    std::wstring name_;
-    boost::weak_ptr<FakeDynamicLayer> self_;
-};
+using CartoTest::FakeDynamicLayer;
 
 struct FacadeFixture : ::testing::Test
 {
@@ -63,12 +43,12 @@ struct FacadeFixture : ::testing::Test
 TEST_F(FacadeFixture, StaticLayersThenDynamicOnes)
 {
     auto first = FakeDynamicLayer::make(L"marks"), second = FakeDynamicLayer::make(L"marks");
-    carto.dynamic_layer_manager()->add_layer(first);
-    carto.dynamic_layer_manager()->add_layer(second);
-    EXPECT_GE(first->IDynamicLayer::id(), 1000u);
-    EXPECT_EQ(second->IDynamicLayer::id(), first->IDynamicLayer::id() + 1);
+    carto.dynamic_layer_manager()->add_layer(first, nullptr);
+    carto.dynamic_layer_manager()->add_layer(second, nullptr);
+    EXPECT_GE(first->id(), 1000u);
+    EXPECT_EQ(second->id(), first->id() + 1);
     EXPECT_EQ(ids(carto.layers()),
-              (std::vector<std::uint32_t>{1, 2, 3, 4, 5, first->IDynamicLayer::id(), second->IDynamicLayer::id()}));
+              (std::vector<std::uint32_t>{1, 2, 3, 4, 5, first->id(), second->id()}));
 
     const auto labels = boost::dynamic_pointer_cast<Carto::StaticLayerProxy>(carto.layer_by_id(2));
     ASSERT_TRUE(labels);
@@ -77,10 +57,10 @@ TEST_F(FacadeFixture, StaticLayersThenDynamicOnes)
     // Ids 0 and one past the static layers search the dynamic layers only.
     EXPECT_FALSE(carto.layer_by_id(0));
     EXPECT_FALSE(carto.layer_by_id(6));
-    EXPECT_EQ(carto.layer_by_id(second->IDynamicLayer::id())->id(), second->IDynamicLayer::id());
+    EXPECT_EQ(carto.layer_by_id(second->id())->id(), second->id());
     // A static layer of the name wins; among dynamic ones the first in the list.
     EXPECT_EQ(carto.layer_by_name(L"places")->id(), 1u);
-    EXPECT_EQ(carto.layer_by_name(L"marks")->id(), first->IDynamicLayer::id());
+    EXPECT_EQ(carto.layer_by_name(L"marks")->id(), first->id());
     EXPECT_FALSE(carto.layer_by_name(L"Marks"));
     const Carto::ICarto& readOnly = carto;
     EXPECT_EQ(readOnly.layer_by_id(3)->id(), 3u);
@@ -88,21 +68,21 @@ TEST_F(FacadeFixture, StaticLayersThenDynamicOnes)
 
     carto.dynamic_layer_manager()->remove_layer(first);
     carto.dynamic_layer_manager()->remove_layer(first); // gone already: nothing
-    EXPECT_EQ(carto.layer_by_name(L"marks")->id(), second->IDynamicLayer::id());
+    EXPECT_EQ(carto.layer_by_name(L"marks")->id(), second->id());
 }
 
 TEST_F(FacadeFixture, SublayersToLayers)
 {
     auto marks = FakeDynamicLayer::make(L"marks");
-    carto.dynamic_layer_manager()->add_layer(marks);
+    carto.dynamic_layer_manager()->add_layer(marks, nullptr);
     Carto::ICartoPrivate& impl = *carto.impl();
     EXPECT_EQ(impl.layer_id_of_sublayer(0), 1u);
     EXPECT_EQ(impl.layer_id_of_sublayer(1), 1u);
     EXPECT_EQ(impl.layer_id_of_sublayer(4), 4u);
     EXPECT_EQ(impl.layer_id_of_sublayer(5), 0u); // the sublayer count itself: no layer
-    EXPECT_EQ(impl.layer_id_of_sublayer(marks->IDynamicLayer::id()), marks->IDynamicLayer::id());
+    EXPECT_EQ(impl.layer_id_of_sublayer(marks->id()), marks->id());
     EXPECT_EQ(impl.layer_of_sublayer(3)->id(), 3u);
-    EXPECT_EQ(impl.layer_of_sublayer(marks->IDynamicLayer::id()), marks->proxy());
+    EXPECT_EQ(impl.layer_of_sublayer(marks->id()), marks->proxy());
     EXPECT_FALSE(impl.layer_of_sublayer(999));
     EXPECT_EQ(impl.owner(), &carto);
     EXPECT_TRUE(impl.shared_this());
@@ -146,19 +126,19 @@ TEST_F(FacadeFixture, ObjectsGeometryOfStaticLayers)
 {
     // Two roads: one polyline each, merged into a compound when asked together.
     const auto roads = carto.layer_by_id(3);
-    const Carto::GeometryPtr one = roads->objects_geometry({1});
+    const Carto::GeometryPtr one = roads->geometry({1});
     ASSERT_TRUE(one);
     EXPECT_EQ(one->type(), Carto::GeometryType::Polyline);
     EXPECT_EQ(static_cast<const Carto::PolylineGeometry&>(*one).points.size(), 2u);
-    const Carto::GeometryPtr both = roads->objects_geometry({2, 1});
+    const Carto::GeometryPtr both = roads->geometry({2, 1});
     ASSERT_TRUE(both);
     EXPECT_EQ(both->type(), Carto::GeometryType::Complex);
     EXPECT_EQ(static_cast<const Carto::ComplexGeometry&>(*both).polylines.size(), 2u);
     // Points of the places layer, a text's single placement point; nothing asked, nothing given.
-    EXPECT_EQ(carto.layer_by_id(1)->objects_geometry({1})->type(), Carto::GeometryType::Point);
-    EXPECT_EQ(carto.layer_by_id(2)->objects_geometry({1})->type(), Carto::GeometryType::Point);
-    EXPECT_FALSE(roads->objects_geometry({}));
-    EXPECT_THROW(roads->objects_geometry({0}), std::runtime_error);
+    EXPECT_EQ(carto.layer_by_id(1)->geometry({1})->type(), Carto::GeometryType::Point);
+    EXPECT_EQ(carto.layer_by_id(2)->geometry({1})->type(), Carto::GeometryType::Point);
+    EXPECT_FALSE(roads->geometry({}));
+    EXPECT_FALSE(roads->geometry({0}));
 }
 
 TEST_F(FacadeFixture, MapWithoutIndoorSectionHasNoIndoorData)
@@ -184,7 +164,7 @@ TEST(CartoFacadeIndoor, BuildingOfTheIndoorLayerOnceWithItsShape)
     ASSERT_TRUE(data->geometries[0]);
     EXPECT_EQ(data->geometries[0]->type(), Carto::GeometryType::Polygon);
     // Kept: a later layer does not rebuild it.
-    carto.dynamic_layer_manager()->add_layer(FakeDynamicLayer::make(L"marks"));
+    carto.dynamic_layer_manager()->add_layer(FakeDynamicLayer::make(L"marks"), nullptr);
     EXPECT_EQ(carto.indoor_data(), data);
 }
 

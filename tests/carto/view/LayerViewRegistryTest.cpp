@@ -1,7 +1,10 @@
 #include "carto/view/LayerViewRegistry.h"
 
-#include "carto/view/SelectionViewRegistry.h"
+#include "carto/layers/SelectionViewRegistry.h"
 #include "carto/view/ViewportLayerProxy.h"
+
+#include "tests/carto/support/FakeDynamicLayer.h"
+#include "tests/carto/support/FakeSelectionView.h"
 
 #include <boost/make_shared.hpp>
 
@@ -17,13 +20,13 @@ class LoggingLayerView : public Carto::IDynamicLayerView
 public:
     LoggingLayerView(std::string name, std::string& log, bool dynamic) : name_(std::move(name)), log_(log), dynamic_(dynamic) {}
     bool is_dynamic() const override { return dynamic_; }
-    void add_selection_view(const Carto::ISelectionView*, unsigned object) override
+    void add_selection(const Carto::ISelectionView*, const boost::shared_ptr<Carto::IObjectProxy>& object) override
     {
-        log_ += name_ + ".mark" + std::to_string(object) + " ";
+        log_ += name_ + ".mark" + std::to_string(object->id()) + " ";
     }
-    void remove_selection_view(const Carto::ISelectionView*, unsigned) override {}
-    void remove_selection_view(const Carto::ISelectionView*) override {}
-    void selection_view_changed(const Carto::ISelectionView*) override {}
+    void remove_selection(const Carto::ISelectionView*, unsigned) override {}
+    void remove_all_selections(const Carto::ISelectionView*) override {}
+    void update_selection(const Carto::ISelectionView*) override {}
     bool is_visible() const override { return visible_; }
     void set_visible(bool visible) override { visible_ = visible; }
     void viewport_changed(Carto::ViewportChangeType change) override
@@ -89,14 +92,14 @@ TEST_F(LayerRegistryFixture, ProxiesOutliveTheirViewHarmlessly)
 {
     registry.add_layer_view(4, L"gone", view("g"));
     const auto proxy = registry.layer_by_id(4);
-    Carto::ISelectionView selection;
-    proxy->impl()->add_selection_view(&selection, 12);
+    CartoTest::FakeSelectionView selection;
+    proxy->impl()->add_selection(&selection, boost::make_shared<CartoTest::FakeObjectProxy>(12, nullptr, nullptr));
     EXPECT_EQ(log, "g.mark12 ");
     registry.clear_layer_views();
     EXPECT_FALSE(proxy->is_valid());
     EXPECT_FALSE(proxy->is_visible());
     proxy->set_visible(true);
-    proxy->impl()->add_selection_view(&selection, 13);
+    proxy->impl()->add_selection(&selection, boost::make_shared<CartoTest::FakeObjectProxy>(13, nullptr, nullptr));
     EXPECT_EQ(log, "g.mark12 ");
 }
 

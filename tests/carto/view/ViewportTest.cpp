@@ -3,13 +3,19 @@
 #include "carto/input/Identification.h"
 #include "carto/input/ToolManager.h"
 #include "carto/view/Carto.h"
-#include "carto/view/LabelingCache.h"
-#include "carto/view/Layers.h"
+#include "carto/layers/LabelingCache.h"
+#include "carto/layers/DynamicLayerBase.h"
+#include "carto/layers/IndoorData.h"
+#include "carto/layers/StaticLayerProxy.h"
+#include "carto/layers/IndoorEvents.h"
+#include "carto/layers/StyleDynamicLayer.h"
 #include "carto/view/Navigator.h"
-#include "carto/view/Selection.h"
+#include "carto/layers/Selection.h"
 #include "carto/view/ViewSettings.h"
 #include "carto/view/ViewportLayerProxy.h"
 
+#include "tests/carto/support/FakeDynamicLayer.h"
+#include "tests/carto/support/ViewDoubles.h"
 #include "ObjectBlockFixture.h"
 
 #include "engine/data/DataSourceManager.h"
@@ -34,21 +40,15 @@ using map_data_test::ObjectBlock;
 using map_data_test::Version;
 
 // Records what the viewport tells it.
-class RecordingLayerView : public Carto::IDynamicLayerView
+class RecordingLayerView : public CartoTest::QuietLayerView
 {
 public:
-    explicit RecordingLayerView(Carto::IDynamicLayerPrivate* layer = nullptr) : Carto::IDynamicLayerView(layer) {}
+    explicit RecordingLayerView(Carto::IDynamicLayerPrivate* layer = nullptr) : QuietLayerView(layer) {}
     std::vector<Carto::ViewportChangeType> changes;
     std::vector<std::pair<int, std::uint32_t>> finals;
     std::vector<std::uint32_t> steps;
     int frames = 0;
     bool wantsMore = false;
-    void add_selection_view(const Carto::ISelectionView*, unsigned) override {}
-    void remove_selection_view(const Carto::ISelectionView*, unsigned) override {}
-    void remove_selection_view(const Carto::ISelectionView*) override {}
-    void selection_view_changed(const Carto::ISelectionView*) override {}
-    bool is_visible() const override { return true; }
-    void set_visible(bool) override {}
     void viewport_changed(Carto::ViewportChangeType change) override { changes.push_back(change); }
     void on_frame() override { ++frames; }
     bool animate(std::uint32_t now) override
@@ -57,21 +57,18 @@ public:
         return wantsMore;
     }
     void show_final_state(int action, std::uint32_t now) override { finals.emplace_back(action, now); }
-    void set_symbol_container(const boost::shared_ptr<tme::tmrender::ISymbolContainer>&, bool) override {}
 };
 
 // An application layer that hands every viewport the same recording view.
-class ViewedLayer : public Carto::IDynamicLayer, public Carto::IDynamicLayerPrivate, public Carto::ILayerProxy
+struct ViewedLayer : CartoTest::FakeDynamicLayer
 {
-public:
+    ViewedLayer() : FakeDynamicLayer(L"marks")
+    {
+        impl.make_view = [this](Carto::IViewport&, Carto::IDynamicLayerPrivate&) {
+            return boost::shared_ptr<Carto::IDynamicLayerView>(view);
+        };
+    }
     boost::shared_ptr<RecordingLayerView> view = boost::make_shared<RecordingLayerView>();
-    std::wstring name() const override { return L"marks"; }
-    boost::shared_ptr<Carto::ILayerProxy> proxy() override { return {}; }
-    Carto::IDynamicLayerPrivate* private_impl() override { return this; }
-    boost::shared_ptr<Carto::IDynamicLayerView> create_view(Carto::IViewport&) override { return view; }
-    std::vector<std::uint32_t> sublayer_ids() const override { return {IDynamicLayer::id()}; }
-    void forget_view(Carto::IDynamicLayerView*) override {}
-    std::uint32_t id() const override { return IDynamicLayer::id(); }
 };
 
 // Accepts resize and density events after the viewport has seen them.
@@ -176,8 +173,8 @@ TEST_F(ViewportFixture, SizeDensityAndModeReachDynamicLayerViews)
 {
     Carto::Viewport viewport(carto, setup());
     auto layer = boost::make_shared<ViewedLayer>();
-    carto->dynamic_layer_manager()->add_layer(layer);
-    ASSERT_TRUE(viewport.layer_by_id(layer->IDynamicLayer::id()));
+    carto->dynamic_layer_manager()->add_layer(layer, nullptr);
+    ASSERT_TRUE(viewport.layer_by_id(layer->id()));
     EXPECT_TRUE(viewport.layer_by_name(L"marks"));
     auto tool = boost::make_shared<SizeTool>();
     viewport.tool_manager().add_tool(tool, 0);
@@ -207,7 +204,7 @@ TEST_F(ViewportFixture, SizeDensityAndModeReachDynamicLayerViews)
                                         Carto::SizeSet, Carto::SizeSet, Carto::DpiChanged, Carto::RenderModeChanged}));
 
     carto->dynamic_layer_manager()->remove_layer(layer);
-    EXPECT_FALSE(viewport.layer_by_id(layer->IDynamicLayer::id()));
+    EXPECT_FALSE(viewport.layer_by_id(layer->id()));
 }
 
 TEST_F(ViewportFixture, MotionStateRepaintsOnlyOnChange)
@@ -243,7 +240,7 @@ TEST_F(ViewportFixture, FrameStepAnimatesOrJumpsToTheEnd)
 {
     Carto::Viewport viewport(carto, setup());
     auto layer = boost::make_shared<ViewedLayer>();
-    carto->dynamic_layer_manager()->add_layer(layer);
+    carto->dynamic_layer_manager()->add_layer(layer, nullptr);
     RecordingLayerView& view = *layer->view;
 
     view.wantsMore = true;
@@ -339,22 +336,23 @@ TEST_F(ViewportFixture, IdentifiedObjectsBestFirstEachOnce)
                                        distance, reference));
     };
     processor.enter_project(L"city");
-    hit(1, 3, 2.0f, 4.0f);            // roads #1, first in its project
-    hit(0, 3, 0.0f, 0.0f);            // roads #0
-    hit(1, 3, 0.0f, 4.0f);            // roads #1 again, later: dropped
-    hit(0, 2, 1.0f, 2.0f);            // labels #0
+    hit(2, 3, 2.0f, 4.0f);            // roads #2, first in its project
+    hit(1, 3, 0.0f, 0.0f);            // roads #1
+    hit(2, 3, 0.0f, 4.0f);            // roads #2 again, later: dropped
+    hit(1, 2, 1.0f, 2.0f);            // labels #1
     hit(5, 3, 1.0f, 1.0f);            // no such road: skipped
-    hit(0, 999, 1.0f, 1.0f);          // no such sublayer: skipped
+    hit(0, 3, 1.0f, 1.0f);            // objects count from 1: skipped
+    hit(1, 999, 1.0f, 1.0f);          // no such sublayer: skipped
     processor.enter_project(L"city"); // the same project: same rank
-    hit(0, 4, 1.0f, 1.0f);            // places #0 of layer 4
+    hit(1, 4, 1.0f, 1.0f);            // places #1 of layer 4
     processor.enter_project(L"");
     processor.enter_project(L"city"); // entered again: a later rank
-    hit(0, 2, 0.0f, 1.0f);            // labels #0 again: the earlier project's hit stays
+    hit(1, 2, 0.0f, 1.0f);            // labels #1 again: the earlier project's hit stays
 
     std::vector<std::pair<std::uint32_t, std::uint32_t>> got;
     for (const Carto::IdentifiedObject& o : processor.results())
-        got.emplace_back(o.object->layer_id(), o.object->id());
-    EXPECT_EQ(got, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{3, 1}, {3, 0}, {2, 0}, {4, 0}}));
+        got.emplace_back(o.object->layer()->id(), o.object->id());
+    EXPECT_EQ(got, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{3, 2}, {3, 1}, {2, 1}, {4, 1}}));
     // The hit point in scene units becomes map units.
     EXPECT_EQ(processor.results().front().point, (Carto::Point3d<int>{65536, 0, 0}));
 
@@ -362,20 +360,31 @@ TEST_F(ViewportFixture, IdentifiedObjectsBestFirstEachOnce)
     EXPECT_TRUE(processor.results().empty());
 }
 
-// Remembers which views it was asked to forget.
-struct ForgettingLayer : ViewedLayer
-{
-    std::vector<const Carto::IDynamicLayerView*> forgotten;
-    void forget_view(Carto::IDynamicLayerView* view) override { forgotten.push_back(view); }
-};
-
 TEST(DynamicLayerView, MakesItsLayerForgetItWhenDestroyed)
 {
-    ForgettingLayer layer;
-    auto view = boost::make_shared<RecordingLayerView>(&layer);
-    const Carto::IDynamicLayerView* address = view.get();
+    CartoTest::FakeLayerImpl layer(1000, L"marks");
+    layer.make_view = [](Carto::IViewport&, Carto::IDynamicLayerPrivate& owner) {
+        return boost::shared_ptr<Carto::IDynamicLayerView>(boost::make_shared<RecordingLayerView>(&owner));
+    };
+    CartoTest::RecordingViewport viewport;
+    auto view = layer.add_view(viewport);
+    EXPECT_EQ(layer.view_count(), 1u);
     view.reset();
-    EXPECT_EQ(layer.forgotten, (std::vector<const Carto::IDynamicLayerView*>{address}));
+    EXPECT_EQ(layer.view_count(), 0u);
+}
+
+TEST(DynamicLayerView, OutlivesItsLayerHarmlessly)
+{
+    CartoTest::RecordingViewport viewport;
+    boost::shared_ptr<Carto::IDynamicLayerView> view;
+    {
+        CartoTest::FakeLayerImpl layer(1000, L"marks");
+        layer.make_view = [](Carto::IViewport&, Carto::IDynamicLayerPrivate& owner) {
+            return boost::shared_ptr<Carto::IDynamicLayerView>(boost::make_shared<RecordingLayerView>(&owner));
+        };
+        view = layer.add_view(viewport);
+    }
+    view.reset(); // the layer is gone: nothing to tell it
 }
 
 TEST_F(ViewportFixture, StaticLayerVisibilitySwitchesItsSublayers)
@@ -403,8 +412,8 @@ TEST_F(ViewportFixture, StaticLayerVisibilitySwitchesItsSublayers)
 TEST_F(ViewportFixture, SelectionsReachEveryViewportWhileTheyLive)
 {
     Carto::Viewport first(carto, setup());
-    auto selection = carto->create_selection(7);
-    EXPECT_TRUE(selection->value() == boost::optional<std::int32_t>(7));
+    auto selection = carto->create_selection(0x80FF0000u);
+    EXPECT_TRUE(selection->color() == boost::optional<Carto::Color>(0x80FF0000u));
     ASSERT_NE(first.scene().selection_view(selection.get()), nullptr);
     {
         // A viewport made later shows the selections that exist.
@@ -457,11 +466,11 @@ TEST_F(ViewportFixture, LabelingRefreshFixesLabelsPerScaleAndDensity)
     viewport.set_labeling_refresh(1);
     EXPECT_EQ(viewport.labeling_refresh(), 1);
     const float scale = viewport.navigator().position().scale;
-    const Carto::LabelingInfo kept = cache->find(scale, viewport.dpi());
+    const Carto::LabelingInfo kept = cache->get_private()->find(scale, viewport.dpi());
     ASSERT_TRUE(kept);
     viewport.set_labeling_refresh(1);
-    EXPECT_EQ(cache->find(scale, viewport.dpi()), kept);
-    EXPECT_FALSE(cache->find(scale, viewport.dpi() + 1));
+    EXPECT_EQ(cache->get_private()->find(scale, viewport.dpi()), kept);
+    EXPECT_FALSE(cache->get_private()->find(scale, viewport.dpi() + 1));
 
     // Free again: one repaint.
     viewport.set_labeling_refresh(0);
@@ -473,20 +482,6 @@ TEST_F(ViewportFixture, LabelingRefreshFixesLabelsPerScaleAndDensity)
     viewport.set_labeling_refresh(2);
     EXPECT_EQ(viewport.labeling_refresh(), 2);
     EXPECT_TRUE(viewport.navigator().position() == position);
-}
-
-TEST(LabelingCacheKeys, ScaleThenDensity)
-{
-    Carto::LabelingCache cache;
-    const auto a = boost::make_shared<tme::tmrender::labeling::LabelingCache>();
-    const auto b = boost::make_shared<tme::tmrender::labeling::LabelingCache>();
-    cache.store(1000.0f, 96.0f, a);
-    cache.store(1000.0f, 192.0f, b);
-    EXPECT_EQ(cache.find(1000.0f, 96.0f), a);
-    EXPECT_EQ(cache.find(1000.0f, 192.0f), b);
-    EXPECT_FALSE(cache.find(2000.0f, 96.0f));
-    cache.store(1000.0f, 96.0f, b);
-    EXPECT_EQ(cache.find(1000.0f, 96.0f), b);
 }
 
 TEST_F(ViewportFixture, MapOptionModelsAndBuffersReachTheScene)
@@ -513,6 +508,71 @@ TEST_F(ViewportFixture, MapOptionModelsAndBuffersReachTheScene)
     viewport.scene().release_render_buffers();
     carto->refresh_data();
     EXPECT_NE(viewport.map(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewportFixture, StyleLayersDrawInViewportsWhoseSettingsHaveTheirStyle)
+{
+    Carto::Viewport viewport(carto, setup());
+    Carto::DrawingVersionGroup group;
+    group[Carto::Screen].drawing_version = Carto::DrawingVersion{0.0f, {{L"3d", L"circle", 0.0f, false}}};
+    viewport.scene().view_settings()->set_drawing_version_group(L"accuracy_circle", group);
+    const auto circles = boost::make_shared<Carto::StyleDynamicLayer>(L"accuracy", 0, L"accuracy_circle", false);
+    const auto unknown = boost::make_shared<Carto::StyleDynamicLayer>(L"nothing", 0, L"no such style", false);
+    circles->add_object(boost::make_shared<Carto::CircleDynamicObject>(1, Carto::Point2d<int>{0, 0}, 1000));
+    carto->dynamic_layer_manager()->add_layer(unknown, 1.0f);
+    carto->dynamic_layer_manager()->add_layer(circles, 0.5f);
+    const auto drawn = viewport.layer_by_id(circles->id());
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->is_visible());
+    EXPECT_TRUE(circles->private_part()->find_sublayer(viewport));
+    ASSERT_TRUE(viewport.layer_by_id(unknown->id()));
+    EXPECT_FALSE(viewport.layer_by_id(unknown->id())->is_visible());
+    EXPECT_FALSE(unknown->private_part()->find_sublayer(viewport));
+    drawn->set_visible(false);
+    EXPECT_FALSE(drawn->is_visible());
+    circles->clear();
+    carto->dynamic_layer_manager()->remove_layer(circles);
+    EXPECT_FALSE(viewport.layer_by_id(circles->id()));
+    // A layer still in the manager when its viewport goes: the view leaves with the viewport.
+    {
+        auto s = setup();
+        s.primary = false;
+        Carto::Viewport second(carto, s);
+        second.scene().view_settings()->set_drawing_version_group(L"accuracy_circle", group);
+        carto->dynamic_layer_manager()->add_layer(circles, 0.5f);
+        EXPECT_TRUE(circles->private_part()->find_sublayer(second));
+    }
+    carto->dynamic_layer_manager()->remove_layer(circles);
+    carto->dynamic_layer_manager()->remove_layer(unknown);
+}
+
+} // namespace
+
+namespace {
+
+struct CountingIndoorListener : Carto::IIndoorEventListener
+{
+    int told = 0;
+    void on_coverage_changed(const std::vector<Carto::BuildingCoverage>&) override { ++told; }
+};
+
+TEST_F(ViewportFixture, IndoorProcessorsFollowTheirViewportAndOutliveIt)
+{
+    auto listener = boost::make_shared<CountingIndoorListener>();
+    boost::shared_ptr<Carto::IIndoorEventProcessor> processor;
+    {
+        Carto::Viewport viewport(carto, setup());
+        processor = Carto::create_indoor_event_processor(&viewport, {50, 50}, 1e30f, 1.1e30f);
+        processor->add_listener(listener); // zoomed in below any scale: told the (empty) state
+        EXPECT_EQ(listener->told, 1);
+        viewport.navigator().set_position(viewport.navigator().position(), false);
+    }
+    processor->add_listener(boost::make_shared<CountingIndoorListener>()); // the viewport is gone: ignored
+    EXPECT_EQ(listener->told, 1);
 }
 
 } // namespace

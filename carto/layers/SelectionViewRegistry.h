@@ -7,12 +7,7 @@
 
 namespace Carto {
 
-// The look of a selection in one viewport; registries use its address only.
-class ISelectionView
-{
-public:
-    virtual ~ISelectionView() = default;
-};
+class ISelectionView;
 
 // Decides which of the selection views marking an object is in force: the first to mark it, until
 // it lets go. Reports changes through the owner's callbacks: show (first view), switch (another
@@ -28,10 +23,11 @@ public:
 
     void add(const ISelectionView* view, unsigned object);
     void remove(const ISelectionView* view, unsigned object);
-    void remove_view(const ISelectionView* view);
-    void view_changed(const ISelectionView* view);
-    // Null when no view marks the object.
-    const ISelectionView* active_view(unsigned object) const;
+    void remove_all(const ISelectionView* view);
+    // The view's look changed: every object showing it is shown it again.
+    void update(const ISelectionView* view);
+    // The view the object shows; null when no view marks it.
+    const ISelectionView* shown_view(unsigned object) const;
 
 private:
     using Marks = std::list<const ISelectionView*>;

@@ -1,4 +1,4 @@
-#include "carto/view/SelectionViewRegistry.h"
+#include "carto/layers/SelectionViewRegistry.h"
 
 #include <vector>
 
@@ -57,7 +57,7 @@ void SelectionViewRegistry::remove(const ISelectionView* view, unsigned object)
     drop_node(object, node);
 }
 
-void SelectionViewRegistry::remove_view(const ISelectionView* view)
+void SelectionViewRegistry::remove_all(const ISelectionView* view)
 {
     const auto marked = views_.find(view);
     if (marked == views_.end())
@@ -68,7 +68,7 @@ void SelectionViewRegistry::remove_view(const ISelectionView* view)
         drop_node(position.first, position.second);
 }
 
-void SelectionViewRegistry::view_changed(const ISelectionView* view)
+void SelectionViewRegistry::update(const ISelectionView* view)
 {
     const auto marked = views_.find(view);
     if (marked == views_.end())
@@ -81,7 +81,7 @@ void SelectionViewRegistry::view_changed(const ISelectionView* view)
         switch_(object, view);
 }
 
-const ISelectionView* SelectionViewRegistry::active_view(unsigned object) const
+const ISelectionView* SelectionViewRegistry::shown_view(unsigned object) const
 {
     const auto entry = objects_.find(object);
     return entry == objects_.end() ? nullptr : entry->second.front();
