@@ -7,8 +7,8 @@
 #include "carto/input/GestureRecognizers.h"
 #include "carto/input/Identification.h"
 #include "carto/input/ToolManager.h"
+#include "carto/layers/LayerProxies.h"
 #include "carto/view/Carto.h"
-#include "carto/view/Layers.h"
 #include "carto/view/Navigator.h"
 #include "carto/view/ScreenCoordinates.h"
 
@@ -127,12 +127,12 @@ TEST_F(MapWidgetFixture, DemoCityFrameMatchesItsPicture)
               "");
 
     // A tap on the middle of a building in the picture finds that building.
-    const auto buildings = boost::dynamic_pointer_cast<Carto::StaticLayerProxy>(viewport.carto()->layer_by_name(L"buildings"));
+    const auto buildings = viewport.carto()->layer_by_name(L"buildings");
     ASSERT_TRUE(buildings);
     std::uint32_t tapped = 0;
     Carto::Point2d<int> pixel{};
     for (std::uint32_t id = 1; id <= buildings->object_count() && tapped == 0; ++id) {
-        const Carto::GeometryPtr shape = buildings->objects_geometry({id});
+        const Carto::GeometryPtr shape = buildings->geometry({id});
         if (!shape)
             continue;
         pixel = viewport.screen_coordinates().map_to_screen(shape->center());
@@ -143,7 +143,7 @@ TEST_F(MapWidgetFixture, DemoCityFrameMatchesItsPicture)
     Carto::MobileIdentifyProcessor processor;
     viewport.identify(processor, pixel, 2.5f);
     ASSERT_FALSE(processor.results().empty());
-    EXPECT_EQ(processor.results().front().object->layer_id(), buildings->id());
+    EXPECT_EQ(processor.results().front().object->layer()->id(), buildings->id());
     EXPECT_EQ(processor.results().front().object->id(), tapped);
 }
 
