@@ -203,7 +203,9 @@ struct AnimatedScene
     {
         CBRFrameBuffer& frame = const_cast<CBRFrameBuffer&>(*camera.getRenderTree().frameBuffer());
         const int column = CBRFrameBuffer::Margin + int(x / 1000.0f * float(frame.width));
-        const auto rowOf = [&frame](float y) { return CBRFrameBuffer::Margin + int((1.0f - y / 1000.0f) * float(frame.height)); };
+        const auto rowOf = [&frame](float y) {
+            return CBRFrameBuffer::Margin + int((1.0f - y / 1000.0f) * float(frame.height));
+        };
         int rows = 0;
         for (int row = rowOf(y1); row <= rowOf(y0); ++row)
             rows += frame.pixelAt(row, column) != kGround ? 1 : 0;
@@ -332,6 +334,7 @@ TEST(AnimatedSceneFrame, PseudoBoldStreetsFollowTheScaleThroughTheirMergedLinker
 
     const QString folder = QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/engine/animators/golden/animated_layers");
     const QString message = rendertest::compareImageFile(rendertest::planeImage(wide), folder + "/expected.png",
-                                                         QCoreApplication::applicationDirPath() + "/animated_layers/out");
+                                                         QCoreApplication::applicationDirPath() +
+                                                             "/animated_layers/out");
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
 }
