@@ -137,7 +137,7 @@ TEST(TrianglesMergeLinkerTest, BadPrimitivesAreRefusedOrTrimmed)
     EXPECT_THROW(linker.addPrimitive(p.range(Points, 0, 1, 0)), std::runtime_error);
     EXPECT_THROW(linker.addPrimitive(p.range(Quads, 0, 4, 0)), std::runtime_error);
     linker.addPrimitive(p.indexed(Triangles, {0, 1, 2, 1, 2, 9}, 0)); // the second names vertex 9
-    linker.addPrimitive(p.range(Triangles, 0, 3, -1));               // no colour to draw it in
+    linker.addPrimitive(p.range(Triangles, 0, 3, -1));                // no colour to draw it in
     Frame f;
     linker.buildRenderNodes(f.context);
     const auto& merged = linker.groups()[0].primitives;
