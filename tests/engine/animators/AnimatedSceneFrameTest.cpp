@@ -153,7 +153,7 @@ struct AnimatedScene
             project->addChild(layer);
         camera.addComponent(root.get());
         camera.setRenderEnabled(true);
-        look(1000.0f); // a view drawing for the first time sizes its frame to the screen
+        look(1000.0f); // the software frame takes the screen's size on the view's first change
     }
 
     void look(float scale)
