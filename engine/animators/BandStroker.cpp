@@ -125,6 +125,9 @@ private:
             k = 2.0f;
         if (!(k > 0.0f) || !std::isfinite(k))
             return;
+        // As many steps as a round end at most: a tiny tolerance would otherwise make the step
+        // vanish against the angle and the walk below never end.
+        k = std::min(k, 65535.0f);
         const float delta = theta / k;
         const vector2r radius = bandSub(plusOutside ? pPlus : pMinus, b);
         const vector2r inner = plusOutside ? pMinus : pPlus;

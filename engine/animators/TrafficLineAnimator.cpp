@@ -396,7 +396,10 @@ bool TrafficLineAnimator::advance(std::int64_t clock)
             for (auto it = arrows.begin(); it != arrows.end();) {
                 TrafficPrimitiveData& arrow = **it;
                 const std::uint64_t end = addSaturated(addSaturated(info.startTime, arrow.delay), longest);
-                const bool finished = !arrow.hidden && now > end;
+                // An arrow whose fade ends at this very tick takes its final state now: neither
+                // step writes it at that tick. Without any animation, only arrows whose delay is
+                // below the clock finish.
+                const bool finished = !arrow.hidden && (now > end || (longest != 0 && now == end));
                 const bool cutShort = !arrow.hidden && !finished && !skin && d.morphTime == 0 && morph;
                 if (!finished && !cutShort) {
                     ++it;

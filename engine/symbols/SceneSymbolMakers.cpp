@@ -108,6 +108,9 @@ tmrender::SceneNodePtr SceneSymbolMakers::makeLabelNode(const LabelNodeSetup& se
     style.font = setup.font;
     style.size = setup.fontScale;
     style.referenceScale = setup.referenceScale;
+    style.haloFont = setup.haloFont;
+    style.letterSpacing = setup.letterSpacingEm;
+    style.lineHeight = setup.lineHeightFactor;
     style.colors = setup.colors;
     style.offset = setup.offset;
     node->createRenderNode(style);

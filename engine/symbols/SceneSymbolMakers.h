@@ -19,10 +19,11 @@ public:
     tmrender::SceneNodePtr makeRasterNode(const RasterNodeSetup& setup) override;
     // A font material node whose text render node the factory makes at its first pass.
     tmrender::SceneNodePtr makeFontNode(const FontRenderNodeFactory& factory) override;
-    // A label material node: its render node made with the font and offset, then colours and
-    // alignment, the line labeling values as its four-value block and the duplication spacing
-    // as its limit when the setup has them. Without a render node from the labels layer the
-    // node holds none and the setters do nothing.
+    // A label material node: its render node made with the fonts (the scale as the texture font
+    // scale), letter spacing, line height and offset, then colours and alignment, the line
+    // labeling values as its four-value block and the duplication spacing as its limit when the
+    // setup has them. Without a render node from the labels layer the node holds none and the
+    // setters do nothing.
     tmrender::SceneNodePtr makeLabelNode(const LabelNodeSetup& setup) override;
     // An icon-with-caption node reading the setup's raster table (kept alive by the node), with
     // a caption render node when the setup has a font.

@@ -1,17 +1,22 @@
 // The map symbols over arbitrary attribute sets. The input picks a symbol kind, then attributes
 // (a name of the kinds' vocabulary and a value: a number, a colour, a keyword or raw bytes) for
 // the element and for "animation" and "labeling" children; the symbol is built and, when it
-// builds, asked for nodes and animators with and without a custom colour. Only the documented
-// exceptions may leave a constructor; the rest must not throw.
+// builds, asked for nodes and animators with and without a custom colour. The engine's own
+// makers build them: a node gets a few points of geometry below it and the symbol's animators,
+// which run a few frames at scales of the input and are paused, resumed and finished. Only the
+// documented exceptions may leave a constructor; the rest must not throw.
+#include "engine/animators/IAnimator.h"
+#include "engine/scene/CPrimitiveSetSceneNode.h"
 #include "engine/scene/CSysMemSurface.h"
 #include "engine/style/TypedValues.h"
+#include "engine/symbols/SceneSymbolMakers.h"
 #include "engine/symbols/SymbolExceptions.h"
 #include "engine/symbols/SymbolKinds.h"
+#include "tests/engine/animators/AreaViewPort.h"
 #include "tests/engine/symbols/GeneratedLineTesting.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/support/symbols/FakeStyleElement.h"
 #include "tests/support/symbols/FakeSymbolResolver.h"
-#include "tests/support/symbols/RecordingSymbolMakers.h"
 
 #include <boost/make_shared.hpp>
 
@@ -98,8 +103,8 @@ SymbolTest::FakeElementPtr fuzz_element(FuzzInput& input, const std::string& tag
 }
 
 // The line kinds whose drawing their morph animators generate, and the traffic data kinds.
-tme::SymbolPtr build_generated_line(std::uint8_t kind, const MapSymbol::IO::ElementPtr& element,
-                                    SymbolFuzzWorld& world, tme::SymbolResolver& resolver)
+tme::SymbolPtr build_generated_line(std::uint8_t kind, const MapSymbol::IO::ElementPtr& element, SymbolFuzzWorld& world,
+                                    tme::SymbolResolver& resolver)
 {
     static GeneratedLineTest::FakeCoordSystem quarterMetres(0.25f);
     auto* const C = kind & 0x80 ? &quarterMetres : nullptr;
@@ -157,8 +162,8 @@ tme::SymbolPtr build_symbol(std::uint8_t kind, const MapSymbol::IO::ElementPtr& 
         return boost::make_shared<tme::PoiSymbol>(element, &world.animations, &world.labelings, &world.rasters,
                                                   tme::tmrender::screen);
     case 7:
-        return boost::make_shared<tme::PoiWithTextSymbol>(element, &world.animations, &world.labelings,
-                                                          &world.rasters, &world.fonts);
+        return boost::make_shared<tme::PoiWithTextSymbol>(element, &world.animations, &world.labelings, &world.rasters,
+                                                          &world.fonts);
     case 8:
         return boost::make_shared<tme::DirectionalSymbol>(element);
     case 9:
@@ -179,24 +184,107 @@ tme::SymbolPtr build_symbol(std::uint8_t kind, const MapSymbol::IO::ElementPtr& 
     }
 }
 
-void use_symbol(tme::tmrender::ISymbol& symbol, std::uint32_t colour)
+// A few points and primitives of every kind over them (at most 8 points, some indices past
+// them), as a primitive-set node holds map geometry.
+boost::intrusive_ptr<tme::tmrender::CPrimitiveSetSceneNode> fuzz_geometry(FuzzInput& input)
+{
+    using namespace tme::tmrender;
+    boost::intrusive_ptr<CPrimitiveSetSceneNode> node(new CPrimitiveSetSceneNode);
+    const std::uint32_t count = input.take<std::uint8_t>() % 9;
+    std::vector<float> points;
+    for (std::uint32_t i = 0; i < 2 * count; ++i)
+        points.push_back(float(input.take<std::int8_t>()) * 0.5f);
+    StreamRef<SVertexStream> stream(new SVertexStream);
+    stream->assign(reinterpret_cast<std::uint8_t*>(points.data()), count, 0, true);
+    node->setPrimitives(stream.get(), nullptr);
+    for (std::uint8_t primitives = input.take<std::uint8_t>() % 4; primitives > 0; --primitives) {
+        const std::int32_t mode = input.take<std::uint8_t>() % 9;
+        const std::uint8_t first = input.take<std::uint8_t>() % 10, length = input.take<std::uint8_t>() % 10;
+        if (input.take<std::uint8_t>() % 2) {
+            node->addPrimitive(mode, first, length, input.take<std::uint8_t>() % 2);
+        } else {
+            std::vector<std::uint16_t> indices;
+            for (std::uint8_t i = 0; i < length; ++i)
+                indices.push_back(input.take<std::uint8_t>() % 10);
+            node->addIndexedPrimitive(mode, indices.data(), std::uint32_t(indices.size()), 0, true);
+        }
+    }
+    return node;
+}
+
+// The animators' frames over one node: scaled and viewed, stepped, paused and resumed, finished.
+void run_frames(FuzzInput& input, const std::vector<tme::tmrender::IAnimator*>& animators,
+                tme::tmrender::IAnimatedSceneNode* paused)
+{
+    static const AreaViewPort view(-40, -40, 40, 40);
+    std::int64_t clock = 1;
+    for (int frame = 0; frame < 6; ++frame) {
+        const float scale = float(input.take<std::uint16_t>()) * float(1 << (input.take<std::uint8_t>() % 8));
+        clock += input.take<std::uint8_t>();
+        for (tme::tmrender::IAnimator* animator : animators) {
+            if (frame % 3 == 0) {
+                animator->setScale({0, 0, 100}, scale);
+                animator->updateView(view);
+            }
+            if (frame == 2 && paused)
+                animator->pause(paused, clock);
+            if (frame == 4 && paused)
+                animator->resume(paused, clock);
+            animator->advance(clock);
+            if (paused)
+                animator->getState(paused);
+        }
+    }
+    for (tme::tmrender::IAnimator* animator : animators)
+        animator->finishAll();
+}
+
+// A node of the symbol with geometry below it and the symbol's animators of `type` on both.
+void animate_node(FuzzInput& input, tme::tmrender::ISymbol& symbol, const tme::tmrender::SceneNodePtr& node,
+                  tme::tmrender::AnimationType type, const tme::tmrender::CustomColor& custom)
+{
+    using namespace tme::tmrender;
+    const auto skin = symbol.getSkinAnimator(type, custom);
+    const auto morph = symbol.getMorphAnimator(type);
+    const auto geometry = fuzz_geometry(input);
+    if (node)
+        node->addChild(geometry.get());
+    IAnimatedSceneNode* animated = node ? node->getAnimatedNode() : nullptr;
+    if (skin && animated)
+        animated->setAnimator(skin);
+    if (morph)
+        geometry->setAnimator(morph);
+    std::vector<IAnimator*> animators;
+    if (skin && animated)
+        animators.push_back(skin.get());
+    if (morph)
+        animators.push_back(morph.get());
+    run_frames(input, animators,
+               input.take<std::uint8_t>() % 2 ? static_cast<IAnimatedSceneNode*>(geometry.get()) : animated);
+    geometry->setAnimator(nullptr);
+    if (skin && animated)
+        animated->setAnimator(nullptr);
+}
+
+void use_symbol(FuzzInput& input, tme::tmrender::ISymbol& symbol, std::uint32_t colour)
 {
     const tme::tmrender::CustomColor custom = tmmath::CPremultipliedColor{colour};
-    symbol.createSceneNode(tme::tmrender::CustomColor());
-    symbol.createSceneNode(custom);
+    const tme::tmrender::SceneNodePtr plain = symbol.createSceneNode(tme::tmrender::CustomColor());
+    const tme::tmrender::SceneNodePtr tinted = symbol.createSceneNode(custom);
     for (auto type : {tme::tmrender::first_appear, tme::tmrender::switch_up, tme::tmrender::switch_down}) {
-        symbol.getSkinAnimator(type, tme::tmrender::CustomColor());
-        symbol.getSkinAnimator(type, custom);
-        symbol.getMorphAnimator(type);
+        animate_node(input, symbol, plain, type, tme::tmrender::CustomColor());
+        animate_node(input, symbol, tinted, type, custom);
     }
     symbol.setDisplayMode(0);
+    symbol.setDisplayMode(1);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const GeneratedLineTest::ScopedGeneratedLineMakers makers;
+    static const bool installed = (tme::installSymbolMakers(boost::make_shared<tme::SceneSymbolMakers>()), true);
+    (void)installed;
     SymbolFuzzWorld world;
     FuzzInput input(data, size);
     const std::uint8_t kind = input.take<std::uint8_t>();
@@ -214,7 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     resolver.define("self", [&](tme::SymbolResolver& r) { return build_symbol(kind, element, world, r); });
     try {
         const tme::SymbolPtr symbol = build_symbol(kind, element, world, resolver);
-        use_symbol(*symbol, colour);
+        use_symbol(input, *symbol, colour);
     } catch (const MapSymbol::WrongValueFormatException&) {
     } catch (const tme::MissedMandatoryAttributeException&) {
     } catch (const tme::InvalidElementReferenceException&) {

@@ -4,6 +4,11 @@
 #include "engine/animators/FootLineAnimator.h"
 #include "engine/animators/LineGeneralizationAnimator.h"
 #include "engine/animators/OneWayAnimator.h"
+#include "engine/animators/PoiHeightAnimator.h"
+#include "engine/animators/PseudoBoldLineAnimator.h"
+#include "engine/animators/PseudoBoldPointAnimator.h"
+#include "engine/animators/RailroadLineAnimator.h"
+#include "engine/animators/TrafficLineAnimator.h"
 #include "engine/scene/CSceneViewPort.h"
 #include "tests/engine/animators/AreaViewPort.h"
 #include "tests/engine/animators/FakeMorphNode.h"
@@ -27,7 +32,8 @@ void randomGeometry(FakeMorphNode& node, std::mt19937& random)
     const int n = pointCount(random);
     std::vector<tmmath::vector2r> points;
     for (int i = 0; i < n; ++i)
-        points.push_back(i > 0 && pick(random) < 5 ? points.back() : tmmath::vector2r{coordinate(random), coordinate(random)});
+        points.push_back(i > 0 && pick(random) < 5 ? points.back()
+                                                   : tmmath::vector2r{coordinate(random), coordinate(random)});
     node.setPoints(points, pick(random) % 2 == 0);
     for (int p = 0; p < 4; ++p) {
         const int count = pick(random) % 12;
@@ -68,6 +74,20 @@ TEST(AnimatorRandomGeometry, EveryAnimatorStaysWithinItsVertices)
     oneWay->scaleStepFactor = 1.5f;
     oneWay->minScale = 1;
     oneWay->maxScale = 1e6f;
+    tme::TrafficLineAnimatorSetup traffic;
+    traffic.skinTime = 40;
+    traffic.skinValues = boost::make_shared<const std::vector<float>>();
+    traffic.morphTime = 30;
+    traffic.morphCoeff = 2.0f;
+    traffic.morphValues = boost::make_shared<const std::vector<float>>(std::vector<float>{1.0f, 3.0f});
+    auto arrows = boost::make_shared<tme::ArrowLineAttributes>();
+    arrows->width = 1.0f;
+    arrows->step = 6.0f;
+    arrows->length = 2.0f;
+    arrows->arrowWidth = 2.0f;
+    arrows->delta = 1.0f;
+    arrows->endingType = tme::Arrow;
+    traffic.arrows = arrows;
     const std::function<boost::shared_ptr<tme::tmrender::IAnimator>()> makers[] = {
         [] { return boost::make_shared<tme::AreaWithBorderAnimator>(50.0f, 0.0f, 100.0f, 100.0f, 1); },
         [&] { return boost::make_shared<tme::EntranceArrowAnimator>(arrow, 1.2f, 1.0f, 1e6f); },
@@ -75,6 +95,15 @@ TEST(AnimatorRandomGeometry, EveryAnimatorStaysWithinItsVertices)
         [] { return boost::make_shared<tme::FootLineAnimator>(0.2f, 1.0f, 1.0f, 2.0f, 1.0f, 1.0f, 3.0f); },
         [] { return boost::make_shared<tme::LineGeneralizationAnimator>(1.0f, 20.0f); },
         [&] { return boost::make_shared<tme::OneWayAnimator>(oneWay); },
+        [] { return boost::make_shared<tme::PseudoBoldLineAnimator>(3.0f, 1.0f, 1.5f, 1.0f, 1e6f, 1); },
+        [] { return boost::make_shared<tme::PseudoBoldLineAnimator>(2.0f, 0.0f, 1.0f, 1.0f, 1e6f, 3); },
+        [] { return boost::make_shared<tme::PseudoBoldPointAnimator>(3.0f, 1.0f, 1.5f, 1.0f, 1e6f); },
+        [] { return boost::make_shared<tme::RailroadLineAnimator>(2.0f); },
+        [] { return boost::make_shared<tme::PoiHeightAnimator>(true, 50); },
+        [&]() -> boost::shared_ptr<tme::tmrender::IAnimator> {
+            return boost::static_pointer_cast<tme::tmrender::IMorphAnimator>(
+                boost::make_shared<tme::TrafficLineAnimator>(traffic));
+        },
     };
     const AreaViewPort view(-60, -60, 60, 60);
     std::mt19937 random(2026);

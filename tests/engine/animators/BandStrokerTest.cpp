@@ -28,8 +28,8 @@ void expectNear(const vector2r& actual, float x, float y, const char* what)
 tme::BandStrokeResult strokeFlat(const std::vector<vector2r>& points, int startType = 0, int endType = 0,
                                  std::uint16_t base = 0)
 {
-    return tme::strokeBand(points.data(), 1.0f, 0, static_cast<std::uint32_t>(points.size()), 0.5f,
-                           startType, endType, base, true);
+    return tme::strokeBand(points.data(), 1.0f, 0, static_cast<std::uint32_t>(points.size()), 0.5f, startType, endType,
+                           base, true);
 }
 
 TEST(BandStroker, StraightLineIsFourVerticesWithClosedOutline)
@@ -73,7 +73,12 @@ TEST(BandStroker, RepeatedPointsAreSkipped)
 
 TEST(BandStroker, JoinsAddArcsOnlyWhereTheOuterGapExceedsTheTolerance)
 {
-    struct { const char* name; std::vector<vector2r> points; std::uint32_t count; } cases[] = {
+    struct
+    {
+        const char* name;
+        std::vector<vector2r> points;
+        std::uint32_t count;
+    } cases[] = {
         // left turn of 90°: gap 0.71 > 0.5, k = 2, one arc point plus the inner corner
         {"left 90", {{0, 0}, {10, 0}, {10, 10}}, 4 + 2 + 4},
         // left turn of 50°: gap 0.42, a bevel only
@@ -127,8 +132,7 @@ TEST(BandStroker, IndexedAndPerVertexWidthForms)
 {
     const std::vector<vector2r> points{{5, 5}, {0, 0}, {9, 9}, {10, 0}};
     const std::uint16_t indices[] = {1, 3};
-    const tme::BandStrokeResult indexed =
-        tme::strokeIndexedBand(points.data(), indices, 1.0f, 2, 0.5f, 0, 0, 0, true);
+    const tme::BandStrokeResult indexed = tme::strokeIndexedBand(points.data(), indices, 1.0f, 2, 0.5f, 0, 0, 0, true);
     EXPECT_EQ(bandVertices(indexed), bandVertices(strokeFlat({{0, 0}, {10, 0}})));
     EXPECT_EQ(std::vector<std::uint16_t>(indexed.sourceIndex.get(), indexed.sourceIndex.get() + 4),
               (std::vector<std::uint16_t>{1, 1, 3, 3}));
@@ -161,6 +165,34 @@ TEST(BandStroker, SignedTurnAngleIsCounterClockwisePositive)
     EXPECT_NEAR(tme::signedTurnAngle({1, 0}, {0, 3}), 1.5707964f, 1e-6f);
     EXPECT_NEAR(tme::signedTurnAngle({2, 0}, {0, -1}), -1.5707964f, 1e-6f);
     EXPECT_EQ(tme::signedTurnAngle({0, 0}, {1, 0}), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BandStroker, DegenerateWidthsAndTolerancesGiveBoundedBands)
+{
+    // Joins and round ends are split by the tolerance against the width: a zero, tiny or NaN
+    // value must end with at most 65,535 steps to each of the two joins and two ends, and the
+    // band's points come from the line's.
+    const float nan = std::nanf("");
+    const struct
+    {
+        const char* name;
+        float width, tolerance;
+    } cases[] = {{"zero width", 0.0f, 0.5f},      {"zero tolerance", 1.0f, 0.0f},  {"tiny tolerance", 1.0f, 1e-30f},
+                 {"huge width", 1e30f, 0.5f},     {"NaN width", nan, 0.5f},        {"NaN tolerance", 1.0f, nan},
+                 {"negative width", -1.0f, 0.5f}, {"negative tolerance", 1.0f, -1}};
+    const std::vector<vector2r> zigzag = {{0, 0}, {10, 0}, {10, 10}, {20, 0}};
+    for (const auto& c : cases) {
+        tme::BandStrokeResult r = tme::strokeBand(zigzag.data(), c.width, 0, std::uint32_t(zigzag.size()), c.tolerance,
+                                                  1, 1, 0, true);
+        EXPECT_LE(r.count, 4u * 2u * 65536u) << c.name;
+        for (std::uint32_t i = 0; i < r.count; ++i)
+            EXPECT_LT(r.sourceIndex[i], zigzag.size()) << c.name;
+        r.release();
+    }
 }
 
 } // namespace

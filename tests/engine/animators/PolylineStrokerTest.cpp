@@ -48,8 +48,7 @@ TEST(PolylineStroker, TwoPointsWithFlatEnds)
     ASSERT_EQ(r.vertexCount, 4u);
     EXPECT_EQ(r.vertices[0], (vector2r{0, -1}));
     EXPECT_EQ(r.vertices[3], (vector2r{10, 1}));
-    EXPECT_EQ(strokeIndices(r.triangles.get(), r.triangleIndexCount),
-              (std::vector<std::uint16_t>{0, 2, 1, 1, 2, 3}));
+    EXPECT_EQ(strokeIndices(r.triangles.get(), r.triangleIndexCount), (std::vector<std::uint16_t>{0, 2, 1, 1, 2, 3}));
     EXPECT_EQ(strokeIndices(r.outline.get(), r.outlineIndexCount), (std::vector<std::uint16_t>{0, 2, 3, 1}));
 }
 
@@ -60,7 +59,7 @@ TEST(PolylineStroker, ArrowHeadEndAddsTipAndWings)
     const tme::StrokeResult r = strokeLine({{0, 0}, {10, 0}}, a);
     ASSERT_EQ(r.vertexCount, 7u);
     EXPECT_EQ(r.triangleIndexCount, 15u);
-    EXPECT_EQ(r.vertices[4], (vector2r{13, 0})); // tip, head length ahead
+    EXPECT_EQ(r.vertices[4], (vector2r{13, 0}));  // tip, head length ahead
     EXPECT_EQ(r.vertices[5], (vector2r{10, -2})); // wing on side A
     EXPECT_EQ(r.vertices[6], (vector2r{10, 2}));
     EXPECT_EQ(strokeIndices(r.outline.get(), r.outlineIndexCount),
@@ -82,7 +81,13 @@ TEST(PolylineStroker, RepeatedPointsAreIgnored)
 TEST(PolylineStroker, VertexCountsOfJoinsAndCaps)
 {
     const float bend = 0.05f * 3.1415927f / 180.0f;
-    struct { const char* name; std::vector<vector2r> points; StrokeArgs args; std::uint32_t vertices; } cases[] = {
+    struct
+    {
+        const char* name;
+        std::vector<vector2r> points;
+        StrokeArgs args;
+        std::uint32_t vertices;
+    } cases[] = {
         {"bend of 0.05 degree continues the ribbon", {{0, 0}, {10, 0}, {20, 10 * std::tan(bend)}}, StrokeArgs{}, 6},
         // right turn of 90°: the outer gap (1.41) exceeds the chord: 2 arc points about the inner end
         {"round join", {{0, 0}, {10, 0}, {10, -10}}, StrokeArgs{}, 4 + 3 + 2},
@@ -137,6 +142,35 @@ TEST(PolylineStroker, WidthsFormReadsTheSampleIndex)
     tme::strokePolylineWidths(r, points.data(), widths, &head, &head, 1, 2, &chord, 0, 0);
     ASSERT_EQ(r.vertexCount, 4u);
     EXPECT_EQ(r.vertices[0], (vector2r{0, -3}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PolylineStroker, DegenerateWidthsAndChordsGiveBoundedConsistentShapes)
+{
+    // Round caps and joins split their arcs by the chord: a zero, tiny, negative or NaN chord or
+    // width must end with at most 65,535 steps to each of the two joins and two caps.
+    const float nan = std::nanf("");
+    const struct
+    {
+        const char* name;
+        float width, chord;
+    } cases[] = {{"zero width", 0.0f, 0.5f},   {"zero chord", 2.0f, 0.0f},     {"tiny chord", 2.0f, 1e-30f},
+                 {"negative chord", 2.0f, -1}, {"huge width", 1e30f, 0.5f},    {"NaN width", nan, 0.5f},
+                 {"NaN chord", 2.0f, nan},     {"negative width", -2.0f, 0.5f}};
+    const std::vector<vector2r> zigzag = {{0, 0}, {10, 0}, {10, 10}, {20, 0}};
+    for (const auto& c : cases) {
+        StrokeArgs a;
+        a.width = c.width;
+        a.chord = c.chord;
+        a.startKind = 1;
+        a.endKind = 1;
+        const tme::StrokeResult r = strokeLine(zigzag, a);
+        EXPECT_LE(r.vertexCount, 4u * 2u * 65536u) << c.name;
+        expectConsistent(r, c.name);
+    }
 }
 
 } // namespace

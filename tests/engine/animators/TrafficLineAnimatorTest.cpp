@@ -248,6 +248,22 @@ TEST(TrafficLineAnimatorTest, ColoursFadeAndHeightsFollowTheKeyframes)
     EXPECT_EQ(animator.infoOf(scene.lines.get()), nullptr);
 }
 
+TEST(TrafficLineAnimatorTest, TheStepAtTheEndTickPutsTheFinalStateInPlace)
+{
+    // Neither step writes an arrow whose animation ends at this very tick: the end itself must.
+    TrafficScene scene;
+    TrafficLineAnimator animator(trafficSetup(100, 90));
+    animator.attach(scene.material->getAnimatedNode());
+    animator.attach(scene.lines.get());
+    animator.advance(1000);
+    animator.advance(1050);
+    EXPECT_TRUE(animator.advance(1100));
+    EXPECT_EQ(scene.colours()[0], 0xFF0000FFu);
+    EXPECT_EQ(scene.colours()[1], 0xFF000000u);
+    EXPECT_FLOAT_EQ(scene.height(0), 10.0f);
+    EXPECT_EQ(animator.infoOf(scene.lines.get()), nullptr);
+}
+
 TEST(TrafficLineAnimatorTest, APausedRecordIsNeitherSteppedNorErased)
 {
     TrafficScene scene;

@@ -137,7 +137,7 @@ TEST(TrianglesMergeLinkerTest, BadPrimitivesAreRefusedOrTrimmed)
     EXPECT_THROW(linker.addPrimitive(p.range(Points, 0, 1, 0)), std::runtime_error);
     EXPECT_THROW(linker.addPrimitive(p.range(Quads, 0, 4, 0)), std::runtime_error);
     linker.addPrimitive(p.indexed(Triangles, {0, 1, 2, 1, 2, 9}, 0)); // the second names vertex 9
-    linker.addPrimitive(p.range(Triangles, 0, 3, -1));               // no colour to draw it in
+    linker.addPrimitive(p.range(Triangles, 0, 3, -1));                // no colour to draw it in
     Frame f;
     linker.buildRenderNodes(f.context);
     const auto& merged = linker.groups()[0].primitives;
@@ -271,4 +271,71 @@ TEST(QuadRasterSetLinkerTest, EveryPointBecomesAQuadOfOneMergedNode)
     EXPECT_FALSE(linker.isVisible(all));
     ASSERT_NE(linker.mergedPrimitive(), nullptr);
     EXPECT_EQ(linker.mergedPrimitive()->count, 0u);
+}
+
+TEST(MorphingLinkerTest, StreamsOfOtherFormatsAndIncompleteUnits)
+{
+    // Three floats a vertex, then two: the merged stream takes the last format and each vertex of
+    // the other keeps its position, never more bytes than either holds.
+    const struct
+    {
+        const char* name;
+        std::uint32_t firstFormat, secondFormat;
+    } formats[] = {{"wide then narrow", 1, 0}, {"narrow then wide", 0, 1}};
+    for (const auto& c : formats) {
+        MorphingLinker linker;
+        Primitives p;
+        const auto first = grid(4, 0, c.firstFormat), second = grid(3, 50, c.secondFormat);
+        linker.addVertexStream(first.get());
+        linker.addPrimitive(p.range(Triangles, 0, 3, 0));
+        linker.addVertexStream(second.get());
+        linker.addPrimitive(p.range(Triangles, 0, 3, 0));
+        Frame f;
+        linker.buildRenderNodes(f.context);
+        ASSERT_NE(linker.mergedNode(), nullptr) << c.name;
+        const SVertexStream& merged = *linker.mergedNode()->stream;
+        EXPECT_EQ(merged.format, c.secondFormat) << c.name;
+        ASSERT_EQ(merged.count, 7u) << c.name;
+        for (std::uint32_t i = 0; i < merged.count; ++i) {
+            float xy[2];
+            std::memcpy(xy, merged.data + std::size_t(i) * merged.stride, sizeof xy);
+            EXPECT_EQ(xy[0], i < 4 ? float(i) : 50.0f + float(i - 4)) << c.name << " vertex " << i;
+            EXPECT_EQ(xy[1], float((i < 4 ? i : i - 4) % 3)) << c.name << " vertex " << i;
+        }
+    }
+
+    // Counts that do not fill their last unit: only whole triangles, segments and quads merge.
+    MorphingLinker linker;
+    Primitives p;
+    const auto stream = grid(12);
+    linker.addVertexStream(stream.get());
+    linker.addPrimitive(p.range(Triangles, 0, 5, 0));
+    linker.addPrimitive(p.range(Lines, 5, 3, 1));
+    linker.addPrimitive(p.range(Quads, 0, 6, 2));
+    linker.addPrimitive(p.range(TriangleStrip, 9, 2, 2)); // no triangle at all
+    Frame f;
+    linker.buildRenderNodes(f.context);
+    const auto& merged = linker.mergedPrimitives();
+    ASSERT_EQ(merged.size(), 3u);
+    EXPECT_EQ(drawn(*merged[0]), (Indices{0, 1, 2}));
+    EXPECT_EQ(drawn(*merged[1]), (Indices{5, 6}));
+    EXPECT_EQ(drawn(*merged[2]), (Indices{0, 1, 2, 2, 3, 0}));
+}
+
+TEST(QuadRasterSetLinkerTest, PointsAreReadAtTheirStreamsStrideAndKeptAliveUntilTheRebuild)
+{
+    QuadRasterSetLinker linker;
+    {
+        // The caller lets go of its stream once linked: the linker holds it until it rebuilds.
+        const auto wide = grid(3, 10, 1);
+        linker.addVertexStream(wide.get());
+    }
+    const float all[4] = {-1000, -1000, 1000, 1000};
+    EXPECT_TRUE(linker.isVisible(all));
+    EXPECT_EQ(linker.mergedPrimitive()->count, 18u);
+    // Points at x = 10, 11, 12 and y = 0, 1, 2, read at the three-float stride.
+    EXPECT_EQ(linker.bounds()[0], 10.0f);
+    EXPECT_EQ(linker.bounds()[1], 0.0f);
+    EXPECT_EQ(linker.bounds()[2], 12.0f);
+    EXPECT_EQ(linker.bounds()[3], 2.0f);
 }

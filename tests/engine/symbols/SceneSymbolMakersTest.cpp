@@ -239,6 +239,10 @@ TEST(SceneSymbolMakersHooks, LabelNodesTakeTheTextLayoutOfTheirSymbol)
     text.font = font.get();
     text.fontScale = 1.5f;
     text.referenceScale = 2000.0f;
+    text.letterSpacingEm = 0.25f;
+    text.lineHeightFactor = 1.3f;
+    std::unique_ptr<CTextureFont> halo = texttest::labelFont();
+    text.haloFont = halo.get();
     text.offset = {1000, 3, -4};
     text.colors.reset(new SColorStream(Colours{0xFF102030u, 0xFFFFFFFFu}));
     text.vAlign = VAlignBottom;
@@ -267,6 +271,9 @@ TEST(SceneSymbolMakersHooks, LabelNodesTakeTheTextLayoutOfTheirSymbol)
         EXPECT_EQ(render->style.font, font.get()) << c.name;
         EXPECT_EQ(render->style.size, 1.5f) << c.name;
         EXPECT_EQ(render->style.referenceScale, 2000.0f) << c.name;
+        EXPECT_EQ(render->style.haloFont, halo.get()) << c.name;
+        EXPECT_EQ(render->style.letterSpacing, 0.25f) << c.name;
+        EXPECT_EQ(render->style.lineHeight, 1.3f) << c.name;
         EXPECT_EQ(render->style.offset.dy, -4) << c.name;
         EXPECT_EQ(material->getColorStream(), c.setup->colors.get()) << c.name;
         EXPECT_EQ(render->verticalAlignment, VAlignBottom) << c.name;
