@@ -9,6 +9,8 @@
 #include "system/registry/Resolve.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cwchar>
 #include <utility>
 
 namespace Core {
@@ -207,6 +209,22 @@ QString PhoneNumberToDial(const QString& number)
     return QString::fromStdWString(dial);
 }
 
+QString WideToQString(const wchar_t* text, int length)
+{
+    if (sizeof(wchar_t) != 4 || length <= 0)
+        return QString::fromWCharArray(text, length);
+    QString result(length, Qt::Uninitialized);
+    QChar* out = result.data();
+    for (int i = 0; i < length; ++i) {
+        const std::uint32_t code = static_cast<std::uint32_t>(text[i]);
+        // Surrogates and characters past the plane take Qt's own conversion.
+        if (code >= 0xD800)
+            return QString::fromWCharArray(text, length);
+        out[i] = QChar(static_cast<ushort>(code));
+    }
+    return result;
+}
+
 QString StreetFullNameText(const VortData::tbl_address_elem::address_entry& entry)
 {
     if (const auto cache = GetQueryCache()) {
@@ -214,7 +232,7 @@ QString StreetFullNameText(const VortData::tbl_address_elem::address_entry& entr
         auto* lookup = cache->GetIndexLookup<VortData::idx_address_elem_to_map_drilldown>();
         if (drilldown != nullptr && lookup != nullptr && lookup->find(entry.id) && lookup->value() != 0) {
             if (const wchar_t* address = drilldown->get_address(lookup->value())) {
-                const QString text = QString::fromWCharArray(address);
+                const QString text = WideToQString(address, static_cast<int>(std::wcslen(address)));
                 if (!text.isEmpty())
                     return text;
             }
@@ -222,8 +240,8 @@ QString StreetFullNameText(const VortData::tbl_address_elem::address_entry& entr
     }
     const std::wstring street = entry.text();
     if (street.empty() || entry.building.empty())
-        return QString::fromStdWString(street + entry.building);
-    return QString::fromStdWString(street + L", " + entry.building);
+        return WideToQString(street + entry.building);
+    return WideToQString(street + L", " + entry.building);
 }
 
 QList<int> GetWeekdayOrder()

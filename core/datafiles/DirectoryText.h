@@ -41,6 +41,14 @@ std::wstring HtmlToPlainText(const std::wstring& text);
 // ("dphcr", prefix to replacement) applied, then spaces, brackets and hyphens removed.
 QString PhoneNumberToDial(const QString& number);
 
+// A data-file text of `length` characters as a QString, the same as QString::fromWCharArray
+// gives; texts of the Basic Multilingual Plane without surrogates take a direct copy.
+QString WideToQString(const wchar_t* text, int length);
+inline QString WideToQString(const std::wstring& text)
+{
+    return WideToQString(text.data(), static_cast<int>(text.size()));
+}
+
 // The map-drilldown address text of the entry's address element, else the entry's own text.
 // Uses the calling thread's query cache.
 QString StreetFullNameText(const VortData::tbl_address_elem::address_entry& entry);

@@ -61,6 +61,7 @@ tbl_phone_format::i_query_phone_format* QueryCache::GetPhoneFormatQuery()
 // clang-format off
 tbl_fil::i_query_org* QueryCache::GetFilOrgQuery() { return Slotted<tbl_fil>(filOrg_, &tbl_fil::get_org_query); }
 tbl_fil::i_query_cardscan* QueryCache::GetFilCardscanQuery() { return Slotted<tbl_fil>(filCardscan_, &tbl_fil::get_cardscan_query); }
+FilialCardReader* QueryCache::GetFilCardReader() { return Slotted<tbl_fil>(filCard_, [](const tbl_fil& t) { return std::make_unique<FilialCardReader>(t); }); }
 tbl_fil::i_query_fastcardscan* QueryCache::GetFilFastCardscanQuery() { return Slotted<tbl_fil>(filFastCardscan_, &tbl_fil::get_fastcardscan_query); }
 tbl_fil_address::i_query* QueryCache::GetFilAddressQuery() { return Slotted<tbl_fil_address>(filAddress_, &tbl_fil_address::get_query); }
 tbl_fil_payment::i_query_cardscan* QueryCache::GetFilPaymentQuery() { return Slotted<tbl_fil_payment>(filPayment_, &tbl_fil_payment::get_cardscan_query); }

@@ -66,6 +66,7 @@
 #include "data/tables/address/tbl_waymark.h"
 #include "data/tables/directory/tbl_wrk_time.h"
 #include "data/unicore/type_tag.h"
+#include "core/datafiles/FilialCardReader.h"
 #include "system/objects/MapPoint.h"
 
 #include <QList>
@@ -121,6 +122,7 @@ public:
     VortData::tbl_fil_contact::i_query_cardscan* GetFilContactQuery();
     VortData::tbl_fil::i_query_org* GetFilOrgQuery();
     VortData::tbl_fil::i_query_cardscan* GetFilCardscanQuery();
+    FilialCardReader* GetFilCardReader();
     VortData::tbl_fil::i_query_fastcardscan* GetFilFastCardscanQuery();
     VortData::tbl_fil_address::i_query* GetFilAddressQuery();
     VortData::tbl_fil_payment::i_query_cardscan* GetFilPaymentQuery();
@@ -272,6 +274,7 @@ private:
     Slot<VortData::tbl_fil_contact::i_query_cardscan> filContact_;
     Slot<VortData::tbl_fil::i_query_org> filOrg_;
     Slot<VortData::tbl_fil::i_query_cardscan> filCardscan_;
+    Slot<FilialCardReader> filCard_;
     Slot<VortData::tbl_fil::i_query_fastcardscan> filFastCardscan_;
     Slot<VortData::tbl_fil_address::i_query> filAddress_;
     Slot<VortData::tbl_fil_payment::i_query_cardscan> filPayment_;

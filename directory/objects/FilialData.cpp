@@ -1,6 +1,7 @@
 #include "directory/objects/FilialData.h"
 
 #include "core/datafiles/DirectoryText.h"
+#include "core/datafiles/FilialCardReader.h"
 #include "core/datafiles/QueryCache.h"
 #include "data/tables/directory/filter_phone.h"
 #include "data/tables/index/idx_fil_to_discounts.h"
@@ -12,24 +13,25 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cwchar>
 #include <vector>
 
 namespace Directory {
 
 namespace {
 
-// The filial's address element ids, ascending.
-std::vector<std::uint32_t> SortedAddressElements(Core::QueryCache& cache, int filialId)
+// The filial's address element ids in stored order: the first is the one the filial is shown at.
+std::vector<std::uint32_t> AddressElements(Core::QueryCache& cache, int filialId)
 {
     std::vector<std::uint32_t> ids;
     VortData::tbl_fil_address::i_query* query = cache.GetFilAddressQuery();
     if (query == nullptr || !query->select(static_cast<std::uint32_t>(filialId)))
         return ids;
     const std::uint32_t count = query->address_count();
+    ids.reserve(count);
     do
         ids.push_back(query->get_address());
     while (ids.size() < count && query->next());
-    std::sort(ids.begin(), ids.end());
     return ids;
 }
 
@@ -51,10 +53,10 @@ struct AddressTexts
     QString buildingName;
 };
 
-AddressTexts ReadAddressTexts(Core::QueryCache& cache, int filialId)
+// The texts of the address elements `elements`, ascending.
+AddressTexts ReadAddressTexts(Core::QueryCache& cache, const std::vector<std::uint32_t>& elements)
 {
     AddressTexts texts;
-    const std::vector<std::uint32_t> elements = SortedAddressElements(cache, filialId);
     QStringList streets;
     if (VortData::tbl_address_elem::i_query_address* addresses = cache.GetAddressQuery())
         for (std::uint32_t element : elements)
@@ -134,12 +136,12 @@ void BoundFilialRuns(std::vector<Core::SortItem>& organizations)
 
 QString WideText(const wchar_t* text)
 {
-    return text != nullptr ? QString::fromWCharArray(text) : QString();
+    return text != nullptr ? Core::WideToQString(text, static_cast<int>(std::wcslen(text))) : QString();
 }
 
 QString WideText(const std::wstring& text)
 {
-    return QString::fromWCharArray(text.c_str(), static_cast<int>(text.size()));
+    return Core::WideToQString(text);
 }
 
 System::IActiveObjectPtr MakeRubric3Object(int rubricId)
@@ -153,6 +155,34 @@ FilialData::FilialData(int filialId, int index)
 {
 }
 
+namespace {
+
+// Where the filial is shown: the map object of its first address and that object's position.
+struct Placement
+{
+    int mapObjectId = 0;
+    bool hasPosition = false;
+    int x = 0;
+    int y = 0;
+};
+
+Placement PlacementOf(Core::QueryCache& cache, const std::vector<std::uint32_t>& elements)
+{
+    Placement placement;
+    VortData::tbl_address_elem::i_query_mapoid* mapoids = cache.GetAddressMapoidQuery();
+    if (mapoids == nullptr || elements.empty())
+        return placement;
+    placement.mapObjectId = static_cast<int>(mapoids->lookup(elements.front()));
+    placement.hasPosition = placement.mapObjectId != 0 && mapoids->has_coords();
+    if (placement.hasPosition) {
+        placement.x = mapoids->map_x();
+        placement.y = mapoids->map_y();
+    }
+    return placement;
+}
+
+} // namespace
+
 void FilialData::Load()
 {
     if (id == 0 || index < 0)
@@ -160,43 +190,39 @@ void FilialData::Load()
     const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
     if (!cache)
         return;
-    const AddressTexts texts = ReadAddressTexts(*cache, id);
-    VortData::tbl_fil::i_query_cardscan* card = cache->GetFilCardscanQuery();
-    if (card != nullptr && card->select_row(static_cast<std::uint32_t>(id))) {
-        const wchar_t* cardTitle = card->get_title();
-        const wchar_t* cardOffice = card->get_office();
-        const bool real = card->is_real_fil();
-        const int object = static_cast<int>(card->get_address_map_oid());
-        const bool positioned = card->has_address_position();
-        const int cardX = positioned ? card->get_address_x() : x;
-        const int cardY = positioned ? card->get_address_y() : y;
-        const wchar_t* comment = card->get_ad_comment();
-        const std::uint32_t commentWarning = card->get_ad_comment_warning();
-        const std::uint32_t workTimeKey = card->get_wrk_time();
-        const wchar_t* workComment = card->get_wrk_time_comment();
-        // Texts are copied before the warning look-up, which may read other tables.
-        const QString titleText = WideText(cardTitle);
-        const QString officeText = WideText(cardOffice);
-        const QString commentText = comment != nullptr && *comment != 0
-                                        ? WideText(Core::MarkupToPlainText(comment))
-                                        : QString();
-        const QString workCommentText = WideText(workComment);
-        const QString warningText = commentText.isEmpty() ? QString() : GetAdWarning(int(commentWarning));
-        if (cardTitle != nullptr)
+    std::vector<std::uint32_t> elements = AddressElements(*cache, id);
+    Core::FilialCardReader* reader = cache->GetFilCardReader();
+    Core::FilialCardReader::Card card;
+    const bool found = reader != nullptr && reader->Read(static_cast<std::uint32_t>(id), card);
+    // Texts are copied before the other look-ups, which may read other tables.
+    const QString titleText = WideText(card.title);
+    const QString officeText = WideText(card.office);
+    const QString commentText = card.adComment != nullptr && *card.adComment != 0
+                                    ? WideText(Core::MarkupToPlainText(card.adComment))
+                                    : QString();
+    const QString workCommentText = WideText(card.workTimeComment);
+    const Placement placement = found ? PlacementOf(*cache, elements) : Placement();
+    const QString warningText = commentText.isEmpty() ? QString() : GetAdWarning(int(card.adCommentWarning));
+    std::sort(elements.begin(), elements.end());
+    const AddressTexts texts = ReadAddressTexts(*cache, elements);
+    if (found) {
+        if (card.title != nullptr)
             title = titleText;
-        if (cardOffice != nullptr)
+        if (card.office != nullptr)
             office = officeText;
-        isRealFilial = real;
-        mapObjectId = object;
-        hasPosition = positioned;
-        x = cardX;
-        y = cardY;
-        if (comment != nullptr) {
+        isRealFilial = card.isRealFilial;
+        mapObjectId = placement.mapObjectId;
+        hasPosition = placement.hasPosition;
+        if (placement.hasPosition) {
+            x = placement.x;
+            y = placement.y;
+        }
+        if (card.adComment != nullptr) {
             adComment = commentText;
             adCommentWarning = warningText;
         }
-        workTime.key = static_cast<int>(workTimeKey);
-        if (workComment != nullptr)
+        workTime.key = static_cast<int>(card.workTime);
+        if (card.workTimeComment != nullptr)
             workTime.comment = workCommentText;
     }
     address = texts.address;
