@@ -70,6 +70,7 @@ itf_rub::i_query_rub* QueryCache::GetFilRubQuery() { return Slotted<tbl_fil_rub>
 tbl_fil_indoor_plan::i_query_cardscan* QueryCache::GetFilIndoorPlanQuery() { return Slotted<tbl_fil_indoor_plan>(filIndoorPlan_, &tbl_fil_indoor_plan::get_cardscan_query); }
 tbl_org::i_query_info* QueryCache::GetOrgInfoQuery() { return Slotted<tbl_org>(orgInfo_, &tbl_org::get_info_query); }
 tbl_org::i_query_cardscan* QueryCache::GetOrgCardscanQuery() { return Slotted<tbl_org>(orgCardscan_, &tbl_org::get_cardscan_query); }
+OrganizationCardReader* QueryCache::GetOrgCardReader() { return Slotted<tbl_org>(orgCard_, [](const tbl_org& t) { return std::make_unique<OrganizationCardReader>(t); }); }
 itf_rub::i_query_rub* QueryCache::GetOrgRubQuery() { return Slotted<tbl_org_rub>(orgRub_, &tbl_org_rub::get_query); }
 const srv_alias_table_impl::i_query* QueryCache::GetOrgAliasQuery() { return GetQuery<srv_alias_table_impl::i_query, tbl_org_alias>(&tbl_org_alias::get_query); }
 tbl_plusones::i_query_cardscan* QueryCache::GetPlusonesQuery() { return Slotted<tbl_plusones>(plusones_, &tbl_plusones::get_cardscan_query); }

@@ -67,6 +67,7 @@
 #include "data/tables/directory/tbl_wrk_time.h"
 #include "data/unicore/type_tag.h"
 #include "core/datafiles/FilialCardReader.h"
+#include "core/datafiles/OrganizationCardReader.h"
 #include "system/objects/MapPoint.h"
 
 #include <QList>
@@ -131,6 +132,7 @@ public:
     VortData::tbl_fil_indoor_plan::i_query_cardscan* GetFilIndoorPlanQuery();
     VortData::tbl_org::i_query_info* GetOrgInfoQuery();
     VortData::tbl_org::i_query_cardscan* GetOrgCardscanQuery();
+    OrganizationCardReader* GetOrgCardReader();
     VortData::itf_rub::i_query_rub* GetOrgRubQuery();
     const VortData::srv_alias_table_impl::i_query* GetOrgAliasQuery();
     VortData::tbl_plusones::i_query_cardscan* GetPlusonesQuery();
@@ -283,6 +285,7 @@ private:
     Slot<VortData::tbl_fil_indoor_plan::i_query_cardscan> filIndoorPlan_;
     Slot<VortData::tbl_org::i_query_info> orgInfo_;
     Slot<VortData::tbl_org::i_query_cardscan> orgCardscan_;
+    Slot<OrganizationCardReader> orgCard_;
     Slot<VortData::itf_rub::i_query_rub> orgRub_;
     Slot<VortData::tbl_plusones::i_query_cardscan> plusones_;
     Slot<VortData::tbl_payment_type::i_query_payment_type> paymentType_;
