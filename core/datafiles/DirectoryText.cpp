@@ -225,23 +225,60 @@ QString WideToQString(const wchar_t* text, int length)
     return result;
 }
 
-QString StreetFullNameText(const VortData::tbl_address_elem::address_entry& entry)
+namespace {
+
+// The map-drilldown address text of an address element; false when it has none or it is empty.
+bool DrilldownText(QueryCache& cache, std::uint32_t element, QString& text)
 {
-    if (const auto cache = GetQueryCache()) {
-        auto* drilldown = cache->GetMapDrilldownQuery();
-        auto* lookup = cache->GetIndexLookup<VortData::idx_address_elem_to_map_drilldown>();
-        if (drilldown != nullptr && lookup != nullptr && lookup->find(entry.id) && lookup->value() != 0) {
-            if (const wchar_t* address = drilldown->get_address(lookup->value())) {
-                const QString text = WideToQString(address, static_cast<int>(std::wcslen(address)));
-                if (!text.isEmpty())
-                    return text;
-            }
-        }
-    }
+    auto* drilldown = cache.GetMapDrilldownQuery();
+    auto* lookup = cache.GetIndexLookup<VortData::idx_address_elem_to_map_drilldown>();
+    if (drilldown == nullptr || lookup == nullptr || !lookup->find(element) || lookup->value() == 0)
+        return false;
+    const wchar_t* address = drilldown->get_address(lookup->value());
+    if (address == nullptr)
+        return false;
+    QString found = WideToQString(address, static_cast<int>(std::wcslen(address)));
+    if (found.isEmpty())
+        return false;
+    text = std::move(found);
+    return true;
+}
+
+// "city, street, building" of the entry, each part left out when empty.
+QString EntryText(const VortData::tbl_address_elem::address_entry& entry)
+{
     const std::wstring street = entry.text();
     if (street.empty() || entry.building.empty())
         return WideToQString(street + entry.building);
     return WideToQString(street + L", " + entry.building);
+}
+
+} // namespace
+
+QString StreetFullNameText(const VortData::tbl_address_elem::address_entry& entry)
+{
+    QString text;
+    if (const auto cache = GetQueryCache())
+        if (DrilldownText(*cache, entry.id, text))
+            return text;
+    return EntryText(entry);
+}
+
+bool AddressElementText(QueryCache& cache, std::uint32_t element, QString& text)
+{
+    VortData::database* base = cache.DataFile() ? cache.DataFile()->database() : nullptr;
+    const VortData::tbl_address_elem* table = base != nullptr ? base->get_table<VortData::tbl_address_elem>() : nullptr;
+    VortData::tbl_address_elem::i_query_address* addresses = cache.GetAddressQuery();
+    if (table == nullptr || addresses == nullptr || element == 0 || element > table->row_count())
+        return false;
+    // The drilldown text spares reading the entry, street names included.
+    if (DrilldownText(cache, element, text))
+        return true;
+    const auto entry = addresses->address(element);
+    if (!entry)
+        return false;
+    text = EntryText(*entry);
+    return true;
 }
 
 QList<int> GetWeekdayOrder()

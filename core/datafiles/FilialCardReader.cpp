@@ -2,12 +2,27 @@
 
 namespace Core {
 
-FilialCardReader::FilialCardReader(const VortData::tbl_fil& table)
+FilialCardReader::FilialCardReader(const VortData::tbl_fil& table, const VortData::tbl_address_elem* addresses)
     : table_(table), title_(table.fields().title, L""), office_(table.fields().office),
       adComment_(table.fields().ad_comment), workTimeComment_(table.fields().wrk_time_comment),
       adCommentWarning_(table.fields().ad_comment_warning), workTime_(table.fields().wrk_time),
-      realFilial_(table.fields().real_fil, true)
+      realFilial_(table.fields().real_fil, true),
+      mapObject_(addresses != nullptr ? &addresses->map_oid_field() : nullptr),
+      x_(addresses != nullptr ? addresses->map_x_field() : nullptr),
+      y_(addresses != nullptr ? addresses->map_y_field() : nullptr)
 {
+}
+
+FilialCardReader::Place FilialCardReader::PlaceOf(std::uint32_t element)
+{
+    Place place;
+    place.mapObject = MapObjectOf(element);
+    place.hasPosition = place.mapObject != 0 && x_.available() && y_.available();
+    if (place.hasPosition) {
+        place.x = x_.at(element);
+        place.y = y_.at(element);
+    }
+    return place;
 }
 
 bool FilialCardReader::Read(std::uint32_t fil, Card& card)

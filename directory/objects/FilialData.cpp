@@ -36,13 +36,12 @@ std::vector<std::uint32_t> AddressElements(Core::QueryCache& cache, int filialId
 }
 
 // The building row of an address element; 0 when a step finds nothing.
-std::uint32_t BuildingOf(Core::QueryCache& cache, std::uint32_t element)
+std::uint32_t BuildingOf(Core::QueryCache& cache, Core::FilialCardReader* reader, std::uint32_t element)
 {
-    VortData::tbl_address_elem::i_query_address* addresses = cache.GetAddressQuery();
     VortData::tbl_building::i_query_building_info* buildings = cache.GetBuildingInfoQuery();
-    if (addresses == nullptr || buildings == nullptr)
+    if (reader == nullptr || buildings == nullptr)
         return 0;
-    const unsigned int mapObject = addresses->map_oid(element);
+    const std::uint32_t mapObject = reader->MapObjectOf(element);
     return mapObject != 0 ? buildings->find_building(mapObject) : 0;
 }
 
@@ -53,21 +52,24 @@ struct AddressTexts
     QString buildingName;
 };
 
-// The texts of the address elements `elements`, ascending.
-AddressTexts ReadAddressTexts(Core::QueryCache& cache, const std::vector<std::uint32_t>& elements)
+// The texts of the address elements `elements`, ascending; no building without `reader`.
+AddressTexts ReadAddressTexts(Core::QueryCache& cache, Core::FilialCardReader* reader,
+                              const std::vector<std::uint32_t>& elements)
 {
     AddressTexts texts;
     QStringList streets;
-    if (VortData::tbl_address_elem::i_query_address* addresses = cache.GetAddressQuery())
-        for (std::uint32_t element : elements)
-            if (const auto entry = addresses->address(element))
-                streets.append(Core::StreetFullNameText(*entry));
+    streets.reserve(static_cast<int>(elements.size()));
+    for (std::uint32_t element : elements) {
+        QString street;
+        if (Core::AddressElementText(cache, element, street))
+            streets.append(street);
+    }
     texts.address = streets.join(QStringLiteral(" / "));
 
     std::vector<std::uint32_t> buildings;
     buildings.reserve(elements.size());
     for (std::uint32_t element : elements)
-        buildings.push_back(BuildingOf(cache, element));
+        buildings.push_back(BuildingOf(cache, reader, element));
     VortData::tbl_building::i_query_building_info* info = cache.GetBuildingInfoQuery();
     for (std::uint32_t building : buildings) {
         const wchar_t* index = building != 0 ? info->post_index(building) : nullptr;
@@ -155,34 +157,6 @@ FilialData::FilialData(int filialId, int index)
 {
 }
 
-namespace {
-
-// Where the filial is shown: the map object of its first address and that object's position.
-struct Placement
-{
-    int mapObjectId = 0;
-    bool hasPosition = false;
-    int x = 0;
-    int y = 0;
-};
-
-Placement PlacementOf(Core::QueryCache& cache, const std::vector<std::uint32_t>& elements)
-{
-    Placement placement;
-    VortData::tbl_address_elem::i_query_mapoid* mapoids = cache.GetAddressMapoidQuery();
-    if (mapoids == nullptr || elements.empty())
-        return placement;
-    placement.mapObjectId = static_cast<int>(mapoids->lookup(elements.front()));
-    placement.hasPosition = placement.mapObjectId != 0 && mapoids->has_coords();
-    if (placement.hasPosition) {
-        placement.x = mapoids->map_x();
-        placement.y = mapoids->map_y();
-    }
-    return placement;
-}
-
-} // namespace
-
 void FilialData::Load()
 {
     if (id == 0 || index < 0)
@@ -201,21 +175,23 @@ void FilialData::Load()
                                     ? WideText(Core::MarkupToPlainText(card.adComment))
                                     : QString();
     const QString workCommentText = WideText(card.workTimeComment);
-    const Placement placement = found ? PlacementOf(*cache, elements) : Placement();
+    // The filial is shown where its first address is.
+    const Core::FilialCardReader::Place place =
+        found && !elements.empty() ? reader->PlaceOf(elements.front()) : Core::FilialCardReader::Place();
     const QString warningText = commentText.isEmpty() ? QString() : GetAdWarning(int(card.adCommentWarning));
     std::sort(elements.begin(), elements.end());
-    const AddressTexts texts = ReadAddressTexts(*cache, elements);
+    const AddressTexts texts = ReadAddressTexts(*cache, reader, elements);
     if (found) {
         if (card.title != nullptr)
             title = titleText;
         if (card.office != nullptr)
             office = officeText;
         isRealFilial = card.isRealFilial;
-        mapObjectId = placement.mapObjectId;
-        hasPosition = placement.hasPosition;
-        if (placement.hasPosition) {
-            x = placement.x;
-            y = placement.y;
+        mapObjectId = static_cast<int>(place.mapObject);
+        hasPosition = place.hasPosition;
+        if (place.hasPosition) {
+            x = place.x;
+            y = place.y;
         }
         if (card.adComment != nullptr) {
             adComment = commentText;

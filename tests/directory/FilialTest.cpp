@@ -282,14 +282,16 @@ TEST_F(FilialRuns, RunsAreHeldToTheFilialTable)
 }
 
 // A filial stands where its first stored address is, as the distance filter sees it, while its
-// address text lists every address in ascending element order.
+// address text lists every address in ascending element order, leaving out one the address
+// table lacks.
 TEST_F(FilialObject, PlacedAtTheFirstStoredAddress)
 {
     TestSupport::DirectoryCity city;
     TestSupport::WithDirectoryRows(city)
         .Set("address_elem", 9, {{"map_oid", 5u}, {"map_x", 1234}, {"map_y", 5678}, {"building", L"9"}})
         .Set("address_elem", 3, {{"map_oid", 0u}, {"building", L"3"}})
-        .Replace("fil_address", {{{"fil", 7u}, {"address", 9u}}, {{"fil", 7u}, {"address", 3u}}});
+        .Replace("fil_address",
+                 {{{"fil", 7u}, {"address", 9u}}, {{"fil", 7u}, {"address", 3u}}, {{"fil", 7u}, {"address", 999999u}}});
     city_->SetFile(city.Open());
     Directory::OrganizationFilial filial(7);
     ASSERT_TRUE(filial.HasPosition());
