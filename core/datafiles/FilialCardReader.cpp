@@ -33,7 +33,9 @@ bool FilialCardReader::Read(std::uint32_t fil, Card& card)
     read.title = title_.at(fil);
     read.office = office_.at(fil);
     read.adComment = adComment_.at(fil);
-    read.adCommentWarning = adCommentWarning_.at(fil);
+    // A warning goes only with a comment.
+    if (read.adComment != nullptr && *read.adComment != 0)
+        read.adCommentWarning = adCommentWarning_.at(fil);
     read.workTime = workTime_.at(fil);
     read.workTimeComment = workTimeComment_.at(fil);
     read.isRealFilial = realFilial_.at(fil);

@@ -21,7 +21,7 @@ public:
         const wchar_t* title = L"";           // "" without the column
         const wchar_t* office = nullptr;
         const wchar_t* adComment = nullptr;   // null without the column
-        std::uint32_t adCommentWarning = 0;
+        std::uint32_t adCommentWarning = 0;  // 0 without a comment
         std::uint32_t workTime = 0;
         const wchar_t* workTimeComment = nullptr; // null without the column
         bool isRealFilial = true;             // true without the column
