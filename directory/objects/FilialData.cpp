@@ -326,13 +326,15 @@ void ContactDataList::Load()
     if (query == nullptr || !query->select(static_cast<std::uint32_t>(id)))
         return;
     QList<ContactGroup> found;
+    std::wstring groupText; // the last group's name as read: each name is converted once
     do {
-        const QString group = WideText(query->get_grpname());
+        const wchar_t* name = query->get_grpname();
+        if (found.isEmpty() || groupText.compare(name != nullptr ? name : L"") != 0) {
+            groupText = name != nullptr ? name : L"";
+            found.append(ContactGroup{WideText(groupText), {}});
+        }
         const int letter = static_cast<int>(query->get_type());
-        const Contact contact = ReadContact(*query, *cache, letter);
-        if (found.isEmpty() || found.last().name != group)
-            found.append(ContactGroup{group, {}});
-        found.last().contacts.append(contact);
+        found.last().contacts.append(ReadContact(*query, *cache, letter));
     } while (query->next());
     groups = found;
 }
