@@ -211,7 +211,10 @@ QString PhoneNumberToDial(const QString& number)
 
 QString WideToQString(const wchar_t* text, int length)
 {
-    if (sizeof(wchar_t) != 4 || length <= 0)
+    // Qt gives an empty text a buffer of its own; the shared empty string is the same text.
+    if (length == 0 && text != nullptr)
+        return QString::fromLatin1("", 0);
+    if (sizeof(wchar_t) != 4 || length < 0)
         return QString::fromWCharArray(text, length);
     QString result(length, Qt::Uninitialized);
     QChar* out = result.data();
