@@ -218,7 +218,8 @@ TEST(WorkScheduleText, DaysOfTheTextReplaceTheDaysOff)
         {"<schedule><day label=\"Tue\"><working_hours from=\"09:00\" to=\"18:00\"/></day><day label=\"Sun\"/></schedule>",
          {{1, "Tue"}, {6, "Sun"}}},
         {"<schedule><day label=\"Sat\"/><day label=\"Xyz\"/></schedule>", {{5, "Sat"}, {0, "Xyz"}}},
-        {"<schedule><day label=\"Tue\">", {}},  // malformed: the seven defaults
+        {"<schedule><day label=\"Tue\">", {{1, "Tue"}}},  // malformed: what was read before the error stands
+        {"not xml", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
