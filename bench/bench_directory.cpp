@@ -117,7 +117,8 @@ std::size_t OurCards(Directory::DirectoryManager& manager)
         read += std::size_t(filial.GetCaption().toString().size() + filial.GetTitle().size() +
                             filial.GetRecordText().size());
         read += filial.GetSpatialObject() ? 1 : 0;
-        for (const Directory::ContactGroup& group : filial.GetContactGroups())
+        const QList<Directory::ContactGroup> groups = filial.GetContactGroups();
+        for (const Directory::ContactGroup& group : groups)
             read += std::size_t(group.contacts.size());
         read += std::size_t(filial.GetPaymentTypeNames().size());
     }

@@ -9,6 +9,8 @@
 #include "system/registry/Resolve.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cwchar>
 #include <utility>
 
 namespace Core {
@@ -207,23 +209,79 @@ QString PhoneNumberToDial(const QString& number)
     return QString::fromStdWString(dial);
 }
 
-QString StreetFullNameText(const VortData::tbl_address_elem::address_entry& entry)
+QString WideToQString(const wchar_t* text, int length)
 {
-    if (const auto cache = GetQueryCache()) {
-        auto* drilldown = cache->GetMapDrilldownQuery();
-        auto* lookup = cache->GetIndexLookup<VortData::idx_address_elem_to_map_drilldown>();
-        if (drilldown != nullptr && lookup != nullptr && lookup->find(entry.id) && lookup->value() != 0) {
-            if (const wchar_t* address = drilldown->get_address(lookup->value())) {
-                const QString text = QString::fromWCharArray(address);
-                if (!text.isEmpty())
-                    return text;
-            }
-        }
+    // Qt gives an empty text a buffer of its own; the shared empty string is the same text.
+    if (length == 0 && text != nullptr)
+        return QString::fromLatin1("", 0);
+    if (sizeof(wchar_t) != 4 || length < 0)
+        return QString::fromWCharArray(text, length);
+    QString result(length, Qt::Uninitialized);
+    QChar* out = result.data();
+    for (int i = 0; i < length; ++i) {
+        const std::uint32_t code = static_cast<std::uint32_t>(text[i]);
+        // Surrogates and characters past the plane take Qt's own conversion.
+        if (code >= 0xD800)
+            return QString::fromWCharArray(text, length);
+        out[i] = QChar(static_cast<ushort>(code));
     }
+    return result;
+}
+
+namespace {
+
+// The map-drilldown address text of an address element; false when it has none or it is empty.
+bool DrilldownText(QueryCache& cache, std::uint32_t element, QString& text)
+{
+    auto* drilldown = cache.GetMapDrilldownQuery();
+    auto* lookup = cache.GetIndexLookup<VortData::idx_address_elem_to_map_drilldown>();
+    if (drilldown == nullptr || lookup == nullptr || !lookup->find(element) || lookup->value() == 0)
+        return false;
+    const wchar_t* address = drilldown->get_address(lookup->value());
+    if (address == nullptr)
+        return false;
+    QString found = WideToQString(address, static_cast<int>(std::wcslen(address)));
+    if (found.isEmpty())
+        return false;
+    text = std::move(found);
+    return true;
+}
+
+// "city, street, building" of the entry, each part left out when empty.
+QString EntryText(const VortData::tbl_address_elem::address_entry& entry)
+{
     const std::wstring street = entry.text();
     if (street.empty() || entry.building.empty())
-        return QString::fromStdWString(street + entry.building);
-    return QString::fromStdWString(street + L", " + entry.building);
+        return WideToQString(street + entry.building);
+    return WideToQString(street + L", " + entry.building);
+}
+
+} // namespace
+
+QString StreetFullNameText(const VortData::tbl_address_elem::address_entry& entry)
+{
+    QString text;
+    if (const auto cache = GetQueryCache())
+        if (DrilldownText(*cache, entry.id, text))
+            return text;
+    return EntryText(entry);
+}
+
+bool AddressElementText(QueryCache& cache, std::uint32_t element, QString& text)
+{
+    VortData::database* base = cache.DataFile() ? cache.DataFile()->database() : nullptr;
+    const VortData::tbl_address_elem* table = base != nullptr ? base->get_table<VortData::tbl_address_elem>() : nullptr;
+    VortData::tbl_address_elem::i_query_address* addresses = cache.GetAddressQuery();
+    if (table == nullptr || addresses == nullptr || element == 0 || element > table->row_count())
+        return false;
+    // The drilldown text spares reading the entry, street names included.
+    if (DrilldownText(cache, element, text))
+        return true;
+    const auto entry = addresses->address(element);
+    if (!entry)
+        return false;
+    text = EntryText(*entry);
+    return true;
 }
 
 QList<int> GetWeekdayOrder()

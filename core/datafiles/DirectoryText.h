@@ -5,9 +5,12 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 namespace Core {
+
+class QueryCache;
 
 // The icon key of a public-transport route kind (1..14) and of a station kind (1..2); the empty
 // string for any other kind. The metro keys read the open file's statistics code at each call.
@@ -41,9 +44,20 @@ std::wstring HtmlToPlainText(const std::wstring& text);
 // ("dphcr", prefix to replacement) applied, then spaces, brackets and hyphens removed.
 QString PhoneNumberToDial(const QString& number);
 
+// A data-file text of `length` characters as a QString, the same as QString::fromWCharArray
+// gives; texts of the Basic Multilingual Plane without surrogates take a direct copy.
+QString WideToQString(const wchar_t* text, int length);
+inline QString WideToQString(const std::wstring& text)
+{
+    return WideToQString(text.data(), static_cast<int>(text.size()));
+}
+
 // The map-drilldown address text of the entry's address element, else the entry's own text.
 // Uses the calling thread's query cache.
 QString StreetFullNameText(const VortData::tbl_address_elem::address_entry& entry);
+// The same text for address element `element`, read through `cache`; false, leaving `text` as it
+// was, for an element the address table cannot read.
+bool AddressElementText(QueryCache& cache, std::uint32_t element, QString& text);
 
 // The seven working-time day numbers in display order: 6, 0..5 for week format 1, else 0..6.
 QList<int> GetWeekdayOrder();

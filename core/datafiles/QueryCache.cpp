@@ -1,6 +1,7 @@
 #include "core/datafiles/QueryCache.h"
 
 #include "core/common/IDataFile.h"
+#include "core/datafiles/FilialContactRows.h"
 #include "data/tables/address/tbl_address_alias.h"
 #include "data/tables/address/tbl_district_alias.h"
 #include "data/tables/directory/tbl_fil_rub.h"
@@ -47,7 +48,11 @@ table_with_uid::i_query_uid_to_record_ref* QueryCache::GetUidToRecordRefQuery()
 
 tbl_fil_contact::i_query_cardscan* QueryCache::GetFilContactQuery()
 {
-    return FromDatabase(filContact_, [](database& base) { return tbl_fil_contact::get_cardscan_query(base); });
+    return FromDatabase(filContact_, [](database& base) -> std::unique_ptr<tbl_fil_contact::i_query_cardscan> {
+        if (const tbl_fil_contact* table = base.get_table<tbl_fil_contact>())
+            return std::make_unique<FilialContactRows>(*table);
+        return tbl_fil_contact::get_cardscan_query(base);
+    });
 }
 
 tbl_phone_format::i_query_phone_format* QueryCache::GetPhoneFormatQuery()
@@ -61,6 +66,7 @@ tbl_phone_format::i_query_phone_format* QueryCache::GetPhoneFormatQuery()
 // clang-format off
 tbl_fil::i_query_org* QueryCache::GetFilOrgQuery() { return Slotted<tbl_fil>(filOrg_, &tbl_fil::get_org_query); }
 tbl_fil::i_query_cardscan* QueryCache::GetFilCardscanQuery() { return Slotted<tbl_fil>(filCardscan_, &tbl_fil::get_cardscan_query); }
+FilialCardReader* QueryCache::GetFilCardReader() { return Slotted<tbl_fil>(filCard_, [](const tbl_fil& t) { return std::make_unique<FilialCardReader>(t, t.owner().get_table<tbl_address_elem>()); }); }
 tbl_fil::i_query_fastcardscan* QueryCache::GetFilFastCardscanQuery() { return Slotted<tbl_fil>(filFastCardscan_, &tbl_fil::get_fastcardscan_query); }
 tbl_fil_address::i_query* QueryCache::GetFilAddressQuery() { return Slotted<tbl_fil_address>(filAddress_, &tbl_fil_address::get_query); }
 tbl_fil_payment::i_query_cardscan* QueryCache::GetFilPaymentQuery() { return Slotted<tbl_fil_payment>(filPayment_, &tbl_fil_payment::get_cardscan_query); }
@@ -69,6 +75,7 @@ itf_rub::i_query_rub* QueryCache::GetFilRubQuery() { return Slotted<tbl_fil_rub>
 tbl_fil_indoor_plan::i_query_cardscan* QueryCache::GetFilIndoorPlanQuery() { return Slotted<tbl_fil_indoor_plan>(filIndoorPlan_, &tbl_fil_indoor_plan::get_cardscan_query); }
 tbl_org::i_query_info* QueryCache::GetOrgInfoQuery() { return Slotted<tbl_org>(orgInfo_, &tbl_org::get_info_query); }
 tbl_org::i_query_cardscan* QueryCache::GetOrgCardscanQuery() { return Slotted<tbl_org>(orgCardscan_, &tbl_org::get_cardscan_query); }
+OrganizationCardReader* QueryCache::GetOrgCardReader() { return Slotted<tbl_org>(orgCard_, [](const tbl_org& t) { return std::make_unique<OrganizationCardReader>(t); }); }
 itf_rub::i_query_rub* QueryCache::GetOrgRubQuery() { return Slotted<tbl_org_rub>(orgRub_, &tbl_org_rub::get_query); }
 const srv_alias_table_impl::i_query* QueryCache::GetOrgAliasQuery() { return GetQuery<srv_alias_table_impl::i_query, tbl_org_alias>(&tbl_org_alias::get_query); }
 tbl_plusones::i_query_cardscan* QueryCache::GetPlusonesQuery() { return Slotted<tbl_plusones>(plusones_, &tbl_plusones::get_cardscan_query); }

@@ -66,6 +66,8 @@
 #include "data/tables/address/tbl_waymark.h"
 #include "data/tables/directory/tbl_wrk_time.h"
 #include "data/unicore/type_tag.h"
+#include "core/datafiles/FilialCardReader.h"
+#include "core/datafiles/OrganizationCardReader.h"
 #include "system/objects/MapPoint.h"
 
 #include <QList>
@@ -121,6 +123,7 @@ public:
     VortData::tbl_fil_contact::i_query_cardscan* GetFilContactQuery();
     VortData::tbl_fil::i_query_org* GetFilOrgQuery();
     VortData::tbl_fil::i_query_cardscan* GetFilCardscanQuery();
+    FilialCardReader* GetFilCardReader();
     VortData::tbl_fil::i_query_fastcardscan* GetFilFastCardscanQuery();
     VortData::tbl_fil_address::i_query* GetFilAddressQuery();
     VortData::tbl_fil_payment::i_query_cardscan* GetFilPaymentQuery();
@@ -129,6 +132,7 @@ public:
     VortData::tbl_fil_indoor_plan::i_query_cardscan* GetFilIndoorPlanQuery();
     VortData::tbl_org::i_query_info* GetOrgInfoQuery();
     VortData::tbl_org::i_query_cardscan* GetOrgCardscanQuery();
+    OrganizationCardReader* GetOrgCardReader();
     VortData::itf_rub::i_query_rub* GetOrgRubQuery();
     const VortData::srv_alias_table_impl::i_query* GetOrgAliasQuery();
     VortData::tbl_plusones::i_query_cardscan* GetPlusonesQuery();
@@ -272,6 +276,7 @@ private:
     Slot<VortData::tbl_fil_contact::i_query_cardscan> filContact_;
     Slot<VortData::tbl_fil::i_query_org> filOrg_;
     Slot<VortData::tbl_fil::i_query_cardscan> filCardscan_;
+    Slot<FilialCardReader> filCard_;
     Slot<VortData::tbl_fil::i_query_fastcardscan> filFastCardscan_;
     Slot<VortData::tbl_fil_address::i_query> filAddress_;
     Slot<VortData::tbl_fil_payment::i_query_cardscan> filPayment_;
@@ -280,6 +285,7 @@ private:
     Slot<VortData::tbl_fil_indoor_plan::i_query_cardscan> filIndoorPlan_;
     Slot<VortData::tbl_org::i_query_info> orgInfo_;
     Slot<VortData::tbl_org::i_query_cardscan> orgCardscan_;
+    Slot<OrganizationCardReader> orgCard_;
     Slot<VortData::itf_rub::i_query_rub> orgRub_;
     Slot<VortData::tbl_plusones::i_query_cardscan> plusones_;
     Slot<VortData::tbl_payment_type::i_query_payment_type> paymentType_;

@@ -1,6 +1,7 @@
 #include "directory/objects/FilialData.h"
 
 #include "core/datafiles/DirectoryText.h"
+#include "core/datafiles/FilialCardReader.h"
 #include "core/datafiles/QueryCache.h"
 #include "data/tables/directory/filter_phone.h"
 #include "data/tables/index/idx_fil_to_discounts.h"
@@ -12,35 +13,35 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cwchar>
 #include <vector>
 
 namespace Directory {
 
 namespace {
 
-// The filial's address element ids, ascending.
-std::vector<std::uint32_t> SortedAddressElements(Core::QueryCache& cache, int filialId)
+// The filial's address element ids in stored order: the first is the one the filial is shown at.
+std::vector<std::uint32_t> AddressElements(Core::QueryCache& cache, int filialId)
 {
     std::vector<std::uint32_t> ids;
     VortData::tbl_fil_address::i_query* query = cache.GetFilAddressQuery();
     if (query == nullptr || !query->select(static_cast<std::uint32_t>(filialId)))
         return ids;
     const std::uint32_t count = query->address_count();
+    ids.reserve(count);
     do
         ids.push_back(query->get_address());
     while (ids.size() < count && query->next());
-    std::sort(ids.begin(), ids.end());
     return ids;
 }
 
 // The building row of an address element; 0 when a step finds nothing.
-std::uint32_t BuildingOf(Core::QueryCache& cache, std::uint32_t element)
+std::uint32_t BuildingOf(Core::QueryCache& cache, Core::FilialCardReader* reader, std::uint32_t element)
 {
-    VortData::tbl_address_elem::i_query_address* addresses = cache.GetAddressQuery();
     VortData::tbl_building::i_query_building_info* buildings = cache.GetBuildingInfoQuery();
-    if (addresses == nullptr || buildings == nullptr)
+    if (reader == nullptr || buildings == nullptr)
         return 0;
-    const unsigned int mapObject = addresses->map_oid(element);
+    const std::uint32_t mapObject = reader->MapObjectOf(element);
     return mapObject != 0 ? buildings->find_building(mapObject) : 0;
 }
 
@@ -51,21 +52,24 @@ struct AddressTexts
     QString buildingName;
 };
 
-AddressTexts ReadAddressTexts(Core::QueryCache& cache, int filialId)
+// The texts of the address elements `elements`, ascending; no building without `reader`.
+AddressTexts ReadAddressTexts(Core::QueryCache& cache, Core::FilialCardReader* reader,
+                              const std::vector<std::uint32_t>& elements)
 {
     AddressTexts texts;
-    const std::vector<std::uint32_t> elements = SortedAddressElements(cache, filialId);
     QStringList streets;
-    if (VortData::tbl_address_elem::i_query_address* addresses = cache.GetAddressQuery())
-        for (std::uint32_t element : elements)
-            if (const auto entry = addresses->address(element))
-                streets.append(Core::StreetFullNameText(*entry));
+    streets.reserve(static_cast<int>(elements.size()));
+    for (std::uint32_t element : elements) {
+        QString street;
+        if (Core::AddressElementText(cache, element, street))
+            streets.append(street);
+    }
     texts.address = streets.join(QStringLiteral(" / "));
 
     std::vector<std::uint32_t> buildings;
     buildings.reserve(elements.size());
     for (std::uint32_t element : elements)
-        buildings.push_back(BuildingOf(cache, element));
+        buildings.push_back(BuildingOf(cache, reader, element));
     VortData::tbl_building::i_query_building_info* info = cache.GetBuildingInfoQuery();
     for (std::uint32_t building : buildings) {
         const wchar_t* index = building != 0 ? info->post_index(building) : nullptr;
@@ -134,12 +138,12 @@ void BoundFilialRuns(std::vector<Core::SortItem>& organizations)
 
 QString WideText(const wchar_t* text)
 {
-    return text != nullptr ? QString::fromWCharArray(text) : QString();
+    return text != nullptr ? Core::WideToQString(text, static_cast<int>(std::wcslen(text))) : QString();
 }
 
 QString WideText(const std::wstring& text)
 {
-    return QString::fromWCharArray(text.c_str(), static_cast<int>(text.size()));
+    return Core::WideToQString(text);
 }
 
 System::IActiveObjectPtr MakeRubric3Object(int rubricId)
@@ -160,43 +164,41 @@ void FilialData::Load()
     const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
     if (!cache)
         return;
-    const AddressTexts texts = ReadAddressTexts(*cache, id);
-    VortData::tbl_fil::i_query_cardscan* card = cache->GetFilCardscanQuery();
-    if (card != nullptr && card->select_row(static_cast<std::uint32_t>(id))) {
-        const wchar_t* cardTitle = card->get_title();
-        const wchar_t* cardOffice = card->get_office();
-        const bool real = card->is_real_fil();
-        const int object = static_cast<int>(card->get_address_map_oid());
-        const bool positioned = card->has_address_position();
-        const int cardX = positioned ? card->get_address_x() : x;
-        const int cardY = positioned ? card->get_address_y() : y;
-        const wchar_t* comment = card->get_ad_comment();
-        const std::uint32_t commentWarning = card->get_ad_comment_warning();
-        const std::uint32_t workTimeKey = card->get_wrk_time();
-        const wchar_t* workComment = card->get_wrk_time_comment();
-        // Texts are copied before the warning look-up, which may read other tables.
-        const QString titleText = WideText(cardTitle);
-        const QString officeText = WideText(cardOffice);
-        const QString commentText = comment != nullptr && *comment != 0
-                                        ? WideText(Core::MarkupToPlainText(comment))
-                                        : QString();
-        const QString workCommentText = WideText(workComment);
-        const QString warningText = commentText.isEmpty() ? QString() : GetAdWarning(int(commentWarning));
-        if (cardTitle != nullptr)
+    std::vector<std::uint32_t> elements = AddressElements(*cache, id);
+    Core::FilialCardReader* reader = cache->GetFilCardReader();
+    Core::FilialCardReader::Card card;
+    const bool found = reader != nullptr && reader->Read(static_cast<std::uint32_t>(id), card);
+    // Texts are copied before the other look-ups, which may read other tables.
+    const QString titleText = WideText(card.title);
+    const QString officeText = WideText(card.office);
+    const QString commentText = card.adComment != nullptr && *card.adComment != 0
+                                    ? WideText(Core::MarkupToPlainText(card.adComment))
+                                    : QString();
+    const QString workCommentText = WideText(card.workTimeComment);
+    // The filial is shown where its first address is.
+    const Core::FilialCardReader::Place place =
+        found && !elements.empty() ? reader->PlaceOf(elements.front()) : Core::FilialCardReader::Place();
+    const QString warningText = commentText.isEmpty() ? QString() : GetAdWarning(int(card.adCommentWarning));
+    std::sort(elements.begin(), elements.end());
+    const AddressTexts texts = ReadAddressTexts(*cache, reader, elements);
+    if (found) {
+        if (card.title != nullptr)
             title = titleText;
-        if (cardOffice != nullptr)
+        if (card.office != nullptr)
             office = officeText;
-        isRealFilial = real;
-        mapObjectId = object;
-        hasPosition = positioned;
-        x = cardX;
-        y = cardY;
-        if (comment != nullptr) {
+        isRealFilial = card.isRealFilial;
+        mapObjectId = static_cast<int>(place.mapObject);
+        hasPosition = place.hasPosition;
+        if (place.hasPosition) {
+            x = place.x;
+            y = place.y;
+        }
+        if (card.adComment != nullptr) {
             adComment = commentText;
             adCommentWarning = warningText;
         }
-        workTime.key = static_cast<int>(workTimeKey);
-        if (workComment != nullptr)
+        workTime.key = static_cast<int>(card.workTime);
+        if (card.workTimeComment != nullptr)
             workTime.comment = workCommentText;
     }
     address = texts.address;
@@ -324,13 +326,15 @@ void ContactDataList::Load()
     if (query == nullptr || !query->select(static_cast<std::uint32_t>(id)))
         return;
     QList<ContactGroup> found;
+    std::wstring groupText; // the last group's name as read: each name is converted once
     do {
-        const QString group = WideText(query->get_grpname());
+        const wchar_t* name = query->get_grpname();
+        if (found.isEmpty() || groupText.compare(name != nullptr ? name : L"") != 0) {
+            groupText = name != nullptr ? name : L"";
+            found.append(ContactGroup{WideText(groupText), {}});
+        }
         const int letter = static_cast<int>(query->get_type());
-        const Contact contact = ReadContact(*query, *cache, letter);
-        if (found.isEmpty() || found.last().name != group)
-            found.append(ContactGroup{group, {}});
-        found.last().contacts.append(contact);
+        found.last().contacts.append(ReadContact(*query, *cache, letter));
     } while (query->next());
     groups = found;
 }

@@ -43,15 +43,19 @@ void OrganizationData::Load()
 {
     if (id == 0)
         return;
-    VortData::tbl_org::i_query_cardscan* query = SelectOrg(id);
-    if (query == nullptr)
+    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+    Core::OrganizationCardReader* reader = cache ? cache->GetOrgCardReader() : nullptr;
+    if (reader == nullptr)
         return;
-    externalId = static_cast<int>(query->get_id());
-    name = WideText(query->get_name());
-    adLevel = std::max(0, static_cast<int>(query->get_ad_level()));
-    adFile = static_cast<int>(query->get_ad_file());
+    Core::OrganizationCardReader::Card card;
+    if (!reader->Read(static_cast<std::uint32_t>(id), card))
+        throw std::runtime_error("can't execute org query");
+    externalId = static_cast<int>(card.id);
+    name = WideText(card.name);
+    adLevel = std::max(0, static_cast<int>(card.adLevel));
+    adFile = static_cast<int>(card.adFile);
     hasAdArticle = adFile != 0;
-    hasDiscounts = query->has_discounts();
+    hasDiscounts = card.hasDiscounts;
 }
 
 void OrganizationFilials::Load()

@@ -117,7 +117,7 @@ System::UIString OrganizationFilial::GetCaption() const
     VortData::tbl_org::i_query_info* query = cache ? cache->GetOrgInfoQuery() : nullptr;
     if (query == nullptr)
         return System::UIString();
-    const System::UIString caption(QString::fromStdWString(query->get_name(static_cast<std::uint32_t>(organizationId))));
+    const System::UIString caption(Core::WideToQString(query->get_name(static_cast<std::uint32_t>(organizationId))));
     std::lock_guard<std::mutex> lock(cacheMutex_);
     caption_ = caption;
     return System::UIString(caption_);

@@ -218,7 +218,8 @@ TEST(WorkScheduleText, DaysOfTheTextReplaceTheDaysOff)
         {"<schedule><day label=\"Tue\"><working_hours from=\"09:00\" to=\"18:00\"/></day><day label=\"Sun\"/></schedule>",
          {{1, "Tue"}, {6, "Sun"}}},
         {"<schedule><day label=\"Sat\"/><day label=\"Xyz\"/></schedule>", {{5, "Sat"}, {0, "Xyz"}}},
-        {"<schedule><day label=\"Tue\">", {}},  // malformed: the seven defaults
+        {"<schedule><day label=\"Tue\">", {{1, "Tue"}}},  // malformed: what was read before the error stands
+        {"not xml", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -279,6 +280,34 @@ TEST_F(FilialRuns, RunsAreHeldToTheFilialTable)
     EXPECT_EQ(items[1].count, 0);
     city_->SetFile(nullptr);
     EXPECT_EQ(Directory::BoundFilialRun(1, 3), std::make_pair(0u, 0u));
+}
+
+// A filial stands where its first stored address is, as the distance filter sees it, while its
+// address text lists every address in ascending element order, leaving out one the address
+// table lacks.
+TEST_F(FilialObject, PlacedAtTheFirstStoredAddress)
+{
+    TestSupport::DirectoryCity city;
+    TestSupport::WithDirectoryRows(city)
+        .Set("address_elem", 9, {{"map_oid", 5u}, {"map_x", 1234}, {"map_y", 5678}, {"building", L"9"}})
+        .Set("address_elem", 3, {{"map_oid", 0u}, {"building", L"3"}})
+        .Replace("fil_address",
+                 {{{"fil", 7u}, {"address", 9u}}, {{"fil", 7u}, {"address", 3u}}, {{"fil", 7u}, {"address", 999999u}}});
+    city_->SetFile(city.Open());
+    Directory::OrganizationFilial filial(7);
+    ASSERT_TRUE(filial.HasPosition());
+    EXPECT_EQ(filial.GetSpatialObject()->GetRect(), (System::SpatialRect{1234 - 5000, 5678 - 5000, 1234 + 5000, 5678 + 5000}));
+    const auto points = Core::QueryCache::GetMapPointsOfFils({7});
+    ASSERT_EQ(points.size(), 1);
+    EXPECT_EQ(points.first().x, 1234);
+    EXPECT_EQ(points.first().y, 5678);
+    VortData::tbl_address_elem::i_query_address* addresses = Core::GetQueryCache()->GetAddressQuery();
+    const QString third = Core::StreetFullNameText(*addresses->address(3));
+    const QString ninth = Core::StreetFullNameText(*addresses->address(9));
+    EXPECT_EQ(filial.GetAddress(), third + QStringLiteral(" / ") + ninth);
+
+    // The second filial of the list has no address: no place.
+    EXPECT_FALSE(Directory::OrganizationFilial(8).HasPosition());
 }
 
 } // namespace

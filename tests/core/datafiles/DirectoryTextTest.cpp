@@ -43,6 +43,25 @@ TEST(DirectoryText, ReplaceAllNeverSearchesItsReplacement)
     EXPECT_EQ(text, L"aaaaaa");
 }
 
+TEST(DirectoryText, WideTextsConvertAsQtConvertsThem)
+{
+    // Latin and Cyrillic, an embedded zero, the last code before the surrogates, a byte-order
+    // mark, a character past the plane and a lone surrogate (both take Qt's own conversion).
+    const std::wstring cases[] = {L"",
+                                  L"Office 12",
+                                  L"\u041e\u0444\u0438\u0441",
+                                  std::wstring(L"a\0b", 3),
+                                  L"\ud7ff",
+                                  L"\ufeffx",
+                                  L"x\U0001F600y",
+                                  std::wstring(1, wchar_t(0xDC00))};
+    for (const std::wstring& text : cases) {
+        const QString expected = QString::fromWCharArray(text.data(), int(text.size()));
+        EXPECT_EQ(Core::WideToQString(text), expected) << text.size();
+        EXPECT_EQ(Core::WideToQString(text).isNull(), expected.isNull());
+    }
+}
+
 TEST(DirectoryText, MarkupToPlainText)
 {
     ExpectAll(Core::MarkupToPlainText, {
