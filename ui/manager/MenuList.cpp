@@ -54,7 +54,11 @@ MenuEntryItem::MenuEntryItem(QGraphicsItem* parent, System::ISimpleButton* butto
     : QSimpleButtonGraphicsItem(Qt::Horizontal, parent, button)
 {
     setFlag(QGraphicsItem::ItemIsFocusable);   // the keys move through the entries
-    if (button && !button->GetCaption().isEmpty())
-        AddItem(new GraphicsTextPrimitive(button->GetCaption(), this), StretchExpanding);
+    if (button && !button->GetCaption().isEmpty()) {
+        // An entry is one line: the menu is as wide as its widest entry, never wrapped.
+        auto* text = new GraphicsTextPrimitive(button->GetCaption(), this);
+        text->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine);
+        AddItem(text, StretchExpanding);
+    }
     Core::Theme::ApplyWidgetStyle(this, false);
 }
