@@ -1,5 +1,6 @@
 // A software frame of the small demo city's map: loaded through the data source manager, styled
-// by the city's own 2D style, drawn top-down through the scene root.
+// by the city's own 2D style, drawn top-down through the scene root, with the street names laid
+// along their streets and the district names at their points.
 #include "tests/engine/data/MapDataFixture.h"
 #include "tests/engine/data/TopDownView.h"
 #include "tests/engine/data/VersionStub.h"
