@@ -15,7 +15,7 @@ namespace Carto {
 
 namespace {
 
-using namespace tme::tmrender;
+namespace construction_data = tme::tmrender;
 
 Point3d<int> fixed(float x, float y, float z)
 {
@@ -24,7 +24,7 @@ Point3d<int> fixed(float x, float y, float z)
 
 // `count` positions from vertex `first` of the stream, as pairs of floats at each vertex's
 // start; empty when the range does not lie within the stream.
-bool read_positions(const SVertexStream* stream, std::uint32_t first, std::uint32_t count,
+bool read_positions(const construction_data::SVertexStream* stream, std::uint32_t first, std::uint32_t count,
                     std::vector<Point2d<int>>& out)
 {
     out.clear();
@@ -40,7 +40,7 @@ bool read_positions(const SVertexStream* stream, std::uint32_t first, std::uint3
     return true;
 }
 
-void add_primitive_sets(const PrimitiveSetConstructionData& data, GeometryList& out)
+void add_primitive_sets(const construction_data::PrimitiveSetConstructionData& data, GeometryList& out)
 {
     constexpr std::uint32_t line_strip = 3, triangle_fan = 6, indexed = 2;
     GeometryList polylines, polygons;
@@ -72,13 +72,13 @@ void add_primitive_sets(const PrimitiveSetConstructionData& data, GeometryList& 
     out.insert(out.end(), kept.begin(), kept.end());
 }
 
-void add_texts(const TextConstructionData& data, GeometryList& out)
+void add_texts(const construction_data::TextConstructionData& data, GeometryList& out)
 {
     for (const auto& item : data.items) {
-        const SVectorStream* path = item ? item->path.get() : nullptr;
+        const construction_data::SVectorStream* path = item ? item->path.get() : nullptr;
         if (!path || !path->data || path->count == 0)
             continue;
-        const std::uint32_t components = SVectorStream::componentsForType(path->type);
+        const std::uint32_t components = construction_data::SVectorStream::componentsForType(path->type);
         if (components < 2)
             continue;
         const float* v = path->data;
@@ -96,34 +96,34 @@ void add_texts(const TextConstructionData& data, GeometryList& out)
 
 } // namespace
 
-GeometryPtr geometry_from_construction(const ISceneConstruction& source)
+GeometryPtr geometry_from_construction(const construction_data::ISceneConstruction& source)
 {
-    const ISceneConstruction* construction = &source;
-    if (construction->getType() == ISceneConstruction::plan_binding_kind) {
-        const auto wrapped = static_cast<const PlanBindingSceneConstruction*>(construction)->getConstruction();
+    const construction_data::ISceneConstruction* construction = &source;
+    if (construction->getType() == construction_data::ISceneConstruction::plan_binding_kind) {
+        const auto wrapped = static_cast<const construction_data::PlanBindingSceneConstruction*>(construction)->getConstruction();
         if (!wrapped)
             return GeometryPtr();
         return geometry_from_construction(*wrapped);
     }
     GeometryList parts;
     switch (construction->getType()) {
-    case ISceneConstruction::primitive_set_kind:
-        add_primitive_sets(static_cast<const PrimitiveSetConstructionData&>(*construction), parts);
+    case construction_data::ISceneConstruction::primitive_set_kind:
+        add_primitive_sets(static_cast<const construction_data::PrimitiveSetConstructionData&>(*construction), parts);
         break;
-    case ISceneConstruction::raster_kind:
-        for (const auto& item : static_cast<const RasterConstructionData&>(*construction).items)
+    case construction_data::ISceneConstruction::raster_kind:
+        for (const auto& item : static_cast<const construction_data::RasterConstructionData&>(*construction).items)
             parts.push_back(create_point_geometry(fixed(item.x, item.y, 0.0f)));
         break;
-    case ISceneConstruction::text_kind:
-        add_texts(static_cast<const TextConstructionData&>(*construction), parts);
+    case construction_data::ISceneConstruction::text_kind:
+        add_texts(static_cast<const construction_data::TextConstructionData&>(*construction), parts);
         break;
-    case ISceneConstruction::labelable_raster_kind:
+    case construction_data::ISceneConstruction::labelable_raster_kind:
         // Map data gives these icons no priority of their own.
-        for (const auto& item : static_cast<const LabelableRasterConstructionData&>(*construction).items)
+        for (const auto& item : static_cast<const construction_data::LabelableRasterConstructionData&>(*construction).items)
             parts.push_back(create_point_with_priority_geometry(fixed(item.x, item.y, item.z), 0, item.icon));
         break;
-    case ISceneConstruction::poi_with_text_kind:
-        for (const auto& item : static_cast<const PoiWithTextConstructionData&>(*construction).items)
+    case construction_data::ISceneConstruction::poi_with_text_kind:
+        for (const auto& item : static_cast<const construction_data::PoiWithTextConstructionData&>(*construction).items)
             parts.push_back(create_point_with_text_geometry(fixed(item.x, item.y, item.z), 0,
                                                             std::int16_t(item.icon2), std::int32_t(item.icon1),
                                                             item.captionPriority, item.caption));
