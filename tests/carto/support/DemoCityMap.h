@@ -12,7 +12,8 @@
 
 #include <boost/make_shared.hpp>
 
-#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
 #include <memory>
@@ -27,7 +28,11 @@ struct DemoCityMap
     explicit DemoCityMap(demo_city::city_size size = demo_city::city_size::small)
     {
         const demo_city::city_plan plan = demo_city::make_plan(1, size);
-        const std::string path = testing::TempDir() + "carto-demo-city.qzdat";
+        // Its own file per size and process: tests and benchmarks may run side by side.
+        const std::string path = (QDir::tempPath() + QStringLiteral("/carto-demo-city-%1-%2.qzdat")
+                                                          .arg(int(size))
+                                                          .arg(QCoreApplication::applicationPid()))
+                                     .toStdString();
         datafile_builder::write_file(path, demo_city::generate(plan).build());
         {
             VortData::vort_data_file file(std::wstring(path.begin(), path.end()), false, nullptr);
