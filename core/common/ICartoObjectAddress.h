@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ public:
     // The object's address names (a corner building has two).
     virtual QStringList GetAddressNames() const = 0;
     virtual QString GetCaptionText() const = 0;
+    // The filials located at the address; none unless the object knows them.
+    virtual QList<int> GetFilialIds() const { return QList<int>(); }
 };
 
 } // namespace Cartography
