@@ -34,9 +34,6 @@ public:
     virtual void SignalListToShowReady(QList<System::ActiveObjectId> ids) = 0;
     virtual void SignalItemCount(int count) = 0;
 
-    // GUI thread: ends the list with its marker, without pausing.
-    void OnAddEOLPrivate() { this->EnqueueEOL(false); }
-
 protected:
     // Worker thread: the object of one arranged entry; empty for none.
     virtual System::IActiveObjectPtr MakeObject(const System::ASyncId& entry) = 0;

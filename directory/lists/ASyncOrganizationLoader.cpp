@@ -18,10 +18,7 @@ bool OrganizationLoaderState::IsAdvertiser(const System::IActiveObjectPtr& objec
     if (object->GetType() == OrganizationFilial::ObjectType()) {
         filial = object->GetId();
     } else if (const auto* group = dynamic_cast<const FilialObjectsGroup*>(object.get())) {
-        const QList<System::IActiveObjectPtr> filials = group->GetObjects();
-        if (filials.isEmpty() || !filials.first())
-            return false;
-        filial = filials.first()->GetId();
+        filial = group->GetFirstFilialId();
     } else {
         return false;
     }

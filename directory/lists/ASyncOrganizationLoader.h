@@ -50,8 +50,9 @@ private:
 
 // The loader of an organization list: its content's entries are arranged on the worker (source,
 // filials, filters, order, advertisers, groups), the shown filials are reported once per load,
-// and the entries are delivered a page at a time. Reports of a load that a reset dropped are
-// never delivered: each carries the reset count it was made under.
+// and the entries are delivered a page at a time. The end marker is appended to the arranged
+// queue itself, so it neither outlives a reset nor resumes a paused list. Reports of a load that
+// a reset dropped are never delivered: each carries the reset count it was made under.
 template <class W>
 class ASyncOrganizationLoader
     : public ASyncDirectoryLoader<W, IOrgList, IOrganizationListFrame::ContentData>,
@@ -94,7 +95,7 @@ protected:
     virtual void PostArranged(int generation, const QList<System::ActiveObjectId>& ids, int itemCount,
                               int total) = 0;
 
-    // GUI thread: reports the arranged list and ends it, unless a reset dropped its load.
+    // GUI thread: reports the arranged list, unless a reset dropped its load.
     void OnArranged(int generation, const QList<System::ActiveObjectId>& ids, int itemCount, int total)
     {
         if (generation != this->reset_count_.loadAcquire())
@@ -102,7 +103,6 @@ protected:
         this->NotifyTotalCount(total);
         this->SignalItemCount(itemCount);
         this->SignalListToShowReady(ids);
-        this->OnAddEOLPrivate();
     }
 
     void PrepareQueue(QList<System::ASyncId>& queue) override
@@ -119,7 +119,9 @@ protected:
         ids.reserve(filials.size());
         for (const int id : filials)
             ids.append(System::ActiveObjectId(FilialType(), id));
-        PostArranged(generation, ids, queue.size(), total);
+        const int itemCount = queue.size();
+        queue.append(System::ASyncId::EOL);
+        PostArranged(generation, ids, itemCount, total);
     }
 
     System::IActiveObjectPtr MakeObject(const System::ASyncId& entry) override
