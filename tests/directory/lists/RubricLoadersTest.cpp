@@ -1,0 +1,123 @@
+// The rubric loaders on the global thread pool: a given list of rubrics and the level-3 rubrics
+// of a level-1 rubric, page by page.
+
+#include "tests/directory/lists/ListsFixture.h"
+#include "tests/support/WaitForEvents.h"
+
+#include "directory/lists/ASyncRubricLoaders.h"
+#include "directory/objects/Rubric1.h"
+#include "system/objects/ASyncHolder.h"
+#include "ui/widgets/GraphicsListPagedWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using TestSupport::WaitForEvents;
+
+namespace {
+
+// Level-1 rubric 1 holds 30 level-3 rubrics (through level-2 rubric 1), level-1 rubric 2 holds
+// 29 with one name twice (through level-2 rubric 3), level-1 rubric 3 none.
+const boost::shared_ptr<VortData::vort_data_file>& RubricsCity()
+{
+    static const boost::shared_ptr<VortData::vort_data_file> file = [] {
+        TestSupport::DirectoryCity city;
+        TestSupport::WithDirectoryRows(city);
+        std::vector<TestSupport::DirectoryCity::Row> rubrics2, rubrics3;
+        for (std::uint32_t row = 1; row <= 6; ++row)
+            rubrics2.push_back({{"name", L"Level2 " + std::to_wstring(row)}, {"rub1", (row + 1) / 2}});
+        for (std::uint32_t row = 1; row <= 60; ++row) {
+            const std::uint32_t parent = row <= 30 ? 1u : 3u;
+            const std::wstring name = row == 60 ? std::wstring(L"Rubric 31") : L"Rubric " + std::to_wstring(row);
+            rubrics3.push_back({{"name", name}, {"rub2", parent}, {"id", row}});
+        }
+        city.Replace("rub2", rubrics2).Replace("rub3", rubrics3);
+        return city.Open();
+    }();
+    return file;
+}
+
+class RubricLoaders : public TestSupport::DirectoryTest
+{
+protected:
+    void SetUp() override
+    {
+        DirectoryTest::SetUp();
+        city_->SetFile(RubricsCity());
+    }
+
+    // Calls `start`, then resumes the loader until it ends; the number of objects after each run.
+    template <class Loader>
+    std::vector<int> RunToEnd(Loader& loader, const std::function<void()>& start, QList<System::IActiveObjectPtr>& objects,
+                              int& ends)
+    {
+        int pauses = 0;
+        QObject::connect(&loader, &System::ASyncActiveObjectLoader::SignalPaused, [&pauses] { ++pauses; });
+        QObject::connect(&loader, &System::ASyncActiveObjectLoader::SignalNewObject,
+                         [&objects](System::IActiveObjectPtr object) { objects << object; });
+        QObject::connect(&loader, &System::ASyncActiveObjectLoader::SignalEOL, [&ends] { ++ends; });
+        std::vector<int> runs;
+        while (ends == 0 && runs.size() < 5) {
+            const int before = pauses;
+            if (runs.empty())
+                start();
+            else
+                loader.Resume();
+            EXPECT_TRUE(WaitForEvents([&] { return pauses > before || ends > 0; }));
+            QCoreApplication::processEvents();
+            runs.push_back(objects.size());
+        }
+        QObject::disconnect(&loader, nullptr, nullptr, nullptr);
+        return runs;
+    }
+
+    GraphicsListPagedWidget list_;
+};
+
+TEST_F(RubricLoaders, GivenRubricsComeAsTheyAreAPageAtATime)
+{
+    struct Case
+    {
+        int count;
+        std::vector<int> runs;
+    } cases[] = {{0, {0}}, {30, {30}}, {31, {20, 31}}};
+    for (const Case& c : cases) {
+        System::ASyncHolder<Directory::ASyncRubricsLoader<GraphicsListPagedWidget>> holder(&list_);
+        QList<System::IActiveObjectPtr> rubrics;
+        for (int i = 0; i < c.count; ++i)
+            rubrics << System::IActiveObjectPtr(new TestSupport::TestObject(Directory::Rubric3::ObjectType(), 100 + i));
+        QList<System::IActiveObjectPtr> objects;
+        int ends = 0;
+        EXPECT_EQ(RunToEnd(*holder.get(), [&] { holder->SetRubrics(rubrics); }, objects, ends), c.runs) << c.count;
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(objects, rubrics);
+    }
+}
+
+TEST_F(RubricLoaders, Level1EntryCountsAsTheFirstOfItsPage)
+{
+    struct Case
+    {
+        int rubric1;
+        std::vector<int> runs;
+        int firstId;
+    } cases[] = {{1, {19, 30}, 1}, {2, {29}, 60}, {3, {0}, 0}};
+    for (const Case& c : cases) {
+        System::ASyncHolder<Directory::ASyncRubric1r3Loader> holder(&list_);
+        const auto rubric1 = boost::make_shared<Directory::Rubric1>(c.rubric1);
+        holder->Enqueue({Directory::ASyncRubric1r3Loader::EntryOf(rubric1)}, true);
+        QCoreApplication::processEvents();
+        QList<System::IActiveObjectPtr> objects;
+        int ends = 0;
+        EXPECT_EQ(RunToEnd(*holder.get(), [&] { holder->Resume(); }, objects, ends), c.runs) << c.rubric1;
+        EXPECT_EQ(ends, 1);
+        for (const System::IActiveObjectPtr& object : objects)
+            EXPECT_EQ(object->GetType(), Directory::Rubric3::ObjectType());
+        // Names in code-unit order; of the two "Rubric 31" the later row (60) stays.
+        if (!objects.isEmpty())
+            EXPECT_EQ(objects.first()->GetId(), c.firstId) << c.rubric1;
+    }
+}
+
+} // namespace
