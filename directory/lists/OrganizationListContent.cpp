@@ -1,6 +1,7 @@
 #include "directory/lists/OrganizationListContent.h"
 
 #include "search/filters/FiltersWrapper.h"
+#include "system/objects/SpatialObject.h"
 #include "ui/framework/IExternalFilter.h"
 
 #include <QCryptographicHash>
@@ -39,6 +40,17 @@ QString ContentHash(const IOrganizationListFrame::ContentData& content)
     if (content.externalFilter)
         hash.addData(content.externalFilter->GetName().toUtf8());
     return QString::fromLatin1(hash.result().toHex());
+}
+
+System::MapPoint ReferencePositionOf(const System::IActiveObjectPtr& object)
+{
+    System::MapPoint at;
+    if (const auto* spatial = dynamic_cast<const System::ISpatialObject*>(object.get())) {
+        const System::SpatialPoint centre = spatial->GetCenter();
+        at.x = centre.x;
+        at.y = centre.y;
+    }
+    return at;
 }
 
 bool ReferencePointMovedFar(const System::MapPoint& loaded, const System::MapPoint& current)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "directory/navigation/DirectoryScreens.h"
+#include "system/objects/IActiveObject.h"
 #include "system/objects/MapPoint.h"
 
 #include <QString>
@@ -14,6 +15,9 @@ namespace Directory {
 // subtitle, its sort type and sorted flag, the filters' caption while a filter list is attached,
 // and the external filter's name.
 QString ContentHash(const IOrganizationListFrame::ContentData& content);
+
+// The map position of a reference point's object (its centre); invalid without one.
+System::MapPoint ReferencePositionOf(const System::IActiveObjectPtr& object);
 
 // Whether the reference point moved far enough for a filtered list to be loaded again: true
 // without either point, false for the same point, else true when the points lie more than 5000

@@ -1,5 +1,7 @@
 #include "directory/lists/OrganizationQueue.h"
 
+#include "directory/lists/OrganizationListContent.h"
+
 #include "core/common/ICartoObjectAddress.h"
 #include "core/datafiles/QueryCache.h"
 #include "core/datafiles/SortedLookups.h"
@@ -14,7 +16,6 @@
 #include "search/filters/FiltersWrapper.h"
 #include "system/objects/ASyncLoader.h"
 #include "system/objects/IActiveObjectFactory.h"
-#include "system/objects/SpatialObject.h"
 
 #include <algorithm>
 #include <set>
@@ -252,16 +253,7 @@ ArrangedList ArrangeByDistance(QList<System::ASyncId>& queue, const ASyncContext
     std::vector<std::pair<int, int>> sources;
     arranged.filialIds = FlattenQueue(queue, context, sources);
     const System::IActiveObjectPtr point = context.referencePoint.object;
-    const ReferencePositionSource position = [point]() {
-        const auto* spatial = dynamic_cast<const System::ISpatialObject*>(point.get());
-        System::MapPoint at;
-        if (spatial != nullptr) {
-            const System::SpatialPoint centre = spatial->GetCenter();
-            at.x = centre.x;
-            at.y = centre.y;
-        }
-        return at;
-    };
+    const ReferencePositionSource position = [point]() { return ReferencePositionOf(point); };
     OrderFilialsByDistance(arranged.filialIds, position, context.filters.get(), context.externalFilter,
                            &arranged.hasMapObjects, percent, &arranged.advertisers);
     queue.clear();
