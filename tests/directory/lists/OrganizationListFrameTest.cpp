@@ -60,6 +60,7 @@ protected:
     void SetUp() override
     {
         ListsTest::SetUp();
+        registered_ = Creator::instance();
         Creator::instance() = &MakeFakeWidget;
         g_widgetsMade = 0;
         screens_ = new TestSupport::DirectoryScreenManager;
@@ -74,7 +75,7 @@ protected:
         frameHolder_.reset();
         specifyHolder_.reset();
         screensHolder_.reset();
-        Creator::instance() = nullptr;
+        Creator::instance() = registered_;
         delete g_widget;
         g_widget = nullptr;
         ListsTest::TearDown();
@@ -113,6 +114,7 @@ protected:
         return context;
     }
 
+    Creator::Creator registered_ = nullptr;
     TestSupport::DirectoryScreenManager* screens_ = nullptr;
     Directory::OrganizationListFrame* frame_ = nullptr;
     Directory::SpecifyFilterFrame* specify_ = nullptr;
