@@ -59,6 +59,7 @@ void OrgList::ResetList()
     loader_->Reset();
     objects_.clear();
     itemCount_ = 0;
+    bulk_insertion_ = true;   // the list starts over
 }
 
 void OrgList::OnNewObject(System::IActiveObjectPtr object)

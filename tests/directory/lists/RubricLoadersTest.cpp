@@ -5,6 +5,7 @@
 #include "tests/support/WaitForEvents.h"
 
 #include "directory/lists/ASyncRubricLoaders.h"
+#include "directory/lists/Rubrics3ListFrame.h"
 #include "directory/objects/Rubric1.h"
 #include "system/objects/ASyncHolder.h"
 #include "ui/widgets/GraphicsListPagedWidget.h"
@@ -117,6 +118,41 @@ TEST_F(RubricLoaders, Level1EntryCountsAsTheFirstOfItsPage)
         // Names in code-unit order; of the two "Rubric 31" the later row (60) stays.
         if (!objects.isEmpty())
             EXPECT_EQ(objects.first()->GetId(), c.firstId) << c.rubric1;
+    }
+}
+
+} // namespace
+
+namespace {
+
+using RubricGroupScreen = TestSupport::DirectoryTest;
+
+// The group screen shows the group's rubrics under its caption, anew at every show.
+TEST_F(RubricGroupScreen, ListsTheGivenRubricsAtEveryShow)
+{
+    auto* frame = new Directory::Rubrics3ListFrame;
+    const auto holder = System::MakeComponentHolder(frame);
+    EXPECT_EQ(Resolve<Directory::IRubrics3ListFrame>().get(), static_cast<Directory::IRubrics3ListFrame*>(frame));
+    const auto data = boost::make_shared<Directory::IRubrics3ListFrame::InternalData>();
+    for (int id = 1; id <= 3; ++id)
+        data->objects << System::IActiveObjectPtr(new TestSupport::TestObject(Directory::Rubric3::ObjectType(), id));
+    data->caption = System::UIString(QStringLiteral("Cafes"));
+    const System::IFrameContextPtr context = System::MakeFrameContext();
+    context->internalData = data;
+
+    for (int show = 0; show < 2; ++show) {
+        auto record = boost::make_shared<System::SwitchFrameContext>();
+        record->context = context;
+        record->backward = show == 1;
+        frame->Enter(record);
+        frame->SetState(System::IScreenFrame::Showing, record);
+        auto* widget = dynamic_cast<Directory::Rubrics3ListWidget*>(frame->GetWidget());
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(WaitForEvents([&] { return !widget->InBulkInsertion(); }));
+        EXPECT_EQ(widget->Objects(), data->objects);
+        EXPECT_EQ(frame->GetCaption().toString(), "Cafes");
+        System::IFrameContextPtr taken;
+        frame->TakeFrameContext(taken);
     }
 }
 
