@@ -2,6 +2,7 @@
 
 #include "cartography/screen/IReferencePoint.h"
 #include "core/common/IDataFile.h"
+#include "directory/lists/FrameInternalData.h"
 #include "directory/lists/OrganizationListContent.h"
 #include "directory/lists/SpecifyFilterFrame.h"
 #include "directory/navigation/DirectoryNavigation.h"
@@ -51,12 +52,7 @@ void OrganizationListFrame::Register()
 
 IOrganizationListFrame::ContentData* OrganizationListFrame::GetContent() const
 {
-    const System::IFrameContextPtr context = GetContext();
-    if (!context)
-        return nullptr;
-    if (!context->internalData)
-        context->internalData = boost::make_shared<InternalData>();
-    auto* data = dynamic_cast<InternalData*>(context->internalData.get());
+    InternalData* data = FrameInternalData<InternalData>(GetContext());
     return data != nullptr ? &data->content : nullptr;
 }
 
@@ -78,20 +74,11 @@ System::AnimationSettings OrganizationListFrame::GetAnimationSettings()
 
 void OrganizationListFrame::ShowContent(const ContentData& content, const System::IFrameContextPtr& given)
 {
-    System::IFrameContextPtr context = given;
-    if (context) {
-        if (!context->internalData)
-            context->internalData = boost::make_shared<InternalData>();
-        auto* data = dynamic_cast<InternalData*>(context->internalData.get());
-        if (data == nullptr)
-            return;   // another screen's record: leave it alone
-        data->content = content;
-    } else {
-        context = System::MakeFrameContext();
-        const auto data = boost::make_shared<InternalData>();
-        data->content = content;
-        context->internalData = data;
-    }
+    const System::IFrameContextPtr context = given ? given : System::MakeFrameContext();
+    InternalData* data = FrameInternalData<InternalData>(context);
+    if (data == nullptr)
+        return;   // another screen's record: leave it alone
+    data->content = content;
     const System::IScreenFramePtr self = System::ResolveById<System::IScreenFrame>(GetId());
     const boost::shared_ptr<System::IScreenManager> screens = Resolve<System::IScreenManager>();
     if (self && screens)

@@ -1,8 +1,7 @@
 #include "directory/lists/Rubrics3ListFrame.h"
 
+#include "directory/lists/FrameInternalData.h"
 #include "ui/framework/WidgetFactory.h"
-
-#include <boost/make_shared.hpp>
 
 QZ_WIDGET_FACTORY_ITEM(Directory::IRubrics3ListWidget, Directory::Rubrics3ListWidget, Directory::Rubrics3ListFrame);
 
@@ -44,12 +43,7 @@ void Rubrics3ListFrame::Register()
 
 IRubrics3ListFrame::InternalData* Rubrics3ListFrame::GetData() const
 {
-    const System::IFrameContextPtr context = GetContext();
-    if (!context)
-        return nullptr;
-    if (!context->internalData)
-        context->internalData = boost::make_shared<InternalData>();
-    return dynamic_cast<InternalData*>(context->internalData.get());
+    return FrameInternalData<InternalData>(GetContext());
 }
 
 System::UIString Rubrics3ListFrame::GetCaption()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/framework/FrameContext.h"
+
+#include <boost/make_shared.hpp>
+
+namespace Directory {
+
+// The screen's record D in `context`, a default one stored first when the context holds none;
+// null without a context or when it holds another screen's record.
+template <class D>
+D* FrameInternalData(const System::IFrameContextPtr& context)
+{
+    if (!context)
+        return nullptr;
+    if (!context->internalData)
+        context->internalData = boost::make_shared<D>();
+    return dynamic_cast<D*>(context->internalData.get());
+}
+
+} // namespace Directory
