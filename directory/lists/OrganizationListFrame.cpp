@@ -2,7 +2,7 @@
 
 #include "cartography/screen/IReferencePoint.h"
 #include "core/common/IDataFile.h"
-#include "directory/lists/FrameInternalData.h"
+#include "directory/lists/FrameSupport.h"
 #include "directory/lists/OrganizationListContent.h"
 #include "directory/lists/SpecifyFilterFrame.h"
 #include "directory/navigation/DirectoryNavigation.h"
@@ -13,7 +13,6 @@
 #include "ui/framework/IScreenManager.h"
 #include "ui/framework/WidgetFactory.h"
 
-#include <QGraphicsScene>
 #include <QGraphicsWidget>
 
 #include <boost/make_shared.hpp>
@@ -260,12 +259,7 @@ void OrganizationListFrame::OnDataFileAboutToClose()
     widget_->Clear();
     QGraphicsWidget* item = widget_->GetWidget();
     widget_ = nullptr;
-    if (item != nullptr) {
-        if (item->scene() != nullptr)
-            item->scene()->removeItem(item);
-        item->setParentItem(nullptr);
-        item->deleteLater();
-    }
+    DisposeScreenWidget(item);
 }
 
 int OrganizationListFrame::GetFilialPosition(int filialId) const

@@ -1,6 +1,6 @@
 #include "directory/lists/Rubrics3ListFrame.h"
 
-#include "directory/lists/FrameInternalData.h"
+#include "directory/lists/FrameSupport.h"
 #include "ui/framework/WidgetFactory.h"
 
 QZ_WIDGET_FACTORY_ITEM(Directory::IRubrics3ListWidget, Directory::Rubrics3ListWidget, Directory::Rubrics3ListFrame);

@@ -1,10 +1,12 @@
 // The rubric loaders on the global thread pool: a given list of rubrics and the level-3 rubrics
 // of a level-1 rubric, page by page.
 
+#include "tests/directory/FakeScreens.h"
 #include "tests/directory/lists/ListsFixture.h"
 #include "tests/support/WaitForEvents.h"
 
 #include "directory/lists/ASyncRubricLoaders.h"
+#include "directory/lists/Rubric1r3Frame.h"
 #include "directory/lists/Rubrics3ListFrame.h"
 #include "directory/objects/Rubric1.h"
 #include "system/objects/ASyncHolder.h"
@@ -154,6 +156,59 @@ TEST_F(RubricGroupScreen, ListsTheGivenRubricsAtEveryShow)
         System::IFrameContextPtr taken;
         frame->TakeFrameContext(taken);
     }
+}
+
+} // namespace
+
+namespace {
+
+class Rubric1r3Screen : public RubricLoaders
+{
+};
+
+TEST_F(Rubric1r3Screen, ShowsTheLevel3RubricsAndKeepsTheScrollOffsetInItsHistory)
+{
+    auto* screens = new TestSupport::DirectoryScreenManager;
+    const auto screensHolder = System::MakeComponentHolder(screens);
+    auto* frame = new Directory::Rubric1r3Frame;
+    const auto holder = System::MakeComponentHolder(frame);
+    frame->ShowRubric(1);
+    ASSERT_EQ(screens->recorded.size(), 1u);
+    const System::IFrameContextPtr context = screens->recorded[0].context;
+
+    const auto enter = [&](const System::IFrameContextPtr& c, bool back) {
+        auto record = boost::make_shared<System::SwitchFrameContext>();
+        record->context = c;
+        record->backward = back;
+        frame->Enter(record);
+        frame->SetState(System::IScreenFrame::Showing, record);
+        frame->SetState(System::IScreenFrame::Shown, record);
+    };
+    const auto leave = [&] {
+        auto record = boost::make_shared<System::SwitchFrameContext>();
+        frame->SetState(System::IScreenFrame::Hiding, record);
+        frame->SetState(System::IScreenFrame::Hidden, record);
+        System::IFrameContextPtr taken;
+        frame->TakeFrameContext(taken);
+    };
+
+    enter(context, false);
+    auto* widget = dynamic_cast<Directory::Rubric1r3Widget*>(frame->GetWidget());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->Caption().toString().isEmpty());
+    ASSERT_TRUE(WaitForEvents([&] { return widget->Objects().size() == 19; }));
+    widget->SetScrollOffset(40);
+    leave();
+    enter(context, true);
+    EXPECT_EQ(widget->ScrollOffset(), 40);
+    EXPECT_EQ(widget->Objects().size(), 19);   // the same rubric: nothing reloads
+    leave();
+
+    frame->ShowRubric(3);
+    enter(screens->recorded.back().context, false);
+    EXPECT_EQ(widget->ScrollOffset(), 0);
+    ASSERT_TRUE(WaitForEvents([&] { return !widget->InBulkInsertion(); }));
+    EXPECT_TRUE(widget->Objects().isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "ui/framework/FrameContext.h"
 
+#include <QGraphicsWidget>
+
 #include <boost/make_shared.hpp>
 
 namespace Directory {
@@ -17,5 +19,9 @@ D* FrameInternalData(const System::IFrameContextPtr& context)
         context->internalData = boost::make_shared<D>();
     return dynamic_cast<D*>(context->internalData.get());
 }
+
+// Disposes of a screen's widget once its city closes: out of its scene and parent now, deleted
+// through the event loop (the widget may be in the middle of an event).
+void DisposeScreenWidget(QGraphicsWidget* widget);
 
 } // namespace Directory
