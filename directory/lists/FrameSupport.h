@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/FrameContext.h"
+#include "ui/framework/WidgetFactory.h"
 
 #include <QGraphicsWidget>
 
@@ -18,6 +19,16 @@ D* FrameInternalData(const System::IFrameContextPtr& context)
     if (!context->internalData)
         context->internalData = boost::make_shared<D>();
     return dynamic_cast<D*>(context->internalData.get());
+}
+
+// The screen's widget, made through its widget-factory entry on first use; null while no entry
+// makes one.
+template <class IWidget, class Frame>
+IWidget* EnsureScreenWidget(IWidget*& widget, Frame* frame)
+{
+    if (widget == nullptr)
+        widget = WFPrivate::WidgetFactoryInfo<IWidget, Frame>::Create(frame);
+    return widget;
 }
 
 // Disposes of a screen's widget once its city closes: out of its scene and parent now, deleted

@@ -86,9 +86,7 @@ void OrganizationListFrame::ShowContent(const ContentData& content, const System
 
 IOrganizationListWidget* OrganizationListFrame::Widget()
 {
-    if (widget_ == nullptr)
-        widget_ = WFPrivate::WidgetFactoryInfo<IOrganizationListWidget, OrganizationListFrame>::Create(this);
-    return widget_;
+    return EnsureScreenWidget(widget_, this);
 }
 
 QGraphicsWidget* OrganizationListFrame::GetWidget()

@@ -92,9 +92,7 @@ System::AnimationSettings Rubric1r3Frame::GetAnimationSettings()
 
 IRubric1r3Widget* Rubric1r3Frame::Widget()
 {
-    if (widget_ == nullptr)
-        widget_ = WFPrivate::WidgetFactoryInfo<IRubric1r3Widget, Rubric1r3Frame>::Create(this);
-    return widget_;
+    return EnsureScreenWidget(widget_, this);
 }
 
 QGraphicsWidget* Rubric1r3Frame::GetWidget()

@@ -61,8 +61,7 @@ System::AnimationSettings Rubrics3ListFrame::GetAnimationSettings()
 
 QGraphicsWidget* Rubrics3ListFrame::GetWidget()
 {
-    if (widget_ == nullptr)
-        widget_ = WFPrivate::WidgetFactoryInfo<IRubrics3ListWidget, Rubrics3ListFrame>::Create(this);
+    EnsureScreenWidget(widget_, this);
     return widget_ != nullptr ? widget_->GetWidget() : nullptr;
 }
 
