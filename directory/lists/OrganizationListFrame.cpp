@@ -2,6 +2,7 @@
 
 #include "cartography/screen/IReferencePoint.h"
 #include "core/common/IDataFile.h"
+#include "core/services/Actions.h"
 #include "directory/lists/FrameSupport.h"
 #include "directory/lists/OrganizationListContent.h"
 #include "directory/lists/SpecifyFilterFrame.h"
@@ -210,6 +211,8 @@ void OrganizationListFrame::OnShowOnMap(bool& accepted)
     if (content == nullptr || content->filteredFilialIds.isEmpty())
         return;
     accepted = true;
+    Statistics::Actions::AddAction(2, QStringLiteral("ShowOnMap"), {{QStringLiteral("where"), QStringLiteral("Frame")}},
+                                   false);
     ShowOnMap(content->filteredFilialIds);
 }
 

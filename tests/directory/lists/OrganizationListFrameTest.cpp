@@ -5,6 +5,7 @@
 #include "tests/directory/lists/ListsFixture.h"
 
 #include "directory/lists/OrganizationListFrame.h"
+#include "core/services/Actions.h"
 #include "directory/lists/SpecifyFilterFrame.h"
 #include "search/filters/FiltersWrapper.h"
 #include "ui/framework/WidgetFactory.h"
@@ -136,7 +137,19 @@ TEST_F(OrganizationListScreen, ShowsAContentAndLoadsItOnTheForwardSwitch)
     g_widget->mapObjects = true;
     frame_->OnListToShowReady({{FilType(), 2}, {FilType(), 3}});
     EXPECT_EQ(g_widget->menu, 3);
+    auto* map = new TestSupport::FakeMapElement;
+    const auto mapHolder = System::MakeComponentHolder(map);
+    auto* collector = new TestSupport::RecordingCollector;
+    const auto collectorHolder = System::MakeComponentHolder(collector);
+    Statistics::Actions::RegisterGroup(2, QStringLiteral("BC"));
     EXPECT_TRUE(frame_->HandleTabBarItem("TabBarItemCarto"));
+    ASSERT_EQ(collector->records.size(), 1u);
+    EXPECT_EQ(collector->records[0].group, 2);
+    EXPECT_EQ(collector->records[0].action, "ShowOnMap");
+    EXPECT_EQ(collector->records[0].parameters.value("where"), "Frame");
+    ASSERT_EQ(map->shown.size(), 1u);
+    EXPECT_EQ(map->shown[0].ids, (QList<int>{2, 3}));
+    EXPECT_EQ(map->shown[0].mode, 1);
     EXPECT_FALSE(frame_->HandleTabBarItem("TabBarItemSearch"));
     g_widget->listed = {1, 3, 2};
     EXPECT_EQ(frame_->GetFilialPosition(2), 3);
