@@ -33,6 +33,9 @@ struct Reports
     QList<int> itemCounts;
     int ends = 0;
     int pauses = 0;
+    // The number of objects at the last pause: a pause after no new object is the framework's
+    // second notice of the one before.
+    int pausedAt = -1;
 };
 
 class OrganizationLoader : public ListsTest
@@ -46,7 +49,10 @@ protected:
         QObject::connect(loader, &System::ASyncActiveObjectLoader::SignalNewObject,
                          [this](System::IActiveObjectPtr object) { reports_.objects << object; });
         QObject::connect(loader, &System::ASyncActiveObjectLoader::SignalEOL, [this] { ++reports_.ends; });
-        QObject::connect(loader, &System::ASyncActiveObjectLoader::SignalPaused, [this] { ++reports_.pauses; });
+        QObject::connect(loader, &System::ASyncActiveObjectLoader::SignalPaused, [this] {
+            ++reports_.pauses;
+            reports_.pausedAt = reports_.objects.size();
+        });
         QObject::connect(loader, &Directory::ASyncOrganizationLoaderImpl::SignalListToShowReady,
                          [this](QList<System::ActiveObjectId> ids) { reports_.shown << ids; });
         QObject::connect(loader, &Directory::ASyncOrganizationLoaderImpl::SignalItemCount,
@@ -70,9 +76,9 @@ protected:
     // Resumes and waits until the worker paused or ended the list; the number of objects then.
     int RunPage()
     {
-        const int pauses = reports_.pauses;
+        const int before = reports_.objects.size();
         Loader().Resume();
-        EXPECT_TRUE(WaitForEvents([&] { return reports_.pauses > pauses || reports_.ends > 0; }));
+        EXPECT_TRUE(WaitForEvents([&] { return reports_.pausedAt > before || reports_.ends > 0; }));
         return reports_.objects.size();
     }
     static Directory::IOrganizationListFrame::ContentData Filials(int first, int count)

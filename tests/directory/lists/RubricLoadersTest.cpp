@@ -55,20 +55,22 @@ protected:
     std::vector<int> RunToEnd(Loader& loader, const std::function<void()>& start, QList<System::IActiveObjectPtr>& objects,
                               int& ends)
     {
-        int pauses = 0;
-        QObject::connect(&loader, &System::ASyncActiveObjectLoader::SignalPaused, [&pauses] { ++pauses; });
+        // The number of objects when the last pause came: a pause after no new object is the
+        // framework's second notice of the one before and ends no run.
+        int pausedAt = -1;
+        QObject::connect(&loader, &System::ASyncActiveObjectLoader::SignalPaused,
+                         [&pausedAt, &objects] { pausedAt = objects.size(); });
         QObject::connect(&loader, &System::ASyncActiveObjectLoader::SignalNewObject,
                          [&objects](System::IActiveObjectPtr object) { objects << object; });
         QObject::connect(&loader, &System::ASyncActiveObjectLoader::SignalEOL, [&ends] { ++ends; });
         std::vector<int> runs;
         while (ends == 0 && runs.size() < 5) {
-            const int before = pauses;
+            const int before = objects.size();
             if (runs.empty())
                 start();
             else
                 loader.Resume();
-            EXPECT_TRUE(WaitForEvents([&] { return pauses > before || ends > 0; }));
-            QCoreApplication::processEvents();
+            EXPECT_TRUE(WaitForEvents([&] { return pausedAt > before || ends > 0; }));
             runs.push_back(objects.size());
         }
         QObject::disconnect(&loader, nullptr, nullptr, nullptr);
