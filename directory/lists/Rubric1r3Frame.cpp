@@ -55,6 +55,11 @@ void Rubric1r3WidgetBase::PostLoadRequestWhileShown()
         PostLoadRequest();
 }
 
+void Rubric1r3WidgetBase::StopLoading()
+{
+    loader_->Reset();
+}
+
 void Rubric1r3WidgetBase::OnNewObject(System::IActiveObjectPtr object)
 {
     if (object && !boost::dynamic_pointer_cast<Rubric1>(object))
@@ -140,6 +145,9 @@ void Rubric1r3Frame::OnDataFileChanged()
     if (widget_ == nullptr)
         return;
     QGraphicsWidget* item = widget_->GetWidget();
+    // The loader must not read the closing city while the widget waits for its deletion.
+    if (auto* list = dynamic_cast<Rubric1r3WidgetBase*>(item))
+        list->StopLoading();
     widget_ = nullptr;
     DisposeScreenWidget(item);
 }

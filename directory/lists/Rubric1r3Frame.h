@@ -42,6 +42,8 @@ public:
     // paused, the one entry that expands into its level-3 rubrics.
     void SetRubric(int rubricId);
     void PostLoadRequestWhileShown();
+    // Stops the loader and forgets what it still had to load (the city is closing).
+    void StopLoading();
     int RubricId() const { return rubricId_; }
     int ScrollOffset() const { return offset_; }
     void SetScrollOffset(int offset) { offset_ = offset; }

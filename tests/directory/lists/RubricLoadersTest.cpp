@@ -16,6 +16,8 @@
 
 #include <functional>
 
+#include <QPointer>
+
 using TestSupport::WaitForEvents;
 
 namespace {
@@ -211,6 +213,21 @@ TEST_F(Rubric1r3Screen, ShowsTheLevel3RubricsAndKeepsTheScrollOffsetInItsHistory
     EXPECT_EQ(widget->ScrollOffset(), 0);
     ASSERT_TRUE(WaitForEvents([&] { return !widget->InBulkInsertion(); }));
     EXPECT_TRUE(widget->Objects().isEmpty());
+    leave();
+
+    // The city closes halfway through a list: its loader stops at once, the widget goes.
+    frame->ShowRubric(1);
+    enter(screens->recorded.back().context, false);
+    ASSERT_TRUE(WaitForEvents([&] { return widget->Objects().size() == 19; }));
+    QPointer<QGraphicsWidget> closing(widget);
+    frame->OnDataFileChanged();
+    widget->ClickMoreItems();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widget->Objects().size(), 19);
+    EXPECT_EQ(widget->Loader()->TotalCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_NE(frame->GetWidget(), nullptr);
 }
 
 } // namespace
