@@ -31,6 +31,10 @@ IWidget* EnsureScreenWidget(IWidget*& widget, Frame* frame)
     return widget;
 }
 
+// Connects the open city's close signal to `slot` (a SLOT() name) of `receiver`; nothing without
+// a data-file component that has the signal.
+void ConnectDataFileClose(QObject* receiver, const char* slot);
+
 // Disposes of a screen's widget once its city closes: out of its scene and parent now, deleted
 // through the event loop (the widget may be in the middle of an event).
 void DisposeScreenWidget(QGraphicsWidget* widget);

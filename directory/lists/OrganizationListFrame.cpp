@@ -1,7 +1,6 @@
 #include "directory/lists/OrganizationListFrame.h"
 
 #include "cartography/screen/IReferencePoint.h"
-#include "core/common/IDataFile.h"
 #include "core/services/Actions.h"
 #include "directory/lists/FrameSupport.h"
 #include "directory/lists/OrganizationListContent.h"
@@ -36,10 +35,7 @@ OrganizationListFrame::~OrganizationListFrame() = default;
 
 void OrganizationListFrame::Initialize()
 {
-    const boost::shared_ptr<Core::IDataFile> file = Resolve<Core::IDataFile>();
-    auto* object = dynamic_cast<QObject*>(file.get());
-    if (object != nullptr && object->metaObject()->indexOfSignal("SignalDataFileAboutToClose()") >= 0)
-        connect(object, SIGNAL(SignalDataFileAboutToClose()), this, SLOT(OnDataFileAboutToClose()));
+    ConnectDataFileClose(this, SLOT(OnDataFileAboutToClose()));
 }
 
 void OrganizationListFrame::Register()

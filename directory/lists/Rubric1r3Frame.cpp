@@ -1,6 +1,5 @@
 #include "directory/lists/Rubric1r3Frame.h"
 
-#include "core/common/IDataFile.h"
 #include "directory/lists/FrameSupport.h"
 #include "directory/objects/Rubric1.h"
 #include "system/objects/IActiveObjectFactory.h"
@@ -72,10 +71,7 @@ Rubric1r3Frame::Rubric1r3Frame() : ScreenFrame("Rubric1r3Frame") {}
 
 void Rubric1r3Frame::Initialize()
 {
-    const boost::shared_ptr<Core::IDataFile> file = Resolve<Core::IDataFile>();
-    auto* object = dynamic_cast<QObject*>(file.get());
-    if (object != nullptr && object->metaObject()->indexOfSignal("SignalDataFileAboutToClose()") >= 0)
-        connect(object, SIGNAL(SignalDataFileAboutToClose()), this, SLOT(OnDataFileChanged()));
+    ConnectDataFileClose(this, SLOT(OnDataFileChanged()));
 }
 
 void Rubric1r3Frame::Register()
