@@ -102,13 +102,9 @@ void DirectoryNavigation::ShowFilialGroup(const boost::shared_ptr<FilialObjectsG
 void DirectoryNavigation::OpenOrganizationsGroup(const OrganizationObjectsGroup& group)
 {
     IOrganizationListFrame::ContentData content;
-    for (const System::IActiveObjectPtr& member : group.GetObjects()) {
-        IOrganizationListFrame::PathStep step;
-        step.type = member->GetTargetType();
-        step.id = member->GetTargetId();
-        content.path.append(step);
-    }
-    content.displayFlags = 24;
+    for (const System::IActiveObjectPtr& member : group.GetObjects())
+        content.objects.append(System::ASyncId(member->GetTargetType(), member->GetTargetId()));
+    content.itemFlags = 24;
     ShowOrganizationList(content);
 }
 
@@ -133,16 +129,13 @@ void DirectoryNavigation::OpenRubric1(int rubricId)
         frame->ShowRubric(rubricId);
 }
 
-// The organization list of one object: its path step, its caption and display flags 128.
+// The organization list of one object: the object as its one entry, its caption, item flags 128.
 static IOrganizationListFrame::ContentData ContentOf(const System::IActiveObject& object)
 {
     IOrganizationListFrame::ContentData content;
-    IOrganizationListFrame::PathStep step;
-    step.type = object.GetType();
-    step.id = object.GetId();
-    content.path.append(step);
+    content.objects.append(System::ASyncId(object.GetType(), object.GetId()));
     content.caption = object.GetCaption();
-    content.displayFlags = 128;
+    content.itemFlags = 128;
     return content;
 }
 

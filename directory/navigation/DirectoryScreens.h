@@ -2,16 +2,26 @@
 
 #include "search/filters/FiltersWrapper.h"
 #include "system/clicks/ListClickProcessor.h"
+#include "system/objects/ASyncId.h"
+#include "system/objects/ActiveObjectId.h"
 #include "system/objects/IActiveObject.h"
+#include "system/objects/MapPoint.h"
 #include "system/strings/UIString.h"
 #include "ui/framework/FrameContext.h"
 
 #include <QList>
+#include <QSet>
+#include <QString>
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <cstdint>
 #include <string>
+
+namespace System {
+class IExternalFilter;
+}
 
 namespace Directory {
 
@@ -92,38 +102,58 @@ public:
     virtual ~IRubric0Frame() = default;
 };
 
+// The sort order of a list: `type` 0 the list's own order, 1 by name, 2 by distance from the
+// reference point; `sorted` 1 once a sort was chosen; `defaultOrder` 1 while none was.
+struct SortOrder
+{
+    std::int32_t type = 0;
+    std::int32_t sorted = 0;
+    std::int32_t defaultOrder = 1;
+
+    bool operator==(const SortOrder& o) const
+    {
+        return type == o.type && sorted == o.sorted && defaultOrder == o.defaultOrder;
+    }
+    bool operator!=(const SortOrder& o) const { return !(*this == o); }
+};
+
 // The organization list screen fed with a content record.
 class IOrganizationListFrame
 {
 public:
-    // One step of the path the list shows: a kind and an object of it.
-    struct PathStep
-    {
-        int type = System::IActiveObject::UnknownType;
-        int id = System::IActiveObject::UnknownId;
-        System::IActiveObjectPtr object;
-        int extra = 0;
-    };
-    // The reference the list measures from: mode 2 when the phone's position became it.
-    struct Reference
-    {
-        int mode = 0;
-        System::IActiveObjectPtr object;
-        int flag = 1;
-    };
-    // What the list shows. The display flags, the optional bool and the marker are the list
-    // screen's options; the navigation only fills them.
+    // One list of organizations or filials as its openers describe it. Copies share the
+    // filters, the external filter, the parent and clicked objects and the click processor.
     struct ContentData
     {
-        QList<PathStep> path;
-        System::UIString title;
+        // Filials, organizations, or one rubric, metarubric or building the loader expands.
+        QList<System::ASyncId> objects;
+        System::UIString subtitle;
+        // Empty: the screen's default caption.
         System::UIString caption;
-        int displayFlags = 0;
-        Reference reference;
-        boost::optional<bool> option;
+        // Panel flags of the list items.
+        int itemFlags = 0;
+        SortOrder sortOrder;
+        // The loader uses the list's own order whatever `sortOrder` holds.
+        bool useDefaultOrder = false;
+        boost::optional<bool> distanceSortAllowed;
         boost::shared_ptr<Core::FiltersWrapper> filters = boost::make_shared<Core::FiltersWrapper>();
-        boost::shared_ptr<System::ListClickProcessor> clicks = System::ListClickProcessor::Create();
-        int marker = 0;
+        boost::shared_ptr<System::IExternalFilter> externalFilter;
+        // The listed rubric, once the loader has made it.
+        System::IActiveObjectPtr parentObject;
+        int loadOption = 0;
+        // The filials the loader reported: what "Show on map" shows.
+        QList<System::ActiveObjectId> filteredFilialIds;
+        QSet<int> advertiserFilialIds;
+        System::IActiveObjectPtr clickedObject;
+        // Bit 0: "Show on map" shown; bit 1: "Specify result" shown.
+        int menuButtons = 0;
+        // 1: the items shown count as service-organization views.
+        int statEventKind = 0;
+        boost::shared_ptr<System::ListClickProcessor> clickProcessor = System::ListClickProcessor::Create();
+        // Lower-case hexadecimal digest of the list content.
+        QString contentHash;
+        // Where the reference point was when the list was loaded; invalid for none.
+        System::MapPoint loadedReferencePoint;
     };
 
     virtual ~IOrganizationListFrame() = default;

@@ -143,15 +143,14 @@ TEST_F(Navigation, ResultGroupsAndTheMap)
     group.Open();
     Directory::OrganizationObjectsGroup().Open();
     ASSERT_EQ(list->shown.size(), 2u);
-    const auto& path = list->shown[0].path;
+    const auto& path = list->shown[0].objects;
     ASSERT_EQ(path.size(), 2);
     EXPECT_EQ(path[0].type, OrgType());
     EXPECT_EQ(path[0].id, 1);
     EXPECT_EQ(path[1].id, 5);
-    EXPECT_EQ(list->shown[0].displayFlags, 24);
-    EXPECT_TRUE(list->shown[1].path.isEmpty());
-    EXPECT_EQ(list->shown[1].reference.mode, 0);
-    EXPECT_EQ(list->shown[1].marker, 0);
+    EXPECT_EQ(list->shown[0].itemFlags, 24);
+    EXPECT_TRUE(list->shown[1].objects.isEmpty());
+    EXPECT_EQ(list->shown[1].statEventKind, 0);
 
     Directory::OrganizationFilial filial(4);
     manager_->DirectoryManager::ShowFilialOnMap(&filial);

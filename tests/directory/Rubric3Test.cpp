@@ -84,11 +84,11 @@ TEST_F(Rubric3Object, OpensItsOrganizationListAsTheOriginOfThePath)
     rubric->Open();
     ASSERT_EQ(list->shown.size(), 1u);
     const auto& content = list->shown[0];
-    ASSERT_EQ(content.path.size(), 1);
-    EXPECT_EQ(content.path[0].type, Rubric3::ObjectType());
-    EXPECT_EQ(content.path[0].id, 7);
+    ASSERT_EQ(content.objects.size(), 1);
+    EXPECT_EQ(content.objects[0].type, Rubric3::ObjectType());
+    EXPECT_EQ(content.objects[0].id, 7);
     EXPECT_EQ(content.caption.toString(), rubric->GetCaption().toString());
-    EXPECT_EQ(content.displayFlags, 128);
+    EXPECT_EQ(content.itemFlags, 128);
     ASSERT_TRUE(list->contexts[0]);
     const auto origin = Statistics::YellowClickGlobalData::Get(list->contexts[0]->globalData);
     ASSERT_TRUE(origin);

@@ -165,8 +165,8 @@ TEST_F(RubricKinds, ExtraAttributeLinesAndItsRubricList)
     const auto holder = System::MakeComponentHolder(list);
     attribute->Open();
     ASSERT_EQ(list->shown.size(), 1u);
-    EXPECT_EQ(list->shown[0].path[0].type, Directory::Rubric3::ObjectType());
-    EXPECT_EQ(list->shown[0].path[0].id, 5);
+    EXPECT_EQ(list->shown[0].objects[0].type, Directory::Rubric3::ObjectType());
+    EXPECT_EQ(list->shown[0].objects[0].id, 5);
 }
 
 TEST_F(RubricKinds, MetarubricOrganizationsAndTexts)
@@ -189,9 +189,9 @@ TEST_F(RubricKinds, MetarubricOrganizationsAndTexts)
     const auto holder = System::MakeComponentHolder(list);
     metarubric->Open();
     ASSERT_EQ(list->shown.size(), 1u);
-    EXPECT_EQ(list->shown[0].path[0].type, Metarubric::ObjectType());
+    EXPECT_EQ(list->shown[0].objects[0].type, Metarubric::ObjectType());
     EXPECT_EQ(list->shown[0].caption.toString(), metarubric->GetCaption().toString());
-    EXPECT_EQ(list->shown[0].displayFlags, 128);
+    EXPECT_EQ(list->shown[0].itemFlags, 128);
 
     // Made while no city is open: the undefined texts, a limit of 0 for good, no stable string.
     city_->SetFile(nullptr);
