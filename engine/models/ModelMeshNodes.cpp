@@ -82,19 +82,17 @@ void CModelMeshSceneNode::constructRenderTree(SRenderTreeContext& context)
 
 CModelPrimitiveSceneNode::CModelPrimitiveSceneNode(CModelPrimitive* primitive)
     : primitive(primitive)
+    , geometryNode(primitive->makeGeometryRenderNode())
+    , outerEdgesNode(primitive->makeOuterEdgesRenderNode())
 {
-    const ModelPrimitiveGeometry* geometry = primitive->geometry.get();
-    if (!geometry)
-        return;
-    outerEdgesNode = new CModelOuterEdgesRenderNode(geometry->positions.get());
-    ++outerEdgesNode->refCount;
-    outerEdgesNode->setMaterial(primitive->material ? primitive->material->getRenderNode() : nullptr);
-    if (geometry->edges)
-        outerEdgesNode->setOutline(geometry->edges.get());
+    ++geometryNode->refCount;
+    if (outerEdgesNode)
+        ++outerEdgesNode->refCount;
 }
 
 CModelPrimitiveSceneNode::~CModelPrimitiveSceneNode()
 {
+    dropRenderNodeCount(geometryNode);
     dropRenderNodeCount(outerEdgesNode);
 }
 
@@ -102,7 +100,9 @@ void CModelPrimitiveSceneNode::constructRenderTree(SRenderTreeContext& context)
 {
     if ((flags & kHiddenBits) || !context.modelRenderList)
         return;
-    if (context.modelPass == kOutlinePass && outerEdgesNode)
+    if (context.modelPass == kGeometryPass)
+        context.modelRenderList->pushBack(geometryNode);
+    else if (context.modelPass == kOutlinePass && outerEdgesNode)
         context.modelRenderList->pushBack(outerEdgesNode);
 }
 

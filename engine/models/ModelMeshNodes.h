@@ -37,8 +37,9 @@ public:
     CModelMeshRenderNode* renderNode; // one render-node count
 };
 
-// One primitive of a mesh instance: its outline render node (over the primitive's own vertices,
-// with its material's render node of this instance), appended in the outline pass.
+// One primitive of a mesh instance: the render node of its faces, appended in the geometry pass,
+// and its outline render node, appended in the outline pass; both with its material's render
+// node of this instance.
 class CModelPrimitiveSceneNode : public ISceneNode
 {
 public:
@@ -47,6 +48,7 @@ public:
     void constructRenderTree(SRenderTreeContext& context) override;
 
     boost::intrusive_ptr<CModelPrimitive> primitive;
+    ISpecialRenderNode* geometryNode = nullptr;           // one render-node count
     CModelOuterEdgesRenderNode* outerEdgesNode = nullptr; // one render-node count, or none
 };
 

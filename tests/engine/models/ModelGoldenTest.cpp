@@ -36,8 +36,8 @@ public:
 } // namespace
 
 // The writer's house, read and placed through the model library, drawn from above in software:
-// the outline of its open walls and of its roof in the material's ambient colour.
-TEST(ModelPictures, HouseOutlineFromAbove)
+// its roof filled in the material's colour, under the outline of its walls and roof.
+TEST(ModelPictures, HouseFromAbove)
 {
     iotest::Released<OneModelFolder> folder{new OneModelFolder};
     folder->name = "models/house.dae";
@@ -64,8 +64,8 @@ TEST(ModelPictures, HouseOutlineFromAbove)
     software.beginFrame(&frame, projection, tmmath::IdentityMatrix, 1);
     phase.forEach([&software](ISpecialRenderNode& node) { node.drawSoftware(software); });
 
-    const QString folderPath = QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/engine/models/golden/house_outline");
+    const QString folderPath = QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/engine/models/golden/house_from_above");
     const QString message = rendertest::compareImageFile(rendertest::planeImage(frame), folderPath + "/expected.png",
-                                                         QCoreApplication::applicationDirPath() + "/house_outline/out");
+                                                         QCoreApplication::applicationDirPath() + "/house_from_above/out");
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
 }

@@ -1,3 +1,4 @@
+#include "engine/models/CModelGeometryRenderNode.h"
 #include "engine/models/CModelMaterialSceneNode.h"
 #include "engine/models/CModelMesh.h"
 #include "engine/models/CModelOuterEdgesRenderNode.h"
@@ -142,7 +143,7 @@ TEST(ModelInstances, ScopesPlaceCullAndRestore)
     instance->constructRenderTree(context);
 
     // The phase list holds the instance's render node; inside, the node render nodes nest and
-    // the mesh render node holds the outline node (pass 1).
+    // the mesh render node holds the faces' node (pass 0), then the outline node (pass 1).
     ASSERT_EQ(phase.head, instance->renderNode);
     auto* sceneNodeRender = static_cast<CModelNodeRenderNode*>(instance->renderNode->head);
     ASSERT_NE(sceneNodeRender, nullptr);
@@ -150,7 +151,8 @@ TEST(ModelInstances, ScopesPlaceCullAndRestore)
     ASSERT_EQ(topRender, topInstance->renderNode);
     auto* meshRender = dynamic_cast<CModelMeshRenderNode*>(topRender->head);
     ASSERT_NE(meshRender, nullptr);
-    EXPECT_NE(dynamic_cast<CModelOuterEdgesRenderNode*>(meshRender->head), nullptr);
+    ASSERT_NE(dynamic_cast<CModelGeometryRenderNode*>(meshRender->head), nullptr);
+    EXPECT_NE(dynamic_cast<CModelOuterEdgesRenderNode*>(meshRender->head->next), nullptr);
 
     // The leaf saw the visible area moved into the model's coordinates.
     ASSERT_EQ(leaf->rendered.size(), 1u);
