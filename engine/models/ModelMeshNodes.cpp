@@ -5,8 +5,11 @@
 #include "engine/models/CModelPrimitive.h"
 #include "engine/models/CModelScene.h"
 #include "engine/models/ModelRenderNodes.h"
+#include "engine/scene/CSpecialMatrixSceneNode.h"
 #include "engine/scene/CTransformRenderNode.h"
 #include "engine/scene/SRenderTreeContext.h"
+
+#include <algorithm>
 
 namespace tme {
 namespace tmrender {
@@ -64,9 +67,9 @@ void CModelMeshSceneNode::constructRenderTree(SRenderTreeContext& context)
 {
     if ((flags & kHiddenBits) || !context.modelRenderList)
         return;
-    const float* box = mesh->bounds;
+    const tmmath::rect2r& box = updateBoundRect();
     const float* visible = context.visibleRect;
-    if (!(visible[0] <= box[2] && box[3] >= visible[1] && box[0] <= visible[2] && box[1] <= visible[3]))
+    if (!(visible[0] <= box.maxX && box.maxY >= visible[1] && box.minX <= visible[2] && box.minY <= visible[3]))
         return;
     CSpecialRenderNodeList* saved = context.modelRenderList;
     const std::int32_t savedPass = context.modelPass;
@@ -78,6 +81,70 @@ void CModelMeshSceneNode::constructRenderTree(SRenderTreeContext& context)
     }
     context.modelPass = savedPass;
     context.modelRenderList = saved;
+}
+
+bool CModelMeshSceneNode::hitTest(IIdentifyProcessor& processor)
+{
+    if (flags & hit_test_skip_mask)
+        return false;
+    return isIdentifiable() && identifySelf(processor);
+}
+
+tmmath::rect2r CModelMeshSceneNode::computeLocalBoundRect()
+{
+    const float* b = mesh->bounds;
+    return tmmath::rect2r{b[0], b[1], b[2], b[3]};
+}
+
+void CModelMeshSceneNode::getBoundBox(float box[6])
+{
+    LocalBoundRectSceneNode::getBoundBox(box);
+    box[2] = mesh->bottomZ;
+    box[5] = mesh->topZ;
+}
+
+bool CModelMeshSceneNode::enumerateOwnPrimitives(IScenePrimitiveEnumerator* enumerator)
+{
+    if (!enumerator)
+        return true;
+    for (const auto& primitive : mesh->primitives)
+        if (!primitive->enumerate(enumerator))
+            return false;
+    return true;
+}
+
+SVertexStream* CModelMeshSceneNode::getVertexStream()
+{
+    return mesh->vertexStream();
+}
+
+bool CModelMeshSceneNode::computeFootprint()
+{
+    const tmmath::matrix4r m = accumulateAncestorTransform(*this);
+    footprint.clear();
+    footprint.reserve(mesh->outline.size());
+    footprintBounds = LocalBoundRectSceneNode::emptyRect();
+    for (const tmmath::vector2r& p : mesh->outline) {
+        const tmmath::vector2r q{m[0] * p.x + m[4] * p.y + m[12], m[1] * p.x + m[5] * p.y + m[13]};
+        footprint.push_back(q);
+        footprintBounds.minX = std::min(footprintBounds.minX, q.x);
+        footprintBounds.minY = std::min(footprintBounds.minY, q.y);
+        footprintBounds.maxX = std::max(footprintBounds.maxX, q.x);
+        footprintBounds.maxY = std::max(footprintBounds.maxY, q.y);
+    }
+    height = m[10] * mesh->topZ + m[14];
+    return true;
+}
+
+tmmath::matrix4r accumulateAncestorTransform(const ISceneNode& node)
+{
+    tmmath::matrix4r m = tmmath::IdentityMatrix;
+    for (const ISceneNode* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent()) {
+        const tmmath::matrix4r* local = ancestor->getTransform();
+        if (local && ancestor->typeCode() != CSpecialMatrixSceneNode::type_code)
+            m = *local * m;
+    }
+    return m;
 }
 
 CModelPrimitiveSceneNode::CModelPrimitiveSceneNode(CModelPrimitive* primitive)

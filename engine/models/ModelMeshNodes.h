@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/scene/CPrimitiveSetSceneNode.h"
+#include "engine/scene/IGraphicsSceneNode.h"
 #include "engine/scene/ISceneNode.h"
 #include "engine/scene/ISpecialRenderNode.h"
 
 #include <boost/intrusive_ptr.hpp>
+
+#include <vector>
 
 namespace tme {
 namespace tmrender {
@@ -25,17 +29,45 @@ public:
 
 // One mesh of a model instance. While its footprint meets the visible rectangle it appends its
 // render node to the model's list and has its primitive nodes fill it in two passes (geometry,
-// then outlines).
-class CModelMeshSceneNode : public ISceneNode
+// then outlines). A tap is tested against the mesh's faces (as 3-D geometry, within the box of
+// its footprint and height range) once the node has an identity; its children are not tested.
+// For the 3D phase it gives its footprint, height and their rectangle in the coordinates of the
+// project (the transforms of its ancestors applied, special-matrix decorations left out).
+class CModelMeshSceneNode : public IGraphicsSceneNode, public IProjectBoundRectSceneNode
 {
 public:
+    static constexpr std::uint32_t type_code = 0xB10110;
+
     explicit CModelMeshSceneNode(CModelMesh* mesh);
     ~CModelMeshSceneNode() override;
+
+    std::uint32_t typeCode() const override { return type_code; }
     void constructRenderTree(SRenderTreeContext& context) override;
+    bool hitTest(IIdentifyProcessor& processor) override;
+    // The footprint's rectangle.
+    tmmath::rect2r computeLocalBoundRect() override;
+    // The rectangle with the mesh's lowest and highest z.
+    void getBoundBox(float box[6]) override;
+    bool is2D(bool) override { return false; }
+    bool enumerateOwnPrimitives(IScenePrimitiveEnumerator* enumerator) override;
+    SVertexStream* getVertexStream() override;
+    void constructOwnRenderNodes(SRenderTreeContext&) override {}
+
+    bool computeFootprint() override;
+    const std::vector<tmmath::vector2r>& getFootprint() const override { return footprint; }
+    float getHeight() const override { return height; }
+    tmmath::rect2r getProjectBoundRect() override { return footprintBounds; }
 
     boost::intrusive_ptr<CModelMesh> mesh;
     CModelMeshRenderNode* renderNode; // one render-node count
+    std::vector<tmmath::vector2r> footprint;
+    float height = 0.0f;
+    tmmath::rect2r footprintBounds = LocalBoundRectSceneNode::emptyRect();
 };
+
+// The product of the transforms of the ancestors of `node`, the nearest applied first; the
+// special-matrix decorations of symbols are left out. The identity for a node without any.
+tmmath::matrix4r accumulateAncestorTransform(const ISceneNode& node);
 
 // One primitive of a mesh instance: the render node of its faces, appended in the geometry pass,
 // and its outline render node, appended in the outline pass; both with its material's render
