@@ -1,11 +1,12 @@
 #include "engine/models/ModelMeshNodes.h"
 
+#include "engine/construction/SublayerSceneUtilities.h"
+
 #include "engine/models/CModelMesh.h"
 #include "engine/models/CModelOuterEdgesRenderNode.h"
 #include "engine/models/CModelPrimitive.h"
 #include "engine/models/CModelScene.h"
 #include "engine/models/ModelRenderNodes.h"
-#include "engine/scene/CSpecialMatrixSceneNode.h"
 #include "engine/scene/CTransformRenderNode.h"
 #include "engine/scene/SRenderTreeContext.h"
 
@@ -134,17 +135,6 @@ bool CModelMeshSceneNode::computeFootprint()
     }
     height = m[10] * mesh->topZ + m[14];
     return true;
-}
-
-tmmath::matrix4r accumulateAncestorTransform(const ISceneNode& node)
-{
-    tmmath::matrix4r m = tmmath::IdentityMatrix;
-    for (const ISceneNode* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent()) {
-        const tmmath::matrix4r* local = ancestor->getTransform();
-        if (local && ancestor->typeCode() != CSpecialMatrixSceneNode::type_code)
-            m = *local * m;
-    }
-    return m;
 }
 
 CModelPrimitiveSceneNode::CModelPrimitiveSceneNode(CModelPrimitive* primitive)

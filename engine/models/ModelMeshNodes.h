@@ -65,10 +65,6 @@ public:
     tmmath::rect2r footprintBounds = LocalBoundRectSceneNode::emptyRect();
 };
 
-// The product of the transforms of the ancestors of `node`, the nearest applied first; the
-// special-matrix decorations of symbols are left out. The identity for a node without any.
-tmmath::matrix4r accumulateAncestorTransform(const ISceneNode& node);
-
 // One primitive of a mesh instance: the render node of its faces, appended in the geometry pass,
 // and its outline render node, appended in the outline pass; both with its material's render
 // node of this instance.
