@@ -1,19 +1,25 @@
 #include "engine/construction/HouseBlockProjection.h"
 
+#include "engine/construction/RTreeNode.h"
 #include "engine/construction/RenderingOrder.h"
 #include "engine/construction/SublayerSceneUtilities.h"
+#include "engine/data/OriginalIdCursor.h"
 #include "engine/data/ReferencesSection.h"
 #include "engine/data/SectionProvider.h"
+#include "engine/data/TreeSection.h"
+#include "engine/io/IReadFile.h"
 #include "engine/scene/CPrimitiveSetSceneNode.h"
 #include "engine/scene/CSceneViewPort.h"
 #include "engine/scene/CView.h"
 #include "engine/scene/IGraphicsSceneNode.h"
 #include "engine/scene/IScenePrimitiveEnumerator.h"
+#include "system/logging/Logger.h"
 
 #include <boost/function.hpp>
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 namespace tme {
 namespace tmrender {
@@ -23,6 +29,7 @@ namespace {
 namespace gtl = boost::polygon;
 
 const std::uint32_t kModelMeshKind = 0xB10110;
+const std::uint32_t kHouseSublayerType = 5;
 const std::uint32_t kSkippedBit = 0x1;
 // Screen values whose 16.16 form leaves 32 bits: blocks reaching them are left out.
 const float kLargestScreenValue = 32767.0f;
@@ -97,6 +104,26 @@ struct CHouseBlockProjectionEnumerator::Impl
     boost::shared_ptr<ReferencesSection> references;
     ObjectKey key;
     bool done = false;
+    // The tree form's.
+    IHouseBlockLeafVisitor* visitor = nullptr;
+    boost::shared_ptr<PartToOriginalSection> partToOriginal;
+    tml::IReadFile* file = nullptr; // one reference
+    std::unique_ptr<HouseLeafWalk> walk;
+
+    Impl(CView* v, boost::shared_ptr<ReferencesSection> r, const ObjectKey& k) : view(v), references(std::move(r)), key(k) {}
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl()
+    {
+        if (file)
+            file->releaseReference();
+    }
+
+    // The keys of this step; false when none is left.
+    bool gatherKeys(std::set<ObjectKey>& keys);
+    // The keys of the leaf's objects: as many original identifiers as the leaf has objects and the
+    // section maps.
+    void readLeafKeys(const RTreeNode& leaf, std::uint32_t sublayer, std::set<ObjectKey>& keys) const;
 
     // The key of a building node; false for other nodes, skipped ones and those whose sublayer
     // the references do not hold.
@@ -162,6 +189,100 @@ void CHouseBlockProjectionEnumerator::Impl::collect(const ISceneViewPort& viewpo
     }
 }
 
+bool CHouseBlockProjectionEnumerator::Impl::gatherKeys(std::set<ObjectKey>& keys)
+{
+    if (!walk) {
+        if (done)
+            return false;
+        done = true;
+        keys.insert(key);
+        return true;
+    }
+    const RTreeNode* leaf = nullptr;
+    std::uint32_t sublayer = 0;
+    if (!walk->next(leaf, sublayer))
+        return false;
+    readLeafKeys(*leaf, sublayer, keys);
+    visitor->onLeaf(*leaf);
+    return true;
+}
+
+void CHouseBlockProjectionEnumerator::Impl::readLeafKeys(const RTreeNode& leaf, std::uint32_t sublayer,
+                                                         std::set<ObjectKey>& keys) const
+{
+    if (!partToOriginal || !file || !leaf.leafData())
+        return;
+    const std::uint32_t layerKey = references->sublayerAt(sublayer).layer + 1;
+    const std::uint32_t count = leaf.leafData()->object_count;
+    try {
+        OriginalIdCursor cursor(file, sublayer, leaf.leafData()->first_object, partToOriginal, *references);
+        for (std::uint32_t k = 0; k < count; ++k) {
+            const std::uint32_t id = cursor.next();
+            if (id == 0)
+                break; // fewer mapped parts than objects
+            keys.insert(ObjectKey{layerKey, id});
+        }
+    } catch (const std::exception& error) {
+        // A damaged mapping: the leaf's remaining objects are not asked for.
+        QZ_LOG(2, "Map", QStringLiteral("house block identifiers of sublayer %1 cannot be read: %2")
+                             .arg(sublayer)
+                             .arg(QString::fromUtf8(error.what())));
+    }
+}
+
+HouseLeafWalk::HouseLeafWalk(boost::shared_ptr<ReferencesSection> references, RootOf rootOf)
+    : references_(std::move(references)), rootOf_(std::move(rootOf))
+{
+}
+
+void HouseLeafWalk::reset()
+{
+    started_ = false;
+    sublayer_ = 0;
+    root_.reset();
+    cursor_ = nullptr;
+    stack_.clear();
+}
+
+bool HouseLeafWalk::next(const RTreeNode*& leaf, std::uint32_t& sublayer)
+{
+    if (!references_)
+        return false;
+    while (!nextInSublayer(leaf)) {
+        if (started_)
+            ++sublayer_;
+        started_ = true;
+        if (sublayer_ >= references_->sublayerCount())
+            return false;
+        root_ = rootOf_(sublayer_);
+        cursor_ = root_.get();
+        stack_.clear();
+    }
+    sublayer = sublayer_;
+    return true;
+}
+
+bool HouseLeafWalk::nextInSublayer(const RTreeNode*& leaf)
+{
+    if (!started_ || !root_ || references_->sublayerType(sublayer_) != kHouseSublayerType)
+        return false;
+    for (;;) {
+        while (!stack_.empty() && !cursor_) {
+            cursor_ = stack_.back()->nextSibling();
+            stack_.pop_back();
+        }
+        if (stack_.empty() && !cursor_)
+            return false;
+        stack_.push_back(cursor_);
+        cursor_ = cursor_->firstChild();
+        const RTreeNode* top = stack_.back();
+        if (!cursor_ && top->isLeaf() && top->leafData() && top->leafData()->object_count != 0) {
+            leaf = top;
+            return true;
+        }
+    }
+}
+
 CHouseBlockProjectionEnumerator::CHouseBlockProjectionEnumerator(CView* view, const SectionProvider& provider,
                                                                  const ObjectKey& key)
     : CHouseBlockProjectionEnumerator(view, provider.getReferencesSection(), key)
@@ -171,32 +292,49 @@ CHouseBlockProjectionEnumerator::CHouseBlockProjectionEnumerator(CView* view, co
 CHouseBlockProjectionEnumerator::CHouseBlockProjectionEnumerator(CView* view,
                                                                  boost::shared_ptr<ReferencesSection> references,
                                                                  const ObjectKey& key)
-    : impl_(new Impl{view, std::move(references), key})
+    : impl_(new Impl(view, std::move(references), key))
 {
     reset();
 }
 
 CHouseBlockProjectionEnumerator::~CHouseBlockProjectionEnumerator() = default;
 
+CHouseBlockProjectionEnumerator::CHouseBlockProjectionEnumerator(CView* view, const SectionProvider& provider,
+                                                                 tml::IReadFile* file, IHouseBlockLeafVisitor* visitor)
+    : CHouseBlockProjectionEnumerator(view, provider.getReferencesSection(), ObjectKey{})
+{
+    impl_->visitor = visitor;
+    impl_->partToOriginal = provider.getPartToOriginalSection();
+    if (file)
+        file->addReference();
+    impl_->file = file;
+    const boost::shared_ptr<TreeSection> tree = provider.getTreeSection();
+    impl_->walk.reset(new HouseLeafWalk(impl_->references, [tree](std::uint32_t sublayer) {
+        return tree && sublayer < tree->sublayer_count() ? tree->get_root(sublayer) : boost::shared_ptr<RTreeNode>();
+    }));
+}
+
 void CHouseBlockProjectionEnumerator::reset()
 {
     impl_->done = false;
+    if (impl_->walk)
+        impl_->walk->reset();
 }
 
 bool CHouseBlockProjectionEnumerator::next(ProjectionResult& result)
 {
     result.clear();
-    if (impl_->done)
+    std::set<ObjectKey> keys;
+    if (!impl_->gatherKeys(keys))
         return false;
-    impl_->done = true;
-    if (!impl_->view)
+    if (!impl_->view || keys.empty())
         return true;
     CSceneViewPort viewport(655360.0f, 96.0f);
     viewport.updateFromCamera(*impl_->view, tmmath::IdentityMatrix);
 
     std::vector<HouseBlockInput> inputs;
-    std::vector<ObjectKey> keys;
-    impl_->collect(viewport, inputs, keys);
+    std::vector<ObjectKey> blockKeys;
+    impl_->collect(viewport, inputs, blockKeys);
     ProjectedHouseBlockList list(&viewport);
     list.build(inputs);
     list.blocks.erase(std::remove_if(list.blocks.begin(), list.blocks.end(),
@@ -204,19 +342,19 @@ bool CHouseBlockProjectionEnumerator::next(ProjectionResult& result)
                                          return !withinFixedRange(block->bounds);
                                      }),
                       list.blocks.end());
-    HouseOutline whole, visible;
-    bool found = false;
+    std::map<ObjectKey, std::pair<HouseOutline, HouseOutline>> sets;
     for (std::size_t position = 0; position < list.blocks.size(); ++position) {
-        if (!(keys[std::size_t(list.blocks[position]->sourceIndex)] == impl_->key))
+        const ObjectKey& key = blockKeys[std::size_t(list.blocks[position]->sourceIndex)];
+        if (!keys.count(key))
             continue;
-        found = true;
         HouseBlockOutlines outlines;
         list.computeOutlines(position, outlines);
-        whole.insert(outlines.fullOutline);
-        visible.insert(outlines.visibleOutline);
+        auto& pair = sets[key];
+        pair.first.insert(outlines.fullOutline);
+        pair.second.insert(outlines.visibleOutline);
     }
-    if (found)
-        result[impl_->key] = {convertOutline(whole, viewport), convertOutline(visible, viewport)};
+    for (const auto& entry : sets)
+        result[entry.first] = {convertOutline(entry.second.first, viewport), convertOutline(entry.second.second, viewport)};
     return true;
 }
 

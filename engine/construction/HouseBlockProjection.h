@@ -6,25 +6,67 @@
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace tme {
+namespace tml {
+class IReadFile;
+}
 namespace tmrender {
 
 class CView;
 class ISceneViewPort;
+class RTreeNode;
 class ReferencesSection;
 class SectionProvider;
+class TreeSection;
+
+// Told of each spatial-tree leaf the house-block projection takes its objects from, before the
+// scene is read.
+class IHouseBlockLeafVisitor
+{
+public:
+    virtual ~IHouseBlockLeafVisitor() = default;
+    virtual bool onLeaf(const RTreeNode& leaf) = 0;
+};
+
+// The leaves with objects of the house sublayers ("area_with_height") of a map data block, one at
+// a time: sublayer records from the first, each tree depth first. Inner nodes are never given.
+class HouseLeafWalk
+{
+public:
+    using RootOf = std::function<boost::shared_ptr<RTreeNode>(std::uint32_t sublayer)>;
+
+    // `rootOf` answers the tree of a sublayer index (null: none).
+    HouseLeafWalk(boost::shared_ptr<ReferencesSection> references, RootOf rootOf);
+
+    // The next leaf and its sublayer; false when the last house sublayer is done.
+    bool next(const RTreeNode*& leaf, std::uint32_t& sublayer);
+    // Back to the first record.
+    void reset();
+
+private:
+    bool nextInSublayer(const RTreeNode*& leaf);
+
+    boost::shared_ptr<ReferencesSection> references_;
+    RootOf rootOf_;
+    bool started_ = false;
+    std::uint32_t sublayer_ = 0;
+    boost::shared_ptr<RTreeNode> root_;
+    RTreeNode* cursor_ = nullptr;
+    std::vector<RTreeNode*> stack_;
+};
 
 // The ground a building object covers as the view's camera sees it: every face of its extruded
 // house areas and model meshes carried along the camera rays down to the map plane. For each
-// object it gives the whole outline and the part no building drawn after it covers. One object
-// is asked for by its key; each `next` reads the view's scene and camera as they are then and
-// recomputes everything. Runs on the thread that owns the view; the scene must not change
-// meanwhile.
+// object it gives the whole outline and the part no building drawn after it covers. Objects are
+// asked for by one key, or leaf by leaf for every object of the house sublayers; each `next`
+// reads the view's scene and camera as they are then and recomputes everything. Runs on the
+// thread that owns the view; the scene must not change meanwhile.
 class CHouseBlockProjectionEnumerator
 {
 public:
@@ -55,14 +97,20 @@ public:
     CHouseBlockProjectionEnumerator(CView* view, const SectionProvider& provider, const ObjectKey& key);
     // The same over the sublayer records of `references` (may be null: no house is found).
     CHouseBlockProjectionEnumerator(CView* view, boost::shared_ptr<ReferencesSection> references, const ObjectKey& key);
+    // Every object of the house sublayers, one leaf a `next`: the original identifiers of a
+    // leaf's objects are read from `file` (one reference held; the block's own file), then
+    // `visitor` (required, not owned) hears of the leaf.
+    CHouseBlockProjectionEnumerator(CView* view, const SectionProvider& provider, tml::IReadFile* file,
+                                    IHouseBlockLeafVisitor* visitor);
     ~CHouseBlockProjectionEnumerator();
     CHouseBlockProjectionEnumerator(const CHouseBlockProjectionEnumerator&) = delete;
     CHouseBlockProjectionEnumerator& operator=(const CHouseBlockProjectionEnumerator&) = delete;
 
-    // Clears `result`; false when the key was handed out already. Otherwise fills the key's
-    // outlines (nothing when no building of it is in the scene) and answers true.
+    // Clears `result`; false when the key was handed out already, or when no leaf is left.
+    // Otherwise fills the outlines of the key or of the leaf's objects (none for objects without
+    // a building in the scene) and answers true.
     bool next(ProjectionResult& result);
-    // The key is handed out again by the next `next`.
+    // The key, or the first leaf, is handed out again by the next `next`.
     void reset();
 
     // The polygons of `set` (16.16 screen coordinates) on the map plane of `viewport`, holes

@@ -2,6 +2,7 @@
 #include "tests/engine/data/VersionStub.h"
 
 #include "engine/construction/HouseBlockProjection.h"
+#include "engine/construction/RTreeNode.h"
 #include "engine/data/ReferencesSection.h"
 #include "engine/scene/CPrimitiveSetSceneNode.h"
 #include "engine/scene/CSceneViewPort.h"
@@ -194,4 +195,64 @@ TEST(HouseBlockOutlineConversion, SmallHolesGoAndPointsReadBack)
     for (const tmmath::vector2r& p : outline[0][0])
         found = found || (p.x == expected.x && p.y == expected.y);
     EXPECT_TRUE(found);
+}
+
+namespace house_projection_test {
+
+RTreeNode* Leaf(std::uint16_t objects)
+{
+    return new RTreeNode(0, 0, 1, 1, 0, objects, 0, 0, 0, 0, nullptr);
+}
+
+RTreeNode* Inner()
+{
+    return new RTreeNode(0, 0, 1, 1, 0, nullptr);
+}
+
+} // namespace house_projection_test
+
+// The walk starts at the first sublayer record, takes only house sublayers, passes over leaves
+// without objects and inner nodes without children, and starts again after a reset.
+TEST(HouseLeafWalk, LeavesWithObjectsOfHouseSublayers)
+{
+    const std::string text = "<references><layers><layer name=\"l\"><sublayers>"
+                             "<sublayer name=\"a\" type=\"area_with_height\"/><sublayer name=\"p\" type=\"point\"/>"
+                             "<sublayer name=\"b\" type=\"area_with_height\"/>"
+                             "<sublayer name=\"c\" type=\"area_with_height\"/>"
+                             "</sublayers></layer></layers></references>";
+    std::vector<unsigned char> bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    const auto references = boost::make_shared<ReferencesSection>(bytes, map_data_test::Version(2));
+
+    std::vector<boost::shared_ptr<RTreeNode>> roots(3);
+    roots[0].reset(Leaf(2));
+    roots[1].reset(Leaf(4)); // a point sublayer: never walked
+    roots[2].reset(Inner());
+    RTreeNode* empty = Leaf(0);
+    RTreeNode* bare = Inner();
+    RTreeNode* full = Leaf(3);
+    RTreeNode* nested = Inner();
+    RTreeNode* deep = Leaf(1);
+    roots[2]->setFirstChild(empty);
+    empty->setNextSibling(bare);
+    bare->setNextSibling(nested);
+    nested->setFirstChild(deep);
+    nested->setNextSibling(full);
+    // Sublayer 3 has no tree: the index is past the trees.
+    HouseLeafWalk walk(references, [&roots](std::uint32_t sublayer) {
+        return sublayer < roots.size() ? roots[sublayer] : boost::shared_ptr<RTreeNode>();
+    });
+
+    const std::vector<std::pair<const RTreeNode*, std::uint32_t>> expected = {
+        {roots[0].get(), 0}, {deep, 2}, {full, 2}};
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::pair<const RTreeNode*, std::uint32_t>> seen;
+        const RTreeNode* leaf = nullptr;
+        std::uint32_t sublayer = 0;
+        while (walk.next(leaf, sublayer))
+            seen.emplace_back(leaf, sublayer);
+        EXPECT_EQ(seen, expected);
+        EXPECT_FALSE(walk.next(leaf, sublayer));
+        walk.reset();
+    }
 }
