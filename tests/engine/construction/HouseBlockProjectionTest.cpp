@@ -26,17 +26,21 @@ struct SceneComponent : ISceneNode, IViewComponent
 {
 };
 
-// Two layers: "pois" (sublayer 0) and "houses" (sublayers 1 and 2); keys of houses have layer key 2.
-boost::shared_ptr<ReferencesSection> References()
+boost::shared_ptr<ReferencesSection> ReferencesFrom(const std::string& text)
 {
-    const std::string text = "<references><layers>"
-                             "<layer name=\"pois\"><sublayers><sublayer name=\"p\" type=\"point\"/></sublayers></layer>"
-                             "<layer name=\"houses\"><sublayers><sublayer name=\"a\" type=\"area_with_height\"/>"
-                             "<sublayer name=\"b\" type=\"area_with_height\"/></sublayers></layer>"
-                             "</layers></references>";
     std::vector<unsigned char> bytes(text.begin(), text.end());
     bytes.push_back(0);
     return boost::make_shared<ReferencesSection>(bytes, map_data_test::Version(2));
+}
+
+// Two layers: "pois" (sublayer 0) and "houses" (sublayers 1 and 2); keys of houses have layer key 2.
+boost::shared_ptr<ReferencesSection> References()
+{
+    return ReferencesFrom("<references><layers>"
+                          "<layer name=\"pois\"><sublayers><sublayer name=\"p\" type=\"point\"/></sublayers></layer>"
+                          "<layer name=\"houses\"><sublayers><sublayer name=\"a\" type=\"area_with_height\"/>"
+                          "<sublayer name=\"b\" type=\"area_with_height\"/></sublayers></layer>"
+                          "</layers></references>");
 }
 
 // A flat roof over the rectangle at height `z`, as one quad, identified as (id, sublayer).
@@ -215,14 +219,12 @@ RTreeNode* Inner()
 // without objects and inner nodes without children, and starts again after a reset.
 TEST(HouseLeafWalk, LeavesWithObjectsOfHouseSublayers)
 {
-    const std::string text = "<references><layers><layer name=\"l\"><sublayers>"
-                             "<sublayer name=\"a\" type=\"area_with_height\"/><sublayer name=\"p\" type=\"point\"/>"
-                             "<sublayer name=\"b\" type=\"area_with_height\"/>"
-                             "<sublayer name=\"c\" type=\"area_with_height\"/>"
-                             "</sublayers></layer></layers></references>";
-    std::vector<unsigned char> bytes(text.begin(), text.end());
-    bytes.push_back(0);
-    const auto references = boost::make_shared<ReferencesSection>(bytes, map_data_test::Version(2));
+    const auto references = ReferencesFrom("<references><layers><layer name=\"l\"><sublayers>"
+                                           "<sublayer name=\"a\" type=\"area_with_height\"/>"
+                                           "<sublayer name=\"p\" type=\"point\"/>"
+                                           "<sublayer name=\"b\" type=\"area_with_height\"/>"
+                                           "<sublayer name=\"c\" type=\"area_with_height\"/>"
+                                           "</sublayers></layer></layers></references>");
 
     std::vector<boost::shared_ptr<RTreeNode>> roots(3);
     roots[0].reset(Leaf(2));
