@@ -7,6 +7,7 @@
 #include "engine/models/CModelPrimitive.h"
 #include "engine/models/CModelScene.h"
 #include "engine/models/ModelRenderNodes.h"
+#include "engine/render/IRender.h"
 #include "engine/scene/CTransformRenderNode.h"
 #include "engine/scene/SRenderTreeContext.h"
 
@@ -20,6 +21,9 @@ namespace {
 const std::uint32_t kHiddenBits = 0xF;
 const std::int32_t kGeometryPass = 0;
 const std::int32_t kOutlinePass = 1;
+const int kSharedArrayUsage = 1;
+const int kSharedVerticesProgram = 0;
+const int kSharedCullMode = 1;
 
 } // namespace
 
@@ -38,6 +42,14 @@ CModelMeshRenderNode::~CModelMeshRenderNode()
 
 void CModelMeshRenderNode::draw(IRender* renderer)
 {
+    if (vertexStream) {
+        if (!vertexArray)
+            vertexArray = renderer->createVertexArray(vertexStream.get(), kSharedArrayUsage);
+        const glesv2::IVertexAttribArray* arrays[1] = {vertexArray.get()};
+        renderer->useProgramWithArrays(kSharedVerticesProgram, arrays, nullptr);
+        renderer->setCullMode(kSharedCullMode);
+        renderer->renderState();
+    }
     forEach([renderer](ISpecialRenderNode& node) {
         if (!node.hidden)
             node.draw(renderer);
@@ -54,7 +66,7 @@ void CModelMeshRenderNode::drawSoftware(CBRRenderContext& context)
 
 CModelMeshSceneNode::CModelMeshSceneNode(CModelMesh* mesh)
     : mesh(mesh)
-    , renderNode(new CModelMeshRenderNode)
+    , renderNode(new CModelMeshRenderNode(mesh->vertexStream()))
 {
     ++renderNode->refCount;
 }

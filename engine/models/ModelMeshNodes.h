@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/SharedStream.h"
+#include "engine/render/IVertexAttribArray.h"
 #include "engine/scene/CPrimitiveSetSceneNode.h"
 #include "engine/scene/IGraphicsSceneNode.h"
 #include "engine/scene/ISceneNode.h"
@@ -17,14 +19,20 @@ class CModelOuterEdgesRenderNode;
 class CModelPrimitive;
 
 // The render node of one mesh instance: draws its children, the primitives' geometry nodes first
-// and their outline nodes after them.
+// and their outline nodes after them. With the mesh's shared vertices it first binds them through
+// the renderer (their array made once) with back faces culled.
 class CModelMeshRenderNode : public ISpecialRenderNode, public CSpecialRenderNodeList
 {
 public:
+    // `stream` may be null (the model reader's meshes have none).
+    explicit CModelMeshRenderNode(SVertexStream* stream = nullptr) : vertexStream(stream) {}
     ~CModelMeshRenderNode() override;
     void clear() override { CSpecialRenderNodeList::clear(); }
     void draw(IRender* renderer) override;
     void drawSoftware(CBRRenderContext& context) override;
+
+    StreamRef<SVertexStream> vertexStream;
+    boost::intrusive_ptr<glesv2::IVertexAttribArray> vertexArray;
 };
 
 // One mesh of a model instance. While its footprint meets the visible rectangle it appends its

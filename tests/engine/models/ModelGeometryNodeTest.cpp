@@ -1,5 +1,6 @@
 #include "engine/models/CModelGeometryRenderNode.h"
 #include "engine/models/CModelPrimitive.h"
+#include "engine/models/ModelMeshNodes.h"
 #include "engine/models/ModelRenderNodes.h"
 #include "engine/render/software/CBRFrameBuffer.h"
 #include "engine/scene/CBRRenderContext.h"
@@ -254,4 +255,35 @@ TEST(ModelGeometryNodes, PrimitivesMakeTheirNodesAndWalkTheirOwnPositions)
     EXPECT_EQ(recorder.seen[0].first, meshStream.get());
     EXPECT_EQ(recorder.seen[1].first, positions.get());
     EXPECT_EQ(recorder.stream, meshStream.get());
+}
+
+// A mesh render node binds the mesh's shared vertices once, with back faces culled, before its
+// children; without them it only lets the children draw. Hidden children are skipped.
+TEST(ModelGeometryNodes, MeshRenderNodesBindSharedVerticesOnce)
+{
+    const StreamRef<SVertexStream> shared = SquareCorners(VertexHasZ);
+    for (SVertexStream* stream : {shared.get(), static_cast<SVertexStream*>(nullptr)}) {
+        CModelMeshRenderNode* mesh = new CModelMeshRenderNode(stream);
+        ++mesh->refCount;
+        CModelMaterialRenderNode* shown = ColouredMaterial(0xFF000000u);
+        CModelMaterialRenderNode* hidden = ColouredMaterial(0xFF000000u);
+        mesh->pushBack(shown);
+        mesh->pushBack(hidden);
+        hidden->hidden = 1;
+        RecordingRender renderer;
+        mesh->draw(&renderer);
+        const std::string first = renderer.take();
+        mesh->draw(&renderer);
+        const std::string second = renderer.take();
+        if (stream) {
+            EXPECT_EQ(first.find("createVertexArray 1; useProgramWithArrays 0; setCullMode 1; renderState"), 0u)
+                << first;
+            EXPECT_EQ(second.find("useProgramWithArrays 0; setCullMode 1"), 0u) << second;
+        } else {
+            EXPECT_EQ(first.find("useProgram"), std::string::npos) << first;
+        }
+        // One material state set: the hidden child is not drawn.
+        EXPECT_EQ(first.find("setDepthMode"), first.rfind("setDepthMode")) << first;
+        dropRenderNodeCount(mesh);
+    }
 }
