@@ -5,7 +5,6 @@
 #include "engine/scene/ISceneViewPort.h"
 
 #include <algorithm>
-#include <queue>
 
 namespace tme {
 namespace tmrender {
@@ -26,23 +25,22 @@ DependenceGraph::VertexRecord& DependenceGraph::addVertex(std::uint32_t item, st
 std::vector<std::uint32_t> DependenceGraph::sortVertices()
 {
     const std::uint32_t count = std::uint32_t(vertices.size());
+    // The order doubles as the queue of Kahn's walk: vertices are appended when they become
+    // ready and visited from `head` on.
     std::vector<std::uint32_t> order;
     order.reserve(count);
-    std::queue<std::uint32_t> ready;
-    std::vector<bool> queued(count, false);
+    std::vector<std::uint8_t> queued(count, 0);
     const auto enqueue = [&](std::uint32_t v) {
-        queued[v] = true;
-        ready.push(v);
+        queued[v] = 1;
+        order.push_back(v);
     };
     for (std::uint32_t v = 0; v < count; ++v)
         if (vertices[v].inDegree == 0)
             enqueue(v);
-    while (order.size() < count) {
-        while (!ready.empty()) {
-            const std::uint32_t v = ready.front();
-            ready.pop();
-            order.push_back(v);
-            const VertexRecord& record = vertices[v];
+    std::size_t head = 0;
+    while (order.size() < count || head < order.size()) {
+        for (; head < order.size(); ++head) {
+            const VertexRecord& record = vertices[order[head]];
             for (std::uint32_t e = 0; e < record.outDegree; ++e) {
                 const std::uint32_t target = edges[record.firstEdge + e];
                 VertexRecord& next = vertices[target];

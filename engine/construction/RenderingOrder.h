@@ -6,7 +6,6 @@
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 namespace tme {
@@ -26,7 +25,8 @@ struct DependenceItem
 namespace RenderingOrder {
 
 // Which object lies behind which: an edge A → B says A is drawn before B. Vertices and edges
-// are appended only and never move. Sorted once.
+// are appended only; the record addVertex answers stays valid until the next addVertex. Sorted
+// once.
 class DependenceGraph
 {
 public:
@@ -47,8 +47,8 @@ public:
     std::vector<std::uint32_t> sortVertices();
 
     boost::optional<std::uint32_t> lastVertex;
-    std::deque<VertexRecord> vertices;
-    std::deque<std::uint32_t> edges;
+    std::vector<VertexRecord> vertices;
+    std::vector<std::uint32_t> edges;
 };
 
 } // namespace RenderingOrder

@@ -1,6 +1,7 @@
 #include "engine/construction/SublayerSceneUtilities.h"
 
 #include "engine/animators/IAnimator.h"
+#include "engine/scene/CSpecialMatrixSceneNode.h"
 #include "engine/scene/IAnimatedSceneNode.h"
 #include "engine/scene/IGraphicsSceneNode.h"
 
@@ -126,6 +127,17 @@ void resetDispatcherAnimations(ISceneNode* node)
         return false;
     };
     walkSubtree(node, visit);
+}
+
+tmmath::matrix4r accumulateAncestorTransform(const ISceneNode& node)
+{
+    tmmath::matrix4r m = tmmath::IdentityMatrix;
+    for (const ISceneNode* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent()) {
+        const tmmath::matrix4r* local = ancestor->getTransform();
+        if (local && ancestor->typeCode() != CSpecialMatrixSceneNode::type_code)
+            m = *local * m;
+    }
+    return m;
 }
 
 } // namespace tmrender

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/tmMath.h"
 #include "engine/scene/ISceneNode.h"
 
 #include <boost/shared_ptr.hpp>
@@ -47,6 +48,10 @@ void assignAnimator(ISceneNode* node, const boost::shared_ptr<IAnimator>& animat
 // Restarts the animation of the first nodes on each path whose type code has bit 0x800 (the
 // material nodes), when they carry an animator, without descending below them.
 void resetDispatcherAnimations(ISceneNode* node);
+
+// The product of the transforms of the ancestors of `node`, the nearest applied first; the
+// special-matrix decorations of symbols are left out. The identity for a node without any.
+tmmath::matrix4r accumulateAncestorTransform(const ISceneNode& node);
 
 } // namespace tmrender
 } // namespace tme

@@ -2,6 +2,7 @@
 
 #include "engine/render/software/AlignedAlloc.h"
 
+#include <cstring>
 #include <utility>
 
 namespace tme {
@@ -38,10 +39,18 @@ void CBRTexturedVertexStage::reserve(std::uint32_t count)
 void CBRTexturedVertexStage::transform(const float* positions, std::uint32_t components, const float* texCoords,
                                        std::uint32_t count)
 {
+    transform(reinterpret_cast<const std::uint8_t*>(positions), components * sizeof(float), components,
+              reinterpret_cast<const std::uint8_t*>(texCoords), 2 * sizeof(float), count);
+}
+
+void CBRTexturedVertexStage::transform(const std::uint8_t* positions, std::uint32_t stride, std::uint32_t components,
+                                       const std::uint8_t* texCoords, std::uint32_t texStride, std::uint32_t count)
+{
     reserve(count);
     const float* m = matrix;
     for (std::uint32_t i = 0; i < count; ++i) {
-        const float* p = positions + std::size_t(i) * components;
+        float p[3] = {0.0f, 0.0f, 0.0f};
+        std::memcpy(p, positions + std::size_t(i) * stride, std::min<std::uint32_t>(components, 3) * sizeof(float));
         const float x = p[0], y = p[1], z = components > 2 ? p[2] : 0.0f;
         STransformedVertex& out = vertices[i];
         out.clipW = m[0] * x + m[1] * y + m[2] * z + m[3];
@@ -61,8 +70,11 @@ void CBRTexturedVertexStage::transform(const float* positions, std::uint32_t com
             if (components > 2)
                 out.depth = out.clipZ * r;
         }
-        out.u = texCoords[2 * std::size_t(i)];
-        out.v = texCoords[2 * std::size_t(i) + 1];
+        float uv[2] = {0.0f, 0.0f};
+        if (texCoords)
+            std::memcpy(uv, texCoords + std::size_t(i) * texStride, sizeof uv);
+        out.u = uv[0];
+        out.v = uv[1];
     }
 }
 

@@ -39,6 +39,10 @@ public:
     // Transforms `count` positions of `components` floats each (a third only when there are more
     // than two) with their texture coordinate pairs into the records.
     void transform(const float* positions, std::uint32_t components, const float* texCoords, std::uint32_t count);
+    // The same over interleaved records: a position of `components` floats every `stride` bytes
+    // (read unaligned), and a (u, v) pair every `texStride` bytes, or (0, 0) for null `texCoords`.
+    void transform(const std::uint8_t* positions, std::uint32_t stride, std::uint32_t components,
+                   const std::uint8_t* texCoords, std::uint32_t texStride, std::uint32_t count);
 
     std::int32_t cullMode = 0;
     float scaleX = 0, offsetX = 0, scaleY = 0, offsetY = 0;

@@ -1,6 +1,10 @@
 #include "engine/models/CModelPrimitive.h"
 
+#include "engine/models/CModelGeometryRenderNode.h"
+#include "engine/models/CModelOuterEdgesRenderNode.h"
 #include "engine/models/CModelScene.h"
+#include "engine/models/ModelRenderNodes.h"
+#include "engine/scene/IScenePrimitiveEnumerator.h"
 
 #include <algorithm>
 
@@ -69,6 +73,51 @@ CModelPrimitive::CModelPrimitive(std::int32_t type, CModelMaterial* material)
 }
 
 CModelPrimitive::~CModelPrimitive() = default;
+
+ISpecialRenderNode* ModelPrimitiveGeometry::makeGeometryRenderNode(IMaterialRenderNode* material) const
+{
+    CModelGeometryRenderNode* node = new CModelGeometryRenderNode(triangles, positions.get());
+    node->setMaterial(material);
+    node->setNormals(normals.get());
+    node->setTextureCoordinates(textureCoordinates.get());
+    node->setColors(colors.get());
+    return node;
+}
+
+CModelOuterEdgesRenderNode* ModelPrimitiveGeometry::makeOuterEdgesRenderNode(IMaterialRenderNode* material) const
+{
+    CModelOuterEdgesRenderNode* node = new CModelOuterEdgesRenderNode(positions.get());
+    node->setMaterial(material);
+    node->setOutline(edges.get());
+    return node;
+}
+
+bool CModelPrimitive::enumerate(IScenePrimitiveEnumerator* enumerator) const
+{
+    if (!geometry)
+        return enumerator->addPrimitive(&indices);
+    SVertexStream* saved = enumerator->vertexStream();
+    const StreamRef<SVertexStream> held(saved);
+    enumerator->setVertexStream(geometry->positions.get());
+    const bool result = enumerator->addPrimitive(&geometry->triangles);
+    enumerator->setVertexStream(saved);
+    return result;
+}
+
+ISpecialRenderNode* CModelPrimitive::makeGeometryRenderNode() const
+{
+    IMaterialRenderNode* renderNode = material ? material->getRenderNode() : nullptr;
+    if (geometry)
+        return geometry->makeGeometryRenderNode(renderNode);
+    CModelPrimitiveRenderNode* node = new CModelPrimitiveRenderNode(indices);
+    node->setMaterial(renderNode);
+    return node;
+}
+
+CModelOuterEdgesRenderNode* CModelPrimitive::makeOuterEdgesRenderNode() const
+{
+    return geometry ? geometry->makeOuterEdgesRenderNode(material ? material->getRenderNode() : nullptr) : nullptr;
+}
 
 } // namespace tmrender
 } // namespace tme

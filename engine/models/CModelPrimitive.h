@@ -15,6 +15,10 @@ namespace tme {
 namespace tmrender {
 
 class CModelMaterial;
+class CModelOuterEdgesRenderNode;
+class IMaterialRenderNode;
+class IScenePrimitiveEnumerator;
+class ISpecialRenderNode;
 
 // A range that owns its index array (kinds Indices16 and Indices32); the array goes with it.
 class SOwnedPrimitive : public CGraphicsPrimitive
@@ -52,6 +56,10 @@ public:
     }
     // Takes `record` (may be null); the previous one is destroyed.
     void setEdgeIndices(std::unique_ptr<SOwnedPrimitive> record) { edges = std::move(record); }
+    // The faces' render node over the streams, with `material` (may be null); uncounted.
+    ISpecialRenderNode* makeGeometryRenderNode(IMaterialRenderNode* material) const;
+    // The outline's render node over the positions (without outline when there are no edges).
+    CModelOuterEdgesRenderNode* makeOuterEdgesRenderNode(IMaterialRenderNode* material) const;
 
     SOwnedPrimitive triangles;
     std::unique_ptr<SOwnedPrimitive> edges;
@@ -73,6 +81,14 @@ public:
     void setRange(std::int32_t type, std::uint32_t first, std::uint32_t count) { indices.setRange(type, first, count); }
     // Replaces the geometry record (the previous one is destroyed).
     void setGeometry(std::unique_ptr<ModelPrimitiveGeometry> record) { geometry = std::move(record); }
+    // Hands the faces to `enumerator`: the geometry record's over its own positions (the
+    // enumerator's stream is put back afterwards), else the range over the enumerator's stream.
+    bool enumerate(IScenePrimitiveEnumerator* enumerator) const;
+    // The render node of the faces with the material's render node: a drawing node over the
+    // geometry record, else a node that only keeps the range. Uncounted, never null.
+    ISpecialRenderNode* makeGeometryRenderNode() const;
+    // The outline render node of the geometry record; null without one.
+    CModelOuterEdgesRenderNode* makeOuterEdgesRenderNode() const;
 
     SOwnedPrimitive indices;
     std::unique_ptr<ModelPrimitiveGeometry> geometry;

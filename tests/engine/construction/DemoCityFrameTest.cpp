@@ -28,6 +28,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -68,6 +69,21 @@ DemoCity load_demo_city()
     }
     std::remove(path.c_str()); // the style folder keeps the file open
     return out;
+}
+
+// How many pixels of the rectangle (columns x0..x1, rows y0..y1, ends excluded) are dark, as the
+// letters of map labels are and the map's areas and lines are not.
+int dark_pixels(const CBRFrameBuffer& frame, int x0, int y0, int x1, int y1)
+{
+    int dark = 0;
+    for (int row = y0; row < y1; ++row)
+        for (int column = x0; column < x1; ++column) {
+            const std::uint32_t pixel = const_cast<CBRFrameBuffer&>(frame).pixelAt(row + CBRFrameBuffer::Margin,
+                                                                                  column + CBRFrameBuffer::Margin);
+            const std::uint32_t brightest = std::max({(pixel >> 16) & 0xFFu, (pixel >> 8) & 0xFFu, pixel & 0xFFu});
+            dark += brightest < 0x90u;
+        }
+    return dark;
 }
 
 // How many pixels of the frame have each colour.
@@ -164,6 +180,9 @@ TEST(DemoCityFrame, TheStyledMapOfADistrictIsDrawnInItsColours)
     const std::map<std::uint32_t, int> counts = colour_counts(frame);
     for (std::uint32_t colour : {0xFFD9D0C9u, 0xFF9CC3E6u, 0xFFF7C56Bu})
         EXPECT_GT(counts.count(colour) ? counts.at(colour) : 0, 100) << std::hex << colour;
+    // The street's name runs along the street, the captions sit on their blocks.
+    EXPECT_GT(dark_pixels(frame, 193, 60, 212, 205), 100);
+    EXPECT_GT(dark_pixels(frame, 250, 125, 300, 145), 30);
     const std::string message = DemoCityScene::compare(frame, "demo_city_2d");
     EXPECT_TRUE(message.empty()) << message;
 }
@@ -178,12 +197,15 @@ TEST(DemoCityFrame, TheTiltedMapDrawsItsHousesBackToFront)
     city.camera.resumeNotifications(1);
     city.load();
 
-    // Roofs in the house colour, the ring road in its own; the near houses hide the far ones
-    // (the reviewed image).
+    // Roofs in the house colour, the ring road in its own; the near houses hide the far ones, the
+    // labels are drawn over them (the reviewed image).
     const CBRFrameBuffer& frame = city.draw({400, 300});
     const std::map<std::uint32_t, int> counts = colour_counts(frame);
     for (std::uint32_t colour : {0xFFD9D0C9u, 0xFFF7C56Bu})
         EXPECT_GT(counts.count(colour) ? counts.at(colour) : 0, 1000) << std::hex << colour;
+    // The street's name runs up the street in perspective, the captions stand over the houses.
+    EXPECT_GT(dark_pixels(frame, 193, 140, 212, 280), 100);
+    EXPECT_GT(dark_pixels(frame, 285, 175, 340, 192), 30);
     const std::string message = DemoCityScene::compare(frame, "demo_city_3d");
     EXPECT_TRUE(message.empty()) << message;
 }

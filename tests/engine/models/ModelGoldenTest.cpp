@@ -35,9 +35,9 @@ public:
 
 } // namespace
 
-// The writer's house, read and placed through the model library, drawn from above in software:
-// the outline of its open walls and of its roof in the material's ambient colour.
-TEST(ModelPictures, HouseOutlineFromAbove)
+// The writer's house, read and placed through the model library at (1, 2), drawn in software
+// through `projection` into a 48 × 48 frame with depth, compared with the case's expected image.
+QString DrawHouse(const tmmath::matrix4r& projection, const char* name)
 {
     iotest::Released<OneModelFolder> folder{new OneModelFolder};
     folder->name = "models/house.dae";
@@ -45,7 +45,8 @@ TEST(ModelPictures, HouseOutlineFromAbove)
     ModelLibrary library(folder.get(), tmmath::SpaceUnit(1.0f), nullptr);
     const float placement[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 0, 1};
     const auto instance = library.getModelInstance(L"models/house.dae", placement);
-    ASSERT_NE(instance, nullptr);
+    if (!instance)
+        return QStringLiteral("the house was not placed");
 
     CSpecialRenderNodeList phase;
     SRenderTreeContext context;
@@ -54,18 +55,43 @@ TEST(ModelPictures, HouseOutlineFromAbove)
     std::copy(everywhere, everywhere + 4, context.visibleRect);
     instance->constructRenderTree(context);
 
-    // (0, 0)-(12, 12) onto the clip square, heights 0 to 10 into the depth range.
-    tmmath::matrix4r projection = tmmath::IdentityMatrix;
-    projection[0] = projection[5] = 2.0f / 12.0f;
-    projection[10] = -0.1f;
-    projection[12] = projection[13] = -1.0f;
     CBRFrameBufferARGBD frame(48, 48);
     CBRRenderContext software(true);
     software.beginFrame(&frame, projection, tmmath::IdentityMatrix, 1);
     phase.forEach([&software](ISpecialRenderNode& node) { node.drawSoftware(software); });
 
-    const QString folderPath = QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/engine/models/golden/house_outline");
-    const QString message = rendertest::compareImageFile(rendertest::planeImage(frame), folderPath + "/expected.png",
-                                                         QCoreApplication::applicationDirPath() + "/house_outline/out");
+    const QString folderPath = QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/engine/models/golden/") + name;
+    return rendertest::compareImageFile(rendertest::planeImage(frame), folderPath + "/expected.png",
+                                        QCoreApplication::applicationDirPath() + "/" + name + "/out");
+}
+
+// From above: the roof filled in the material's colour, under the outline of walls and roof.
+TEST(ModelPictures, HouseFromAbove)
+{
+    // (0, 0)-(12, 12) onto the clip square, heights 0 to 10 into the depth range.
+    tmmath::matrix4r projection = tmmath::IdentityMatrix;
+    projection[0] = projection[5] = 2.0f / 12.0f;
+    projection[10] = -0.1f;
+    projection[12] = projection[13] = -1.0f;
+    const QString message = DrawHouse(projection, "house_from_above");
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+}
+
+// Seen from the south, tilted by 60 degrees: the front wall and the roof, nearer faces over
+// farther ones, the faces turned away left out.
+TEST(ModelPictures, HouseTiltedFromTheSouth)
+{
+    const float c = 0.5f, s = 0.8660254f, fit = 2.0f / 15.0f;
+    tmmath::matrix4r projection = tmmath::IdentityMatrix;
+    projection[0] = 2.0f / 12.0f;
+    projection[12] = -1.0f;
+    projection[5] = c * fit;
+    projection[9] = s * fit;
+    projection[13] = -1.0f;
+    // Nearer (further south, higher) is smaller.
+    projection[6] = 0.1f * s;
+    projection[10] = -0.1f * c;
+    projection[14] = -0.25f;
+    const QString message = DrawHouse(projection, "house_tilted");
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
 }

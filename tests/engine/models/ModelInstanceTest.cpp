@@ -1,3 +1,4 @@
+#include "engine/models/CModelGeometryRenderNode.h"
 #include "engine/models/CModelMaterialSceneNode.h"
 #include "engine/models/CModelMesh.h"
 #include "engine/models/CModelOuterEdgesRenderNode.h"
@@ -142,7 +143,7 @@ TEST(ModelInstances, ScopesPlaceCullAndRestore)
     instance->constructRenderTree(context);
 
     // The phase list holds the instance's render node; inside, the node render nodes nest and
-    // the mesh render node holds the outline node (pass 1).
+    // the mesh render node holds the faces' node (pass 0), then the outline node (pass 1).
     ASSERT_EQ(phase.head, instance->renderNode);
     auto* sceneNodeRender = static_cast<CModelNodeRenderNode*>(instance->renderNode->head);
     ASSERT_NE(sceneNodeRender, nullptr);
@@ -150,7 +151,8 @@ TEST(ModelInstances, ScopesPlaceCullAndRestore)
     ASSERT_EQ(topRender, topInstance->renderNode);
     auto* meshRender = dynamic_cast<CModelMeshRenderNode*>(topRender->head);
     ASSERT_NE(meshRender, nullptr);
-    EXPECT_NE(dynamic_cast<CModelOuterEdgesRenderNode*>(meshRender->head), nullptr);
+    ASSERT_NE(dynamic_cast<CModelGeometryRenderNode*>(meshRender->head), nullptr);
+    EXPECT_NE(dynamic_cast<CModelOuterEdgesRenderNode*>(meshRender->head->next), nullptr);
 
     // The leaf saw the visible area moved into the model's coordinates.
     ASSERT_EQ(leaf->rendered.size(), 1u);
@@ -257,4 +259,77 @@ TEST(ModelOutlines, DrawTheSecondMaterialColourOnBothPaths)
     EXPECT_EQ(copy->outline->count, 4u);
     dropRenderNodeCount(copy);
     dropRenderNodeCount(node);
+}
+
+namespace {
+
+// The first mesh node of a subtree, depth first.
+CModelMeshSceneNode* FirstMeshNode(ISceneNode* node)
+{
+    if (auto* mesh = dynamic_cast<CModelMeshSceneNode*>(node))
+        return mesh;
+    for (ISceneNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+        if (CModelMeshSceneNode* found = FirstMeshNode(child))
+            return found;
+    return nullptr;
+}
+
+// A tap straight down on a point of the map, with a narrow cone; records the hits.
+struct MeshTap : TapProcessor
+{
+    MeshTap(float x, float y) { defaults[identified_geometry] = SIdentifyShape{{x, y, 10}, {0, 0, -1}, 0.9999f}; }
+    bool add_hit(std::uint32_t id, std::uint32_t subId, IdentifyiedObjectType, const tmmath::vector3r&, float,
+                 float) override
+    {
+        hits.push_back({id, subId});
+        return true;
+    }
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> hits;
+};
+
+} // namespace
+
+// A placed mesh is tapped on its faces, not on the rest of its rectangle, and not while it is
+// marked not identifiable; its footprint and height follow the placement of the model.
+TEST(ModelMeshes, TapsMeetTheFacesAndFootprintsFollowThePlacement)
+{
+    boost::intrusive_ptr<CModelScene> scene(new CModelScene(0, 1));
+    scene->addMesh(TriangleMesh("m"));
+    float world[16];
+    boost::intrusive_ptr<CModelSceneInstance> instance(scene->createInstance(Translation(10, 20, 3, world)));
+    CModelMeshSceneNode* mesh = FirstMeshNode(instance.get());
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_TRUE(ISceneNode::passesFor(mesh->typeCode(), IGraphicsSceneNode::type_code));
+
+    struct Case
+    {
+        float x, y;
+        bool identifiable;
+        bool hit;
+    };
+    // The triangle (0, 0), (1, 0), (1, 1) lies at (10, 20)-(11, 21) on the map.
+    const Case cases[] = {{10.8f, 20.2f, true, true}, {10.2f, 20.8f, true, false}, {10.8f, 20.2f, false, false},
+                          {12.5f, 20.2f, true, false}};
+    MeshTap before(10.8f, 20.2f);
+    EXPECT_FALSE(instance->hitTest(before)); // no identity yet
+    mesh->setIdentifier(7, 9, IIdentifyProcessor::identified_geometry);
+    for (const Case& c : cases) {
+        mesh->flags = c.identifiable ? 0u : 0x10u;
+        MeshTap tap(c.x, c.y);
+        EXPECT_EQ(instance->hitTest(tap), c.hit) << c.x << " " << c.y;
+        EXPECT_EQ(tap.hits.size(), c.hit ? 1u : 0u);
+        if (c.hit)
+            EXPECT_EQ(tap.hits[0], std::make_pair(7u, 9u));
+    }
+    mesh->flags = 0;
+
+    ASSERT_TRUE(mesh->computeFootprint());
+    const std::vector<tmmath::vector2r>& footprint = mesh->getFootprint();
+    ASSERT_EQ(footprint.size(), 3u);
+    for (const tmmath::vector2r& p : footprint)
+        EXPECT_TRUE((p.x == 10 && p.y == 20) || (p.x == 11 && p.y == 20) || (p.x == 11 && p.y == 21)) << p.x << " " << p.y;
+    EXPECT_FLOAT_EQ(mesh->getHeight(), 3.0f);
+    const tmmath::rect2r bounds = mesh->getProjectBoundRect();
+    EXPECT_EQ(std::vector<float>({bounds.minX, bounds.minY, bounds.maxX, bounds.maxY}),
+              std::vector<float>({10, 20, 11, 21}));
 }
