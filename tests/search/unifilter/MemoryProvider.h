@@ -20,7 +20,7 @@ namespace TestSupport {
 class MemoryCoordinatesLoader : public UniFilter::ICoordinatesLoader
 {
 public:
-    class Cursor : public UniFilter::IDataCursor<UniFilter::IntPoint*>
+    class Cursor final : public UniFilter::IDataCursor<UniFilter::IntPoint*>
     {
     public:
         UniFilter::IntPoint* Value() override { return has_value ? &point : nullptr; }

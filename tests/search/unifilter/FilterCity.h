@@ -1,0 +1,50 @@
+#pragma once
+
+// The small demo city with the rows the filter tests read set by hand.
+
+#include "tests/directory/DirectoryCity.h"
+
+#include "search/unifilter/qzdat/ICartoProxy.h"
+
+#include <map>
+#include <utility>
+
+namespace TestSupport {
+
+// Filial 1 has addresses 1 and 2 (1 first), filial 2 address 3, filial 3 none. Addresses 1..3
+// are on the map at known points, address 4 is not. Station 1 stops at objects 1 and 2 of map
+// layer 7, station 2 at objects 3 and 4, station 3 at object 9 only, station 4 nowhere.
+inline DirectoryCity& WithFilterRows(DirectoryCity& city)
+{
+    using Row = DirectoryCity::Row;
+    city.Set("address_elem", 1, Row{{"map_oid", 11u}, {"map_x", 100}, {"map_y", 200}, {"priority", 0u}});
+    city.Set("address_elem", 2, Row{{"map_oid", 12u}, {"map_x", -50}, {"map_y", 7}, {"priority", 4u}});
+    city.Set("address_elem", 3, Row{{"map_oid", 13u}, {"map_x", 3000}, {"map_y", -3000}, {"priority", 0u}});
+    city.Set("address_elem", 4, Row{{"map_oid", 0u}, {"map_x", 5}, {"map_y", 5}});
+    city.Replace("fil_address", {Row{{"fil", 1u}, {"address", 1u}}, Row{{"fil", 1u}, {"address", 2u}},
+                                 Row{{"fil", 2u}, {"address", 3u}}});
+    city.Replace("ctr_st_stop", {Row{{"station", 1u}, {"layer", 7u}, {"oid", 1u}}, Row{{"station", 1u}, {"layer", 7u}, {"oid", 2u}},
+                                 Row{{"station", 2u}, {"layer", 7u}, {"oid", 3u}}, Row{{"station", 2u}, {"layer", 7u}, {"oid", 4u}},
+                                 Row{{"station", 3u}, {"layer", 7u}, {"oid", 9u}}});
+    return city;
+}
+
+// The map objects of layer row 7 by number; every other object is unknown.
+class FakeCartoProxy : public UniFilter::ICartoProxy
+{
+public:
+    boost::optional<Carto::Point2d<int>> GetObjectPoint(unsigned int layer_row, unsigned int object) override
+    {
+        ++calls;
+        const auto found = objects.find({layer_row, object});
+        if (found == objects.end())
+            return boost::none;
+        return found->second;
+    }
+
+    std::map<std::pair<unsigned int, unsigned int>, Carto::Point2d<int>> objects{
+        {{7, 1}, {10, 10}}, {{7, 2}, {20, 31}}, {{7, 3}, {-3, 0}}, {{7, 4}, {0, 0}}};
+    int calls = 0;
+};
+
+} // namespace TestSupport

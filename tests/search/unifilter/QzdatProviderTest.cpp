@@ -1,0 +1,153 @@
+#include "data/container/database.h"
+#include "data/container/vort_data_file.h"
+#include "search/unifilter/qzdat/QzdatDataProvider.h"
+#include "search/unifilter/qzdat/QzdatDataProviderFactory.h"
+#include "search/unifilter/qzdat/QzdatDatabaseWrapper.h"
+#include "tests/search/unifilter/FilterCity.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using UniFilter::Entity;
+
+const char* const kFilterTables[] = {"city",      "street",   "address_elem", "district", "larial",
+                                     "ctr_station", "territory", "road_name",  "rub2",     "rub3",
+                                     "org",       "fil",      "ctr_route",    "sight",    "wrk_time"};
+
+class QzdatProviderTest : public ::testing::Test
+{
+protected:
+    static boost::shared_ptr<VortData::vort_data_file> City()
+    {
+        static const auto file = [] {
+            TestSupport::DirectoryCity city;
+            return TestSupport::WithFilterRows(city).Open();
+        }();
+        return file;
+    }
+
+    boost::shared_ptr<VortData::vort_data_file> file = City();
+    boost::shared_ptr<UniFilter::Qzdat::QzdatDataProviderFactory> factory =
+        boost::make_shared<UniFilter::Qzdat::QzdatDataProviderFactory>(file->database(), nullptr);
+};
+
+TEST_F(QzdatProviderTest, TablesGetDenseIndexesInTheirFixedOrder)
+{
+    const auto& wrapper = *factory->GetWrapper();
+    int expected = 0;
+    for (const char* name : kFilterTables) {
+        if (file->database()->directory().find(name) == nullptr) {
+            EXPECT_EQ(wrapper.GetTableIndex(name), -1) << name;
+            EXPECT_FALSE(wrapper.GetTableInfo(name)) << name;
+            continue;
+        }
+        EXPECT_EQ(wrapper.GetTableIndex(name), expected) << name;
+        EXPECT_EQ(factory->GetTableIndex(name), expected) << name;
+        ++expected;
+    }
+    EXPECT_GE(expected, 10) << "the demo city has most filter tables";
+    EXPECT_EQ(wrapper.Tables().size(), std::size_t(expected));
+    for (const char* name : {"inf:fil", "map_layer", "FIL", ""})
+        EXPECT_EQ(factory->GetTableIndex(name), -1) << name;
+
+    const auto rubrics = wrapper.GetTableInfo("rub3");
+    ASSERT_TRUE(rubrics);
+    EXPECT_EQ(rubrics->GetRowCount(), TestSupport::DirectoryCity().Plan().rubrics3);
+}
+
+TEST_F(QzdatProviderTest, WithoutDatabaseNoTableIsKnown)
+{
+    UniFilter::Qzdat::QzdatDataProviderFactory none(nullptr, nullptr);
+    EXPECT_EQ(none.GetTableIndex("fil"), -1);
+    EXPECT_TRUE(none.GetWrapper()->Tables().empty());
+    const auto provider = none.CreateDataProvider();
+    auto* loader = dynamic_cast<UniFilter::ICoordinatesLoader*>(provider->GetLoader("CoordinatesLoader"));
+    ASSERT_NE(loader, nullptr);
+    Entity entity{1, 0};
+    std::vector<Entity*> entities{&entity};
+    const auto cursor = loader->CreateCursor(entities);
+    ASSERT_TRUE(cursor);
+    EXPECT_FALSE(cursor->Next());
+}
+
+TEST_F(QzdatProviderTest, LoadersAreFoundByTheirExactName)
+{
+    const auto provider = factory->CreateDataProvider();
+    EXPECT_NE(provider, factory->CreateDataProvider()) << "a new provider each time";
+    EXPECT_TRUE(provider->HasLoader("CoordinatesLoader"));
+    for (const char* name : {"coordinatesloader", "GeoCoordinatesLoader", ""}) {
+        EXPECT_FALSE(provider->HasLoader(name)) << name;
+        EXPECT_EQ(provider->GetLoader(name), nullptr) << name;
+    }
+}
+
+// Visits of a coordinates cursor: entity index and point, "-" for none.
+std::vector<std::string> Visits(UniFilter::IDataProvider& provider, const std::vector<Entity*>& entities)
+{
+    auto* loader = dynamic_cast<UniFilter::ICoordinatesLoader*>(provider.GetLoader("CoordinatesLoader"));
+    std::vector<std::string> visits;
+    if (loader == nullptr)
+        return {"no loader"};
+    const auto cursor = loader->CreateCursor(entities);
+    if (!cursor)
+        return {"no cursor"};
+    EXPECT_EQ(cursor->Index(), -1);
+    EXPECT_EQ(cursor->Value(), nullptr);
+    while (cursor->Next()) {
+        const UniFilter::IntPoint* point = cursor->Value();
+        visits.push_back(std::to_string(cursor->Index()) + ":" +
+                         (point != nullptr ? std::to_string(point->x) + "," + std::to_string(point->y) : "-"));
+    }
+    return visits;
+}
+
+TEST_F(QzdatProviderTest, CoordinatesOfFilialsAddressesAndOtherKinds)
+{
+    const int fil = factory->GetTableIndex("fil");
+    const int address = factory->GetTableIndex("address_elem");
+    const int org = factory->GetTableIndex("org");
+    std::vector<Entity> entities{{2, fil}, {3, fil}, {4, address}, {1, address}, {1, org}, {1, fil}, {0, fil}};
+    std::vector<Entity*> pointers;
+    for (auto& entity : entities)
+        pointers.push_back(&entity);
+    pointers[6] = nullptr;
+
+    const auto provider = factory->CreateDataProvider();
+    // Address rows first (table order), filials through their first address, in (row, index)
+    // order; then filial 3 without address and the organization with no point.
+    EXPECT_EQ(Visits(*provider, pointers),
+              (std::vector<std::string>{"3:100,200", "5:100,200", "0:3000,-3000", "2:-", "4:-", "1:-"}));
+}
+
+TEST_F(QzdatProviderTest, StationsLieAtTheCentreOfTheirStopsWhileTheMapProxyLives)
+{
+    const int station = factory->GetTableIndex("ctr_station");
+    ASSERT_GE(station, 0);
+    std::vector<Entity> entities{{1, station}, {2, station}, {3, station}, {4, station}};
+    std::vector<Entity*> pointers{&entities[0], &entities[1], &entities[2], &entities[3]};
+
+    const auto before = factory->CreateDataProvider();
+    EXPECT_EQ(Visits(*before, pointers), (std::vector<std::string>{"0:-", "1:-", "2:-", "3:-"}))
+        << "without a map proxy stations have no point";
+
+    auto proxy = boost::make_shared<TestSupport::FakeCartoProxy>();
+    factory->SetCartoProxy(proxy);
+    const auto provider = factory->CreateDataProvider();
+    EXPECT_EQ(Visits(*provider, pointers), (std::vector<std::string>{"0:15,20", "1:-1,0", "2:-", "3:-"}));
+
+    factory->SetCartoProxy(nullptr);
+    proxy.reset();
+    EXPECT_EQ(Visits(*provider, pointers), (std::vector<std::string>{"0:-", "1:-", "2:-", "3:-"}))
+        << "the replaced proxy has expired";
+}
+
+TEST_F(QzdatProviderTest, AClosedCityGivesNoCursor)
+{
+    const auto provider = factory->CreateDataProvider();
+    factory.reset();
+    Entity entity{1, 0};
+    EXPECT_EQ(Visits(*provider, {&entity}), std::vector<std::string>{"no cursor"});
+}
+
+} // namespace
