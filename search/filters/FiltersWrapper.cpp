@@ -1,12 +1,94 @@
 #include "search/filters/FiltersWrapper.h"
 
+#include "core/localisation/LocaleFormats.h"
+#include "search/filters/FilterEngine.h"
+#include "search/unifilter/FilterList.h"
 #include "system/objects/SpatialObject.h"
+#include "system/registry/Resolve.h"
 
+#include <QCryptographicHash>
 #include <QMutexLocker>
+#include <QtEndian>
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
+#include <ctime>
+
 namespace Core {
+namespace {
+
+const char* const kCircleFilterId = "ByCircle";
+const char* const kRubricsFilterId = "Rubrics";
+const char* const kAttributesFilterId = "ExtraAttributes";
+
+boost::shared_ptr<UniFilter::IFilter> FindFilter(const boost::shared_ptr<UniFilter::FilterList>& list, const char* id)
+{
+    if (list)
+        for (const auto& filter : list->filters)
+            if (filter && filter->GetId() == id)
+                return filter;
+    return boost::shared_ptr<UniFilter::IFilter>();
+}
+
+// Switches on the first switch of that id in a switch filter; false when there is none.
+bool SwitchOn(const boost::shared_ptr<UniFilter::IFilter>& filter, const std::string& switch_id)
+{
+    const auto* switches = dynamic_cast<const UniFilter::ISwitchFilter*>(filter.get());
+    if (switches == nullptr)
+        return false;
+    for (const auto& group : switches->GetSwitchGroups())
+        for (const auto& item : group->switches)
+            if (item && item->GetId() == switch_id) {
+                item->SetOn(true);
+                return true;
+            }
+    return false;
+}
+
+void AddInt(QCryptographicHash& hash, int value)
+{
+    char bytes[4];
+    qToLittleEndian<qint32>(value, bytes);
+    hash.addData(bytes, 4);
+}
+
+// Adds what one filter has switched on to the key; true when it has something on.
+bool AddSwitchedOn(QCryptographicHash& hash, const UniFilter::IFilter& filter)
+{
+    bool any_on = false;
+    const std::string id = filter.GetId();
+    if (filter.GetType() == UniFilter::Boolean) {
+        const auto* boolean = dynamic_cast<const UniFilter::IBooleanFilter*>(&filter);
+        if (boolean != nullptr && boolean->IsOn()) {
+            hash.addData(id.data(), static_cast<int>(id.size()));
+            hash.addData(";", 1);
+            any_on = true;
+        }
+    } else if (filter.GetType() == UniFilter::Switch) {
+        const auto* switches = dynamic_cast<const UniFilter::ISwitchFilter*>(&filter);
+        if (switches == nullptr)
+            return false;
+        for (const auto& group : switches->GetSwitchGroups()) {
+            bool group_started = false;
+            for (const auto& item : group->switches) {
+                if (!item || !item->IsOn())
+                    continue;
+                if (!group_started) {
+                    const std::string prefix = id + ":" + group->id + ":";
+                    hash.addData(prefix.data(), static_cast<int>(prefix.size()));
+                    group_started = true;
+                }
+                const std::string switch_id = item->GetId() + ";";
+                hash.addData(switch_id.data(), static_cast<int>(switch_id.size()));
+                any_on = true;
+            }
+        }
+    }
+    return any_on;
+}
+
+} // namespace
 
 bool FiltersWrapper::SimpleFilterStopper::IsStopped() const
 {
@@ -56,6 +138,11 @@ void FiltersWrapper::SetCircle(int x, int y, int radius)
     circle_y = y;
     circle_radius = radius;
     circle_caption.clear();
+    const auto filter = FindFilter(filter_list, kCircleFilterId);
+    if (auto* circle = dynamic_cast<UniFilter::IByCircleFilter*>(filter.get())) {
+        circle->SetCircle(circle_x, circle_y, circle_radius);
+        ClearCaption();
+    }
 }
 
 void FiltersWrapper::SetReferencePoint(const Cartography::IReferencePoint::Data& data)
@@ -85,6 +172,20 @@ void FiltersWrapper::InheritStatesFrom(const boost::shared_ptr<FiltersWrapper>& 
     state_source = source;
 }
 
+void FiltersWrapper::CopyStatesFrom(const FiltersWrapper& other)
+{
+    if (&other == this)
+        return;
+    boost::shared_ptr<UniFilter::FilterList> source;
+    {
+        QMutexLocker other_lock(&other.mutex);
+        source = other.filter_list;
+    }
+    QMutexLocker lock(&mutex);
+    if (filter_list && source)
+        filter_list->CopyStatesFrom(source);
+}
+
 void FiltersWrapper::Reset()
 {
     QMutexLocker lock(&mutex);
@@ -95,13 +196,105 @@ void FiltersWrapper::Reset()
     preset_rubric_id = 0;
 }
 
-void FiltersWrapper::Apply(int, QList<int>&)
+void FiltersWrapper::Refresh()
+{
+    QMutexLocker lock(&mutex);
+    bool built = false;
+    if (!filter_list && loaded_result) {
+        const auto engine = Resolve<FilterEngine>();
+        if (!engine)
+            return;
+        FilterEngine::Circle circle;
+        if (!IsEmpty())
+            circle = FilterEngine::Circle{circle_x, circle_y, circle_radius};
+        filter_list = engine->CreateFilterList(loaded_result->class_id, loaded_result->ids, &circle);
+        if (preset_rubric_id > 0)
+            ApplyPreselection();
+        built = true;
+    }
+    if (state_source) {
+        if (filter_list)
+            filter_list->CopyStatesFrom(state_source);
+        state_source.reset();
+        RebuildCaption();
+    } else if (built || selection_key.isEmpty()) {
+        RebuildCaption();
+    }
+}
+
+void FiltersWrapper::ApplyPreselection()
+{
+    if (!filter_list || preset_rubric_id <= 0)
+        return;
+    const auto rubrics = FindFilter(filter_list, kRubricsFilterId);
+    if (dynamic_cast<const UniFilter::ISwitchFilter*>(rubrics.get()) == nullptr)
+        return;
+    SwitchOn(rubrics, std::to_string(preset_rubric_id));
+    if (!preset_attribute_id.empty())
+        SwitchOn(FindFilter(filter_list, kAttributesFilterId), preset_attribute_id);
+    ClearCaption();
+}
+
+void FiltersWrapper::Apply(int class_id, QList<int>& ids)
 {
     stopper->stopped.store(false);
     QMutexLocker lock(&mutex);
     if (IsPristine() && preset_rubric_id == 0)
         return;
-    // The filter list comes from the filter engine; until it is built the ids stay as they are.
+    if (!filter_list)
+        Refresh();
+    if (const auto engine = Resolve<FilterEngine>())
+        engine->ApplyFilterList(filter_list, class_id, &ids, stopper);
+}
+
+bool FiltersWrapper::HasActiveFilter()
+{
+    QMutexLocker lock(&mutex);
+    if (!filter_list)
+        return false;
+    const std::int64_t now = FilterEngine::LocalMoment(std::time(nullptr));
+    for (const auto& filter : filter_list->filters)
+        if (auto* timed = dynamic_cast<UniFilter::ITimeBasedFilter*>(filter.get()))
+            timed->SetTime(now);
+    for (const auto& filter : filter_list->filters)
+        if (filter && filter->IsActive() && filter->NeedsReapply())
+            return true;
+    return false;
+}
+
+bool FiltersWrapper::IsEquivalent(const FiltersWrapper* other)
+{
+    if (other == this)
+        return true;
+    if (other == nullptr)
+        return false;
+    // The other's key is read under its own lock before this one is taken: two wrappers
+    // comparing themselves with each other never wait on each other.
+    auto* peer = const_cast<FiltersWrapper*>(other);
+    bool peer_has_list = false;
+    QString peer_key;
+    {
+        QMutexLocker peer_lock(&peer->mutex);
+        peer_has_list = peer->filter_list != nullptr;
+        peer_key = peer->Caption();
+    }
+    QMutexLocker lock(&mutex);
+    return peer_has_list && filter_list && Caption() == peer_key;
+}
+
+System::UIString FiltersWrapper::NearMeCaption(const FiltersWrapper& wrapper)
+{
+    int radius = 0;
+    {
+        QMutexLocker lock(&wrapper.mutex);
+        radius = wrapper.circle_radius;
+    }
+    if (radius <= 0)
+        return System::UIString::null;
+    const int metres = std::max(0, static_cast<int>(static_cast<float>(radius) / 100.0));
+    System::UIString caption("FiltersWrapper", "Near me | %1");
+    caption.arg(FormatDistance(metres, System::UIString("%1%2")));
+    return caption;
 }
 
 System::UIString FiltersWrapper::ReferenceCaption(const Cartography::IReferencePoint::Data& data)
@@ -145,8 +338,23 @@ QString FiltersWrapper::Caption()
 
 void FiltersWrapper::RebuildCaption()
 {
-    // Without a filter list nothing restricts the list: the key stays null.
     ClearCaption();
+    if (!filter_list)
+        return;
+    QCryptographicHash hash(QCryptographicHash::Md4);
+    bool any_on = false;
+    for (const auto& filter : filter_list->filters)
+        if (filter && AddSwitchedOn(hash, *filter))
+            any_on = true;
+    if (circle_radius >= 1) {
+        hash.addData(QByteArray(kCircleFilterId) + ';');
+        AddInt(hash, circle_x);
+        AddInt(hash, circle_y);
+        AddInt(hash, circle_radius);
+    } else if (!any_on) {
+        return;
+    }
+    selection_key = QString::fromLatin1(hash.result().toHex());
 }
 
 } // namespace Core

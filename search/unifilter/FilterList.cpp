@@ -4,6 +4,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <map>
+
 namespace UniFilter {
 namespace {
 
@@ -39,6 +41,23 @@ void FilterList::Apply(QList<int>& ids, int table, const boost::shared_ptr<IStop
     for (const Entity* entity : pointers)
         if (entity != nullptr)
             ids.append(static_cast<int>(static_cast<std::uint32_t>(entity->id)));
+}
+
+void FilterList::CopyStatesFrom(const boost::shared_ptr<FilterList>& source)
+{
+    if (!source || source.get() == this)
+        return;
+    std::map<std::string, boost::shared_ptr<IFilter>> by_id;
+    for (const auto& filter : filters)
+        if (filter)
+            by_id[filter->GetId()] = filter;
+    for (const auto& filter : source->filters) {
+        if (!filter)
+            continue;
+        const auto found = by_id.find(filter->GetId());
+        if (found != by_id.end())
+            found->second->CopyStatesFrom(filter);
+    }
 }
 
 } // namespace UniFilter

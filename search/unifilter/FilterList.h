@@ -21,6 +21,9 @@ public:
     // Each filter sees what the earlier ones kept; an empty list runs no filter. A null stopper
     // never stops.
     void Apply(QList<int>& ids, int table, const boost::shared_ptr<IStopper>& stopper);
+    // Each filter of `source` hands its states to this list's filter of the same id (the last one
+    // of that id); filters without a counterpart are skipped.
+    void CopyStatesFrom(const boost::shared_ptr<FilterList>& source);
 
     const boost::shared_ptr<IDataProvider> provider;
     std::list<boost::shared_ptr<IFilter>> filters;

@@ -1,0 +1,315 @@
+#include "core/localisation/LocaleFormats.h"
+#include "data/container/vort_data_file.h"
+#include "search/filters/FilterEngine.h"
+#include "search/filters/FiltersWrapper.h"
+#include "search/unifilter/FilterBase.h"
+#include "search/unifilter/FilterList.h"
+#include "search/unifilter/FiltersFactory.h"
+#include "system/objects/ActiveObjectType.h"
+#include "system/registry/ComponentRegistry.h"
+#include "system/registry/Resolve.h"
+#include "tests/core/datafiles/FakeCity.h"
+#include "tests/search/unifilter/FilterCity.h"
+
+#include <QCryptographicHash>
+
+#include <boost/make_shared.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Core::FiltersWrapper;
+
+// A descriptor of a given id and kind, for filters made by hand.
+class NamedDescriptor : public UniFilter::IFilterDescriptor
+{
+public:
+    NamedDescriptor(std::string id, int type) : id_(std::move(id)), type_(type) {}
+    boost::shared_ptr<UniFilter::IFilter> CreateFilter(const boost::shared_ptr<UniFilter::IDataProvider>&,
+                                                       const UniFilter::FilterListParams&) override
+    {
+        return nullptr;
+    }
+    std::string GetId() const override { return id_; }
+    std::string GetName() const override { return std::string(); }
+    int GetType() const override { return type_; }
+
+private:
+    std::string id_;
+    int type_;
+};
+
+class PlainSwitch final : public UniFilter::ISwitch
+{
+public:
+    explicit PlainSwitch(std::string id) : id_(std::move(id)) {}
+    void SetOn(bool on) override { on_ = on; }
+    bool IsOn() const override { return on_; }
+    std::string GetId() const override { return id_; }
+    std::wstring GetCaption() const override { return std::wstring(id_.begin(), id_.end()); }
+
+private:
+    std::string id_;
+    bool on_ = false;
+};
+
+// A filter that restricts nothing itself: switches in groups, or one on/off state.
+class HandFilter : public UniFilter::Impl::FilterBase, public UniFilter::ISwitchFilter, public UniFilter::IBooleanFilter
+{
+public:
+    HandFilter(UniFilter::IFilterDescriptor* descriptor, const std::vector<std::vector<std::string>>& groups)
+        : FilterBase(descriptor)
+    {
+        int n = 0;
+        for (const auto& ids : groups) {
+            auto group = boost::make_shared<UniFilter::SwitchGroup>();
+            group->id = "g" + std::to_string(++n);
+            for (const auto& id : ids)
+                group->switches.push_back(boost::make_shared<PlainSwitch>(id));
+            groups_.push_back(group);
+        }
+    }
+    void Apply(std::vector<UniFilter::Entity*>&, UniFilter::IDataProvider*,
+               const boost::shared_ptr<UniFilter::IStopper>&) override
+    {
+    }
+    bool IsActive() const override { return false; }
+    boost::shared_ptr<UniFilter::IFilter> Clone() const override { return nullptr; }
+    void MergeFrom(const boost::shared_ptr<UniFilter::IFilter>& other) override { CopyStatesFrom(other); }
+    void CopyStatesFrom(const boost::shared_ptr<UniFilter::IFilter>& other) override
+    {
+        const auto* source = dynamic_cast<const HandFilter*>(other.get());
+        if (source == nullptr)
+            return;
+        on_ = source->on_;
+        for (const auto& group : source->groups_)
+            for (const auto& item : group->switches)
+                for (const auto& mine : groups_)
+                    for (const auto& own : mine->switches)
+                        if (own->GetId() == item->GetId())
+                            own->SetOn(item->IsOn());
+    }
+    bool NeedsReapply() const override { return false; }
+    const std::vector<boost::shared_ptr<UniFilter::SwitchGroup>>& GetSwitchGroups() const override { return groups_; }
+    void SetOn(bool on) override { on_ = on; }
+    bool IsOn() const override { return on_; }
+
+    bool IsOnSwitch(const std::string& id) const
+    {
+        for (const auto& group : groups_)
+            for (const auto& item : group->switches)
+                if (item->GetId() == id)
+                    return item->IsOn();
+        return false;
+    }
+
+private:
+    std::vector<boost::shared_ptr<UniFilter::SwitchGroup>> groups_;
+    bool on_ = false;
+};
+
+NamedDescriptor g_web("HasWebSite", UniFilter::Boolean);
+NamedDescriptor g_rubrics("Rubrics", UniFilter::Switch);
+NamedDescriptor g_attributes("ExtraAttributes", UniFilter::Switch);
+
+struct HandList
+{
+    HandList()
+    {
+        list->filters = {web, rubrics, attributes};
+    }
+    boost::shared_ptr<HandFilter> web = boost::make_shared<HandFilter>(&g_web, std::vector<std::vector<std::string>>{});
+    boost::shared_ptr<HandFilter> rubrics =
+        boost::make_shared<HandFilter>(&g_rubrics, std::vector<std::vector<std::string>>{{"12", "13"}, {"14"}});
+    boost::shared_ptr<HandFilter> attributes =
+        boost::make_shared<HandFilter>(&g_attributes, std::vector<std::vector<std::string>>{{"wifi", "parking"}});
+    boost::shared_ptr<UniFilter::FilterList> list = boost::make_shared<UniFilter::FilterList>(nullptr);
+};
+
+QString Md4(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md4).toHex());
+}
+
+TEST(FiltersWrapperKey, DigestsWhatIsSwitchedOnAndTheCircle)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(HandList&, FiltersWrapper&)> set;
+        QByteArray digested; // empty: null key
+    };
+    const QByteArray circle = QByteArray("ByCircle;") + QByteArray("\x05\x00\x00\x00\xfe\xff\xff\xff\x10\x27\x00\x00", 12);
+    const Case cases[] = {
+        {"nothing on", [](HandList&, FiltersWrapper&) {}, QByteArray()},
+        {"web site", [](HandList& h, FiltersWrapper&) { h.web->SetOn(true); }, "HasWebSite;"},
+        {"switches, off groups add nothing",
+         [](HandList& h, FiltersWrapper&) {
+             h.rubrics->GetSwitchGroups()[0]->switches[1]->SetOn(true);
+             h.rubrics->GetSwitchGroups()[0]->switches[0]->SetOn(true);
+             h.attributes->GetSwitchGroups()[0]->switches[1]->SetOn(true);
+         },
+         "Rubrics:g1:12;13;ExtraAttributes:g1:parking;"},
+        {"circle alone", [](HandList&, FiltersWrapper& w) { w.SetCircle(5, -2, 10000); }, circle},
+        {"switch and circle",
+         [](HandList& h, FiltersWrapper& w) {
+             h.rubrics->GetSwitchGroups()[1]->switches[0]->SetOn(true);
+             w.SetCircle(5, -2, 10000);
+         },
+         QByteArray("Rubrics:g2:14;") + circle},
+    };
+    for (const Case& c : cases) {
+        HandList hand;
+        FiltersWrapper wrapper;
+        wrapper.filter_list = hand.list;
+        c.set(hand, wrapper);
+        wrapper.ClearCaption();
+        const QString key = wrapper.Caption();
+        if (c.digested.isEmpty())
+            EXPECT_TRUE(key.isNull()) << c.name;
+        else
+            EXPECT_EQ(key, Md4(c.digested)) << c.name;
+    }
+}
+
+TEST(FiltersWrapperKey, EquivalentWrappersHaveListsWithTheSameKey)
+{
+    HandList first_hand, second_hand;
+    FiltersWrapper first, second, bare, other_bare;
+    first.filter_list = first_hand.list;
+    second.filter_list = second_hand.list;
+    first_hand.web->SetOn(true);
+    second_hand.web->SetOn(true);
+    EXPECT_TRUE(first.IsEquivalent(&second));
+    EXPECT_TRUE(second.IsEquivalent(&first));
+    EXPECT_TRUE(bare.IsEquivalent(&bare));
+    EXPECT_FALSE(bare.IsEquivalent(&other_bare)) << "no lists, not equivalent";
+    EXPECT_FALSE(first.IsEquivalent(&bare));
+
+    second_hand.web->SetOn(false);
+    second.ClearCaption();
+    EXPECT_FALSE(first.IsEquivalent(&second));
+}
+
+TEST(FiltersWrapperKey, StatesComeFromAnotherWrappersList)
+{
+    HandList source_hand, target_hand;
+    FiltersWrapper source, target;
+    source.filter_list = source_hand.list;
+    source_hand.attributes->GetSwitchGroups()[0]->switches[0]->SetOn(true);
+    source_hand.web->SetOn(true);
+    target.filter_list = target_hand.list;
+
+    target.CopyStatesFrom(source);
+    EXPECT_TRUE(target_hand.attributes->IsOnSwitch("wifi"));
+    EXPECT_TRUE(target_hand.web->IsOn());
+    EXPECT_EQ(target.Caption(), source.Caption());
+}
+
+TEST(FiltersWrapperKey, NearMeCaptionShowsWholeMetres)
+{
+    struct Case
+    {
+        int radius;
+        int metres; // -1: null caption
+    };
+    for (const Case c : {Case{150000, 1500}, Case{99, 0}, Case{0, -1}, Case{-5, -1}}) {
+        FiltersWrapper wrapper;
+        wrapper.circle_radius = c.radius;
+        const QString caption = FiltersWrapper::NearMeCaption(wrapper).toString();
+        if (c.metres < 0) {
+            EXPECT_TRUE(caption.isEmpty()) << c.radius;
+            continue;
+        }
+        const QString distance = Core::FormatDistance(c.metres, System::UIString("%1%2")).toString();
+        EXPECT_EQ(caption, QStringLiteral("Near me | ") + distance) << c.radius;
+    }
+}
+
+// The filter city open, the engine registered, and a wrapper over filials 3, 1 and 2: filial
+// 1 stands at (100, 200), filial 2 at (3000, -3000), filial 3 has no address.
+class FiltersWrapperCityTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static const auto file = [] {
+            TestSupport::DirectoryCity city;
+            return TestSupport::WithFilterRows(city).Open();
+        }();
+        city_ = System::MakeComponentHolder(new TestSupport::FakeCity("", 0, file));
+        engine_ = System::MakeComponentHolder(new Core::FilterEngine);
+        fil_ = System::GetActiveObjectClassId("inf:fil");
+        Core::FiltersInitData data;
+        data.class_id = fil_;
+        data.ids = {3, 1, 2};
+        wrapper_->SetLoadedResult(data);
+    }
+    void TearDown() override
+    {
+        engine_.reset();
+        city_.reset();
+    }
+
+    QList<int> Applied()
+    {
+        QList<int> ids{3, 1, 2};
+        wrapper_->Apply(fil_, ids);
+        return ids;
+    }
+
+    boost::shared_ptr<System::ComponentHolder> city_, engine_;
+    boost::shared_ptr<FiltersWrapper> wrapper_ = boost::make_shared<FiltersWrapper>();
+    int fil_ = 0;
+};
+
+TEST_F(FiltersWrapperCityTest, ANearMeListKeepsWhatLiesInsideTheCircle)
+{
+    wrapper_->SetCircle(0, 0, 300);
+    EXPECT_EQ(Applied(), (QList<int>{1}));
+    ASSERT_TRUE(wrapper_->HasFilterList());
+    const QString inner = wrapper_->Caption();
+    EXPECT_EQ(inner.size(), 32);
+    EXPECT_FALSE(wrapper_->HasActiveFilter()) << "applied since the circle was set";
+
+    wrapper_->SetCircle(0, 0, 5000);
+    EXPECT_TRUE(wrapper_->HasActiveFilter()) << "the wider circle must be applied";
+    EXPECT_EQ(Applied(), (QList<int>{1, 2}));
+    EXPECT_NE(wrapper_->Caption(), inner);
+
+    wrapper_->SetCircle(0, 0, 0);
+    EXPECT_EQ(Applied(), (QList<int>{3, 1, 2})) << "no circle, nothing filtered";
+    EXPECT_TRUE(wrapper_->Caption().isNull());
+}
+
+TEST_F(FiltersWrapperCityTest, RefreshBuildsOnceAndTakesOverInheritedStates)
+{
+    wrapper_->Refresh();
+    ASSERT_TRUE(wrapper_->HasFilterList());
+    const auto built = wrapper_->filter_list;
+    wrapper_->Refresh();
+    EXPECT_EQ(wrapper_->filter_list, built);
+    EXPECT_TRUE(wrapper_->Caption().isNull()) << "nothing restricts the list";
+
+    auto other = boost::make_shared<FiltersWrapper>();
+    other->InheritStatesFrom(wrapper_);
+    EXPECT_EQ(other->state_source, built);
+    other->Refresh();
+    EXPECT_FALSE(other->state_source);
+    EXPECT_FALSE(other->HasFilterList()) << "no loaded result, no list";
+
+    auto empty = boost::make_shared<FiltersWrapper>();
+    wrapper_->InheritStatesFrom(empty);
+    EXPECT_FALSE(wrapper_->state_source);
+}
+
+TEST_F(FiltersWrapperCityTest, WithoutARubricsFilterThePreselectionSwitchesNothing)
+{
+    wrapper_->SetPreselection(12, "wifi");
+    EXPECT_EQ(Applied(), (QList<int>{3, 1, 2}));
+    EXPECT_TRUE(wrapper_->HasFilterList());
+    EXPECT_TRUE(wrapper_->Caption().isNull());
+}
+
+} // namespace
