@@ -2,6 +2,7 @@
 
 #include "core/localisation/LocaleFormats.h"
 #include "search/filters/FilterEngine.h"
+#include "search/filters/FilterEnumerators.h"
 #include "search/unifilter/FilterList.h"
 #include "system/objects/SpatialObject.h"
 #include "system/registry/Resolve.h"
@@ -95,7 +96,11 @@ bool FiltersWrapper::SimpleFilterStopper::IsStopped() const
     return stopped.load();
 }
 
-FiltersWrapper::FiltersWrapper() : stopper(boost::make_shared<SimpleFilterStopper>()), mutex(QMutex::Recursive) {}
+FiltersWrapper::FiltersWrapper()
+    : stopper(boost::make_shared<SimpleFilterStopper>()), shared_mutex(boost::make_shared<QMutex>(QMutex::Recursive)),
+      mutex(*shared_mutex)
+{
+}
 
 FiltersWrapper::~FiltersWrapper() = default;
 
@@ -295,6 +300,16 @@ System::UIString FiltersWrapper::NearMeCaption(const FiltersWrapper& wrapper)
     System::UIString caption("FiltersWrapper", "Near me | %1");
     caption.arg(FormatDistance(metres, System::UIString("%1%2")));
     return caption;
+}
+
+boost::shared_ptr<IFiltersEnumerator> FiltersWrapper::CreateEnumerator() const
+{
+    boost::shared_ptr<UniFilter::FilterList> list;
+    {
+        QMutexLocker lock(&mutex);
+        list = filter_list;
+    }
+    return boost::make_shared<FiltersEnumeratorImpl>(list, shared_mutex);
 }
 
 System::UIString FiltersWrapper::ReferenceCaption(const Cartography::IReferencePoint::Data& data)

@@ -20,6 +20,8 @@ class FilterList;
 
 namespace Core {
 
+class IFiltersEnumerator;
+
 // The filter state of one list of found objects, shared by its screen, filter panel and
 // background list loaders through a boost::shared_ptr. Safe from any thread: the operations
 // marked locked hold `mutex` (recursive, so they may call each other) for their whole run;
@@ -92,6 +94,10 @@ public:
     // string without a circle.
     static System::UIString NearMeCaption(const FiltersWrapper& wrapper);
 
+    // A new first-level enumerator over the filter list, read under the lock; at its end at once
+    // without a list.
+    boost::shared_ptr<IFiltersEnumerator> CreateEnumerator() const;
+
     // The caption of a reference point: its object's caption; null without an object.
     static System::UIString ReferenceCaption(const Cartography::IReferencePoint::Data& data);
 
@@ -114,8 +120,10 @@ public:
     QString selection_key;
     // Made at construction and kept for the wrapper's life; the pointer itself never changes.
     const boost::shared_ptr<SimpleFilterStopper> stopper;
-    // Recursive; guards every other member.
-    mutable QMutex mutex;
+    // Recursive; guards every other member. Shared with the enumerators, whose toggles hold it so
+    // that they never overlap a filter pass.
+    const boost::shared_ptr<QMutex> shared_mutex;
+    QMutex& mutex;
     // The list of result filters; null until built. Guarded by `mutex`.
     boost::shared_ptr<UniFilter::FilterList> filter_list;
     // Another wrapper's filter list whose switch states are taken over at the next build; null

@@ -2,7 +2,7 @@
 #include "data/container/vort_data_file.h"
 #include "search/filters/FilterEngine.h"
 #include "search/filters/FiltersWrapper.h"
-#include "search/unifilter/FilterBase.h"
+#include "tests/search/filters/HandFilters.h"
 #include "search/unifilter/FilterList.h"
 #include "search/unifilter/FiltersFactory.h"
 #include "system/objects/ActiveObjectType.h"
@@ -21,111 +21,7 @@ namespace {
 
 using Core::FiltersWrapper;
 
-// A descriptor of a given id and kind, for filters made by hand.
-class NamedDescriptor : public UniFilter::IFilterDescriptor
-{
-public:
-    NamedDescriptor(std::string id, int type) : id_(std::move(id)), type_(type) {}
-    boost::shared_ptr<UniFilter::IFilter> CreateFilter(const boost::shared_ptr<UniFilter::IDataProvider>&,
-                                                       const UniFilter::FilterListParams&) override
-    {
-        return nullptr;
-    }
-    std::string GetId() const override { return id_; }
-    std::string GetName() const override { return std::string(); }
-    int GetType() const override { return type_; }
-
-private:
-    std::string id_;
-    int type_;
-};
-
-class PlainSwitch final : public UniFilter::ISwitch
-{
-public:
-    explicit PlainSwitch(std::string id) : id_(std::move(id)) {}
-    void SetOn(bool on) override { on_ = on; }
-    bool IsOn() const override { return on_; }
-    std::string GetId() const override { return id_; }
-    std::wstring GetCaption() const override { return std::wstring(id_.begin(), id_.end()); }
-
-private:
-    std::string id_;
-    bool on_ = false;
-};
-
-// A filter that restricts nothing itself: switches in groups, or one on/off state.
-class HandFilter : public UniFilter::Impl::FilterBase, public UniFilter::ISwitchFilter, public UniFilter::IBooleanFilter
-{
-public:
-    HandFilter(UniFilter::IFilterDescriptor* descriptor, const std::vector<std::vector<std::string>>& groups)
-        : FilterBase(descriptor)
-    {
-        int n = 0;
-        for (const auto& ids : groups) {
-            auto group = boost::make_shared<UniFilter::SwitchGroup>();
-            group->id = "g" + std::to_string(++n);
-            for (const auto& id : ids)
-                group->switches.push_back(boost::make_shared<PlainSwitch>(id));
-            groups_.push_back(group);
-        }
-    }
-    void Apply(std::vector<UniFilter::Entity*>&, UniFilter::IDataProvider*,
-               const boost::shared_ptr<UniFilter::IStopper>&) override
-    {
-    }
-    bool IsActive() const override { return false; }
-    boost::shared_ptr<UniFilter::IFilter> Clone() const override { return nullptr; }
-    void MergeFrom(const boost::shared_ptr<UniFilter::IFilter>& other) override { CopyStatesFrom(other); }
-    void CopyStatesFrom(const boost::shared_ptr<UniFilter::IFilter>& other) override
-    {
-        const auto* source = dynamic_cast<const HandFilter*>(other.get());
-        if (source == nullptr)
-            return;
-        on_ = source->on_;
-        for (const auto& group : source->groups_)
-            for (const auto& item : group->switches)
-                for (const auto& mine : groups_)
-                    for (const auto& own : mine->switches)
-                        if (own->GetId() == item->GetId())
-                            own->SetOn(item->IsOn());
-    }
-    bool NeedsReapply() const override { return false; }
-    const std::vector<boost::shared_ptr<UniFilter::SwitchGroup>>& GetSwitchGroups() const override { return groups_; }
-    void SetOn(bool on) override { on_ = on; }
-    bool IsOn() const override { return on_; }
-
-    bool IsOnSwitch(const std::string& id) const
-    {
-        for (const auto& group : groups_)
-            for (const auto& item : group->switches)
-                if (item->GetId() == id)
-                    return item->IsOn();
-        return false;
-    }
-
-private:
-    std::vector<boost::shared_ptr<UniFilter::SwitchGroup>> groups_;
-    bool on_ = false;
-};
-
-NamedDescriptor g_web("HasWebSite", UniFilter::Boolean);
-NamedDescriptor g_rubrics("Rubrics", UniFilter::Switch);
-NamedDescriptor g_attributes("ExtraAttributes", UniFilter::Switch);
-
-struct HandList
-{
-    HandList()
-    {
-        list->filters = {web, rubrics, attributes};
-    }
-    boost::shared_ptr<HandFilter> web = boost::make_shared<HandFilter>(&g_web, std::vector<std::vector<std::string>>{});
-    boost::shared_ptr<HandFilter> rubrics =
-        boost::make_shared<HandFilter>(&g_rubrics, std::vector<std::vector<std::string>>{{"12", "13"}, {"14"}});
-    boost::shared_ptr<HandFilter> attributes =
-        boost::make_shared<HandFilter>(&g_attributes, std::vector<std::vector<std::string>>{{"wifi", "parking"}});
-    boost::shared_ptr<UniFilter::FilterList> list = boost::make_shared<UniFilter::FilterList>(nullptr);
-};
+using TestSupport::HandList;
 
 QString Md4(const QByteArray& bytes)
 {
