@@ -27,9 +27,9 @@ const uint8_t* SettingsTable(const Binary::SectionView& view, uint32_t settingsB
 boost::shared_ptr<TextNormalizer> MakeTextNormalizer(const Binary::SectionView& view, uint32_t settingsBlock,
                                                      boost::shared_ptr<LangService::LangServiceOp> language)
 {
-    auto normalizer = boost::make_shared<TextNormalizerImpl>();
-    normalizer->chain.push_back(boost::make_shared<SystemUppercaser>(std::move(language)));
-    normalizer->chain.push_back(boost::make_shared<SimpleNormalizer>(SettingsTable(view, settingsBlock, 0)));
+    auto normalizer = MakeTextNormalizer();
+    normalizer->normalizers.push_back(MakeSystemUppercaser(language));
+    normalizer->normalizers.push_back(MakeSimpleNormalizer(view.data, view.size, settingsBlock != 0 ? view.Block(settingsBlock) : 0));
     return normalizer;
 }
 

@@ -1,29 +1,6 @@
 #include "search/unisearch/TextNormalizer.h"
 
-#include "data/langservice/LangServiceOp.h"
-
 namespace UniSearch { namespace Dictionary { namespace Impl {
-
-SystemUppercaser::SystemUppercaser(boost::shared_ptr<LangService::LangServiceOp> language)
-    : language_(std::move(language))
-{
-}
-
-void SystemUppercaser::First(std::wstring& word) const
-{
-    if (language_)
-        word = language_->ToUpper(word);
-}
-
-std::wstring TextNormalizerImpl::Normalize(const std::wstring& word) const
-{
-    std::wstring result = word;
-    for (const auto& member : chain)
-        member->First(result);
-    for (const auto& member : chain)
-        member->Second(result);
-    return result;
-}
 
 void TranslitPatternBuilder::Build(TranslitPattern& pattern, const std::wstring& word, int) const
 {
