@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/unisearch/PatternMatcher.h"
+#include "search/unisearch/dictionary/PatternBuilders.h"
 #include "search/unisearch/dictionary/TextNormalizers.h"
 
 #include <boost/shared_ptr.hpp>
@@ -10,18 +11,7 @@
 
 namespace UniSearch { namespace Dictionary { namespace Impl {
 
-// Builds the pattern of a query word: the word's own spelling, one state per character.
-// The transliteration table is kept for the rule reader.
-class TranslitPatternBuilder
-{
-public:
-    explicit TranslitPatternBuilder(const uint8_t* table = nullptr) : table_(table) {}
-    virtual ~TranslitPatternBuilder() = default;
-    // `option` 1 asks for alternative word ends where the rules give them.
-    virtual void Build(TranslitPattern& pattern, const std::wstring& word, int option) const;
-
-private:
-    const uint8_t* table_;
-};
+// The pattern of `word` built by `builder`, in the form the pattern matcher walks.
+void BuildTranslitPattern(const PatternBuilder& builder, TranslitPattern& pattern, const std::wstring& word, int mode);
 
 }}} // namespace UniSearch::Dictionary::Impl

@@ -38,23 +38,32 @@ std::wstring ReadRuleString(const uint8_t* section, uint32_t size, uint64_t& pos
 
 } // namespace
 
-std::vector<std::pair<std::wstring, std::wstring>> ReadRuleTable(const uint8_t* section, uint32_t size, uint32_t pos)
+std::vector<std::pair<std::wstring, std::wstring>> ReadRulePairs(const uint8_t* section, uint32_t size, uint64_t pos,
+                                                                 uint64_t count)
 {
     std::vector<std::pair<std::wstring, std::wstring>> rules;
-    if (pos == 0)
-        return rules;
-    const uint32_t count = RuleWord(section, size, pos);
-    uint64_t at = uint64_t(pos) + 4;
     // Each rule holds two 0 units at least.
-    if (uint64_t(count) * 8 > size - at)
+    if (pos > size || count * 8 > size - pos)
         ThrowCorruptedTable();
-    rules.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        std::wstring source = ReadRuleString(section, size, at);
-        std::wstring target = ReadRuleString(section, size, at);
+    rules.reserve(std::size_t(count));
+    for (uint64_t i = 0; i < count; ++i) {
+        std::wstring source = ReadRuleString(section, size, pos);
+        std::wstring target = ReadRuleString(section, size, pos);
         rules.emplace_back(std::move(source), std::move(target));
     }
     return rules;
+}
+
+uint32_t ReadRuleWord(const uint8_t* section, uint32_t size, uint64_t pos)
+{
+    return RuleWord(section, size, pos);
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> ReadRuleTable(const uint8_t* section, uint32_t size, uint32_t pos)
+{
+    if (pos == 0)
+        return {};
+    return ReadRulePairs(section, size, uint64_t(pos) + 4, RuleWord(section, size, pos));
 }
 
 SystemUppercaser::SystemUppercaser(const boost::shared_ptr<LangService::LangServiceOp>& language) : language(language) {}

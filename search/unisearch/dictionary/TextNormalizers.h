@@ -82,5 +82,10 @@ boost::shared_ptr<TextNormalizerImpl> MakeTextNormalizer();
 // The (source, target) pairs of a rule table at byte `pos` of the section, in table order; none
 // for position 0. Throws "Corrupted dictionary" when a string or the count runs past the section.
 std::vector<std::pair<std::wstring, std::wstring>> ReadRuleTable(const uint8_t* section, uint32_t size, uint32_t pos);
+// `count` (source, target) pairs from byte `pos` of the section, with the same checks.
+std::vector<std::pair<std::wstring, std::wstring>> ReadRulePairs(const uint8_t* section, uint32_t size, uint64_t pos,
+                                                                 uint64_t count);
+// The little-endian word at byte `pos`; "Corrupted dictionary" when it is not wholly inside.
+uint32_t ReadRuleWord(const uint8_t* section, uint32_t size, uint64_t pos);
 
 }}} // namespace UniSearch::Dictionary::Impl

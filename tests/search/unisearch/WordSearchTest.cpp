@@ -119,7 +119,7 @@ uint32_t EndCost(const std::wstring& pattern, const std::wstring& word, uint32_t
                  const WordSearchParams& params = DefaultWordSearchParams)
 {
     TranslitPattern p;
-    TranslitPatternBuilder().Build(p, pattern, 0);
+    BuildTranslitPattern(TranslitPatternBuilder(), p, pattern, 0);
     PatternMatcher matcher({&params, budget}, p, uint32_t(p.firstEdges.size()));
     for (wchar_t ch : word) {
         if (!matcher.IsAlive())
@@ -154,7 +154,7 @@ TEST(PatternMatching, EditCostsByPosition)
 TEST(PatternMatching, PopLevelKeepsTheFirstLevel)
 {
     TranslitPattern p;
-    TranslitPatternBuilder().Build(p, L"AB", 0);
+    BuildTranslitPattern(TranslitPatternBuilder(), p, L"AB", 0);
     PatternMatcher matcher({&DefaultWordSearchParams, 162}, p, uint32_t(p.firstEdges.size()));
     matcher.PopLevel();
     matcher.PopLevel();

@@ -1,0 +1,115 @@
+#include "search/unisearch/dictionary/PatternBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace UniSearch::Dictionary::Impl;
+
+// A transliteration table after a 4-byte lead: counts, then one-way and two-way rules.
+std::vector<uint8_t> TranslitTable(const std::vector<std::pair<std::wstring, std::wstring>>& one_way,
+                                   const std::vector<std::pair<std::wstring, std::wstring>>& two_way)
+{
+    std::vector<uint8_t> bytes(4, 0);
+    auto put = [&bytes](uint32_t word) {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(uint8_t(word >> (8 * i)));
+    };
+    put(uint32_t(one_way.size()));
+    put(uint32_t(two_way.size()));
+    for (const auto* rules : {&one_way, &two_way})
+        for (const auto& rule : *rules) {
+            for (wchar_t c : rule.first)
+                put(uint32_t(c));
+            put(0);
+            for (wchar_t c : rule.second)
+                put(uint32_t(c));
+            put(0);
+        }
+    return bytes;
+}
+
+// Every spelling a pattern accepts with its end markers: "AB" for the word's own end (0), "AB*"
+// for a transliterated one (0x80000001).
+std::set<std::string> Spellings(const Pattern& pattern)
+{
+    std::set<std::string> out;
+    const PackedAutomaton& a = pattern.automaton;
+    std::vector<std::pair<uint32_t, std::string>> pending{{pattern.root, ""}};
+    while (!pending.empty()) {
+        const auto item = pending.back();
+        pending.pop_back();
+        const auto range = a.TransitionRange(item.first);
+        for (uint32_t t = range.first; t < range.second; ++t) {
+            const int32_t label = int32_t(a.transitionLabels[t]);
+            if (label == 0)
+                out.insert(item.second);
+            else if (label == TransliteratedEndLabel)
+                out.insert(item.second + "*");
+            else
+                pending.emplace_back(a.transitionTargets[t], item.second + char(label));
+        }
+    }
+    return out;
+}
+
+std::set<std::string> Built(const std::vector<std::pair<std::wstring, std::wstring>>& one_way,
+                            const std::vector<std::pair<std::wstring, std::wstring>>& two_way, const std::wstring& word,
+                            int mode = 1)
+{
+    const std::vector<uint8_t> table = TranslitTable(one_way, two_way);
+    const TranslitPatternBuilder builder(table.data(), uint32_t(table.size()), 4);
+    Pattern pattern;
+    builder.BuildPattern(pattern, word, mode);
+    return Spellings(pattern);
+}
+
+TEST(PatternBuilders, SpellTheWordAndItsTransliterations)
+{
+    using Rules = std::vector<std::pair<std::wstring, std::wstring>>;
+    struct Case
+    {
+        Rules one_way, two_way;
+        std::wstring word;
+        int mode;
+        std::set<std::string> spellings;
+    };
+    const Case cases[] = {
+        {{}, {}, L"", 0, {""}},
+        {{{L"A", L"X"}}, {}, L"", 1, {"", "*"}},
+        {{{L"A", L"X"}}, {}, L"AB", 0, {"AB"}},
+        {{}, {}, L"AB", 1, {"AB"}},
+        {{{L"Q", L"X"}}, {}, L"AB", 1, {"AB", "AB*"}},
+        {{{L"A", L"X"}}, {}, L"AB", 1, {"AB", "AB*", "XB*"}},
+        {{{L"A", L"X"}}, {}, L"XB", 1, {"XB", "XB*"}},
+        {{}, {{L"A", L"X"}}, L"XB", 1, {"XB", "XB*", "AB*"}},
+        {{{L"A", L"X"}, {L"A", L"Y"}}, {}, L"AB", 1, {"AB", "AB*", "XB*", "YB*"}},
+        {{{L"A", L"AA"}}, {}, L"A", 1, {"A", "A*", "AA*"}},
+        {{{L"A", L"X"}, {L"B", L"Y"}}, {}, L"AB", 1, {"AB", "AB*", "XB*", "AY*", "XY*"}},
+        {{{L"AB", L"Z"}, {L"A", L"X"}}, {}, L"AB", 1, {"AB", "AB*", "Z*", "XB*"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Built(c.one_way, c.two_way, c.word, c.mode), c.spellings)
+            << std::string(c.word.begin(), c.word.end()) << " mode " << c.mode;
+}
+
+TEST(PatternBuilders, AWordAloneIsALinearChain)
+{
+    TranslitPatternBuilder builder;
+    Pattern pattern;
+    builder.BuildPattern(pattern, L"ABC", 1);
+    EXPECT_EQ(pattern.automaton.StateCount(), 4u);
+    EXPECT_EQ(pattern.automaton.transitionLabels, (std::vector<uint32_t>{'A', 'B', 'C', 0}));
+    EXPECT_EQ(pattern.root, 0u);
+}
+
+TEST(PatternBuilders, ATableOutsideTheSectionIsCorrupted)
+{
+    const std::vector<uint8_t> table = TranslitTable({{L"A", L"X"}}, {{L"B", L"Y"}});
+    for (uint32_t size : {uint32_t(table.size() - 1), 10u, 6u})
+        EXPECT_ANY_THROW(TranslitPatternBuilder(table.data(), size, 4)) << size;
+}
+
+} // namespace
