@@ -1,4 +1,6 @@
+#include "search/unisearch/DictionarySearcher.h"
 #include "search/unisearch/dictionary/PatternBuilders.h"
+#include "tests/search/unisearch/DictFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +10,12 @@ namespace {
 
 using namespace UniSearch::Dictionary::Impl;
 
-// A transliteration table after a 4-byte lead: counts, then one-way and two-way rules.
+// A transliteration table after `lead` bytes: counts, then one-way and two-way rules.
 std::vector<uint8_t> TranslitTable(const std::vector<std::pair<std::wstring, std::wstring>>& one_way,
-                                   const std::vector<std::pair<std::wstring, std::wstring>>& two_way)
+                                   const std::vector<std::pair<std::wstring, std::wstring>>& two_way,
+                                   std::size_t lead = 4)
 {
-    std::vector<uint8_t> bytes(4, 0);
+    std::vector<uint8_t> bytes(lead, 0);
     auto put = [&bytes](uint32_t word) {
         for (int i = 0; i < 4; ++i)
             bytes.push_back(uint8_t(word >> (8 * i)));
@@ -110,6 +113,28 @@ TEST(PatternBuilders, ATableOutsideTheSectionIsCorrupted)
     const std::vector<uint8_t> table = TranslitTable({{L"A", L"X"}}, {{L"B", L"Y"}});
     for (uint32_t size : {uint32_t(table.size() - 1), 10u, 6u})
         EXPECT_ANY_THROW(TranslitPatternBuilder(table.data(), size, 4)) << size;
+}
+
+// The streets of the small dictionary spelled in Latin letters, searched in Cyrillic.
+TEST(PatternBuilders, ATransliteratedQueryFindsAStreet)
+{
+    dictfixture::dd::model m = dictfixture::City();
+    m.translit_table = TranslitTable({}, {{L"\u041b", L"L"}, {L"\u0415", L"E"}, {L"\u041d", L"N"},
+                                          {L"\u0418", L"I"}, {L"\u0410", L"A"}}, 0);
+    dictfixture::Dictionary dict(m);
+    dict.Open();
+    const auto* streets = dict.TableNamed("inf:street");
+    ASSERT_NE(streets, nullptr);
+    auto rows = [&dict, streets](uint32_t flags) {
+        std::set<uint32_t> found;
+        const auto results = dict.searcher->Search({streets}, L"\u043b\u0435\u043d\u0438\u043d\u0430", 1, flags);
+        for (const auto& entry : *results)
+            for (const dictfixture::Found& f : dictfixture::Matches(*entry.second))
+                found.insert(dict.searcher->GetRecord(UniSearch::Dictionary::Druid(f.druid)).second.get());
+        return found;
+    };
+    EXPECT_EQ(rows(UniSearch::Dictionary::Impl::SearchAlternativeEnds), std::set<uint32_t>{10});
+    EXPECT_TRUE(rows(0).empty()) << "without transliteration the Cyrillic word finds nothing";
 }
 
 } // namespace
