@@ -55,16 +55,6 @@ UniFilter::FilterListParams StandardRequest()
     return params;
 }
 
-boost::shared_ptr<UniFilter::IFilter> FirstFilter(const boost::shared_ptr<UniFilter::FilterList>& list,
-                                                  const std::string& filter_id)
-{
-    if (list)
-        for (const auto& filter : list->filters)
-            if (filter && filter->GetId() == filter_id)
-                return filter;
-    return boost::shared_ptr<UniFilter::IFilter>();
-}
-
 } // namespace
 
 FilterEngine::FilterEngine() : System::QZComponentBase("FilterEngine") {}
@@ -192,17 +182,24 @@ void FilterEngine::ApplyFilterList(const boost::shared_ptr<UniFilter::FilterList
     const int table = GetTableIndex(class_id);
     if (table < 0)
         return;
+    SetCurrentTime(list);
+    list->Apply(*ids, table, stopper);
+}
+
+void FilterEngine::SetCurrentTime(const boost::shared_ptr<UniFilter::FilterList>& list)
+{
+    if (!list)
+        return;
     const std::int64_t now = LocalMoment(std::time(nullptr));
     for (const auto& filter : list->filters)
         if (auto* timed = dynamic_cast<UniFilter::ITimeBasedFilter*>(filter.get()))
             timed->SetTime(now);
-    list->Apply(*ids, table, stopper);
 }
 
 bool FilterEngine::SetSwitch(const boost::shared_ptr<UniFilter::FilterList>& list, const std::string& filter_id,
                              const std::string& switch_id, bool on)
 {
-    const auto* switches = dynamic_cast<const UniFilter::ISwitchFilter*>(FirstFilter(list, filter_id).get());
+    const auto* switches = dynamic_cast<const UniFilter::ISwitchFilter*>(UniFilter::FindFilter(list, filter_id).get());
     if (switches == nullptr)
         return false;
     for (const auto& group : switches->GetSwitchGroups())
@@ -216,7 +213,7 @@ bool FilterEngine::SetSwitch(const boost::shared_ptr<UniFilter::FilterList>& lis
 
 bool FilterEngine::IsFilterOn(const boost::shared_ptr<UniFilter::FilterList>& list, const std::string& filter_id)
 {
-    const auto filter = FirstFilter(list, filter_id);
+    const auto filter = UniFilter::FindFilter(list, filter_id);
     if (!filter)
         return false;
     if (filter->GetType() == UniFilter::Boolean) {

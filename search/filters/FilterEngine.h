@@ -76,6 +76,8 @@ public:
     // filter with a switch on; false otherwise.
     static bool IsFilterOn(const boost::shared_ptr<UniFilter::FilterList>& list, const std::string& filter_id);
 
+    // Gives every time-based filter of the list the current local time.
+    static void SetCurrentTime(const boost::shared_ptr<UniFilter::FilterList>& list);
     // The local wall-clock time of `utc` in seconds since 1970, counted as if local time were UTC.
     static std::int64_t LocalMoment(std::int64_t utc);
 

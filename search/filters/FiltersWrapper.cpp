@@ -14,7 +14,6 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
-#include <ctime>
 
 namespace Core {
 namespace {
@@ -22,30 +21,6 @@ namespace {
 const char* const kCircleFilterId = "ByCircle";
 const char* const kRubricsFilterId = "Rubrics";
 const char* const kAttributesFilterId = "ExtraAttributes";
-
-boost::shared_ptr<UniFilter::IFilter> FindFilter(const boost::shared_ptr<UniFilter::FilterList>& list, const char* id)
-{
-    if (list)
-        for (const auto& filter : list->filters)
-            if (filter && filter->GetId() == id)
-                return filter;
-    return boost::shared_ptr<UniFilter::IFilter>();
-}
-
-// Switches on the first switch of that id in a switch filter; false when there is none.
-bool SwitchOn(const boost::shared_ptr<UniFilter::IFilter>& filter, const std::string& switch_id)
-{
-    const auto* switches = dynamic_cast<const UniFilter::ISwitchFilter*>(filter.get());
-    if (switches == nullptr)
-        return false;
-    for (const auto& group : switches->GetSwitchGroups())
-        for (const auto& item : group->switches)
-            if (item && item->GetId() == switch_id) {
-                item->SetOn(true);
-                return true;
-            }
-    return false;
-}
 
 void AddInt(QCryptographicHash& hash, int value)
 {
@@ -143,7 +118,7 @@ void FiltersWrapper::SetCircle(int x, int y, int radius)
     circle_y = y;
     circle_radius = radius;
     circle_caption.clear();
-    const auto filter = FindFilter(filter_list, kCircleFilterId);
+    const auto filter = UniFilter::FindFilter(filter_list, kCircleFilterId);
     if (auto* circle = dynamic_cast<UniFilter::IByCircleFilter*>(filter.get())) {
         circle->SetCircle(circle_x, circle_y, circle_radius);
         ClearCaption();
@@ -231,12 +206,12 @@ void FiltersWrapper::ApplyPreselection()
 {
     if (!filter_list || preset_rubric_id <= 0)
         return;
-    const auto rubrics = FindFilter(filter_list, kRubricsFilterId);
+    const auto rubrics = UniFilter::FindFilter(filter_list, kRubricsFilterId);
     if (dynamic_cast<const UniFilter::ISwitchFilter*>(rubrics.get()) == nullptr)
         return;
-    SwitchOn(rubrics, std::to_string(preset_rubric_id));
+    FilterEngine::SetSwitch(filter_list, kRubricsFilterId, std::to_string(preset_rubric_id), true);
     if (!preset_attribute_id.empty())
-        SwitchOn(FindFilter(filter_list, kAttributesFilterId), preset_attribute_id);
+        FilterEngine::SetSwitch(filter_list, kAttributesFilterId, preset_attribute_id, true);
     ClearCaption();
 }
 
@@ -257,10 +232,7 @@ bool FiltersWrapper::HasActiveFilter()
     QMutexLocker lock(&mutex);
     if (!filter_list)
         return false;
-    const std::int64_t now = FilterEngine::LocalMoment(std::time(nullptr));
-    for (const auto& filter : filter_list->filters)
-        if (auto* timed = dynamic_cast<UniFilter::ITimeBasedFilter*>(filter.get()))
-            timed->SetTime(now);
+    FilterEngine::SetCurrentTime(filter_list);
     for (const auto& filter : filter_list->filters)
         if (filter && filter->IsActive() && filter->NeedsReapply())
             return true;

@@ -43,6 +43,15 @@ void FilterList::Apply(QList<int>& ids, int table, const boost::shared_ptr<IStop
             ids.append(static_cast<int>(static_cast<std::uint32_t>(entity->id)));
 }
 
+boost::shared_ptr<IFilter> FindFilter(const FilterListPtr& list, const std::string& id)
+{
+    if (list)
+        for (const auto& filter : list->filters)
+            if (filter && filter->GetId() == id)
+                return filter;
+    return boost::shared_ptr<IFilter>();
+}
+
 void FilterList::CopyStatesFrom(const boost::shared_ptr<FilterList>& source)
 {
     if (!source || source.get() == this)

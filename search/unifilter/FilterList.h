@@ -31,6 +31,9 @@ public:
 
 typedef boost::shared_ptr<FilterList> FilterListPtr;
 
+// The first filter of the list with that id; null for none or a null list.
+boost::shared_ptr<IFilter> FindFilter(const FilterListPtr& list, const std::string& id);
+
 } // namespace UniFilter
 
 // Registered as "UniFilter::FilterListPtr" when the library loads, for queued signals.

@@ -9,7 +9,7 @@
 #include "system/registry/Resolve.h"
 #include "tests/core/datafiles/DataFileFixture.h"
 #include "tests/core/datafiles/FakeCity.h"
-#include "tests/search/unifilter/FilterCity.h"
+#include "tests/search/filters/FilterCityFixture.h"
 
 #include <boost/make_shared.hpp>
 
@@ -60,31 +60,8 @@ TEST_F(FilterEngineTest, RegistersAsItsOwnClassAndDropsTheFactoryWhenTheCityClos
     EXPECT_NE(engine->GetProviderFactory(), next) << "a factory over no city is not kept";
 }
 
-// The filter city as the open city of a data-file component, with the engine registered.
-class FilterEngineCityTest : public ::testing::Test
+class FilterEngineCityTest : public TestSupport::FilterCityTest
 {
-protected:
-    void SetUp() override
-    {
-        static const auto file = [] {
-            TestSupport::DirectoryCity city;
-            return TestSupport::WithFilterRows(city).Open();
-        }();
-        city_ = System::MakeComponentHolder(new TestSupport::FakeCity("", 0, file));
-        engine_ = new Core::FilterEngine;
-        engineHolder_ = System::MakeComponentHolder(engine_);
-        ASSERT_EQ(Resolve<Core::FilterEngine>().get(), engine_);
-        fil_ = System::GetActiveObjectClassId("inf:fil");
-    }
-    void TearDown() override
-    {
-        engineHolder_.reset();
-        city_.reset();
-    }
-
-    Core::FilterEngine* engine_ = nullptr;
-    boost::shared_ptr<System::ComponentHolder> city_, engineHolder_;
-    int fil_ = 0;
 };
 
 TEST_F(FilterEngineCityTest, KnowsTheTablesOfOrganizationsFilialsAndStations)

@@ -9,7 +9,7 @@
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 #include "tests/core/datafiles/FakeCity.h"
-#include "tests/search/unifilter/FilterCity.h"
+#include "tests/search/filters/FilterCityFixture.h"
 
 #include <QCryptographicHash>
 
@@ -125,27 +125,16 @@ TEST(FiltersWrapperKey, NearMeCaptionShowsWholeMetres)
 
 // The filter city open, the engine registered, and a wrapper over filials 3, 1 and 2: filial
 // 1 stands at (100, 200), filial 2 at (3000, -3000), filial 3 has no address.
-class FiltersWrapperCityTest : public ::testing::Test
+class FiltersWrapperCityTest : public TestSupport::FilterCityTest
 {
 protected:
     void SetUp() override
     {
-        static const auto file = [] {
-            TestSupport::DirectoryCity city;
-            return TestSupport::WithFilterRows(city).Open();
-        }();
-        city_ = System::MakeComponentHolder(new TestSupport::FakeCity("", 0, file));
-        engine_ = System::MakeComponentHolder(new Core::FilterEngine);
-        fil_ = System::GetActiveObjectClassId("inf:fil");
+        FilterCityTest::SetUp();
         Core::FiltersInitData data;
         data.class_id = fil_;
         data.ids = {3, 1, 2};
         wrapper_->SetLoadedResult(data);
-    }
-    void TearDown() override
-    {
-        engine_.reset();
-        city_.reset();
     }
 
     QList<int> Applied()
@@ -155,9 +144,7 @@ protected:
         return ids;
     }
 
-    boost::shared_ptr<System::ComponentHolder> city_, engine_;
     boost::shared_ptr<FiltersWrapper> wrapper_ = boost::make_shared<FiltersWrapper>();
-    int fil_ = 0;
 };
 
 TEST_F(FiltersWrapperCityTest, ANearMeListKeepsWhatLiesInsideTheCircle)

@@ -1,6 +1,7 @@
 #include "search/unisearch/DictionarySearcher.h"
 #include "search/unisearch/dictionary/PatternBuilders.h"
 #include "tests/search/unisearch/DictFixture.h"
+#include "tests/search/unisearch/dictionary/RuleTableBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +12,14 @@ namespace {
 using namespace UniSearch::Dictionary::Impl;
 
 // A transliteration table after `lead` bytes: counts, then one-way and two-way rules.
-std::vector<uint8_t> TranslitTable(const std::vector<std::pair<std::wstring, std::wstring>>& one_way,
-                                   const std::vector<std::pair<std::wstring, std::wstring>>& two_way,
+std::vector<uint8_t> TranslitTable(const TestSupport::RuleList& one_way, const TestSupport::RuleList& two_way,
                                    std::size_t lead = 4)
 {
     std::vector<uint8_t> bytes(lead, 0);
-    auto put = [&bytes](uint32_t word) {
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(uint8_t(word >> (8 * i)));
-    };
-    put(uint32_t(one_way.size()));
-    put(uint32_t(two_way.size()));
-    for (const auto* rules : {&one_way, &two_way})
-        for (const auto& rule : *rules) {
-            for (wchar_t c : rule.first)
-                put(uint32_t(c));
-            put(0);
-            for (wchar_t c : rule.second)
-                put(uint32_t(c));
-            put(0);
-        }
+    TestSupport::PutWord(bytes, uint32_t(one_way.size()));
+    TestSupport::PutWord(bytes, uint32_t(two_way.size()));
+    TestSupport::PutRules(bytes, one_way);
+    TestSupport::PutRules(bytes, two_way);
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #include "data/langservice/LangServiceOpFactory.h"
 #include "search/unisearch/dictionary/TextNormalizers.h"
+#include "tests/search/unisearch/dictionary/RuleTableBytes.h"
 #include "data/unicore/exception.h"
 
 #include <gtest/gtest.h>
@@ -10,22 +11,11 @@ using namespace UniSearch::Dictionary::Impl;
 
 // A rule table as the dictionary section stores it, after a 4-byte lead so that it does not
 // start at position 0.
-std::vector<uint8_t> RuleTable(const std::vector<std::pair<std::wstring, std::wstring>>& rules, uint32_t count)
+std::vector<uint8_t> RuleTable(const TestSupport::RuleList& rules, uint32_t count)
 {
     std::vector<uint8_t> bytes(4, 0xee);
-    auto put = [&bytes](uint32_t word) {
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(uint8_t(word >> (8 * i)));
-    };
-    put(count);
-    for (const auto& rule : rules) {
-        for (wchar_t c : rule.first)
-            put(uint32_t(c));
-        put(0);
-        for (wchar_t c : rule.second)
-            put(uint32_t(c));
-        put(0);
-    }
+    TestSupport::PutWord(bytes, count);
+    TestSupport::PutRules(bytes, rules);
     return bytes;
 }
 
