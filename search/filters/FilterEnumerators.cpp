@@ -2,8 +2,6 @@
 
 #include "search/unifilter/FilterList.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <boost/make_shared.hpp>
 
@@ -30,7 +28,7 @@ const char* InternedId(const std::string& id)
 class OptionalLock
 {
 public:
-    explicit OptionalLock(const boost::shared_ptr<QMutex>& mutex) : mutex_(mutex.get())
+    explicit OptionalLock(const boost::shared_ptr<std::recursive_mutex>& mutex) : mutex_(mutex.get())
     {
         if (mutex_ != nullptr)
             mutex_->lock();
@@ -44,7 +42,7 @@ public:
     OptionalLock& operator=(const OptionalLock&) = delete;
 
 private:
-    QMutex* mutex_;
+    std::recursive_mutex* mutex_;
 };
 
 } // namespace
@@ -68,7 +66,7 @@ bool SwitchInfo::IsOn() const
 }
 
 FiltersEnumeratorImpl::FiltersEnumeratorImpl(const boost::shared_ptr<UniFilter::FilterList>& list,
-                                             const boost::shared_ptr<QMutex>& mutex)
+                                             const boost::shared_ptr<std::recursive_mutex>& mutex)
     : mutex(mutex)
 {
     if (!list)
@@ -145,7 +143,7 @@ boost::shared_ptr<IFiltersEnumerator> FiltersEnumeratorImpl::CreateSwitchesEnume
 
 FilterSwitchesEnumerator::FilterSwitchesEnumerator(const boost::shared_ptr<UniFilter::IFilter>& filter,
                                                    const boost::shared_ptr<UniFilter::SwitchGroup>& group,
-                                                   const boost::shared_ptr<QMutex>& mutex)
+                                                   const boost::shared_ptr<std::recursive_mutex>& mutex)
     : filter(filter), switches(group ? group->switches : std::vector<boost::shared_ptr<UniFilter::ISwitch>>()),
       mutex(mutex)
 {

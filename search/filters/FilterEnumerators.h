@@ -6,10 +6,10 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
-class QMutex;
 
 namespace UniFilter {
 class FilterList;
@@ -29,7 +29,7 @@ struct SwitchInfo
     boost::shared_ptr<UniFilter::ISwitch> switch_ptr;
     bool on = false;
     // The owning wrapper's mutex; null when the list has no wrapper.
-    boost::shared_ptr<QMutex> mutex;
+    boost::shared_ptr<std::recursive_mutex> mutex;
 
     // The switch's state, else the boolean filter's; a group line changes nothing.
     void SetOn(bool value);
@@ -65,7 +65,7 @@ public:
 class FiltersEnumeratorImpl : public IFiltersEnumerator
 {
 public:
-    FiltersEnumeratorImpl(const boost::shared_ptr<UniFilter::FilterList>& list, const boost::shared_ptr<QMutex>& mutex);
+    FiltersEnumeratorImpl(const boost::shared_ptr<UniFilter::FilterList>& list, const boost::shared_ptr<std::recursive_mutex>& mutex);
 
     void GetSwitchInfo(SwitchInfo& info) override;
     void Next() override;
@@ -84,7 +84,7 @@ private:
 
     QList<Line> lines;
     int cursor = 0;
-    const boost::shared_ptr<QMutex> mutex;
+    const boost::shared_ptr<std::recursive_mutex> mutex;
 };
 
 // The second level: the switches of one group, in group order.
@@ -93,7 +93,7 @@ class FilterSwitchesEnumerator : public IFiltersEnumerator
 public:
     FilterSwitchesEnumerator(const boost::shared_ptr<UniFilter::IFilter>& filter,
                              const boost::shared_ptr<UniFilter::SwitchGroup>& group,
-                             const boost::shared_ptr<QMutex>& mutex);
+                             const boost::shared_ptr<std::recursive_mutex>& mutex);
 
     void GetSwitchInfo(SwitchInfo& info) override;
     void Next() override;
@@ -107,7 +107,7 @@ private:
     const boost::shared_ptr<UniFilter::IFilter> filter;
     const std::vector<boost::shared_ptr<UniFilter::ISwitch>> switches;
     std::size_t cursor = 0;
-    const boost::shared_ptr<QMutex> mutex;
+    const boost::shared_ptr<std::recursive_mutex> mutex;
 };
 
 // The caption of a line whose enumerator gives none: its switch's, else its filter id's.

@@ -8,7 +8,6 @@
 #include "system/registry/Resolve.h"
 
 #include <QCryptographicHash>
-#include <QMutexLocker>
 #include <QtEndian>
 
 #include <boost/make_shared.hpp>
@@ -72,7 +71,7 @@ bool FiltersWrapper::SimpleFilterStopper::IsStopped() const
 }
 
 FiltersWrapper::FiltersWrapper()
-    : stopper(boost::make_shared<SimpleFilterStopper>()), shared_mutex(boost::make_shared<QMutex>(QMutex::Recursive)),
+    : stopper(boost::make_shared<SimpleFilterStopper>()), shared_mutex(boost::make_shared<std::recursive_mutex>()),
       mutex(*shared_mutex)
 {
 }
@@ -86,25 +85,25 @@ void FiltersWrapper::Stop()
 
 bool FiltersWrapper::HasFilterList() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     return filter_list != nullptr;
 }
 
 bool FiltersWrapper::IsEmpty() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     return circle_radius < 1;
 }
 
 bool FiltersWrapper::IsPristine() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     return !filter_list && circle_radius < 1 && preset_attribute_id.empty() && !state_source;
 }
 
 void FiltersWrapper::SetPreselection(int rubric_id, const char* attribute_id)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     ClearCaption();
     preset_rubric_id = rubric_id;
     preset_attribute_id = attribute_id != nullptr ? attribute_id : "";
@@ -112,7 +111,7 @@ void FiltersWrapper::SetPreselection(int rubric_id, const char* attribute_id)
 
 void FiltersWrapper::SetCircle(int x, int y, int radius)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     ClearCaption();
     circle_x = x;
     circle_y = y;
@@ -127,7 +126,7 @@ void FiltersWrapper::SetCircle(int x, int y, int radius)
 
 void FiltersWrapper::SetReferencePoint(const Cartography::IReferencePoint::Data& data)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     ClearCaption();
     circle_radius = 0;
     const auto spatial = data.object ? data.object->GetSpatialObject() : boost::shared_ptr<System::SpatialObject>();
@@ -144,10 +143,10 @@ void FiltersWrapper::InheritStatesFrom(const boost::shared_ptr<FiltersWrapper>& 
     // wrappers inheriting from each other never wait on each other.
     boost::shared_ptr<UniFilter::FilterList> source;
     if (other && other.get() != this) {
-        QMutexLocker other_lock(&other->mutex);
+        std::lock_guard<std::recursive_mutex> other_lock(other->mutex);
         source = other->filter_list;
     }
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     ClearCaption();
     state_source = source;
 }
@@ -158,17 +157,17 @@ void FiltersWrapper::CopyStatesFrom(const FiltersWrapper& other)
         return;
     boost::shared_ptr<UniFilter::FilterList> source;
     {
-        QMutexLocker other_lock(&other.mutex);
+        std::lock_guard<std::recursive_mutex> other_lock(other.mutex);
         source = other.filter_list;
     }
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     if (filter_list && source)
         filter_list->CopyStatesFrom(source);
 }
 
 void FiltersWrapper::Reset()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     ClearCaption();
     filter_list.reset();
     state_source.reset();
@@ -178,7 +177,7 @@ void FiltersWrapper::Reset()
 
 void FiltersWrapper::Refresh()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     bool built = false;
     if (!filter_list && loaded_result) {
         const auto engine = Resolve<FilterEngine>();
@@ -218,7 +217,7 @@ void FiltersWrapper::ApplyPreselection()
 void FiltersWrapper::Apply(int class_id, QList<int>& ids)
 {
     stopper->stopped.store(false);
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     if (IsPristine() && preset_rubric_id == 0)
         return;
     if (!filter_list)
@@ -229,7 +228,7 @@ void FiltersWrapper::Apply(int class_id, QList<int>& ids)
 
 bool FiltersWrapper::HasActiveFilter()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     if (!filter_list)
         return false;
     FilterEngine::SetCurrentTime(filter_list);
@@ -251,11 +250,11 @@ bool FiltersWrapper::IsEquivalent(const FiltersWrapper* other)
     bool peer_has_list = false;
     QString peer_key;
     {
-        QMutexLocker peer_lock(&peer->mutex);
+        std::lock_guard<std::recursive_mutex> peer_lock(peer->mutex);
         peer_has_list = peer->filter_list != nullptr;
         peer_key = peer->Caption();
     }
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     return peer_has_list && filter_list && Caption() == peer_key;
 }
 
@@ -263,7 +262,7 @@ System::UIString FiltersWrapper::NearMeCaption(const FiltersWrapper& wrapper)
 {
     int radius = 0;
     {
-        QMutexLocker lock(&wrapper.mutex);
+        std::lock_guard<std::recursive_mutex> lock(wrapper.mutex);
         radius = wrapper.circle_radius;
     }
     if (radius <= 0)
@@ -278,7 +277,7 @@ boost::shared_ptr<IFiltersEnumerator> FiltersWrapper::CreateEnumerator() const
 {
     boost::shared_ptr<UniFilter::FilterList> list;
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::recursive_mutex> lock(mutex);
         list = filter_list;
     }
     return boost::make_shared<FiltersEnumeratorImpl>(list, shared_mutex);
@@ -291,33 +290,33 @@ System::UIString FiltersWrapper::ReferenceCaption(const Cartography::IReferenceP
 
 bool FiltersWrapper::HasLoadedResult() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     return loaded_result.has_value();
 }
 
 void FiltersWrapper::SetLoadedResult(const FiltersInitData& data)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     ClearCaption();
     loaded_result = data;
 }
 
 bool FiltersWrapper::HasCachedCaption() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     return !selection_key.isEmpty();
 }
 
 void FiltersWrapper::ClearCaption()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     if (!selection_key.isNull())
         selection_key = QString();
 }
 
 QString FiltersWrapper::Caption()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     if (!HasCachedCaption())
         RebuildCaption();
     return selection_key;

@@ -5,7 +5,7 @@
 #include "search/unifilter/IStopper.h"
 #include "system/strings/UIString.h"
 
-#include <QMutex>
+#include <mutex>
 #include <QString>
 
 #include <boost/optional.hpp>
@@ -122,8 +122,8 @@ public:
     const boost::shared_ptr<SimpleFilterStopper> stopper;
     // Recursive; guards every other member. Shared with the enumerators, whose toggles hold it so
     // that they never overlap a filter pass.
-    const boost::shared_ptr<QMutex> shared_mutex;
-    QMutex& mutex;
+    const boost::shared_ptr<std::recursive_mutex> shared_mutex;
+    std::recursive_mutex& mutex;
     // The list of result filters; null until built. Guarded by `mutex`.
     boost::shared_ptr<UniFilter::FilterList> filter_list;
     // Another wrapper's filter list whose switch states are taken over at the next build; null
