@@ -195,12 +195,18 @@ void SplitState::Run(std::vector<SplitWord>& out, int& main_count)
             continue;
         Plain(words);
     }
-    // Each (word, flag) is kept at most three times.
+    // Each (word, flag) is kept at most three times; the count before the comma counts the
+    // words kept there, so that it never exceeds the words.
     std::map<SplitWord, int> seen;
-    for (auto& word : words)
-        if (++seen[word] <= 3)
-            out.push_back(std::move(word));
-    main_count = comma_count != 0 ? comma_count : int(out.size());
+    int kept_before_comma = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (++seen[words[i]] > 3)
+            continue;
+        if (int(i) < comma_count)
+            ++kept_before_comma;
+        out.push_back(std::move(words[i]));
+    }
+    main_count = comma_count != 0 ? kept_before_comma : int(out.size());
 }
 
 EuropeanPhraseSplitter::EuropeanPhraseSplitter(const boost::shared_ptr<LangService::LangServiceOp>& language,

@@ -42,6 +42,7 @@ TEST(PhraseSplitter, CutsPhrasesByTheDictionarysCharacterSets)
         {L"Main, 5", {"Main", "5"}, 1},
         {L", Main", {"Main"}, 1},
         {L"a a a a", {"a", "a", "a"}, 3},
+        {L"a a a a a, b", {"a", "a", "a", "b"}, 3}, // the count before the comma counts kept words
         {L"a-a a a a", {"a+", "a", "a", "a"}, 4},
         {L" . , ..\t", {}, 0},
         {L"", {}, 0},
