@@ -7,12 +7,12 @@ namespace Impl {
 
 std::string FilterBase::GetId() const
 {
-    return descriptor->GetId();
+    return GetDescriptor()->GetId();
 }
 
 int FilterBase::GetType() const
 {
-    return descriptor->GetType();
+    return GetDescriptor()->GetType();
 }
 
 } // namespace Impl

@@ -1,5 +1,6 @@
 #include "search/unifilter/FiltersFactory.h"
 
+#include "search/unifilter/BooleanFilters.h"
 #include "search/unifilter/DummyStopper.h"
 #include "search/unifilter/FilterByCircle.h"
 #include "search/unifilter/FilterList.h"
@@ -25,6 +26,8 @@ struct FilterSlot
 FiltersFactory::FiltersFactory()
 {
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterByCircle>>());
+    Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterHasSpecialOffers>>());
+    Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterHasWebSite>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterTopN>>());
 }
 

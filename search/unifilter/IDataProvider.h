@@ -2,6 +2,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,15 @@ public:
 // Gives the map point of each entity (null when it has none), under "CoordinatesLoader".
 class ICoordinatesLoader : public IDataLoader<IntPoint*>
 {
+};
+
+// Tells for each entity whether it has a special offer current at `moment` (local seconds),
+// under "SpecialOffers".
+class ISpecialOffersLoader : public ILoader
+{
+public:
+    virtual boost::shared_ptr<IDataCursor<bool>> CreateCursor(const std::vector<Entity*>& entities,
+                                                              std::int64_t moment) = 0;
 };
 
 // Hands filters their loaders by name (matched byte by byte). The provider owns its loaders;

@@ -109,7 +109,10 @@ TEST_F(FilterEngineCityTest, ANearMeListOffersAndAppliesItsCircle)
         engine_->ApplyFilterList(list, fil_, &ids, nullptr);
         EXPECT_EQ(ids, c.kept) << c.radius;
     }
-    EXPECT_TRUE(engine_->CreateDefaultFilterList()->filters.empty()) << "no circle without objects";
+    const auto defaults = engine_->CreateDefaultFilterList();
+    ASSERT_EQ(defaults->filters.size(), 1u) << "no circle without objects";
+    EXPECT_EQ(defaults->filters.front()->GetId(), "HasWebSite");
+    EXPECT_TRUE(defaults->filters.front()->IsActive()) << "the web-site filter starts on in a list for no objects";
 }
 
 TEST_F(FilterEngineCityTest, SwitchesOnlyFiltersWithSwitches)

@@ -1,8 +1,8 @@
 #include "core/localisation/LocaleFormats.h"
 #include "data/container/vort_data_file.h"
 #include "search/filters/FilterEngine.h"
+#include "search/filters/FilterEnumerators.h"
 #include "search/filters/FiltersWrapper.h"
-#include "tests/search/filters/HandFilters.h"
 #include "search/unifilter/FilterList.h"
 #include "search/unifilter/FiltersFactory.h"
 #include "system/objects/ActiveObjectType.h"
@@ -10,6 +10,7 @@
 #include "system/registry/Resolve.h"
 #include "tests/core/datafiles/FakeCity.h"
 #include "tests/search/filters/FilterCityFixture.h"
+#include "tests/search/filters/HandFilters.h"
 
 #include <QCryptographicHash>
 
@@ -193,6 +194,28 @@ TEST_F(FiltersWrapperCityTest, WithoutARubricsFilterThePreselectionSwitchesNothi
     EXPECT_EQ(Applied(), (QList<int>{3, 1, 2}));
     EXPECT_TRUE(wrapper_->HasFilterList());
     EXPECT_TRUE(wrapper_->Caption().isNull());
+}
+
+TEST_F(FiltersWrapperCityTest, AWebSiteToggleFiltersAndChangesTheKey)
+{
+    wrapper_->Refresh();
+    EXPECT_TRUE(wrapper_->Caption().isNull());
+    const auto enumerator = wrapper_->CreateEnumerator();
+    ASSERT_FALSE(enumerator->AtEnd()) << "filial 1 has a web site, the others none";
+    Core::SwitchInfo web;
+    enumerator->GetSwitchInfo(web);
+    EXPECT_EQ(web.filter->GetId(), "HasWebSite");
+    EXPECT_EQ(web.filter->GetOrder(), 30);
+    EXPECT_FALSE(web.on);
+
+    web.SetOn(true);
+    wrapper_->ClearCaption();
+    EXPECT_EQ(wrapper_->Caption(), Md4("HasWebSite;"));
+    EXPECT_EQ(Applied(), QList<int>{1});
+    web.SetOn(false);
+    wrapper_->ClearCaption();
+    EXPECT_TRUE(wrapper_->Caption().isNull());
+    EXPECT_EQ(Applied(), (QList<int>{3, 1, 2}));
 }
 
 } // namespace

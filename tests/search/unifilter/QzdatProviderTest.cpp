@@ -1,5 +1,6 @@
 #include "data/container/database.h"
 #include "data/container/vort_data_file.h"
+#include "data/tables/directory/tbl_fil.h"
 #include "search/unifilter/qzdat/QzdatDataProvider.h"
 #include "search/unifilter/qzdat/QzdatDataProviderFactory.h"
 #include "search/unifilter/qzdat/QzdatDatabaseWrapper.h"
@@ -148,6 +149,29 @@ TEST_F(QzdatProviderTest, AClosedCityGivesNoCursor)
     factory.reset();
     Entity entity{1, 0};
     EXPECT_EQ(Visits(*provider, {&entity}), std::vector<std::string>{"no cursor"});
+}
+
+TEST_F(QzdatProviderTest, WebSitesOfFilialsAndTheirOrganizations)
+{
+    const int fil = factory->GetTableIndex("fil");
+    const int org = factory->GetTableIndex("org");
+    const int street = factory->GetTableIndex("street");
+    const auto filials = file->database()->get_table<VortData::tbl_fil>()->get_org_query();
+    const std::uint32_t org_with_site = filials->org_of(1);
+    std::uint32_t org_without_site = org_with_site + 1;
+    std::vector<Entity> entities{{3, fil}, {1, fil}, {2, fil}, {org_with_site, org}, {org_without_site, org}, {1, street}};
+    std::vector<Entity*> pointers;
+    for (auto& entity : entities)
+        pointers.push_back(&entity);
+
+    const auto provider = factory->CreateDataProvider();
+    auto* loader = dynamic_cast<UniFilter::IDataLoader<bool>*>(provider->GetLoader("WebSite"));
+    ASSERT_NE(loader, nullptr);
+    const auto cursor = loader->CreateCursor(pointers);
+    std::map<int, bool> answers;
+    while (cursor->Next())
+        answers[cursor->Index()] = cursor->Value();
+    EXPECT_EQ(answers, (std::map<int, bool>{{0, false}, {1, true}, {2, false}, {3, true}, {4, false}, {5, false}}));
 }
 
 } // namespace
