@@ -3,6 +3,7 @@
 #include "search/unifilter/BooleanFilters.h"
 #include "search/unifilter/DummyStopper.h"
 #include "search/unifilter/FilterByCircle.h"
+#include "search/unifilter/FilterByRubrics.h"
 #include "search/unifilter/FilterList.h"
 #include "search/unifilter/FilterTopN.h"
 
@@ -28,6 +29,7 @@ FiltersFactory::FiltersFactory()
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterByCircle>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterHasSpecialOffers>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterHasWebSite>>());
+    Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterByRubrics>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterTopN>>());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/unifilter/IFilter.h"
+
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
@@ -69,6 +71,27 @@ class ISpecialOffersLoader : public ILoader
 public:
     virtual boost::shared_ptr<IDataCursor<bool>> CreateCursor(const std::vector<Entity*>& entities,
                                                               std::int64_t moment) = 0;
+};
+
+// Tells for each entity whether it is linked to any of the wanted ids.
+class IFilteredByIdsLoader : public ILoader
+{
+public:
+    virtual boost::shared_ptr<IDataCursor<bool>> CreateCursor(const std::vector<Entity*>& entities,
+                                                              const std::vector<Entity>& wanted) = 0;
+};
+
+// The rubrics of the city file, under "RubricsLoader": a cursor tells whether an entity belongs
+// to any wanted rubric; listings append rubric entities sorted by name and fill the name cache
+// that GetRubricName reads. Calls on one loader must not overlap.
+class IRubricsLoader : public IFilteredByIdsLoader
+{
+public:
+    virtual void GetAllRubrics(std::vector<Entity>& list) = 0;
+    // The rubrics of the organizations and filials among `entities`, each once.
+    virtual void GetRubricsOf(std::vector<Entity>& list, const std::vector<Entity*>& entities) = 0;
+    // Empty for a rubric no listing has reached.
+    virtual std::wstring GetRubricName(const Entity& rubric) = 0;
 };
 
 // Hands filters their loaders by name (matched byte by byte). The provider owns its loaders;

@@ -1,6 +1,7 @@
 #include "search/unifilter/qzdat/QzdatDataProvider.h"
 
 #include "search/unifilter/qzdat/QzdatCoordinatesLoader.h"
+#include "search/unifilter/qzdat/QzdatRubricsLoader.h"
 #include "search/unifilter/qzdat/QzdatWebSiteLoader.h"
 
 #include <boost/make_shared.hpp>
@@ -12,6 +13,7 @@ QzdatDataProvider::QzdatDataProvider(const boost::weak_ptr<QzdatDatabaseWrapper>
                                      const boost::weak_ptr<ICartoProxy>& carto)
 {
     AddLoader(boost::make_shared<QzdatCoordinatesLoader>(wrapper, carto));
+    AddLoader(boost::make_shared<QzdatRubricsLoader>(wrapper));
     AddLoader(boost::make_shared<QzdatWebSiteLoader>(wrapper));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The filter city open as the city of a data-file component, with the filter engine registered.
+// The filter city (with its rubric rows) open as the city of a data-file component, with the filter engine registered.
 
 #include "data/container/vort_data_file.h"
 #include "search/filters/FilterEngine.h"
@@ -19,11 +19,7 @@ class FilterCityTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        static const auto file = [] {
-            DirectoryCity city;
-            return WithFilterRows(city).Open();
-        }();
-        city_ = System::MakeComponentHolder(new FakeCity("", 0, file));
+        city_ = System::MakeComponentHolder(new FakeCity("", 0, FilterTestCity()));
         engine_ = new Core::FilterEngine;
         engineHolder_ = System::MakeComponentHolder(engine_);
         ASSERT_EQ(Resolve<Core::FilterEngine>().get(), engine_);

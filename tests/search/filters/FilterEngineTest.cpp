@@ -110,8 +110,10 @@ TEST_F(FilterEngineCityTest, ANearMeListOffersAndAppliesItsCircle)
         EXPECT_EQ(ids, c.kept) << c.radius;
     }
     const auto defaults = engine_->CreateDefaultFilterList();
-    ASSERT_EQ(defaults->filters.size(), 1u) << "no circle without objects";
-    EXPECT_EQ(defaults->filters.front()->GetId(), "HasWebSite");
+    std::vector<std::string> ids;
+    for (const auto& filter : defaults->filters)
+        ids.push_back(filter->GetId());
+    EXPECT_EQ(ids, (std::vector<std::string>{"HasWebSite", "Rubrics"})) << "no circle without objects";
     EXPECT_TRUE(defaults->filters.front()->IsActive()) << "the web-site filter starts on in a list for no objects";
 }
 

@@ -188,12 +188,21 @@ TEST_F(FiltersWrapperCityTest, RefreshBuildsOnceAndTakesOverInheritedStates)
     EXPECT_FALSE(wrapper_->state_source);
 }
 
-TEST_F(FiltersWrapperCityTest, WithoutARubricsFilterThePreselectionSwitchesNothing)
+// Filial 2 has rubric 7 of its own; filial 1 rubric 5 through its organization.
+TEST_F(FiltersWrapperCityTest, APresetRubricIsSwitchedOnWhenTheListIsBuilt)
 {
-    wrapper_->SetPreselection(12, "wifi");
-    EXPECT_EQ(Applied(), (QList<int>{3, 1, 2}));
-    EXPECT_TRUE(wrapper_->HasFilterList());
-    EXPECT_TRUE(wrapper_->Caption().isNull());
+    struct Case
+    {
+        int rubric;
+        QList<int> kept;
+    };
+    for (const Case& c : {Case{7, {2}}, Case{5, {1}}, Case{99, {3, 1, 2}}}) {
+        wrapper_->Reset();
+        wrapper_->SetPreselection(c.rubric, "wifi");
+        EXPECT_EQ(Applied(), c.kept) << c.rubric;
+        EXPECT_TRUE(wrapper_->HasFilterList());
+        EXPECT_EQ(wrapper_->Caption().isNull(), c.rubric == 99) << "the key shows the switched rubric";
+    }
 }
 
 TEST_F(FiltersWrapperCityTest, AWebSiteToggleFiltersAndChangesTheKey)

@@ -4,6 +4,9 @@
 
 #include "tests/directory/DirectoryCity.h"
 
+#include "data/container/database.h"
+#include "data/container/vort_data_file.h"
+#include "data/tables/directory/tbl_fil.h"
 #include "search/unifilter/qzdat/ICartoProxy.h"
 
 #include <map>
@@ -13,7 +16,7 @@ namespace TestSupport {
 
 // Filial 1 has addresses 1 and 2 (1 first), filial 2 address 3, filial 3 none. Filial 1 has a
 // phone and a web site among its contacts, filial 2 a phone and an e-mail address, no other
-// filial has contacts. Addresses 1..3
+// filial has contacts. Rubric links: only those `WithRubricRows` sets. Addresses 1..3
 // are on the map at known points, address 4 is not. Station 1 stops at objects 1 and 2 of map
 // layer 7, station 2 at objects 3 and 4, station 3 at object 9 only, station 4 nowhere.
 inline DirectoryCity& WithFilterRows(DirectoryCity& city)
@@ -31,6 +34,29 @@ inline DirectoryCity& WithFilterRows(DirectoryCity& city)
                                  Row{{"station", 2u}, {"layer", 7u}, {"oid", 3u}}, Row{{"station", 2u}, {"layer", 7u}, {"oid", 4u}},
                                  Row{{"station", 3u}, {"layer", 7u}, {"oid", 9u}}});
     return city;
+}
+
+// Organization `org` belongs to rubric 5, filial 2 to rubric 7; nothing else has a rubric.
+inline DirectoryCity& WithRubricRows(DirectoryCity& city, std::uint32_t org)
+{
+    using Row = DirectoryCity::Row;
+    city.Replace("org_rub", {Row{{"org", org}, {"rub", 5u}}});
+    city.Replace("fil_rub", {Row{{"fil", 2u}, {"rub", 7u}}});
+    return city;
+}
+
+// The filter city with the rubric rows over the organization of filial 1, built once.
+inline const boost::shared_ptr<VortData::vort_data_file>& FilterTestCity()
+{
+    static const boost::shared_ptr<VortData::vort_data_file> file = [] {
+        DirectoryCity plain;
+        const auto first = WithFilterRows(plain).Open();
+        const std::uint32_t org = first->database()->get_table<VortData::tbl_fil>()->get_org_query()->org_of(1);
+        DirectoryCity city;
+        WithFilterRows(city);
+        return WithRubricRows(city, org).Open();
+    }();
+    return file;
 }
 
 // The map objects of layer row 7 by number; every other object is unknown.

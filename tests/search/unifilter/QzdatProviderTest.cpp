@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 namespace {
 
 using UniFilter::Entity;
@@ -172,6 +175,66 @@ TEST_F(QzdatProviderTest, WebSitesOfFilialsAndTheirOrganizations)
     while (cursor->Next())
         answers[cursor->Index()] = cursor->Value();
     EXPECT_EQ(answers, (std::map<int, bool>{{0, false}, {1, true}, {2, false}, {3, true}, {4, false}, {5, false}}));
+}
+
+// The filter city with rubric links set by hand, over the organization of filial 1.
+class QzdatRubricsTest : public ::testing::Test
+{
+protected:
+    static std::uint32_t OrganizationOf(std::uint32_t filial)
+    {
+        return TestSupport::FilterTestCity()->database()->get_table<VortData::tbl_fil>()->get_org_query()->org_of(filial);
+    }
+
+    boost::shared_ptr<UniFilter::Qzdat::QzdatDataProviderFactory> factory =
+        boost::make_shared<UniFilter::Qzdat::QzdatDataProviderFactory>(TestSupport::FilterTestCity()->database(),
+                                                                       nullptr);
+};
+
+TEST_F(QzdatRubricsTest, FilialsBelongThroughTheirOwnRubricsOrTheirOrganizations)
+{
+    const std::uint32_t org_a = OrganizationOf(1);
+    ASSERT_NE(org_a, OrganizationOf(2)) << "filials 1 and 2 belong to different organizations";
+    const int fil = factory->GetTableIndex("fil");
+    const int org = factory->GetTableIndex("org");
+    const int rub = factory->GetTableIndex("rub3");
+    const int street = factory->GetTableIndex("street");
+    std::vector<Entity> entities{{1, street}, {3, fil}, {2, fil}, {org_a, org}, {1, fil}};
+    std::vector<Entity*> pointers;
+    for (auto& entity : entities)
+        pointers.push_back(&entity);
+    pointers.push_back(nullptr);
+
+    const auto provider = factory->CreateDataProvider();
+    auto* loader = dynamic_cast<UniFilter::IRubricsLoader*>(provider->GetLoader("RubricsLoader"));
+    ASSERT_NE(loader, nullptr);
+    auto answers = [&](const std::vector<Entity>& wanted) {
+        std::vector<std::pair<int, bool>> out;
+        const auto cursor = loader->CreateCursor(pointers, wanted);
+        while (cursor->Next())
+            out.emplace_back(cursor->Index(), cursor->Value());
+        return out;
+    };
+    using Answers = std::vector<std::pair<int, bool>>;
+    // Filial 2 by its own rubric first; then the organizations: org A, and filials 1 and 3
+    // through theirs; the street last.
+    EXPECT_EQ(answers({{5, rub}}), (Answers{{3, true}, {4, true}, {2, false}, {1, false}, {0, false}}));
+    EXPECT_EQ(answers({{7, rub}, {5, street}}), (Answers{{2, true}, {3, false}, {4, false}, {1, false}, {0, false}}));
+    EXPECT_EQ(answers({}), (Answers{{0, false}, {1, false}, {2, false}, {3, false}, {4, false}, {5, false}}));
+
+    std::vector<Entity> listed;
+    loader->GetRubricsOf(listed, pointers);
+    ASSERT_EQ(listed.size(), 2u);
+    std::set<std::int64_t> ids{listed[0].id, listed[1].id};
+    EXPECT_EQ(ids, (std::set<std::int64_t>{5, 7}));
+    EXPECT_LE(loader->GetRubricName(listed[0]), loader->GetRubricName(listed[1])) << "sorted by name";
+    EXPECT_FALSE(loader->GetRubricName(listed[0]).empty());
+    EXPECT_TRUE(loader->GetRubricName({1, rub}).empty()) << "not listed yet";
+
+    std::vector<Entity> all;
+    loader->GetAllRubrics(all);
+    EXPECT_EQ(all.size(), std::size_t(TestSupport::DirectoryCity().Plan().rubrics3));
+    EXPECT_FALSE(loader->GetRubricName({1, rub}).empty());
 }
 
 } // namespace
