@@ -103,13 +103,7 @@ protected:
 
     std::vector<std::int64_t> Kept(UniFilter::IFilter& filter, int polls = INT_MAX)
     {
-        std::vector<Entity*> copy = *pointers;
-        filter.Apply(copy, provider.get(), boost::make_shared<TestSupport::CountingStopper>(polls));
-        std::vector<std::int64_t> kept;
-        for (const auto* entity : copy)
-            if (entity != nullptr)
-                kept.push_back(entity->id);
-        return kept;
+        return TestSupport::KeptIds(filter, *pointers, provider.get(), polls);
     }
 
     UniFilter::FiltersFactory factory;

@@ -95,4 +95,17 @@ public:
     mutable int left;
 };
 
+// The ids a filter keeps of a copy of `entities`, in order; the stopper says stop after `polls`.
+inline std::vector<std::int64_t> KeptIds(UniFilter::IFilter& filter, const std::vector<UniFilter::Entity*>& entities,
+                                         UniFilter::IDataProvider* provider, int polls)
+{
+    std::vector<UniFilter::Entity*> copy = entities;
+    filter.Apply(copy, provider, boost::make_shared<CountingStopper>(polls));
+    std::vector<std::int64_t> kept;
+    for (const auto* entity : copy)
+        if (entity != nullptr)
+            kept.push_back(entity->id);
+    return kept;
+}
+
 } // namespace TestSupport
