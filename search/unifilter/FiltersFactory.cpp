@@ -5,6 +5,7 @@
 #include "search/unifilter/FilterByCircle.h"
 #include "search/unifilter/FilterByRubrics.h"
 #include "search/unifilter/FilterList.h"
+#include "search/unifilter/FilterPayment.h"
 #include "search/unifilter/FilterTopN.h"
 
 #include <boost/make_shared.hpp>
@@ -29,6 +30,7 @@ FiltersFactory::FiltersFactory()
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterByCircle>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterHasSpecialOffers>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterHasWebSite>>());
+    Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterPayment>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterByRubrics>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterTopN>>());
 }

@@ -94,6 +94,24 @@ public:
     virtual std::wstring GetRubricName(const Entity& rubric) = 0;
 };
 
+// The payment type numbers of one entity (rows of the payment-type table, from 1), in the
+// order the file lists them; empty for an entity that is no filial or has none.
+struct PaymentInfo
+{
+    std::vector<unsigned short> types;
+};
+
+// The payment types of the city and of each filial, under "PaymentLoader". Type operations
+// answer an empty string for 0 and for numbers past the count.
+class IPaymentLoader : public IDataLoader<const PaymentInfo&>
+{
+public:
+    std::string GetName() const override { return c_payment_loader_id; }
+    virtual std::wstring GetPaymentTypeCode(unsigned short type) const = 0;
+    virtual std::wstring GetPaymentTypeName(unsigned short type) const = 0;
+    virtual unsigned int GetPaymentTypeCount() const = 0;
+};
+
 // Hands filters their loaders by name (matched byte by byte). The provider owns its loaders;
 // a returned pointer stays valid while the provider lives. Null when no loader has the name.
 class IDataProvider

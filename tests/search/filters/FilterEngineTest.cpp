@@ -113,7 +113,7 @@ TEST_F(FilterEngineCityTest, ANearMeListOffersAndAppliesItsCircle)
     std::vector<std::string> ids;
     for (const auto& filter : defaults->filters)
         ids.push_back(filter->GetId());
-    EXPECT_EQ(ids, (std::vector<std::string>{"HasWebSite", "Rubrics"})) << "no circle without objects";
+    EXPECT_EQ(ids, (std::vector<std::string>{"HasWebSite", "Payment", "Rubrics"})) << "no circle without objects";
     EXPECT_TRUE(defaults->filters.front()->IsActive()) << "the web-site filter starts on in a list for no objects";
 }
 

@@ -16,7 +16,8 @@ namespace TestSupport {
 
 // Filial 1 has addresses 1 and 2 (1 first), filial 2 address 3, filial 3 none. Filial 1 has a
 // phone and a web site among its contacts, filial 2 a phone and an e-mail address, no other
-// filial has contacts. Rubric links: only those `WithRubricRows` sets. Addresses 1..3
+// filial has contacts. Filial 1 pays by types 2, 1, 2 (in that order), filial 2 by type 3,
+// filial 3 not at all. Rubric links: only those `WithRubricRows` sets. Addresses 1..3
 // are on the map at known points, address 4 is not. Station 1 stops at objects 1 and 2 of map
 // layer 7, station 2 at objects 3 and 4, station 3 at object 9 only, station 4 nowhere.
 inline DirectoryCity& WithFilterRows(DirectoryCity& city)
@@ -30,6 +31,8 @@ inline DirectoryCity& WithFilterRows(DirectoryCity& city)
                                  Row{{"fil", 2u}, {"address", 3u}}});
     city.Replace("fil_contact", {Row{{"fil", 1u}, {"type", std::uint32_t('p')}}, Row{{"fil", 1u}, {"type", std::uint32_t('w')}},
                                  Row{{"fil", 2u}, {"type", std::uint32_t('p')}}, Row{{"fil", 2u}, {"type", std::uint32_t('m')}}});
+    city.Replace("fil_payment", {Row{{"fil", 1u}, {"payment", 2u}}, Row{{"fil", 1u}, {"payment", 1u}},
+                                 Row{{"fil", 1u}, {"payment", 2u}}, Row{{"fil", 2u}, {"payment", 3u}}});
     city.Replace("ctr_st_stop", {Row{{"station", 1u}, {"layer", 7u}, {"oid", 1u}}, Row{{"station", 1u}, {"layer", 7u}, {"oid", 2u}},
                                  Row{{"station", 2u}, {"layer", 7u}, {"oid", 3u}}, Row{{"station", 2u}, {"layer", 7u}, {"oid", 4u}},
                                  Row{{"station", 3u}, {"layer", 7u}, {"oid", 9u}}});

@@ -237,4 +237,27 @@ TEST_F(QzdatRubricsTest, FilialsBelongThroughTheirOwnRubricsOrTheirOrganizations
     EXPECT_FALSE(loader->GetRubricName({1, rub}).empty());
 }
 
+TEST_F(QzdatProviderTest, PaymentTypesOfTheCityAndItsFilials)
+{
+    const auto provider = factory->CreateDataProvider();
+    auto* loader = dynamic_cast<UniFilter::IPaymentLoader*>(provider->GetLoader("PaymentLoader"));
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->GetPaymentTypeCount(), 4u);
+    EXPECT_EQ(loader->GetPaymentTypeCode(1), L"cash");
+    EXPECT_EQ(loader->GetPaymentTypeCode(4), L"online");
+    EXPECT_EQ(loader->GetPaymentTypeName(3), L"Bank transfer");
+    for (unsigned short none : {0, 5})
+        EXPECT_TRUE(loader->GetPaymentTypeCode(none).empty() && loader->GetPaymentTypeName(none).empty());
+
+    const int fil = factory->GetTableIndex("fil");
+    std::vector<Entity> entities{{3, fil}, {1, factory->GetTableIndex("org")}, {2, fil}, {1, fil}};
+    std::vector<Entity*> pointers{&entities[0], &entities[1], &entities[2], &entities[3]};
+    const auto cursor = loader->CreateCursor(pointers);
+    std::map<int, std::vector<unsigned short>> types;
+    while (cursor->Next())
+        types[cursor->Index()] = cursor->Value().types;
+    EXPECT_TRUE(cursor->Value().types.empty());
+    EXPECT_EQ(types, (std::map<int, std::vector<unsigned short>>{{0, {}}, {1, {}}, {2, {3}}, {3, {2, 1, 2}}}));
+}
+
 } // namespace
