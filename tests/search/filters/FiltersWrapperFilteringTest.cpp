@@ -227,4 +227,29 @@ TEST_F(FiltersWrapperCityTest, AWebSiteToggleFiltersAndChangesTheKey)
     EXPECT_EQ(Applied(), (QList<int>{3, 1, 2}));
 }
 
+// Filial 1 pays cash (type 1), stands at (100, 200) and has a web site; filial 2 pays by
+// transfer (type 3) and has rubric 7.
+TEST_F(FiltersWrapperCityTest, SwitchesOfSeveralFiltersCombine)
+{
+    wrapper_->Refresh();
+    const auto list = wrapper_->filter_list;
+    ASSERT_TRUE(Core::FilterEngine::SetSwitch(list, "Payment", "cash", true));
+    wrapper_->ClearCaption();
+    const QString cash = wrapper_->Caption();
+    EXPECT_EQ(cash, Md4("Payment:Payment:cash;"));
+    EXPECT_EQ(Applied(), QList<int>{1});
+
+    ASSERT_TRUE(Core::FilterEngine::SetSwitch(list, "Payment", "transfer", true));
+    wrapper_->ClearCaption();
+    EXPECT_NE(wrapper_->Caption(), cash);
+    EXPECT_EQ(Applied(), (QList<int>{1, 2})) << "payment types combine with any";
+
+    ASSERT_TRUE(Core::FilterEngine::SetSwitch(list, "Rubrics", "7", true));
+    EXPECT_EQ(Applied(), QList<int>{2}) << "filters combine with all";
+    wrapper_->SetCircle(0, 0, 300);
+    EXPECT_TRUE(Applied().isEmpty()) << "filial 2 lies outside the circle";
+    EXPECT_TRUE(Core::FilterEngine::IsFilterOn(list, "Payment"));
+    EXPECT_FALSE(Core::FilterEngine::IsFilterOn(list, "HasWebSite"));
+}
+
 } // namespace
