@@ -85,21 +85,7 @@ protected:
             factory.by_id.at("Rubrics")->CreateFilter(provider, params));
     }
 
-    static std::vector<std::string> SwitchIds(const FilterByRubrics& filter, bool on_only = false)
-    {
-        std::vector<std::string> ids;
-        for (const auto& item : filter.GetSwitchGroups().front()->switches)
-            if (!on_only || item->IsOn())
-                ids.push_back(item->GetId());
-        return ids;
-    }
 
-    static void Switch(FilterByRubrics& filter, const std::string& id, bool on)
-    {
-        for (const auto& item : filter.GetSwitchGroups().front()->switches)
-            if (item->GetId() == id)
-                item->SetOn(on);
-    }
 
     std::vector<std::int64_t> Kept(UniFilter::IFilter& filter, int polls = INT_MAX)
     {
@@ -117,13 +103,13 @@ TEST_F(FilterByRubricsTest, OffersTheRubricsOfTheObjects)
 {
     const auto filter = Make();
     ASSERT_TRUE(filter);
-    EXPECT_EQ(SwitchIds(*filter), (std::vector<std::string>{"10", "11", "12"}));
+    EXPECT_EQ(TestSupport::SwitchIds(*filter), (std::vector<std::string>{"10", "11", "12"}));
     EXPECT_EQ(filter->GetSwitchGroups().front()->id, "Rubrics");
     EXPECT_EQ(filter->GetSwitchGroups().front()->switches[1]->GetCaption(), L"R11");
     EXPECT_FALSE(filter->IsActive());
     EXPECT_EQ(Kept(*filter).size(), 4u);
 
-    EXPECT_EQ(SwitchIds(*Make(false)), (std::vector<std::string>{"0", "10", "11", "12", "13"}));
+    EXPECT_EQ(TestSupport::SwitchIds(*Make(false)), (std::vector<std::string>{"0", "10", "11", "12", "13"}));
     rubrics->of = {};
     EXPECT_FALSE(Make()) << "objects without rubrics get no filter";
     pointers->clear();
@@ -131,14 +117,14 @@ TEST_F(FilterByRubricsTest, OffersTheRubricsOfTheObjects)
     provider->loaders.clear();
     const auto bare = Make(false);
     ASSERT_TRUE(bare) << "for no list a filter is made without a loader";
-    EXPECT_TRUE(SwitchIds(*bare).empty());
+    EXPECT_TRUE(TestSupport::SwitchIds(*bare).empty());
 }
 
 TEST_F(FilterByRubricsTest, KeepsObjectsWithAnySwitchedOnRubric)
 {
     const auto filter = Make();
-    Switch(*filter, "11", true);
-    Switch(*filter, "12", true);
+    TestSupport::SetSwitches(*filter, "11", true);
+    TestSupport::SetSwitches(*filter, "12", true);
     EXPECT_TRUE(filter->IsActive());
     EXPECT_EQ(Kept(*filter), (std::vector<std::int64_t>{2, 3}));
     EXPECT_EQ(Kept(*filter, 0).size(), 4u) << "a stop before the first entry changes nothing";
@@ -149,17 +135,17 @@ TEST_F(FilterByRubricsTest, MergeAppendsWhatCopyIgnores)
 {
     const auto mine = Make();
     const auto theirs = Make(false);
-    Switch(*theirs, "10", true);
-    Switch(*theirs, "13", true);
+    TestSupport::SetSwitches(*theirs, "10", true);
+    TestSupport::SetSwitches(*theirs, "13", true);
 
     mine->CopyStatesFrom(theirs);
-    EXPECT_EQ(SwitchIds(*mine), (std::vector<std::string>{"10", "11", "12"}));
-    EXPECT_EQ(SwitchIds(*mine, true), std::vector<std::string>{"10"});
+    EXPECT_EQ(TestSupport::SwitchIds(*mine), (std::vector<std::string>{"10", "11", "12"}));
+    EXPECT_EQ(TestSupport::SwitchIds(*mine, true), std::vector<std::string>{"10"});
     mine->MergeFrom(theirs);
-    EXPECT_EQ(SwitchIds(*mine), (std::vector<std::string>{"10", "11", "12", "0", "13"}));
-    EXPECT_EQ(SwitchIds(*mine, true), (std::vector<std::string>{"10", "13"}));
+    EXPECT_EQ(TestSupport::SwitchIds(*mine), (std::vector<std::string>{"10", "11", "12", "0", "13"}));
+    EXPECT_EQ(TestSupport::SwitchIds(*mine, true), (std::vector<std::string>{"10", "13"}));
     mine->MergeFrom(factory.CreateFilter("TopN", provider));
-    EXPECT_EQ(SwitchIds(*mine).size(), 5u);
+    EXPECT_EQ(TestSupport::SwitchIds(*mine).size(), 5u);
 
     // The clone keeps its switches alive after both filters are gone.
     auto clone = boost::dynamic_pointer_cast<FilterByRubrics>(mine->Clone());
@@ -167,7 +153,7 @@ TEST_F(FilterByRubricsTest, MergeAppendsWhatCopyIgnores)
     const_cast<boost::shared_ptr<FilterByRubrics>&>(mine).reset();
     const_cast<boost::shared_ptr<FilterByRubrics>&>(theirs).reset();
     EXPECT_TRUE(weak_mine.expired());
-    EXPECT_EQ(SwitchIds(*clone), (std::vector<std::string>{"10", "11", "12", "0", "13"}));
+    EXPECT_EQ(TestSupport::SwitchIds(*clone), (std::vector<std::string>{"10", "11", "12", "0", "13"}));
     EXPECT_EQ(clone->GetSwitchGroups().front()->switches[4]->GetCaption(), L"R13");
     EXPECT_EQ(Kept(*clone), (std::vector<std::int64_t>{1, 3}));
 }

@@ -82,21 +82,7 @@ protected:
         return boost::dynamic_pointer_cast<FilterPayment>(factory.by_id.at("Payment")->CreateFilter(provider, params));
     }
 
-    static std::vector<std::string> Ids(const FilterPayment& filter, bool on_only = false)
-    {
-        std::vector<std::string> ids;
-        for (const auto& item : filter.GetSwitchGroups().front()->switches)
-            if (!on_only || item->IsOn())
-                ids.push_back(item->GetId());
-        return ids;
-    }
 
-    static void Switch(const FilterPayment& filter, const std::string& id, bool on)
-    {
-        for (const auto& item : filter.GetSwitchGroups().front()->switches)
-            if (item->GetId() == id)
-                item->SetOn(on);
-    }
 
     UniFilter::FiltersFactory factory;
     boost::shared_ptr<TestSupport::MemoryProvider> provider = boost::make_shared<TestSupport::MemoryProvider>();
@@ -123,11 +109,11 @@ TEST_F(FilterPaymentTest, OffersTheTypesThatWouldNarrowTheList)
         payments->of = c.of;
         const auto narrowing = Make(false);
         const auto all = Make(true);
-        EXPECT_EQ(narrowing ? Ids(*narrowing) : Offer(), c.narrowing);
-        EXPECT_EQ(all ? Ids(*all) : Offer(), c.all);
+        EXPECT_EQ(narrowing ? TestSupport::SwitchIds(*narrowing) : Offer(), c.narrowing);
+        EXPECT_EQ(all ? TestSupport::SwitchIds(*all) : Offer(), c.all);
     }
     const auto every = Make(false, false);
-    EXPECT_EQ(Ids(*every), (Offer{"c1", "c2", "c3", "c4", "c5"}));
+    EXPECT_EQ(TestSupport::SwitchIds(*every), (Offer{"c1", "c2", "c3", "c4", "c5"}));
     EXPECT_EQ(every->GetSwitchGroups().front()->switches[2]->GetCaption(), L"N3");
     EXPECT_FALSE(every->IsActive());
 }
@@ -139,8 +125,8 @@ TEST_F(FilterPaymentTest, KeepsFilialsAcceptingAnyChosenType)
     const int before = payments->cursors;
     EXPECT_EQ(TestSupport::KeptIds(*filter, *pointers, provider.get(), INT_MAX).size(), 4u);
     EXPECT_EQ(payments->cursors, before) << "with nothing on no cursor is made";
-    Switch(*filter, "c1", true);
-    Switch(*filter, "c3", true);
+    TestSupport::SetSwitches(*filter, "c1", true);
+    TestSupport::SetSwitches(*filter, "c3", true);
     EXPECT_TRUE(filter->IsActive());
     EXPECT_EQ(TestSupport::KeptIds(*filter, *pointers, provider.get(), INT_MAX), (std::vector<std::int64_t>{2, 4}));
     EXPECT_EQ(TestSupport::KeptIds(*filter, *pointers, provider.get(), 1), (std::vector<std::int64_t>{2, 3, 4}));
@@ -150,26 +136,26 @@ TEST_F(FilterPaymentTest, MergeAddsMissingTypesOffAndClonesAreIndependent)
 {
     payments->of = {{1, {1}}, {2, {2}}, {3, {}}, {4, {}}};
     const auto mine = Make(false);
-    ASSERT_EQ(Ids(*mine), (std::vector<std::string>{"c1", "c2"}));
+    ASSERT_EQ(TestSupport::SwitchIds(*mine), (std::vector<std::string>{"c1", "c2"}));
     const auto theirs = Make(false, false);
-    Switch(*theirs, "c2", true);
-    Switch(*theirs, "c4", true);
+    TestSupport::SetSwitches(*theirs, "c2", true);
+    TestSupport::SetSwitches(*theirs, "c4", true);
 
     mine->CopyStatesFrom(theirs);
-    EXPECT_EQ(Ids(*mine), (std::vector<std::string>{"c1", "c2"}));
-    EXPECT_EQ(Ids(*mine, true), std::vector<std::string>{"c2"});
+    EXPECT_EQ(TestSupport::SwitchIds(*mine), (std::vector<std::string>{"c1", "c2"}));
+    EXPECT_EQ(TestSupport::SwitchIds(*mine, true), std::vector<std::string>{"c2"});
     mine->MergeFrom(theirs);
-    EXPECT_EQ(Ids(*mine), (std::vector<std::string>{"c1", "c2", "c3", "c4", "c5"}));
-    EXPECT_EQ(Ids(*mine, true), std::vector<std::string>{"c2"}) << "adopted switches start off";
-    Switch(*mine, "c4", true);
-    EXPECT_EQ(Ids(*mine, true), (std::vector<std::string>{"c2", "c4"}));
+    EXPECT_EQ(TestSupport::SwitchIds(*mine), (std::vector<std::string>{"c1", "c2", "c3", "c4", "c5"}));
+    EXPECT_EQ(TestSupport::SwitchIds(*mine, true), std::vector<std::string>{"c2"}) << "adopted switches start off";
+    TestSupport::SetSwitches(*mine, "c4", true);
+    EXPECT_EQ(TestSupport::SwitchIds(*mine, true), (std::vector<std::string>{"c2", "c4"}));
 
     mine->SetOrder(40);
     const auto clone = boost::dynamic_pointer_cast<FilterPayment>(mine->Clone());
     EXPECT_EQ(clone->GetOrder(), 0);
-    EXPECT_EQ(Ids(*clone, true), (std::vector<std::string>{"c2", "c4"}));
-    Switch(*clone, "c2", false);
-    EXPECT_EQ(Ids(*mine, true), (std::vector<std::string>{"c2", "c4"}));
+    EXPECT_EQ(TestSupport::SwitchIds(*clone, true), (std::vector<std::string>{"c2", "c4"}));
+    TestSupport::SetSwitches(*clone, "c2", false);
+    EXPECT_EQ(TestSupport::SwitchIds(*mine, true), (std::vector<std::string>{"c2", "c4"}));
     EXPECT_FALSE(clone->NeedsReapply());
 }
 

@@ -95,6 +95,24 @@ public:
     mutable int left;
 };
 
+// The ids of the switches of a switch filter's first group, in order; only those on on request.
+inline std::vector<std::string> SwitchIds(const UniFilter::ISwitchFilter& filter, bool on_only = false)
+{
+    std::vector<std::string> ids;
+    for (const auto& item : filter.GetSwitchGroups().front()->switches)
+        if (!on_only || item->IsOn())
+            ids.push_back(item->GetId());
+    return ids;
+}
+
+// Sets every switch of that id in the filter's first group.
+inline void SetSwitches(const UniFilter::ISwitchFilter& filter, const std::string& id, bool on)
+{
+    for (const auto& item : filter.GetSwitchGroups().front()->switches)
+        if (item->GetId() == id)
+            item->SetOn(on);
+}
+
 // The ids a filter keeps of a copy of `entities`, in order; the stopper says stop after `polls`.
 inline std::vector<std::int64_t> KeptIds(UniFilter::IFilter& filter, const std::vector<UniFilter::Entity*>& entities,
                                          UniFilter::IDataProvider* provider, int polls)
