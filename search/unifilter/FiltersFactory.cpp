@@ -4,6 +4,7 @@
 #include "search/unifilter/DummyStopper.h"
 #include "search/unifilter/FilterByCircle.h"
 #include "search/unifilter/FilterByRubrics.h"
+#include "search/unifilter/FilterGeoCoordinates.h"
 #include "search/unifilter/FilterList.h"
 #include "search/unifilter/FilterPayment.h"
 #include "search/unifilter/FilterTopN.h"
@@ -33,6 +34,7 @@ FiltersFactory::FiltersFactory()
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterPayment>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterByRubrics>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterTopN>>());
+    Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterGeoCoordinates>>());
 }
 
 FiltersFactory::~FiltersFactory() = default;

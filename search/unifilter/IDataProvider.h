@@ -112,6 +112,18 @@ public:
     virtual unsigned int GetPaymentTypeCount() const = 0;
 };
 
+// A geographic point in degrees.
+struct GeoPoint
+{
+    double longitude = 0;
+    double latitude = 0;
+};
+
+// The geographic point of each entity (null when it has none), under "GeoCoordinatesLoader".
+class IGeoCoordinatesLoader : public IDataLoader<const GeoPoint*>
+{
+};
+
 // Hands filters their loaders by name (matched byte by byte). The provider owns its loaders;
 // a returned pointer stays valid while the provider lives. Null when no loader has the name.
 class IDataProvider
