@@ -3,6 +3,7 @@
 #include "search/unifilter/qzdat/QzdatCoordinatesLoader.h"
 #include "search/unifilter/qzdat/QzdatPaymentLoader.h"
 #include "search/unifilter/qzdat/QzdatRubricsLoader.h"
+#include "search/unifilter/qzdat/QzdatSpecialOffersLoader.h"
 #include "search/unifilter/qzdat/QzdatWebSiteLoader.h"
 
 #include <boost/make_shared.hpp>
@@ -16,6 +17,7 @@ QzdatDataProvider::QzdatDataProvider(const boost::weak_ptr<QzdatDatabaseWrapper>
     AddLoader(boost::make_shared<QzdatCoordinatesLoader>(wrapper, carto));
     AddLoader(boost::make_shared<QzdatPaymentLoader>(wrapper));
     AddLoader(boost::make_shared<QzdatRubricsLoader>(wrapper));
+    AddLoader(boost::make_shared<QzdatSpecialOffersLoader>(wrapper));
     AddLoader(boost::make_shared<QzdatWebSiteLoader>(wrapper));
 }
 

@@ -113,8 +113,11 @@ TEST_F(FilterEngineCityTest, ANearMeListOffersAndAppliesItsCircle)
     std::vector<std::string> ids;
     for (const auto& filter : defaults->filters)
         ids.push_back(filter->GetId());
-    EXPECT_EQ(ids, (std::vector<std::string>{"HasWebSite", "Payment", "Rubrics"})) << "no circle without objects";
-    EXPECT_TRUE(defaults->filters.front()->IsActive()) << "the web-site filter starts on in a list for no objects";
+    EXPECT_EQ(ids, (std::vector<std::string>{"HasSpecialOffers", "HasWebSite", "Payment", "Rubrics"}))
+        << "no circle without objects";
+    EXPECT_FALSE(defaults->filters.front()->IsActive()) << "special offers start off";
+    EXPECT_TRUE((*std::next(defaults->filters.begin()))->IsActive())
+        << "the web-site filter starts on in a list for no objects";
 }
 
 TEST_F(FilterEngineCityTest, SwitchesOnlyFiltersWithSwitches)

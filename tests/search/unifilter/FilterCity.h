@@ -40,9 +40,14 @@ inline DirectoryCity& WithFilterRows(DirectoryCity& city)
 }
 
 // Organization `org` belongs to rubric 5, filial 2 to rubric 7; nothing else has a rubric.
+// Organization `org` has an "ad_discount_file"; filial 2 has a discount ending at 1000, filial 3
+// one whose end reads as negative, so it has always ended.
 inline DirectoryCity& WithRubricRows(DirectoryCity& city, std::uint32_t org)
 {
     using Row = DirectoryCity::Row;
+    city.Set("org", org, Row{{"ad_discount_file", 1u}});
+    city.Replace("ad_discounts", {Row{{"fil", 2u}, {"org", 0u}, {"begin_time", 5000u}, {"end_time", 1000u}},
+                                  Row{{"fil", 3u}, {"org", 0u}, {"end_time", 0xFFFFFF00u}}});
     city.Replace("org_rub", {Row{{"org", org}, {"rub", 5u}}});
     city.Replace("fil_rub", {Row{{"fil", 2u}, {"rub", 7u}}});
     return city;

@@ -260,4 +260,26 @@ TEST_F(QzdatProviderTest, PaymentTypesOfTheCityAndItsFilials)
     EXPECT_EQ(types, (std::map<int, std::vector<unsigned short>>{{0, {}}, {1, {}}, {2, {3}}, {3, {2, 1, 2}}}));
 }
 
+TEST_F(QzdatRubricsTest, SpecialOffersByFlagOrByDiscountsNotYetEnded)
+{
+    const int fil = factory->GetTableIndex("fil");
+    const int org = factory->GetTableIndex("org");
+    std::vector<Entity> entities{{3, fil}, {2, fil}, {1, fil}, {OrganizationOf(1), org}, {OrganizationOf(2), org}};
+    std::vector<Entity*> pointers{&entities[0], &entities[1], &entities[2], &entities[3], &entities[4]};
+    const auto provider = factory->CreateDataProvider();
+    auto* loader = dynamic_cast<UniFilter::ISpecialOffersLoader*>(provider->GetLoader("SpecialOffers"));
+    ASSERT_NE(loader, nullptr);
+    auto answers = [&](std::int64_t moment) {
+        std::map<int, bool> out;
+        const auto cursor = loader->CreateCursor(pointers, moment);
+        while (cursor->Next())
+            out[cursor->Index()] = cursor->Value();
+        return out;
+    };
+    // Filial 2's discount counts before it has begun and until its end; filial 3's never.
+    EXPECT_EQ(answers(999), (std::map<int, bool>{{0, false}, {1, true}, {2, false}, {3, true}, {4, false}}));
+    EXPECT_EQ(answers(1000), (std::map<int, bool>{{0, false}, {1, true}, {2, false}, {3, true}, {4, false}}));
+    EXPECT_EQ(answers(1001), (std::map<int, bool>{{0, false}, {1, false}, {2, false}, {3, true}, {4, false}}));
+}
+
 } // namespace
