@@ -7,7 +7,7 @@
 #include "bench/bench_goal.h"
 #include "data/langservice/LangServiceOpFactory.h"
 #include "search/unisearch/DictionaryUnit.h"
-#include "search/unisearch/PhraseSplitter.h"
+#include "search/unisearch/utilities/PhraseSplitter.h"
 #include "search/unisearch/SearchBuffers.h"
 #include "search/unisearch/Structural.h"
 #include "tools/datafile_builder/dict_data_writer.h"

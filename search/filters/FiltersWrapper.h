@@ -5,7 +5,7 @@
 #include "search/unifilter/IStopper.h"
 #include "system/strings/UIString.h"
 
-#include <QMutex>
+#include <mutex>
 #include <QString>
 
 #include <boost/optional.hpp>
@@ -19,6 +19,8 @@ class FilterList;
 }
 
 namespace Core {
+
+class IFiltersEnumerator;
 
 // The filter state of one list of found objects, shared by its screen, filter panel and
 // background list loaders through a boost::shared_ptr. Safe from any thread: the operations
@@ -65,14 +67,36 @@ public:
     // Locked on this wrapper only: the switch states of `other`'s filter list (as it is now) are
     // taken over when this wrapper next builds its state; a wrapper without a list gives none.
     void InheritStatesFrom(const boost::shared_ptr<FiltersWrapper>& other);
+    // Copies the switch states of `other`'s filter list into this one's when both have one. Each
+    // list is read under its own wrapper's lock, one lock at a time.
+    void CopyStatesFrom(const FiltersWrapper& other);
     // Locked: drops the filter list, the pending state source, the circle's radius and the preset
     // rubric; keeps the loaded result, the preset attribute, the centre and its caption.
     void Reset();
 
+    // Locked: builds the filter list from the loaded result when it has none (with the circle and
+    // the preselection), takes over the states of a pending source and brings the selection key
+    // up to date. Without a loaded result or a filter engine nothing is built.
+    void Refresh();
     // Filters `ids` of objects of kind `class_id` in place, on a loader's thread; clears the
     // stopper first. A wrapper that restricts nothing (pristine, no preset rubric) leaves them
-    // untouched at once; so does one without a filter list.
+    // untouched at once; otherwise the filter list is built first when missing. Without a filter
+    // list the ids stay as they are.
     void Apply(int class_id, QList<int>& ids);
+    // Locked: gives the time-based filters the current local time, then whether some filter is
+    // active and needs to be applied again (the list must be loaded again). False without a list.
+    bool HasActiveFilter();
+    // True for this wrapper itself, or when both have a filter list and equal selection keys.
+    // Reads the other's key under its lock before taking this one's.
+    bool IsEquivalent(const FiltersWrapper* other);
+
+    // The caption of the circle line, "Near me | <distance>" translated when shown; the null
+    // string without a circle.
+    static System::UIString NearMeCaption(const FiltersWrapper& wrapper);
+
+    // A new first-level enumerator over the filter list, read under the lock; at its end at once
+    // without a list.
+    boost::shared_ptr<IFiltersEnumerator> CreateEnumerator() const;
 
     // The caption of a reference point: its object's caption; null without an object.
     static System::UIString ReferenceCaption(const Cartography::IReferencePoint::Data& data);
@@ -96,8 +120,10 @@ public:
     QString selection_key;
     // Made at construction and kept for the wrapper's life; the pointer itself never changes.
     const boost::shared_ptr<SimpleFilterStopper> stopper;
-    // Recursive; guards every other member.
-    mutable QMutex mutex;
+    // Recursive; guards every other member. Shared with the enumerators, whose toggles hold it so
+    // that they never overlap a filter pass.
+    const boost::shared_ptr<std::recursive_mutex> shared_mutex;
+    std::recursive_mutex& mutex;
     // The list of result filters; null until built. Guarded by `mutex`.
     boost::shared_ptr<UniFilter::FilterList> filter_list;
     // Another wrapper's filter list whose switch states are taken over at the next build; null
@@ -117,8 +143,11 @@ public:
     boost::optional<FiltersInitData> loaded_result;
 
 private:
-    // Under `mutex`: recomputes the selection key from what restricts the list.
+    // Under `mutex`: recomputes the selection key from what restricts the list: the MD4 digest of
+    // the ids of the switched-on filters and switches and of the circle.
     void RebuildCaption();
+    // Under `mutex`: switches on the preset rubric and attribute in a new filter list.
+    void ApplyPreselection();
 };
 
 } // namespace Core

@@ -11,31 +11,19 @@
 
 namespace UniSearch { namespace Dictionary { namespace Impl {
 
-namespace {
-
-// The table that a settings word names; none when its offset is 0 or lies outside the section.
-const uint8_t* SettingsTable(const Binary::SectionView& view, uint32_t settingsBlock, uint32_t word)
-{
-    if (settingsBlock == 0)
-        return nullptr;
-    const uint32_t table = view.Block(settingsBlock + word);
-    return table ? view.data + table : nullptr;
-}
-
-} // namespace
-
 boost::shared_ptr<TextNormalizer> MakeTextNormalizer(const Binary::SectionView& view, uint32_t settingsBlock,
                                                      boost::shared_ptr<LangService::LangServiceOp> language)
 {
-    auto normalizer = boost::make_shared<TextNormalizerImpl>();
-    normalizer->chain.push_back(boost::make_shared<SystemUppercaser>(std::move(language)));
-    normalizer->chain.push_back(boost::make_shared<SimpleNormalizer>(SettingsTable(view, settingsBlock, 0)));
+    auto normalizer = MakeTextNormalizer();
+    normalizer->normalizers.push_back(MakeSystemUppercaser(language));
+    normalizer->normalizers.push_back(MakeSimpleNormalizer(view.data, view.size, settingsBlock != 0 ? view.Block(settingsBlock) : 0));
     return normalizer;
 }
 
 boost::shared_ptr<TranslitPatternBuilder> MakeTranslitBuilder(const Binary::SectionView& view, uint32_t settingsBlock)
 {
-    return boost::make_shared<TranslitPatternBuilder>(SettingsTable(view, settingsBlock, 4));
+    return boost::make_shared<TranslitPatternBuilder>(view.data, view.size,
+                                                      settingsBlock != 0 ? view.Block(settingsBlock + 4) : 0);
 }
 
 DictionarySearcher::DictionarySearcher(const Metadata& metadata, const RecordTranslator& translator,
@@ -103,7 +91,7 @@ boost::shared_ptr<WordSearchResults> DictionarySearcher::Search(const TableSet& 
         if (!translit_)
             throw unicore::exception("DictionarySearcher::Search: qzdat has no transliteration");
         TranslitPattern pattern;
-        translit_->Build(pattern, normalized, (flags & SearchAlternativeEnds) ? 1 : 0);
+        BuildTranslitPattern(*translit_, pattern, normalized, (flags & SearchAlternativeEnds) ? 1 : 0);
         PatternMatcher matcher(limits, pattern, uint32_t(pattern.firstEdges.size()));
         suggestor_->SearchPattern(matcher, collector, mixed ? 0 : (completion ? 1 : 0));
     }

@@ -4,7 +4,7 @@
 #include "data/langservice/LangServiceOpFactory.h"
 #include "search/unisearch/DictData.h"
 #include "search/unisearch/DictionarySearcher.h"
-#include "search/unisearch/PhraseSplitter.h"
+#include "search/unisearch/utilities/PhraseSplitter.h"
 
 #include <boost/make_shared.hpp>
 

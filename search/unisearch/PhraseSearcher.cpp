@@ -2,7 +2,7 @@
 
 #include "search/unisearch/DictionarySearcher.h"
 #include "search/unisearch/DictionaryUnit.h"
-#include "search/unisearch/PhraseSplitter.h"
+#include "search/unisearch/utilities/PhraseSplitter.h"
 #include "search/unisearch/SearchHandlers.h"
 #include "search/unisearch/StructuralMatcher.h"
 
@@ -44,7 +44,7 @@ boost::shared_ptr<PhraseSearchResults> PhraseSearcherImpl::Search(const std::wst
     if (tree_.nodes.empty())
         return nullptr;
     std::vector<Utilities::SplitWord> split;
-    uint32_t count = 0;
+    int count = 0;
     splitter_->Split(phrase, split, count);
     if (split.empty())
         return nullptr;

@@ -5,7 +5,7 @@
 #include "data/unicore/exception.h"
 #include "search/unisearch/DictData.h"
 #include "search/unisearch/DictionaryUnit.h"
-#include "search/unisearch/PhraseSplitter.h"
+#include "search/unisearch/utilities/PhraseSplitter.h"
 #include "search/unisearch/Structural.h"
 #include "search/unisearch/WordInfo.h"
 

@@ -123,7 +123,7 @@ TEST(FiltersWrapperTest, ClearCaptionDropsCachedKeyAndCaptionRebuildsIt)
 TEST(FiltersWrapperTest, LockedOperationsNestUnderHeldMutex)
 {
     FiltersWrapper wrapper;
-    QMutexLocker lock(&wrapper.mutex);
+    std::lock_guard<std::recursive_mutex> lock(wrapper.mutex);
     wrapper.SetLoadedResult(MakeData(1, {8}));
     EXPECT_TRUE(wrapper.HasLoadedResult());
     EXPECT_TRUE(wrapper.Caption().isNull());

@@ -1,6 +1,6 @@
 #include "data/langservice/LangServiceOpFactory.h"
 #include "search/unisearch/DictionaryUnit.h"
-#include "search/unisearch/PhraseSplitter.h"
+#include "search/unisearch/utilities/PhraseSplitter.h"
 #include "search/unisearch/Structural.h"
 #include "tools/demo_city/city_plan.h"
 

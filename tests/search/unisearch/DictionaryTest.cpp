@@ -4,7 +4,7 @@
 #include "data/unicore/exception.h"
 #include "search/unisearch/DictTables.h"
 #include "search/unisearch/DictionarySearcher.h"
-#include "search/unisearch/PhraseSplitter.h"
+#include "search/unisearch/utilities/PhraseSplitter.h"
 #include "search/unisearch/Suggestor.h"
 #include "search/unisearch/TextNormalizer.h"
 

@@ -1,7 +1,7 @@
 #include "tests/search/unisearch/DictFixture.h"
 
 #include "data/langservice/LangServiceOpFactory.h"
-#include "search/unisearch/PhraseSplitter.h"
+#include "search/unisearch/utilities/PhraseSplitter.h"
 #include "search/unisearch/PhraseSearcher.h"
 #include "search/unisearch/SearchBuffers.h"
 #include "search/unisearch/SearchHandlers.h"
@@ -132,11 +132,11 @@ TEST(PhraseSearch, LimitAndCancellation)
 // Marks every word as joined to the next one.
 struct JoiningSplitter : UniSearch::Utilities::PhraseSplitter
 {
-    void Split(const std::wstring& phrase, std::vector<UniSearch::Utilities::SplitWord>& words, uint32_t& count) const override
+    void Split(const std::wstring& phrase, std::vector<UniSearch::Utilities::SplitWord>& words, int& count) const override
     {
         UniSearch::Utilities::EuropeanPhraseSplitter(nullptr, {}, L"", L"", L"").Split(phrase, words, count);
         for (auto& word : words)
-            word.second = 1;
+            word.second = true;
     }
 };
 
@@ -401,11 +401,11 @@ struct RecordingWords : UniSearch::Dictionary::WordSearcher, UniSearch::Utilitie
     {
         return {nullptr, UniSearch::Dictionary::RecordId(0)};
     }
-    void Split(const std::wstring& phrase, std::vector<UniSearch::Utilities::SplitWord>& words, uint32_t& count) const override
+    void Split(const std::wstring& phrase, std::vector<UniSearch::Utilities::SplitWord>& words, int& count) const override
     {
         for (wchar_t ch : phrase)
-            words.emplace_back(std::wstring(1, ch), 1);
-        count = uint32_t(words.size());
+            words.emplace_back(std::wstring(1, ch), true);
+        count = int(words.size());
     }
     FakeTable table{"t"};
     mutable std::vector<uint32_t> seen;

@@ -1,7 +1,7 @@
 #include "tests/search/unisearch/DictFixture.h"
 
 #include "search/unisearch/DictionarySearcher.h"
-#include "search/unisearch/PhraseSplitter.h"
+#include "search/unisearch/utilities/PhraseSplitter.h"
 #include "search/unisearch/TextNormalizer.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +119,7 @@ uint32_t EndCost(const std::wstring& pattern, const std::wstring& word, uint32_t
                  const WordSearchParams& params = DefaultWordSearchParams)
 {
     TranslitPattern p;
-    TranslitPatternBuilder().Build(p, pattern, 0);
+    BuildTranslitPattern(TranslitPatternBuilder(), p, pattern, 0);
     PatternMatcher matcher({&params, budget}, p, uint32_t(p.firstEdges.size()));
     for (wchar_t ch : word) {
         if (!matcher.IsAlive())
@@ -154,7 +154,7 @@ TEST(PatternMatching, EditCostsByPosition)
 TEST(PatternMatching, PopLevelKeepsTheFirstLevel)
 {
     TranslitPattern p;
-    TranslitPatternBuilder().Build(p, L"AB", 0);
+    BuildTranslitPattern(TranslitPatternBuilder(), p, L"AB", 0);
     PatternMatcher matcher({&DefaultWordSearchParams, 162}, p, uint32_t(p.firstEdges.size()));
     matcher.PopLevel();
     matcher.PopLevel();
@@ -329,20 +329,20 @@ TEST(DictionaryFactory, SplitterSettingsFromTheSection)
         const dd::image image = dd::write(m);
         const auto splitter = CreatePhraseSplitter(image.data.data(), uint32_t(image.data.size()), L"ru");
         const auto& european = dynamic_cast<const UniSearch::Utilities::EuropeanPhraseSplitter&>(*splitter);
-        EXPECT_EQ(european.Letters(), c.letters);
-        EXPECT_EQ(european.BlendChars(), c.blend);
-        EXPECT_EQ(european.Hyphens(), c.hyphens);
-        ASSERT_EQ(european.Pairs().size(), c.pairs.size());
+        EXPECT_EQ(european.letters, c.letters);
+        EXPECT_EQ(european.blend_chars, c.blend);
+        EXPECT_EQ(european.hyphens, c.hyphens);
+        ASSERT_EQ(european.compounds.size(), c.pairs.size());
         for (size_t i = 0; i < c.pairs.size(); ++i)
-            EXPECT_EQ(european.Pairs()[i].second, c.pairs[i].second);
+            EXPECT_EQ(european.compounds[i].second, c.pairs[i].second);
     }
     dd::image image = dd::write(City());
     image.put_u32(20, 0);
     const auto splitter = CreatePhraseSplitter(image.data.data(), uint32_t(image.data.size()), L"ru");
     std::vector<UniSearch::Utilities::SplitWord> words;
-    uint32_t count = 0;
+    int count = 0;
     splitter->Split(L"  ulitsa   lenina 12 ", words, count);
-    EXPECT_EQ(count, 3u);
+    EXPECT_EQ(count, 3);
     EXPECT_EQ(words[1].first, L"lenina");
 }
 
