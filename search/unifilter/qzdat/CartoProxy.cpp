@@ -1,8 +1,8 @@
 #include "search/unifilter/qzdat/CartoProxy.h"
 
 #include "carto/geometry/Geometry.h"
+#include "carto/layers/LayerProxies.h"
 #include "carto/view/Carto.h"
-#include "carto/view/Layers.h"
 #include "data/container/database.h"
 
 namespace UniFilter {
@@ -30,7 +30,7 @@ Carto::ILayerProxy* CartoProxy::GetLayerProxy(unsigned int layer_row)
     if (const wchar_t* code = query->get_code(layer_row))
         layer = carto->layer_by_name(code);
     // Only the map data's own layers carry stations' stops.
-    if (!boost::dynamic_pointer_cast<Carto::StaticLayerProxy>(layer))
+    if (layer && layer->is_dynamic())
         layer.reset();
     layers[layer_row] = layer;
     return layer.get();
@@ -38,11 +38,11 @@ Carto::ILayerProxy* CartoProxy::GetLayerProxy(unsigned int layer_row)
 
 boost::optional<Carto::Point2d<int>> CartoProxy::GetObjectPoint(unsigned int layer_row, unsigned int object)
 {
-    const auto* layer = static_cast<const Carto::StaticLayerProxy*>(GetLayerProxy(layer_row));
+    const Carto::ILayerProxy* layer = GetLayerProxy(layer_row);
     // Objects are numbered from 1 to the layer's count.
     if (layer == nullptr || object == 0 || object > layer->object_count())
         return boost::none;
-    const Carto::GeometryPtr geometry = layer->objects_geometry({object});
+    const Carto::GeometryPtr geometry = layer->geometry({object});
     if (!geometry)
         return boost::none;
     const Carto::Point3d<int> centre = geometry->center();
