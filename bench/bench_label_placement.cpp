@@ -2,6 +2,7 @@
 // 2000 point labels against greedy placement of the same rectangles in the same order over
 // Boost.Geometry's R-tree. Both sides must show the same labels; the goal is ours/R-tree at 1000
 // labels. Also reports the allocations of a steady frame of ours.
+#include "bench_allocations.h"
 #include "bench_goal.h"
 
 #include "engine/labels/LabelingTree.h"
@@ -11,38 +12,9 @@
 #include <boost/geometry/index/rtree.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <vector>
-
-namespace {
-
-std::atomic<long> g_allocations{0}; // counted while g_counting is set
-std::atomic<bool> g_counting{false};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -236,11 +208,8 @@ void reportGoals()
             std::printf("label frame, %d labels: ours %.1f us, R-tree %.1f us: ours/rtree %.2f\n", n,
                         times.first * 1e6, times.second * 1e6, ratio);
         scene.placeOurs(tree); // steady state
-        g_allocations = 0;
-        g_counting = true;
-        scene.placeOurs(tree);
-        g_counting = false;
-        std::printf("label frame, %d labels: %ld allocations in a steady frame\n", n, g_allocations.load());
+        const long allocations = bench_allocations::during([&scene, &tree] { scene.placeOurs(tree); });
+        std::printf("label frame, %d labels: %ld allocations in a steady frame\n", n, allocations);
     }
 }
 

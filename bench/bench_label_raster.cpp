@@ -6,6 +6,7 @@
 // repeat, over the quad's bounding box. Before timing, both sides drawing once onto a clear
 // target must cover about the same area. Goals: ours/pixman at most 0.75. Then one frame of
 // 200 map labels whose placements did not change: its time, and its allocations (none).
+#include "bench/bench_allocations.h"
 #include "bench/bench_goal.h"
 #include "bench/bench_timing.h"
 #include "engine/labels/CLabelRenderNode.h"
@@ -19,7 +20,6 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,30 +30,6 @@
 
 using namespace tme::tmrender;
 using tme::TInterface;
-
-namespace {
-
-std::atomic<long> g_allocations{0}; // guarded: atomic
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -329,9 +305,7 @@ int main(int argc, char** argv)
     }
 
     LabelFrame frame;
-    const long before = g_allocations.load();
-    frame.frame();
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench_allocations::during([&frame] { frame.frame(); });
     const double seconds = bench_goal::secondsPerCall([&frame] { return frame.frame(), 0; });
     std::printf("one frame of 200 placed map labels: %s\n", bench_timing::duration(seconds).c_str());
     bench_goal::absolute("label_frame_allocations", double(allocations), "allocations", 1);
