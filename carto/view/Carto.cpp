@@ -1,7 +1,7 @@
 #include "carto/view/Carto.h"
 
 #include "carto/view/DrawingVersions.h"
-#include "carto/view/FixedPoint.h"
+#include "carto/geometry/FixedPoint.h"
 #include "carto/layers/DynamicLayerBase.h"
 #include "carto/layers/IndoorData.h"
 #include "carto/layers/StaticLayerProxy.h"

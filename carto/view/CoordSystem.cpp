@@ -1,6 +1,6 @@
 #include "carto/view/CoordSystem.h"
 
-#include "carto/view/FixedPoint.h"
+#include "carto/geometry/FixedPoint.h"
 #include "carto/view/MapCoordinates.h"
 
 #include <stdexcept>

@@ -92,7 +92,7 @@ struct RecordingBuilders
             if (g && g->type() == Carto::GeometryType::Polygon)
                 circleVertices.push_back(ring(g).size());
             shapes.push_back(g.get());
-            ids.emplace_back(id.owner, id.object_id);
+            ids.emplace_back(id.owner, id.object);
             return tme::tmrender::SceneNodePtr(new tme::tmrender::ISceneNode);
         };
         b.text = [this](const Carto::GeometryPtr&, const Carto::ComplexIdInternal&, const std::wstring& text,
@@ -102,7 +102,7 @@ struct RecordingBuilders
         };
         Carto::set_dynamic_node_builders(b);
     }
-    ~RecordingBuilders() { Carto::set_dynamic_node_builders(Carto::DynamicNodeBuilders()); }
+    ~RecordingBuilders() { Carto::set_dynamic_node_builders(Carto::scene_node_builders()); }
 };
 
 TEST(DynamicObjects, CirclesFollowTheirSizeOnTheScreenAndReuseTheirPolygons)

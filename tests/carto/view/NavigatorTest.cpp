@@ -1,7 +1,7 @@
 #include "carto/view/Navigator.h"
 
 #include "carto/input/IController.h"
-#include "carto/view/FixedPoint.h"
+#include "carto/geometry/FixedPoint.h"
 #include "carto/view/MapCoordinates.h"
 #include "carto/view/ScreenCoordinates.h"
 
