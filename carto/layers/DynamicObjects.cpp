@@ -54,7 +54,7 @@ public:
     }
     tme::tmrender::SceneNodePtr build_scene_node(IViewport& viewport, unsigned sublayer) const override
     {
-        const float metres = MapCoordinates().fixedpoint_length_to_float(radius_);
+        const float metres = MapCoordinates().to_meters(radius_);
         const float scale = viewport.navigator().position().scale;
         const unsigned n = circle_vertex_count((metres / scale) * (viewport.dpi() / 0.0254f));
         auto cached = segments_.find(n);

@@ -107,6 +107,16 @@ TEST_F(NavigatorFixture, DeferredPositionsWaitForTheNextFrame)
     EXPECT_EQ(updates, 5);
 }
 
+TEST_F(NavigatorFixture, ViewModeTakesEffectAtTheNextPlacement)
+{
+    navigator.set_position(position(100, 0, 5000), false);
+    navigator.set_projection_kind(1);
+    EXPECT_EQ(viewport.cameraKinds, std::vector<int>{1}); // stored only
+    navigator.set_position(position(120, 0, 5000), false);
+    EXPECT_EQ(viewport.cameraKinds.back(), 0); // perspective: the engine's central kind
+    EXPECT_EQ(navigator.min_scale(), 100.0f);
+}
+
 TEST_F(NavigatorFixture, AMotionIsSampledByTheClock)
 {
     navigator.start(boost::make_shared<ScriptedController>(100, true));
