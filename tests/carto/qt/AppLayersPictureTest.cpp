@@ -1,6 +1,7 @@
 #include "carto/qt/CartoWidget.h"
 
 #include "DemoCityMap.h"
+#include "WidgetFrames.h"
 
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -14,12 +15,9 @@
 #include "carto/view/Navigator.h"
 #include "carto/view/ScreenCoordinates.h"
 
-#include "engine/data/DataSourceManager.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -69,15 +67,6 @@ map_data_test::bytes case_view_settings(const map_data_test::bytes& city)
     return map_data_test::bytes(xml.begin(), xml.end());
 }
 
-QImage picture_frame_of(Carto::QCartoGraphicsWidget& widget)
-{
-    QImage image(widget.size().toSize(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    widget.paint(&painter, nullptr, nullptr);
-    return image;
-}
-
 // A circle, a line and a text in three style layers, and a selected house, over the middle of
 // the demo city.
 TEST(AppLayersPicture, CircleLineTextAndSelectedHouse)
@@ -89,12 +78,7 @@ TEST(AppLayersPicture, CircleLineTextAndSelectedHouse)
     Carto::QCartoGraphicsWidget widget(setup);
     widget.resize(400, 300);
     Carto::Viewport& viewport = *widget.viewport();
-    Carto::MapPosition position = viewport.navigator().position();
-    const Carto::Box<int>& bounds = viewport.map_bounds();
-    position.x = bounds.x1 / 2 + bounds.x2 / 2;
-    position.y = bounds.y1 / 2 + bounds.y2 / 2;
-    position.scale /= 8;
-    viewport.navigator().set_position(position, false);
+    CartoTest::look_at_the_middle(viewport);
     const Carto::IScreenCoordinates& screen = viewport.screen_coordinates();
     const auto at = [&screen](int x, int y) { return screen.screen_to_map(Carto::Point2d<int>{x, y}); };
 
@@ -130,11 +114,7 @@ TEST(AppLayersPicture, CircleLineTextAndSelectedHouse)
     const auto selection = carto.create_selection(0xFFD2452Du);
     selection->add(buildings->object(house, true));
 
-    Carto::ICartoPrivate& impl = *carto.impl();
-    picture_frame_of(widget);
-    impl.data_source_manager().perform_synchronized_loading(impl.scene_of(viewport));
-    picture_frame_of(widget);
-    const QImage image = picture_frame_of(widget);
+    const QImage image = CartoTest::loaded_frame_of(widget);
     EXPECT_EQ(rendertest::compareImageFile(image, kCase + "expected.png",
                                            QCoreApplication::applicationDirPath() + "/app_layers")
                   .toStdString(),
