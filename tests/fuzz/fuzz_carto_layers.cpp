@@ -1,10 +1,11 @@
 // Opens arbitrary bytes as a city's map data under the map view engine and asks its layers what
 // application code asks: object counts, extents, merged shapes, area queries with and without
-// shapes, single objects, and the indoor buildings with their levels. The first byte chooses the
+// shapes, single objects drawn as scene nodes, and the indoor buildings with their levels. The first byte chooses the
 // format: odd bytes read the layouts of major version 1.
 #include "VersionStub.h"
 
 #include "carto/geometry/GeometryFactories.h"
+#include "carto/geometry/GeometryNodes.h"
 #include "carto/layers/IndoorData.h"
 #include "carto/layers/LayerProxies.h"
 #include "carto/view/Carto.h"
@@ -24,13 +25,20 @@ namespace {
 constexpr unsigned kMaxLayers = 8;
 constexpr unsigned kMaxObjects = 32;
 
+// The object's shape, and the scene nodes that would draw it.
+void draw(Carto::IObjectProxy& object)
+{
+    if (const Carto::GeometryPtr shape = object.geometry())
+        Carto::build_geometry_node(*shape, {1, object.id()});
+}
+
 void drain(Carto::IObjectEnumerator& objects)
 {
     for (unsigned i = 0; i < kMaxObjects; ++i) {
         const auto object = objects.next();
         if (!object)
             return;
-        object->geometry();
+        draw(*object);
     }
 }
 
@@ -45,7 +53,7 @@ void ask_layer(Carto::ILayerProxy& layer)
     layer.geometry(std::vector<unsigned>(ids.begin() + 1, ids.end() - 1));
     for (unsigned id = 0; id <= count + 1; ++id)
         if (const auto object = layer.object(id, id % 2 == 0))
-            object->geometry();
+            draw(*object);
     if (!box || box->x2 < box->x1 || box->y2 < box->y1)
         return;
     const Carto::GeometryPtr area = Carto::create_rect_polygon_geometry({box->x1, box->y1, box->x2, box->y2});
