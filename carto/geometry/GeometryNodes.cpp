@@ -2,20 +2,24 @@
 
 namespace Carto {
 
+Color premultiply(Color colour)
+{
+    std::uint32_t alpha = colour >> 24;
+    if (alpha > 127)
+        ++alpha;
+    Color result = colour & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t c = (colour >> shift) & 0xFFu;
+        result |= (((c * alpha + 127) >> 8) & 0xFFu) << shift;
+    }
+    return result;
+}
+
 boost::optional<std::uint32_t> premultiply_color(const boost::optional<Color>& colour)
 {
     if (!colour)
         return boost::none;
-    const std::uint32_t v = colour->value();
-    std::uint32_t alpha = v >> 24;
-    if (alpha > 127)
-        ++alpha;
-    std::uint32_t result = v & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const std::uint32_t c = (v >> shift) & 0xFFu;
-        result |= (((c * alpha + 127) >> 8) & 0xFFu) << shift;
-    }
-    return result;
+    return premultiply(*colour);
 }
 
 int text_style_a(int code)

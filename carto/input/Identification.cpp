@@ -1,7 +1,7 @@
 #include "carto/input/Identification.h"
 
 #include "carto/view/Carto.h"
-#include "carto/view/FixedPoint.h"
+#include "carto/geometry/FixedPoint.h"
 #include "carto/view/IViewport.h"
 #include "carto/layers/LayerProxies.h"
 #include "carto/view/Navigator.h"

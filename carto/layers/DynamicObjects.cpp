@@ -18,8 +18,13 @@ namespace Carto {
 
 namespace {
 
-std::mutex g_builders_mutex;         // guards g_builders
-DynamicNodeBuilders g_builders;      // guarded by g_builders_mutex
+std::mutex g_builders_mutex; // guards installed_builders()
+
+DynamicNodeBuilders& installed_builders()
+{
+    static DynamicNodeBuilders builders = scene_node_builders(); // guarded by g_builders_mutex
+    return builders;
+}
 
 std::int32_t near_int(float v)
 {
@@ -49,7 +54,7 @@ public:
     }
     tme::tmrender::SceneNodePtr build_scene_node(IViewport& viewport, unsigned sublayer) const override
     {
-        const float metres = MapCoordinates().fixedpoint_length_to_float(radius_);
+        const float metres = MapCoordinates().to_meters(radius_);
         const float scale = viewport.navigator().position().scale;
         const unsigned n = circle_vertex_count((metres / scale) * (viewport.dpi() / 0.0254f));
         auto cached = segments_.find(n);
@@ -161,16 +166,34 @@ int kind_class(GeometryType kind)
 
 } // namespace
 
+DynamicNodeBuilders scene_node_builders()
+{
+    using tme::tmrender::SceneNodePtr;
+    DynamicNodeBuilders builders;
+    builders.geometry = geometry_node_builder();
+    builders.directional = [](const GeometryPtr& g, const ComplexIdInternal& id, const boost::optional<float>& direction) {
+        return g ? build_directional_node(*g, id, direction) : SceneNodePtr();
+    };
+    builders.multipoint = [](const GeometryPtr& g, const ComplexIdInternal& id) {
+        return g ? build_multipoint_node(*g, id) : SceneNodePtr();
+    };
+    builders.text = [](const GeometryPtr& g, const ComplexIdInternal& id, const std::wstring& text,
+                       std::uint16_t priority, std::int32_t a, std::int32_t b) {
+        return g ? build_text_node(*g, id, text, priority, a, b) : SceneNodePtr();
+    };
+    return builders;
+}
+
 DynamicNodeBuilders dynamic_node_builders()
 {
     std::lock_guard<std::mutex> lock(g_builders_mutex);
-    return g_builders;
+    return installed_builders();
 }
 
 void set_dynamic_node_builders(const DynamicNodeBuilders& builders)
 {
     std::lock_guard<std::mutex> lock(g_builders_mutex);
-    g_builders = builders;
+    installed_builders() = builders;
 }
 
 GeometryPtr make_circle_polygon(const Point2d<int>& centre, int radius, unsigned vertices)

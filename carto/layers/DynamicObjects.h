@@ -22,8 +22,9 @@ class ILayerProxy;
 class IViewport;
 
 // Turns application shapes into the engine's scene nodes; each entry makes a node that carries
-// the identify pair. An empty entry builds nothing (a null node). The map view engine installs
-// the builders of its scene; objects read them when a view asks for a node.
+// the identify pair. An empty entry, or a null shape, builds nothing (a null node). Objects read
+// the builders in force when a view asks for a node; the scene's own (scene_node_builders) are in
+// force until others are set.
 struct DynamicNodeBuilders
 {
     GeometryNodeBuilder geometry;
@@ -36,6 +37,9 @@ struct DynamicNodeBuilders
         text;
 };
 
+// The scene's own builders: build_geometry_node, build_directional_node, build_multipoint_node and
+// build_text_node.
+DynamicNodeBuilders scene_node_builders();
 // The builders in force (guarded by a mutex inside); a copy, so a caller never sees them change
 // under it.
 DynamicNodeBuilders dynamic_node_builders();

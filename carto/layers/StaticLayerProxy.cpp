@@ -2,6 +2,7 @@
 
 #include "carto/geometry/ComplexGeometry.h"
 #include "carto/view/GeometryFromConstruction.h"
+#include "carto/view/IViewport.h"
 
 #include "engine/data/InplaceGeometryObjectLoader.h"
 #include "engine/data/ObjectPartEnumerator.h"
@@ -197,9 +198,18 @@ GeometryPtr StaticLayerProxy::geometry(const std::vector<unsigned>& ids) const
     return merge_constructions(parts);
 }
 
-std::wstring StaticLayerProxy::object_text(const IViewport&, unsigned) const
+std::wstring StaticLayerProxy::object_text(const IViewport& viewport, unsigned id) const
 {
-    return std::wstring();
+    if (!in_range(id) || !data_)
+        return std::wstring();
+    std::uint32_t sublayer;
+    try {
+        sublayer = data_->get_object_sublayer(id_, id);
+    } catch (const std::runtime_error&) {
+        return std::wstring(); // no sublayer holds it: no text to give
+    }
+    const boost::shared_ptr<std::wstring> text = viewport.sublayer_text(sublayer);
+    return text ? *text : std::wstring();
 }
 
 boost::optional<Box<int>> StaticLayerProxy::bounding_box() const

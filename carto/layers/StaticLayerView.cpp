@@ -12,9 +12,17 @@ namespace Carto {
 
 boost::optional<std::int32_t> premultiplied_selection_color(const boost::optional<std::uint32_t>& color)
 {
-    if (!color)
+    const boost::optional<std::uint32_t> premultiplied = premultiply_color(color);
+    if (!premultiplied)
         return boost::none;
-    return static_cast<std::int32_t>(premultiply(*color));
+    return static_cast<std::int32_t>(*premultiplied);
+}
+
+GeometryNodeBuilder geometry_node_builder()
+{
+    return [](const GeometryPtr& geometry, const ComplexIdInternal& id) {
+        return geometry ? build_geometry_node(*geometry, id) : tme::tmrender::SceneNodePtr();
+    };
 }
 
 StaticLayerView::StaticLayerView(const std::vector<boost::shared_ptr<tme::tmrender::IProjectPart>>& sublayers,

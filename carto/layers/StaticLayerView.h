@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carto/geometry/Geometry.h"
+#include "carto/geometry/GeometryNodes.h"
 #include "carto/layers/LayerViews.h"
 #include "carto/layers/SelectionViewRegistry.h"
 
@@ -20,17 +21,11 @@ class IProjectPart;
 
 namespace Carto {
 
-// The identify pair a drawn object's scene nodes carry: the number of the sublayer (or layer) that
-// draws it and the object's id.
-struct ComplexIdInternal
-{
-    unsigned owner = 0;
-    unsigned object_id = 0;
-};
-
 // Makes the scene node of a shape that carries the identify pair; a null node draws nothing.
 using GeometryNodeBuilder =
     boost::function<tme::tmrender::SceneNodePtr(const GeometryPtr& geometry, const ComplexIdInternal& id)>;
+// The scene's own builder: build_geometry_node, with a null node for a null shape.
+GeometryNodeBuilder geometry_node_builder();
 
 // A layer of the map data as one viewport shows it: its sublayers in the viewport's scene,
 // switched together, and the selection marks of its selected objects, each in the colour of the
@@ -39,9 +34,10 @@ class StaticLayerView : public ILayerView
 {
 public:
     // `sublayers` are the layer's sublayers in the scene, none null; `redraw` asks for a repaint;
-    // `build_mark` draws a selected object's shape (without one, marks are not drawn).
+    // `build_mark` draws a selected object's shape (with an empty one, marks are not drawn).
     StaticLayerView(const std::vector<boost::shared_ptr<tme::tmrender::IProjectPart>>& sublayers,
-                    const boost::function<void()>& redraw, const GeometryNodeBuilder& build_mark = GeometryNodeBuilder());
+                    const boost::function<void()>& redraw,
+                    const GeometryNodeBuilder& build_mark = geometry_node_builder());
 
     bool is_dynamic() const override { return false; }
     // The object's shape is taken when it is first recorded here and kept until no view marks it.

@@ -1,7 +1,7 @@
 #include "carto/view/Carto.h"
 
 #include "carto/view/DrawingVersions.h"
-#include "carto/view/FixedPoint.h"
+#include "carto/geometry/FixedPoint.h"
 #include "carto/layers/DynamicLayerBase.h"
 #include "carto/layers/IndoorData.h"
 #include "carto/layers/StaticLayerProxy.h"
@@ -292,20 +292,24 @@ public:
         return result;
     }
 
-    // Each indoor layer's building and its shape; a layer the map does not have gives no shape.
+    // The buildings with plans on some level, with their levels and shapes, made once; a building
+    // whose layer the map does not have gets no shape.
     boost::shared_ptr<const IndoorData> indoor_data()
     {
         if (indoorData_)
             return indoorData_;
-        auto mapping = dataSourceManager_->get_indoor_mapping(city_);
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> objects;
+        IndoorLevelMap levels;
+        for (const auto& plan : dataSourceManager_->get_indoor_plans(city_))
+            if (!plan.second.empty())
+                levels.emplace(plan.first, std::vector<std::int32_t>(plan.second.begin(), plan.second.end()));
+        std::vector<ComplexId> buildings;
         GeometryList geometries;
-        for (const auto& entry : mapping) {
-            objects.emplace_back(entry.first, entry.second);
-            const boost::shared_ptr<const ILayerProxy> layer = static_cast<const ICarto*>(owner_)->layer_by_id(entry.first);
-            geometries.push_back(layer ? layer->geometry({entry.second}) : GeometryPtr());
+        for (const auto& plan : levels) {
+            buildings.push_back(ComplexId{plan.first.layer, plan.first.object});
+            const boost::shared_ptr<ILayerProxy> layer = static_layer(plan.first.layer);
+            geometries.push_back(layer ? layer->geometry({plan.first.object}) : GeometryPtr());
         }
-        indoorData_ = boost::make_shared<const IndoorData>(std::move(mapping), std::move(objects), std::move(geometries));
+        indoorData_ = boost::make_shared<const IndoorData>(std::move(levels), std::move(buildings), std::move(geometries));
         return indoorData_;
     }
     void refresh_data()

@@ -2,7 +2,7 @@
 
 #include "carto/geometry/ComplexGeometry.h"
 #include "carto/geometry/GeometryFactories.h"
-#include "carto/view/FixedPoint.h"
+#include "carto/geometry/FixedPoint.h"
 
 #include "engine/construction/SceneConstruction.h"
 #include "engine/data/PlanBindingSceneConstruction.h"

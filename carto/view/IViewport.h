@@ -6,6 +6,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <string>
+
 namespace tme {
 namespace tmrender {
 struct CameraPose;
@@ -49,6 +51,13 @@ public:
     // Prepares the processor for the pixel and the radius (millimetres of screen) and walks the
     // scene with it; the processor then holds the results.
     virtual void identify(AbstractIdentifyProcessor& processor, const Point2d<int>& pixel, float radius) = 0;
+    // The text the map's style gives to an engine sublayer (by its index in the map data); empty
+    // when it gives none, as the styles read today never do.
+    virtual boost::shared_ptr<std::wstring> sublayer_text(unsigned sublayer) const
+    {
+        (void)sublayer;
+        return {};
+    }
 };
 
 class IViewportPrivate

@@ -13,15 +13,20 @@ class IMapCoordinates
 public:
     virtual ~IMapCoordinates() = default;
     // A 16.16 fixed-point length in scene units as metres: the length times millimetres per
-    // scene unit divided by 1000.
-    virtual float fixedpoint_length_to_float(std::int32_t length) const = 0;
+    // scene unit divided by 1000 (100 map units are one metre).
+    virtual float to_meters(std::int32_t length) const = 0;
+    // Metres as a map length: metres times 1000 divided by millimetres per scene unit, in 16.16
+    // fixed point. Lengths of 65536 scene units or more, lengths below one map unit and NaN give
+    // 0; lengths from 32768 scene units up to that saturate with their own sign.
+    virtual std::int32_t from_meters(float meters) const = 0;
 };
 
 // The stateless map coordinates helper.
 class MapCoordinates : public IMapCoordinates
 {
 public:
-    float fixedpoint_length_to_float(std::int32_t length) const override;
+    float to_meters(std::int32_t length) const override;
+    std::int32_t from_meters(float meters) const override;
 };
 
 } // namespace Carto

@@ -8,18 +8,6 @@
 
 namespace Carto {
 
-Color premultiply(Color color)
-{
-    const std::uint32_t alpha = color >> 24;
-    const std::uint32_t factor = alpha >= 128 ? alpha + 1 : alpha;
-    Color result = color & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const std::uint32_t channel = (color >> shift) & 0xFFu;
-        result |= ((channel * factor + 127) >> 8) << shift;
-    }
-    return result;
-}
-
 class Painter::Impl
 {
 public:

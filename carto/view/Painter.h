@@ -1,5 +1,6 @@
 #pragma once
 
+#include "carto/geometry/GeometryNodes.h"
 #include "carto/geometry/Types.h"
 
 #include "engine/scene/ISurfacePresenter.h"
@@ -20,12 +21,6 @@ namespace Carto {
 
 class INavigator;
 class IViewport;
-
-// 0xAARRGGBB.
-using Color = std::uint32_t;
-
-// The colour with its three channels scaled by its alpha (255 counts as 256).
-Color premultiply(Color color);
 
 class IPainter
 {

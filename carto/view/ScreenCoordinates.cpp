@@ -1,6 +1,6 @@
 #include "carto/view/ScreenCoordinates.h"
 
-#include "carto/view/FixedPoint.h"
+#include "carto/geometry/FixedPoint.h"
 #include "carto/view/Navigator.h"
 #include "carto/view/Rounding.h"
 

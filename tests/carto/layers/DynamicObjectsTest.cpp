@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -92,7 +93,7 @@ struct RecordingBuilders
             if (g && g->type() == Carto::GeometryType::Polygon)
                 circleVertices.push_back(ring(g).size());
             shapes.push_back(g.get());
-            ids.emplace_back(id.owner, id.object_id);
+            ids.emplace_back(id.owner, id.object);
             return tme::tmrender::SceneNodePtr(new tme::tmrender::ISceneNode);
         };
         b.text = [this](const Carto::GeometryPtr&, const Carto::ComplexIdInternal&, const std::wstring& text,
@@ -102,7 +103,7 @@ struct RecordingBuilders
         };
         Carto::set_dynamic_node_builders(b);
     }
-    ~RecordingBuilders() { Carto::set_dynamic_node_builders(Carto::DynamicNodeBuilders()); }
+    ~RecordingBuilders() { Carto::set_dynamic_node_builders(Carto::scene_node_builders()); }
 };
 
 TEST(DynamicObjects, CirclesFollowTheirSizeOnTheScreenAndReuseTheirPolygons)
@@ -156,6 +157,40 @@ TEST(DynamicObjects, KindsKeepTheirShapesAndTheirBuilders)
     const auto shape = Carto::create_dynamic_object(6, Carto::GeometryPtr());
     EXPECT_FALSE(shape->private_part()->geometry());
     EXPECT_EQ(shape->private_part()->create_view()->geometry_class(), 9);
+}
+
+// Without builders of its own the layer draws with the scene's: every kind becomes a node tree whose
+// drawn nodes carry the pair {sublayer, object id}; a shape the factories refused draws nothing.
+TEST(DynamicObjects, SceneBuildersDrawEveryKindWithItsIdentity)
+{
+    CartoTest::ViewRig rig;
+    rig.navigator.set_position(CartoTest::position(0, 0, 5000.0f), false);
+    const std::vector<Carto::Point2d<int>> path{{0, 0}, {65536, 0}, {65536, 65536}};
+    const boost::shared_ptr<Carto::IDynamicObject> objects[] = {
+        boost::make_shared<Carto::CircleDynamicObject>(1, Carto::Point2d<int>{0, 0}, 10000),
+        boost::make_shared<Carto::DirectionalDynamicObject>(2, Carto::Point2d<int>{3, 4}, boost::none),
+        boost::make_shared<Carto::EntranceArrowDynamicObject>(3, path),
+        boost::make_shared<Carto::Multipoint>(4, path),
+        boost::make_shared<Carto::TextDynamicObject>(5, path, L"Main Street", 1, 2, 7),
+        Carto::create_dynamic_object(6, Carto::create_polyline_geometry(path)),
+    };
+    for (const auto& object : objects) {
+        const auto node = object->private_part()->create_view()->build_scene_node(rig.viewport, 9);
+        ASSERT_TRUE(node) << object->id();
+        std::vector<std::pair<unsigned, unsigned>> identities;
+        std::function<void(const tme::tmrender::ISceneNode&)> walk = [&](const tme::tmrender::ISceneNode& n) {
+            if (n.isIdentifiable())
+                identities.emplace_back(n.getObjectSubId(), n.getObjectId());
+            for (const auto* c = n.getFirstChild(); c; c = c->getNextSibling())
+                walk(*c);
+        };
+        walk(*node);
+        ASSERT_FALSE(identities.empty()) << object->id();
+        for (const auto& identity : identities)
+            EXPECT_EQ(identity, (std::pair<unsigned, unsigned>{9, object->id()}));
+    }
+    const auto refused = Carto::create_dynamic_object(7, Carto::GeometryPtr());
+    EXPECT_FALSE(refused->private_part()->create_view()->build_scene_node(rig.viewport, 9));
 }
 
 TEST(DynamicObjectProxy, KnowsWhenItsObjectIsGone)

@@ -1,5 +1,6 @@
 #include "carto/layers/LabelingCache.h"
 #include "carto/layers/MapBoxClipper.h"
+#include "carto/view/MapCoordinates.h"
 
 #include "tests/carto/support/ViewDoubles.h"
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -62,6 +64,28 @@ TEST(LabelingCache, KeysAreExactScaleThenDensityAndTheFirstStateStays)
     EXPECT_FALSE(states.find(std::nextafter(1000.0f, 2000.0f), 96.0f)); // one bit off: a miss
     states.insert(b, 1000.0f, 96.0f);
     EXPECT_EQ(states.find(1000.0f, 96.0f), a);
+}
+
+TEST(MapCoordinates, MetresAndMapLengths)
+{
+    const Carto::MapCoordinates coordinates;
+    const struct
+    {
+        std::int32_t length;
+        float metres;
+    } exact[] = {{0, 0.0f}, {100, 1.0f}, {-100, -1.0f}, {250000, 2500.0f}, {-65536, -655.36f}};
+    for (const auto& c : exact) {
+        EXPECT_FLOAT_EQ(coordinates.to_meters(c.length), c.metres) << c.length;
+        EXPECT_EQ(coordinates.from_meters(c.metres), c.length) << c.metres;
+    }
+    // Beyond what 16.16 holds: nothing at 65536 scene units and more, the extreme of the length's
+    // own sign below that, nothing for a NaN or a length under one map unit.
+    const float scene = Carto::g_mm_per_scene_unit / 1000.0f; // metres in a scene unit
+    EXPECT_EQ(coordinates.from_meters(65536.0f * scene), 0);
+    EXPECT_EQ(coordinates.from_meters(40000.0f * scene), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(coordinates.from_meters(-40000.0f * scene), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(coordinates.from_meters(std::nanf("")), 0);
+    EXPECT_EQ(coordinates.from_meters(0.001f), 0);
 }
 
 } // namespace

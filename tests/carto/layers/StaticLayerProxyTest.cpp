@@ -85,6 +85,32 @@ TEST_F(StaticLayerFixture, ObjectsCountFromOne)
     places->remove_object_removal_listener(17);
 }
 
+// A viewport whose style gives a text to one engine sublayer only.
+struct TextViewport : CartoTest::RecordingViewport
+{
+    boost::shared_ptr<std::wstring> sublayer_text(unsigned sublayer) const override
+    {
+        asked.push_back(sublayer);
+        return sublayer == 1 ? boost::make_shared<std::wstring>(L"second") : boost::shared_ptr<std::wstring>();
+    }
+    mutable std::vector<unsigned> asked;
+};
+
+TEST_F(StaticLayerFixture, ObjectTextIsItsSublayersText)
+{
+    const auto places = layer(1);
+    TextViewport viewport;
+    // Objects 5 and 6 lie in the layer's second sublayer, the others in its first.
+    EXPECT_EQ(places->object_text(viewport, 5), L"second");
+    EXPECT_EQ(places->object_text(viewport, 6), L"second");
+    EXPECT_EQ(places->object_text(viewport, 1), L"");
+    EXPECT_EQ(viewport.asked, (std::vector<unsigned>{1, 1, 0}));
+    // Ids outside the layer never reach the map data or the style.
+    EXPECT_EQ(places->object_text(viewport, 0), L"");
+    EXPECT_EQ(places->object_text(viewport, 7), L"");
+    EXPECT_EQ(viewport.asked.size(), 3u);
+}
+
 TEST_F(StaticLayerFixture, MergedShapesOfListedObjects)
 {
     const auto roads = layer(3);

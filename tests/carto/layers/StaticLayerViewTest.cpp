@@ -50,7 +50,7 @@ struct StaticViewFixture : ::testing::Test
     boost::shared_ptr<MarkingPart> third = boost::make_shared<MarkingPart>(13, 5, 15, log);
     Carto::StaticLayerView view{{first, second, third}, [this] { ++redraws; },
                                 [this](const Carto::GeometryPtr&, const Carto::ComplexIdInternal& id) {
-                                    built.emplace_back(id.owner, id.object_id);
+                                    built.emplace_back(id.owner, id.object);
                                     return tme::tmrender::SceneNodePtr(new tme::tmrender::ISceneNode);
                                 }};
     CartoTest::FakeSelectionView a{0x80FF0000u}, b{0x7F00FF00u};

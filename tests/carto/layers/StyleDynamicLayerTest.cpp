@@ -101,7 +101,7 @@ struct NodeRecorder
         };
         Carto::set_dynamic_node_builders(b);
     }
-    ~NodeRecorder() { Carto::set_dynamic_node_builders(Carto::DynamicNodeBuilders()); }
+    ~NodeRecorder() { Carto::set_dynamic_node_builders(Carto::scene_node_builders()); }
 };
 
 boost::shared_ptr<Carto::IDynamicObject> dot(unsigned id, int x = 0, int y = 0)

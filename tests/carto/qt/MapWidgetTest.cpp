@@ -1,6 +1,7 @@
 #include "carto/qt/CartoWidget.h"
 
 #include "DemoCityMap.h"
+#include "WidgetFrames.h"
 
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -32,15 +33,8 @@
 
 namespace {
 
-// One frame of the widget, drawn into an image of its size over magenta.
-QImage frame_of(Carto::QCartoGraphicsWidget& widget)
-{
-    QImage image(widget.size().toSize(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    widget.paint(&painter, nullptr, nullptr);
-    return image;
-}
+using CartoTest::frame_of;
+using CartoTest::loaded_frame_of;
 
 TEST(SoftwareFrame, DrawsTheInnerPartOrTheWholeFrame)
 {
@@ -97,29 +91,12 @@ TEST_F(MapWidgetFixture, SoftwareFrameCoversTheWidgetFromInsideTheMargins)
             EXPECT_EQ(image.pixel(x, y), 0xFF336699u) << x << "," << y;
 }
 
-// The widget's frame once everything in view has loaded.
-QImage loaded_frame_of(Carto::QCartoGraphicsWidget& widget)
-{
-    Carto::Viewport& viewport = *widget.viewport();
-    Carto::ICartoPrivate& carto = *viewport.carto()->impl();
-    frame_of(widget);
-    carto.data_source_manager().perform_synchronized_loading(carto.scene_of(viewport));
-    frame_of(widget);
-    return frame_of(widget);
-}
-
 TEST_F(MapWidgetFixture, DemoCityFrameMatchesItsPicture)
 {
     Carto::QCartoGraphicsWidget widget(city().widget_setup());
     widget.resize(400, 300);
     Carto::Viewport& viewport = *widget.viewport();
-    // The middle of the city, closer than the whole map.
-    Carto::MapPosition position = viewport.navigator().position();
-    const Carto::Box<int>& bounds = viewport.map_bounds();
-    position.x = bounds.x1 / 2 + bounds.x2 / 2;
-    position.y = bounds.y1 / 2 + bounds.y2 / 2;
-    position.scale /= 8;
-    viewport.navigator().set_position(position, false);
+    CartoTest::look_at_the_middle(viewport);
     const QImage image = loaded_frame_of(widget);
     EXPECT_EQ(rendertest::compareImageFile(image, QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/carto/qt/golden/demo_city/expected.png"),
                                       QCoreApplication::applicationDirPath() + "/demo_city")

@@ -145,21 +145,24 @@ TEST_F(FacadeFixture, MapWithoutIndoorSectionHasNoIndoorData)
 {
     const auto data = carto.indoor_data();
     ASSERT_TRUE(data);
-    EXPECT_TRUE(data->mapping.empty());
-    EXPECT_TRUE(data->objects.empty());
+    EXPECT_TRUE(data->level_map().empty());
+    EXPECT_TRUE(data->buildings->empty());
     EXPECT_TRUE(data->geometries.empty());
     carto.refresh_data(); // no viewport, no scene: nothing to do, nothing thrown
 }
 
-TEST(CartoFacadeIndoor, BuildingOfTheIndoorLayerOnceWithItsShape)
+TEST(CartoFacadeIndoor, BuildingWithItsLevelsOnceWithItsShape)
 {
     MemoryFile block{city_block_test::city_block()};
     Carto::Carto carto(block.file, boost::shared_ptr<tme::ISystem>(), boost::make_shared<Version>(2));
     const auto data = carto.indoor_data();
     ASSERT_TRUE(data);
-    // The building is house 1 of layer 1, a square area.
-    EXPECT_EQ(data->mapping, (std::unordered_map<std::uint32_t, std::uint32_t>{{1, 1}}));
-    ASSERT_EQ(data->objects, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1, 1}}));
+    // The building is house 1 of layer 1, a square area, with a master plan and floors on levels
+    // 1, 1 and 2: the master plan gives no level, the repeated one counts once.
+    ASSERT_EQ(*data->buildings, (std::vector<Carto::ComplexId>{{1, 1}}));
+    EXPECT_EQ(data->levels({1, 1}), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(data->levels({1, 2}).empty());
+    EXPECT_TRUE(data->levels({2, 1}).empty());
     ASSERT_EQ(data->geometries.size(), 1u);
     ASSERT_TRUE(data->geometries[0]);
     EXPECT_EQ(data->geometries[0]->type(), Carto::GeometryType::Polygon);

@@ -1,7 +1,7 @@
 #include "carto/view/Navigator.h"
 
 #include "carto/input/IController.h"
-#include "carto/view/FixedPoint.h"
+#include "carto/geometry/FixedPoint.h"
 #include "carto/view/MapCoordinates.h"
 #include "carto/view/ScreenCoordinates.h"
 
@@ -105,6 +105,16 @@ TEST_F(NavigatorFixture, DeferredPositionsWaitForTheNextFrame)
     EXPECT_FALSE(navigator.animate()); // nothing to do: no camera placed
     EXPECT_EQ(viewport.cameras.size(), placed);
     EXPECT_EQ(updates, 5);
+}
+
+TEST_F(NavigatorFixture, ViewModeTakesEffectAtTheNextPlacement)
+{
+    navigator.set_position(position(100, 0, 5000), false);
+    navigator.set_projection_kind(1);
+    EXPECT_EQ(viewport.cameraKinds, std::vector<int>{1}); // stored only
+    navigator.set_position(position(120, 0, 5000), false);
+    EXPECT_EQ(viewport.cameraKinds.back(), 0); // perspective: the engine's central kind
+    EXPECT_EQ(navigator.min_scale(), 100.0f);
 }
 
 TEST_F(NavigatorFixture, AMotionIsSampledByTheClock)

@@ -259,7 +259,7 @@ namespace {
 TEST(CartoCoordSystem, SpaceUnitFromTheMapCoordinates)
 {
     const Carto::MapCoordinates coordinates;
-    EXPECT_EQ(coordinates.fixedpoint_length_to_float(65536000), 655360.0f);
+    EXPECT_EQ(coordinates.to_meters(65536000), 655360.0f);
     const tmmath::SpaceUnit unit = Carto::viewport_space_unit(coordinates);
     EXPECT_FLOAT_EQ(unit.factor, 655.36f);
     EXPECT_FLOAT_EQ(unit.fromBase(unit.toBase(3.5f)), 3.5f);

@@ -1,4 +1,4 @@
-#include "carto/view/FixedPoint.h"
+#include "carto/geometry/FixedPoint.h"
 
 #include <cstring>
 #include <limits>
