@@ -34,7 +34,7 @@ public:
     }
 
     int GetKindCode(const ActiveObjectType&) const override { return 0; }
-    bool SupportsKindCode(int) const override { return false; }
+    bool IsTableOwner(const VortData::table_base*) const override { return false; }
     IActiveObjectPtr CreateFromStableString(const QString&) override { return IActiveObjectPtr(); }
     IActiveObjectPtr CreateFromRecord(const DataRecordRef&) override { return IActiveObjectPtr(); }
     IActiveObjectFactory::ObjectList GroupObjects(IActiveObjectFactory::ObjectList&, bool) override
