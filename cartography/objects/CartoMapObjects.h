@@ -1,0 +1,162 @@
+#pragma once
+
+// The map objects of the single-table and hybrid layers as the factory makes them: thin objects
+// that know their identifiers, kind, layer and tables. Their texts come with the full map-object
+// classes.
+
+#include "cartography/objects/CartoObject.h"
+#include "core/datafiles/AliasActiveObject.h"
+#include "data/tables/address/tbl_address_alias.h"
+#include "data/tables/address/tbl_address_elem.h"
+#include "data/tables/address/tbl_city.h"
+#include "data/tables/address/tbl_street.h"
+#include "data/tables/address/tbl_street_alias.h"
+#include "data/tables/map/tbl_geo.h"
+#include "data/tables/map/tbl_landmark.h"
+#include "data/tables/map/tbl_parking.h"
+#include "data/tables/map/tbl_poi.h"
+#include "data/tables/map/tbl_sight.h"
+#include "data/tables/map/tbl_sight_alias.h"
+#include "data/tables/roads/tbl_road_name.h"
+#include "data/tables/transport/tbl_ctr_st_stop.h"
+
+#include <string>
+
+namespace Cartography {
+
+// Layer policies: the code of each map layer.
+struct CartoObjectCityMapLayer
+{
+    static const wchar_t* LayerCode() { return L"UMLRCITY"; }
+};
+struct CartoObjectStreetMapLayer
+{
+    static const wchar_t* LayerCode() { return L"UMLRULIC"; }
+};
+struct CartoObjectRoadMapLayer
+{
+    static const wchar_t* LayerCode() { return L"UMLRROAD"; }
+};
+struct CartoObjectAddressMapLayer
+{
+    static const wchar_t* LayerCode() { return L"UMLRHOUS"; }
+};
+struct CartoObjectLandmarkMapLayer
+{
+    static const wchar_t* LayerCode() { return L"LANDMARK"; }
+};
+struct CartoObjectParkingMapLayer
+{
+    static const wchar_t* LayerCode() { return L"UMLRPRKP"; }
+};
+struct CartoObjectSightMapLayer
+{
+    static const wchar_t* LayerCode() { return L"UMLRPOIS"; }
+};
+struct CartoObjectPoiMapLayer
+{
+    static const wchar_t* LayerCode() { return L"UMLRPOIF"; }
+};
+struct CartoObjectStopMapLayer
+{
+    static const wchar_t* LayerCode() { return L"UMLROSTP"; }
+};
+
+// A map object made from a row id or a map object id, the other AutoDetect; both stay as made.
+template <class Base>
+class CartoObjectThin : public Base
+{
+public:
+    CartoObjectThin(std::int32_t row, std::int32_t mapObjectId) : row_(row), mapObjectId_(mapObjectId) {}
+
+    System::UIString GetTypeCaption() const override { return System::UIString(); }
+    std::int32_t GetRowId() const override { return row_; }
+    int GetMapObjectId() const override { return mapObjectId_; }
+
+private:
+    const std::int32_t row_;
+    const std::int32_t mapObjectId_;
+};
+
+class CartoObjectCity
+    : public CartoObjectThin<CartoObjectHybrid<CartoObjectCityMapLayer, VortData::tbl_city, VortData::tbl_geo_umlrcity>>
+{
+public:
+    using CartoObjectThin::CartoObjectThin;
+};
+class CartoObjectStreet
+    : public CartoObjectThin<CartoObjectHybrid<CartoObjectStreetMapLayer, VortData::tbl_street, VortData::tbl_geo_umlrulic>>
+{
+public:
+    using CartoObjectThin::CartoObjectThin;
+};
+class CartoObjectRoad
+    : public CartoObjectThin<CartoObjectHybrid<CartoObjectRoadMapLayer, VortData::tbl_road_name, VortData::tbl_geo_umlrroad>>
+{
+public:
+    using CartoObjectThin::CartoObjectThin;
+};
+// A building: keeps the identifiers it was made with (address-element row first).
+class CartoObjectAddress
+    : public CartoObjectThin<
+          CartoObjectHybrid<CartoObjectAddressMapLayer, VortData::tbl_address_elem, VortData::tbl_geo_umlrhous>>
+{
+public:
+    using CartoObjectThin::CartoObjectThin;
+};
+class CartoObjectLandmark : public CartoObjectThin<CartoObject<CartoObjectLandmarkMapLayer, VortData::tbl_landmark>>
+{
+public:
+    using CartoObjectThin::CartoObjectThin;
+};
+class CartoObjectParking : public CartoObjectThin<CartoObject<CartoObjectParkingMapLayer, VortData::tbl_parking>>
+{
+public:
+    using CartoObjectThin::CartoObjectThin;
+};
+class CartoObjectPoi : public CartoObjectThin<CartoObject<CartoObjectPoiMapLayer, VortData::tbl_poi>>
+{
+public:
+    using CartoObjectThin::CartoObjectThin;
+    bool CanOpen() const override { return true; }
+};
+template <class Layer>
+class CartoObjectSightT : public CartoObjectThin<CartoObject<Layer, VortData::tbl_sight>>
+{
+public:
+    using CartoObjectThin<CartoObject<Layer, VortData::tbl_sight>>::CartoObjectThin;
+};
+using CartoObjectSight = CartoObjectSightT<CartoObjectSightMapLayer>;
+
+// A stopping platform. Made from a map hit (map object id and layer code) it keeps the map
+// object's hash code, asked of the map object factory (0 without one).
+class CartoObjectStoppingPlatform
+    : public CartoObjectThin<CartoObject<CartoObjectStopMapLayer, VortData::tbl_ctr_st_stop>>
+{
+public:
+    using CartoObjectThin::CartoObjectThin;
+    CartoObjectStoppingPlatform(std::int32_t mapObjectId, const wchar_t* layerCode);
+
+    int GetMapObjHashCode() const { return hashCode_; }
+
+private:
+    int hashCode_ = 0;
+};
+
+class CartoObjectAddressAlias : public Core::AliasActiveObject<VortData::tbl_address_alias>
+{
+public:
+    using AliasActiveObject::AliasActiveObject;
+};
+class CartoObjectSightAlias : public Core::AliasActiveObject<VortData::tbl_sight_alias>
+{
+public:
+    using AliasActiveObject::AliasActiveObject;
+};
+class CartoObjectStreetAlias : public Core::AliasActiveObject<VortData::tbl_street_alias>
+{
+public:
+    using AliasActiveObject::AliasActiveObject;
+};
+
+} // namespace Cartography
