@@ -20,6 +20,9 @@
 #include "data/tables/roads/tbl_road_name.h"
 #include "data/tables/transport/tbl_ctr_st_stop.h"
 
+#include <QString>
+
+#include <atomic>
 #include <string>
 
 namespace Cartography {
@@ -62,30 +65,82 @@ struct CartoObjectStopMapLayer
     static const wchar_t* LayerCode() { return L"UMLROSTP"; }
 };
 
-// A map object made from a row id or a map object id, the other AutoDetect; both stay as made.
-template <class Base>
+// The texts a thin object reads of its row: none by default.
+struct NoTexts
+{
+    // The row of a map object; UnknownId when not found.
+    static std::int32_t RowOfMapObject(std::int32_t) { return System::IActiveObject::UnknownId; }
+    static QString Caption(std::int32_t) { return QString(); }
+    static QString Description(std::int32_t) { return QString(); }
+};
+struct CityTexts : NoTexts
+{
+    static std::int32_t RowOfMapObject(std::int32_t mapObjectId);
+    static QString Caption(std::int32_t row);
+};
+struct StreetTexts : NoTexts
+{
+    static std::int32_t RowOfMapObject(std::int32_t mapObjectId);
+    static QString Caption(std::int32_t row);
+};
+// A building: no caption of its own yet; its description is its main address.
+struct AddressTexts : NoTexts
+{
+    static std::int32_t RowOfMapObject(std::int32_t mapObjectId);
+    static QString Description(std::int32_t row);
+};
+struct SightTexts : NoTexts
+{
+    static std::int32_t RowOfMapObject(std::int32_t mapObjectId);
+    static QString Caption(std::int32_t row);
+};
+// A stopping platform is named after its station.
+struct StopTexts : NoTexts
+{
+    static QString Caption(std::int32_t row);
+};
+
+// A map object made from a row id or a map object id, the other AutoDetect. The row of a map
+// object is looked up on first need (Texts::RowOfMapObject) and kept; the caption and the
+// description are read from the row through the calling thread's query cache. Any thread.
+template <class Base, class Texts = NoTexts>
 class CartoObjectThin : public Base
 {
 public:
-    CartoObjectThin(std::int32_t row, std::int32_t mapObjectId) : row_(row), mapObjectId_(mapObjectId) {}
+    CartoObjectThin(std::int32_t row, std::int32_t mapObjectId) : made_(row), row_(row), mapObjectId_(mapObjectId) {}
 
     System::UIString GetTypeCaption() const override { return System::UIString(); }
-    std::int32_t GetRowId() const override { return row_; }
+    System::UIString GetCaption() const override { return System::UIString(Texts::Caption(GetRowId())); }
+    QString GetDescription() const override { return Texts::Description(GetRowId()); }
+    std::int32_t GetRowId() const override
+    {
+        const std::int32_t row = row_.load();
+        if (row != System::IActiveObject::AutoDetect)
+            return row;
+        const std::int32_t found = mapObjectId_ > 0 ? Texts::RowOfMapObject(mapObjectId_) : 0;
+        row_.store(found);
+        return found;
+    }
     int GetMapObjectId() const override { return mapObjectId_; }
+    // The row the object was made with (AutoDetect when made from a map object).
+    std::int32_t GetRowIdAsMade() const { return made_; }
 
 private:
-    const std::int32_t row_;
+    const std::int32_t made_;
+    mutable std::atomic<std::int32_t> row_;   // AutoDetect until looked up
     const std::int32_t mapObjectId_;
 };
 
 class CartoObjectCity
-    : public CartoObjectThin<CartoObjectHybrid<CartoObjectCityMapLayer, VortData::tbl_city, VortData::tbl_geo_umlrcity>>
+    : public CartoObjectThin<CartoObjectHybrid<CartoObjectCityMapLayer, VortData::tbl_city, VortData::tbl_geo_umlrcity>,
+                             CityTexts>
 {
 public:
     using CartoObjectThin::CartoObjectThin;
 };
 class CartoObjectStreet
-    : public CartoObjectThin<CartoObjectHybrid<CartoObjectStreetMapLayer, VortData::tbl_street, VortData::tbl_geo_umlrulic>>
+    : public CartoObjectThin<CartoObjectHybrid<CartoObjectStreetMapLayer, VortData::tbl_street, VortData::tbl_geo_umlrulic>,
+                             StreetTexts>
 {
 public:
     using CartoObjectThin::CartoObjectThin;
@@ -99,7 +154,8 @@ public:
 // A building: keeps the identifiers it was made with (address-element row first).
 class CartoObjectAddress
     : public CartoObjectThin<
-          CartoObjectHybrid<CartoObjectAddressMapLayer, VortData::tbl_address_elem, VortData::tbl_geo_umlrhous>>
+          CartoObjectHybrid<CartoObjectAddressMapLayer, VortData::tbl_address_elem, VortData::tbl_geo_umlrhous>,
+          AddressTexts>
 {
 public:
     using CartoObjectThin::CartoObjectThin;
@@ -121,23 +177,24 @@ public:
     bool CanOpen() const override { return true; }
 };
 template <class Layer>
-class CartoObjectSightT : public CartoObjectThin<CartoObject<Layer, VortData::tbl_sight>>
+class CartoObjectSightT : public CartoObjectThin<CartoObject<Layer, VortData::tbl_sight>, SightTexts>
 {
 public:
-    using CartoObjectThin<CartoObject<Layer, VortData::tbl_sight>>::CartoObjectThin;
+    using CartoObjectThin<CartoObject<Layer, VortData::tbl_sight>, SightTexts>::CartoObjectThin;
 };
 using CartoObjectSight = CartoObjectSightT<CartoObjectSightMapLayer>;
 
 // A stopping platform. Made from a map hit (map object id and layer code) it keeps the map
 // object's hash code, asked of the map object factory (0 without one).
 class CartoObjectStoppingPlatform
-    : public CartoObjectThin<CartoObject<CartoObjectStopMapLayer, VortData::tbl_ctr_st_stop>>
+    : public CartoObjectThin<CartoObject<CartoObjectStopMapLayer, VortData::tbl_ctr_st_stop>, StopTexts>
 {
 public:
     using CartoObjectThin::CartoObjectThin;
     CartoObjectStoppingPlatform(std::int32_t mapObjectId, const wchar_t* layerCode);
 
     int GetMapObjHashCode() const { return hashCode_; }
+    std::int32_t GetRowId() const override;
 
 private:
     int hashCode_ = 0;

@@ -126,7 +126,7 @@ std::int32_t CartoObjectFactory::GetKey(const System::IActiveObject& object) con
 {
     // A building returns under the row it was made with (AutoDetect when made from a map hit).
     if (const auto* building = dynamic_cast<const CartoObjectAddress*>(&object))
-        return building->GetRowId();
+        return building->GetRowIdAsMade();
     return object.GetId();
 }
 

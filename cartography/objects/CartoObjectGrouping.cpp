@@ -52,7 +52,7 @@ std::set<const System::IActiveObject*> KeptBuildings(const System::IActiveObject
         if (!entry || entry->GetTargetType() != addressType)
             continue;
         if (const auto* building = dynamic_cast<const CartoObjectAddress*>(entry->GetTarget()))
-            records.push_back({entry.get(), building->GetRowId(), building->GetMapObjectId()});
+            records.push_back({entry.get(), building->GetRowIdAsMade(), building->GetMapObjectId()});
     }
     std::stable_sort(records.begin(), records.end(),
                      [](const BuildingRecord& a, const BuildingRecord& b) { return a.row < b.row; });

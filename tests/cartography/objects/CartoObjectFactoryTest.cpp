@@ -83,17 +83,19 @@ TEST_F(CartoObjectFactoryTest, MapHitsMakeNewObjectsHoldingTheirPresentation)
     const System::IActiveObjectPtr building = Hit(L"UMLRHOUS", 7);
     const auto* address = dynamic_cast<Cartography::CartoObjectAddress*>(building.get());
     ASSERT_NE(address, nullptr);
-    EXPECT_EQ(address->GetRowId(), IActiveObject::AutoDetect);
+    EXPECT_EQ(address->GetRowIdAsMade(), IActiveObject::AutoDetect);
     EXPECT_EQ(address->GetMapObjectId(), 7);
     EXPECT_EQ(building->GetType(), Kind("inf:address_elem"));
     ASSERT_TRUE(building->GetSpatialObject());
     EXPECT_EQ(building->GetSpatialObject()->GetCenter(), (System::SpatialPoint{100, 200, 0}));
     EXPECT_NE(Hit(L"UMLRHOUS", 7), building);
 
-    // Stops come from the fake kind and know their hash code: row 6 multiplies by 42, adds 1.
+    // Stops come from the fake kind and know their hash code: row 6 multiplies by 17, adds 2;
+    // the platform's row is found by it.
     const auto platform = boost::dynamic_pointer_cast<Cartography::CartoObjectStoppingPlatform>(Hit(L"UMLROSTP", 10));
     ASSERT_TRUE(platform);
-    EXPECT_EQ(platform->GetMapObjHashCode(), 421);
+    EXPECT_EQ(platform->GetMapObjHashCode(), 172);
+    EXPECT_EQ(platform->GetRowId(), 10);
     EXPECT_EQ(platform->GetType(), Kind("inf:ctr_st_stop"));
 
     IdentifiedMapObject unknown;
@@ -127,7 +129,7 @@ TEST_F(CartoObjectFactoryTest, GeometryRowsBecomeObjectsOfTheirMapObject)
     ASSERT_NE(object, nullptr);
     const auto* geo = Table<VortData::tbl_geo_umlrroad>();
     EXPECT_EQ(object->GetMapObjectId(), int(geo->get_geo_query()->get_map_oid(2)));
-    EXPECT_EQ(object->GetRowId(), IActiveObject::AutoDetect);
+    EXPECT_EQ(object->GetRowIdAsMade(), IActiveObject::AutoDetect);
 }
 
 TEST_F(CartoObjectFactoryTest, AliasesAreMadeByIdOnly)
@@ -168,9 +170,10 @@ TEST_F(CartoObjectFactoryTest, RecordsAreMadeByTheirTable)
 
 TEST_F(CartoObjectFactoryTest, HashCodesWrapAroundAndFollowTheOpenCity)
 {
-    const std::uint32_t wrapped = 1000003u * 5000u - 4u;
+    const std::uint32_t wrapped = 1000003u * 5000u + 7u;
     EXPECT_EQ(factory_->GetMapObjHashCode(L"UMLRHOUS", 5000), int(wrapped));
-    EXPECT_EQ(factory_->GetMapObjHashCode(L"UMLRHOUS", 0), -4);
+    EXPECT_EQ(factory_->GetMapObjHashCode(L"UMLRHOUS", 0), 7);
+    EXPECT_EQ(factory_->GetMapObjHashCode(L"LANDMARK", 3), int(2147483647u * 3u + 3u));
     EXPECT_EQ(factory_->GetMapObjHashCode(L"NOSUCH", 5), 0);
     EXPECT_EQ(factory_->GetMapObjHashCode(nullptr, 5), 0);
     EXPECT_EQ(factory_->GetLayerCodeByIndex(1), L"UMLRHOUS");

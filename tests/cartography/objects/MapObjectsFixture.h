@@ -17,6 +17,8 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -39,18 +41,21 @@ inline int LayerHandle(const std::wstring& code)
     return found == codes.end() ? 0 : int(found - codes.begin()) + 1;
 }
 
+// Stands for "the distance the rectangle gives".
+constexpr int kRectDistance = std::numeric_limits<int>::min();
+
 // An object of a map layer over a rectangle; its distance to any point is `distance` when set.
 class FakeCarrier : public Cartography::CarrierBaseOfE3DObjectOfLayer
 {
 public:
-    FakeCarrier(int layer, int key, System::SpatialRect rect, int distance = -1)
+    FakeCarrier(int layer, int key, System::SpatialRect rect, int distance = kRectDistance)
         : layer_(layer), key_(key), rect_(rect), distance_(distance)
     {
     }
     System::SpatialRect GetRect() const override { return rect_; }
     std::int32_t GetDistance(const System::SpatialPoint& point) const override
     {
-        return distance_ >= 0 ? distance_ : ISpatialObject::GetDistance(point);
+        return distance_ != kRectDistance ? distance_ : ISpatialObject::GetDistance(point);
     }
     int GetLayer() const override { return layer_; }
     int GetObjectKey() const override { return key_; }
@@ -62,7 +67,7 @@ private:
 };
 
 inline Cartography::CarrierBaseOfE3DObjectOfLayerPtr Carrier(const std::wstring& code, int key, std::int32_t x,
-                                                             std::int32_t y, int distance = -1)
+                                                             std::int32_t y, int distance = kRectDistance)
 {
     return boost::make_shared<FakeCarrier>(LayerHandle(code), key, System::SpatialRect{x, y, x, y}, distance);
 }
@@ -117,16 +122,15 @@ public:
     std::atomic<int> handleQueries{0};
 };
 
-// The small demo city with the map's thirteen layers in "map_layer" (their hash multipliers
-// wrap around 32 bits).
+// The small demo city with the map's thirteen layers in "map_layer": the demo city's nine with
+// their hash multipliers and addends (some wrap around 32 bits), then sights and the areas.
 inline DirectoryCity& WithMapLayers(DirectoryCity& city)
 {
+    const int muls[] = {1000003, -2000003, 3, 1, 65537, 17, 2147483647, 5, 7, 11, 13, 19, 23};
+    const int adds[] = {7, 11, -5, 0, 1, 2, 3, 5, -1, 0, 0, 0, 0};
     std::vector<DirectoryCity::Row> rows;
-    int index = 0;
-    for (const std::wstring& code : MapLayerCodes()) {
-        ++index;
-        rows.push_back({{"code", code}, {"mul", index == 1 ? 1000003 : index * 7}, {"add", index - 5}, {"is_station", index == 6}});
-    }
+    for (std::size_t i = 0; i < MapLayerCodes().size(); ++i)
+        rows.push_back({{"code", MapLayerCodes()[i]}, {"mul", muls[i]}, {"add", adds[i]}, {"is_station", i == 5}});
     return city.Replace("map_layer", rows);
 }
 
