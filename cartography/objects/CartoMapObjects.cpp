@@ -24,6 +24,12 @@ std::int32_t FirstRowOfMapObject(std::int32_t mapObjectId)
     return lookup->value() <= 2147483647u ? static_cast<std::int32_t>(lookup->value()) : 0;
 }
 
+// A map object id read from a table: 0 (none) and ids beyond 32 bits count as unknown.
+std::int32_t MapObjectOrUnknown(std::uint32_t id)
+{
+    return id != 0 && id <= 2147483647u ? static_cast<std::int32_t>(id) : std::int32_t(System::IActiveObject::UnknownId);
+}
+
 } // namespace
 
 std::int32_t CityTexts::RowOfMapObject(std::int32_t mapObjectId)
@@ -36,6 +42,13 @@ QString CityTexts::Caption(std::int32_t row)
     const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
     VortData::tbl_city::i_query_city* query = cache && row > 0 ? cache->GetCityQuery() : nullptr;
     return query ? QString::fromStdWString(query->name(std::uint32_t(row))) : QString();
+}
+
+std::int32_t CityTexts::MapObjectOfRow(std::int32_t row)
+{
+    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+    VortData::tbl_city::i_query_city* query = cache && row > 0 ? cache->GetCityQuery() : nullptr;
+    return query ? MapObjectOrUnknown(query->map_oid(std::uint32_t(row))) : System::IActiveObject::AutoDetect;
 }
 
 std::int32_t StreetTexts::RowOfMapObject(std::int32_t mapObjectId)
@@ -53,6 +66,16 @@ QString StreetTexts::Caption(std::int32_t row)
 std::int32_t AddressTexts::RowOfMapObject(std::int32_t mapObjectId)
 {
     return FirstRowOfMapObject<VortData::idx_map_to_addrelem>(mapObjectId);
+}
+
+std::int32_t AddressTexts::MapObjectOfRow(std::int32_t row)
+{
+    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+    using Query = VortData::tbl_address_elem::i_query_mapoid_only;
+    auto* query = cache && row > 0 ? const_cast<Query*>(cache->GetQuery<Query, VortData::tbl_address_elem>(
+                                         &VortData::tbl_address_elem::get_mapoid_only_query))
+                                   : nullptr;
+    return query ? MapObjectOrUnknown(query->map_oid(std::uint32_t(row))) : System::IActiveObject::AutoDetect;
 }
 
 QString AddressTexts::Description(std::int32_t row)
@@ -75,6 +98,15 @@ std::int32_t SightTexts::RowOfMapObject(std::int32_t mapObjectId)
     return FirstRowOfMapObject<VortData::idx_map_to_sight>(mapObjectId);
 }
 
+std::int32_t SightTexts::MapObjectOfRow(std::int32_t row)
+{
+    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+    VortData::tbl_sight::i_query_sight* query = cache && row > 0 ? cache->GetSightQuery() : nullptr;
+    if (query == nullptr || !query->set_row(std::uint32_t(row)))
+        return System::IActiveObject::AutoDetect;
+    return MapObjectOrUnknown(query->map_oid());
+}
+
 QString SightTexts::Caption(std::int32_t row)
 {
     const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
@@ -82,6 +114,13 @@ QString SightTexts::Caption(std::int32_t row)
     if (query == nullptr || !query->set_row(std::uint32_t(row)) || query->name() == nullptr)
         return QString();
     return QString::fromWCharArray(query->name());
+}
+
+std::int32_t StopTexts::MapObjectOfRow(std::int32_t row)
+{
+    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
+    VortData::tbl_ctr_st_stop::i_query_info* query = cache && row > 0 ? cache->GetStStopInfoQuery() : nullptr;
+    return query ? MapObjectOrUnknown(query->get_oid(std::uint32_t(row))) : System::IActiveObject::AutoDetect;
 }
 
 QString StopTexts::Caption(std::int32_t row)

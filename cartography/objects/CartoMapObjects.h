@@ -70,11 +70,14 @@ struct NoTexts
 {
     // The row of a map object; UnknownId when not found.
     static std::int32_t RowOfMapObject(std::int32_t) { return System::IActiveObject::UnknownId; }
+    // The map object of a row; AutoDetect when not known.
+    static std::int32_t MapObjectOfRow(std::int32_t) { return System::IActiveObject::AutoDetect; }
     static QString Caption(std::int32_t) { return QString(); }
     static QString Description(std::int32_t) { return QString(); }
 };
 struct CityTexts : NoTexts
 {
+    static std::int32_t MapObjectOfRow(std::int32_t row);
     static std::int32_t RowOfMapObject(std::int32_t mapObjectId);
     static QString Caption(std::int32_t row);
 };
@@ -86,17 +89,20 @@ struct StreetTexts : NoTexts
 // A building: no caption of its own yet; its description is its main address.
 struct AddressTexts : NoTexts
 {
+    static std::int32_t MapObjectOfRow(std::int32_t row);
     static std::int32_t RowOfMapObject(std::int32_t mapObjectId);
     static QString Description(std::int32_t row);
 };
 struct SightTexts : NoTexts
 {
+    static std::int32_t MapObjectOfRow(std::int32_t row);
     static std::int32_t RowOfMapObject(std::int32_t mapObjectId);
     static QString Caption(std::int32_t row);
 };
 // A stopping platform is named after its station.
 struct StopTexts : NoTexts
 {
+    static std::int32_t MapObjectOfRow(std::int32_t row);
     static QString Caption(std::int32_t row);
 };
 
@@ -107,7 +113,10 @@ template <class Base, class Texts = NoTexts>
 class CartoObjectThin : public Base
 {
 public:
-    CartoObjectThin(std::int32_t row, std::int32_t mapObjectId) : made_(row), row_(row), mapObjectId_(mapObjectId) {}
+    CartoObjectThin(std::int32_t row, std::int32_t mapObjectId)
+        : made_(row), row_(row), madeMapObjectId_(mapObjectId), mapObjectId_(mapObjectId)
+    {
+    }
 
     System::UIString GetTypeCaption() const override { return System::UIString(); }
     System::UIString GetCaption() const override { return System::UIString(Texts::Caption(GetRowId())); }
@@ -117,18 +126,28 @@ public:
         const std::int32_t row = row_.load();
         if (row != System::IActiveObject::AutoDetect)
             return row;
-        const std::int32_t found = mapObjectId_ > 0 ? Texts::RowOfMapObject(mapObjectId_) : 0;
+        const std::int32_t found = madeMapObjectId_ > 0 ? Texts::RowOfMapObject(madeMapObjectId_) : 0;
         row_.store(found);
         return found;
     }
-    int GetMapObjectId() const override { return mapObjectId_; }
-    // The row the object was made with (AutoDetect when made from a map object).
+    int GetMapObjectId() const override
+    {
+        const std::int32_t id = mapObjectId_.load();
+        if (id != System::IActiveObject::AutoDetect || made_ < 1)
+            return id;
+        const std::int32_t found = Texts::MapObjectOfRow(made_);
+        mapObjectId_.store(found);
+        return found;
+    }
+    // The identifiers the object was made with (AutoDetect for the one not given).
     std::int32_t GetRowIdAsMade() const { return made_; }
+    std::int32_t GetMapObjectIdAsMade() const { return madeMapObjectId_; }
 
 private:
     const std::int32_t made_;
-    mutable std::atomic<std::int32_t> row_;   // AutoDetect until looked up
-    const std::int32_t mapObjectId_;
+    mutable std::atomic<std::int32_t> row_;           // AutoDetect until looked up
+    const std::int32_t madeMapObjectId_;
+    mutable std::atomic<std::int32_t> mapObjectId_;   // AutoDetect until looked up
 };
 
 class CartoObjectCity

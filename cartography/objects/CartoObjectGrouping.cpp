@@ -10,6 +10,7 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -52,7 +53,7 @@ std::set<const System::IActiveObject*> KeptBuildings(const System::IActiveObject
         if (!entry || entry->GetTargetType() != addressType)
             continue;
         if (const auto* building = dynamic_cast<const CartoObjectAddress*>(entry->GetTarget()))
-            records.push_back({entry.get(), building->GetRowIdAsMade(), building->GetMapObjectId()});
+            records.push_back({entry.get(), building->GetRowIdAsMade(), building->GetMapObjectIdAsMade()});
     }
     std::stable_sort(records.begin(), records.end(),
                      [](const BuildingRecord& a, const BuildingRecord& b) { return a.row < b.row; });
@@ -173,8 +174,10 @@ bool CartoObjectFactory::FilterByDistance(const System::ActiveObjectType& type, 
         const System::SpatialPoint centre = spatial->GetCenter();
         const std::int64_t dx = std::int64_t(point.x) - centre.x;
         const std::int64_t dy = std::int64_t(point.y) - centre.y;
-        // Squares of 32-bit differences fit 63 bits each; their sum is taken without overflow.
-        const std::uint64_t squared = std::uint64_t(dx * dx) + std::uint64_t(dy * dy);
+        // Squares of 33-bit differences fit 64 unsigned bits each; their sum saturates.
+        const std::uint64_t x2 = std::uint64_t(dx < 0 ? -dx : dx) * std::uint64_t(dx < 0 ? -dx : dx);
+        const std::uint64_t y2 = std::uint64_t(dy < 0 ? -dy : dy) * std::uint64_t(dy < 0 ? -dy : dy);
+        const std::uint64_t squared = x2 > UINT64_MAX - y2 ? UINT64_MAX : x2 + y2;
         if (squared < std::uint64_t(limit))
             kept.append(id);
     }
