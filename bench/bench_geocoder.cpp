@@ -1,7 +1,8 @@
 // The geocoder on the large demo city: 1000 seeded points named at the scale keys 1400, 15000 and
 // 1000000 with the real map object factory and data, the map's layers in Boost.Geometry R-trees.
 // Goals per key: GeocodePoint at most 10 times the bare window queries it makes (replayed on the
-// same trees), and its 99th percentile under a quarter of a 60 Hz frame (4.175 ms).
+// same trees), and its 99th percentile under a quarter of a 60 Hz frame (4.175 ms). Stops,
+// sights, streets and areas lie on points and squares drawn from their map object ids.
 #include "bench/bench_goal.h"
 #include "bench/bench_map_city.h"
 
@@ -71,18 +72,22 @@ int main(int argc, char** argv)
         bench_goal::ratio("geocoder_point_" + std::to_string(key), "window_queries", times.first / times.second,
                           bench_goal::Direction::AtMost, 10);
 
-        // The 99th percentile of single calls (the worst of three runs per point).
-        std::vector<double> single(points.size(), 0);
+        // The 99th percentile of single calls (the median of three runs per point).
+        std::vector<std::vector<double>> runs(points.size());
         for (int run = 0; run < 3; ++run)
             for (std::size_t i = 0; i < points.size(); ++i) {
                 const auto start = std::chrono::steady_clock::now();
                 benchmark::DoNotOptimize(geocoder.GeocodePoint(points[i], 2, float(key), 0.f, key));
-                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-                single[i] = run == 0 ? ms : std::min(single[i], ms);
+                runs[i].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             }
+        std::vector<double> single;
+        for (std::vector<double>& times : runs) {
+            std::sort(times.begin(), times.end());
+            single.push_back(times[1]);
+        }
         std::sort(single.begin(), single.end());
         bench_goal::absolute("geocoder_point_p99_" + std::to_string(key), single[single.size() * 99 / 100], "ms",
-                             0.25 * 16.7, "the best of three calls per point");
+                             0.25 * 16.7, "the median of three calls per point");
     }
     return 0;
 }

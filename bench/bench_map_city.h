@@ -1,9 +1,9 @@
 #pragma once
 // The large demo city opened for the map object benchmarks: a data-file component over it (one
-// thread, one query cache), the real map object factory and geocoder, and the map's layers as
+// query cache for the one thread), the real map object factory and geocoder, and the map's layers as
 // Boost.Geometry R-trees of the tables' map objects (buildings on their footprints, every other
 // layer's objects on points drawn from the map object id). Single-threaded.
-#include "tests/core/datafiles/NullDataFile.h"
+#include "tests/core/datafiles/FakeCity.h"
 
 #include "cartography/geocoder/Geocoder.h"
 #include "cartography/objects/CartoObjectFactory.h"
@@ -33,27 +33,6 @@ namespace bench_map_city {
 
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
-
-class BenchCity : public System::QZComponentBase, public TestSupport::NullDataFile
-{
-public:
-    explicit BenchCity(boost::shared_ptr<VortData::vort_data_file> file)
-        : QZComponentBase("BenchMapCity"), file_(std::move(file)), cache_(boost::make_shared<Core::QueryCache>(file_))
-    {
-    }
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Core::IDataFile>(this);
-    }
-    boost::shared_ptr<VortData::vort_data_file> GetDataFile() override { return file_; }
-    boost::shared_ptr<Core::QueryCache> GetThreadQueryCache() override { return cache_; }
-
-private:
-    boost::shared_ptr<VortData::vort_data_file> file_;
-    boost::shared_ptr<Core::QueryCache> cache_;
-};
 
 class Carrier : public Cartography::CarrierBaseOfE3DObjectOfLayer
 {
@@ -192,7 +171,7 @@ struct MapCity
         std::rewind(handle);
         file = boost::make_shared<VortData::vort_data_file>(unicore::data_file(handle, unicore::read_path::mapped), false,
                                                             LangService::LangServiceOpFactory::GetRussianLangServiceOp());
-        holders.push_back(System::MakeComponentHolder(new BenchCity(file)));
+        holders.push_back(System::MakeComponentHolder(new TestSupport::FakeCity(QString(), 0, file)));
         holders.push_back(System::MakeComponentHolder(layers));
         holders.push_back(System::MakeComponentHolder(factory));
         holders.push_back(System::MakeComponentHolder(geocoder));

@@ -181,23 +181,27 @@ System::IActiveObjectPtr Geocoder::SearchLayer(ICartoObjectFactory& factory, IE3
         const System::IActiveObjectPtr object = make(nearest->first);
         return object && HasText(code, object) ? object : System::IActiveObjectPtr();
     }
-    System::IActiveObjectPtr taken;
-    float takenScore = 0;
+    // The object of the smallest distance / weight whose text can name the point (the first on
+    // ties): scored first, so that the text, which reads the city, is read in score order only
+    // until one passes.
+    std::vector<std::pair<float, System::IActiveObjectPtr>> scored;
+    scored.reserve(inRange.size());
     for (const auto& hit : inRange) {
-        const System::IActiveObjectPtr object = make(hit.first);
-        if (!object || !HasText(code, object))
+        System::IActiveObjectPtr object = make(hit.first);
+        if (!object)
             continue;
         float weight = 1;
         if (const auto* mapObject = dynamic_cast<const CartoObjectBase*>(object.get()))
             if (mapObject->GetWeight() > 0)
                 weight = mapObject->GetWeight();
-        const float score = float(hit.second) / weight;
-        if (!taken || score < takenScore) {
-            taken = object;
-            takenScore = score;
-        }
+        scored.emplace_back(float(hit.second) / weight, std::move(object));
     }
-    return taken;
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& candidate : scored)
+        if (HasText(code, candidate.second))
+            return candidate.second;
+    return {};
 }
 
 IActiveGeocodedPointPtr Geocoder::GeocodePoint(const System::MapPoint& point, int kind,

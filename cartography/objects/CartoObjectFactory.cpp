@@ -23,6 +23,17 @@ namespace {
 // lock is taken.
 thread_local const std::int32_t* t_pendingGeometryMapObject = nullptr;
 
+// The record of a unique id in the open city; false when it has none within 32-bit rows.
+bool RecordOfUid(quint64 uid, System::DataRecordRef& out)
+{
+    const VortData::record_ref record = Core::QueryCache::GetRecordRefByUid(uid);
+    if (record.row > 2147483647u)
+        return false;
+    out.row = static_cast<std::int32_t>(record.row);
+    out.table = record.table;
+    return true;
+}
+
 struct PendingGeometryMapObject
 {
     explicit PendingGeometryMapObject(const std::int32_t* id) { t_pendingGeometryMapObject = id; }
@@ -73,12 +84,6 @@ void CartoObjectFactory::AddLowMemoryHandler()
 void CartoObjectFactory::Deinitialize()
 {
     System::IMemoryManagment::GetLowMemoryHandlers()[1].erase(this);
-}
-
-int CartoObjectFactory::GetKindCode(const System::ActiveObjectType& type) const
-{
-    const auto found = types_.find(type);
-    return found != types_.end() ? found->second() : 0;
 }
 
 bool CartoObjectFactory::IsTableOwner(const VortData::table_base* table) const
@@ -141,13 +146,8 @@ System::IActiveObjectPtr CartoObjectFactory::CreateFromStableString(const QStrin
     const quint64 uid = System::TakeStableStringField(rest).toULongLong(&ok);
     if (!ok || uid == 0)
         return {};
-    const VortData::record_ref record = Core::QueryCache::GetRecordRefByUid(uid);
-    if (record.row > 2147483647u)
-        return {};
     System::DataRecordRef ref;
-    ref.row = static_cast<std::int32_t>(record.row);
-    ref.table = record.table;
-    return CreateFromRecord(ref);
+    return RecordOfUid(uid, ref) ? CreateFromRecord(ref) : System::IActiveObjectPtr();
 }
 
 System::IActiveObjectPtr CartoObjectFactory::CreateFromRecord(const System::DataRecordRef& record)
@@ -277,13 +277,8 @@ System::IActiveObjectPtr CartoObjectFactory::FindLinkedObject(const IdentifiedMa
             continue;
         const std::int64_t low = static_cast<std::int32_t>(query->get_dir_object_pk());
         const quint64 uid = (quint64(query->get_dir_object_gtk()) << 32) | quint64(low);
-        const VortData::record_ref record = Core::QueryCache::GetRecordRefByUid(uid);
-        if (record.row > 2147483647u)
-            return {};
         System::DataRecordRef ref;
-        ref.row = static_cast<std::int32_t>(record.row);
-        ref.table = record.table;
-        return System::CreateActiveObjectFromRecord(ref);
+        return RecordOfUid(uid, ref) ? System::CreateActiveObjectFromRecord(ref) : System::IActiveObjectPtr();
     }
     return {};
 }

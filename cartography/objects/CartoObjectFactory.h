@@ -77,7 +77,6 @@ public:
 
     // Factory operations.
     const TypeTable& GetTypes() const override { return types_; }
-    int GetKindCode(const System::ActiveObjectType& type) const override;
     bool IsTableOwner(const VortData::table_base* table) const override;
     System::IActiveObjectPtr CreateObject(const System::ActiveObjectType& type, const std::int32_t& id) override;
     System::IActiveObjectPtr CreateFromStableString(const QString& text) override;

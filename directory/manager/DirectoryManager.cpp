@@ -152,12 +152,6 @@ void DirectoryManager::Deinitialize()
     System::IMemoryManagment::GetLowMemoryHandlers()[1].erase(this);
 }
 
-int DirectoryManager::GetKindCode(const System::ActiveObjectType& type) const
-{
-    const auto found = types_.find(type);
-    return found != types_.end() ? found->second() : 0;
-}
-
 bool DirectoryManager::IsTableOwner(const VortData::table_base* table) const
 {
     return IsObjectTable(table);

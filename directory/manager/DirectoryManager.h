@@ -65,7 +65,6 @@ public:
 
     // Factory.
     const TypeTable& GetTypes() const override { return types_; }
-    int GetKindCode(const System::ActiveObjectType& type) const override;
     bool IsTableOwner(const VortData::table_base* table) const override;
     // Filials are made anew on every call; the other kinds come from the cache.
     System::IActiveObjectPtr CreateObject(const System::ActiveObjectType& type, const std::int32_t& id) override;
