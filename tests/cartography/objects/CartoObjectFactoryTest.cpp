@@ -8,6 +8,10 @@
 #include "data/tables/directory/tbl_org.h"
 #include "system/objects/ActiveObjectFactory.h"
 
+#include <QCoreApplication>
+
+#include <thread>
+
 namespace {
 
 using Cartography::IdentifiedMapObject;
@@ -217,6 +221,22 @@ TEST_F(CartoObjectFactoryTest, LinkedDirectoryObjectsComeFromTheRowOfTheHitsLaye
     EXPECT_FALSE(factory_->FindLinkedObject(hit));
     hit.id = 77;
     EXPECT_FALSE(factory_->FindLinkedObject(hit));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CartoObjectFactoryStart, AFirstResolutionFromAJobJoinsTheLowMemoryHandlersOnTheGuiThread)
+{
+    auto* factory = new Cartography::CartoObjectFactory;
+    const auto holder = System::MakeComponentHolder(factory);
+    auto& handlers = System::IMemoryManagment::GetLowMemoryHandlers()[1];
+    std::thread job([] { Resolve<Cartography::ICartoObjectFactory>(); });
+    job.join();
+    EXPECT_EQ(handlers.count(factory), 0u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handlers.count(factory), 1u);
 }
 
 } // namespace
