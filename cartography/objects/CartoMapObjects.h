@@ -140,7 +140,7 @@ public:
         return found;
     }
     // The identifiers the object was made with (AutoDetect for the one not given).
-    std::int32_t GetRowIdAsMade() const { return made_; }
+    std::int32_t GetRowIdAsMade() const override { return made_; }
     std::int32_t GetMapObjectIdAsMade() const { return madeMapObjectId_; }
 
 private:

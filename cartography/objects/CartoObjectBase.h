@@ -25,6 +25,9 @@ public:
 
     // The row in the object table (AutoDetect, -2, is worked out; UnknownId, 0, when not found).
     virtual std::int32_t GetRowId() const = 0;
+    // The row as far as it is known without reading the city (AutoDetect when made from a map
+    // object and not worked out yet): the key under which a released object is kept.
+    virtual std::int32_t GetRowIdAsMade() const = 0;
     // The open city's tables of the object's names and of its map geometry; null without them.
     virtual VortData::table_base* GetObjectTable() const = 0;
     virtual VortData::table_base* GetGeoTable() const = 0;

@@ -129,9 +129,10 @@ System::IActiveObject* CartoObjectFactory::MakeObject(const System::ActiveObject
 
 std::int32_t CartoObjectFactory::GetKey(const System::IActiveObject& object) const
 {
-    // A building returns under the row it was made with (AutoDetect when made from a map hit).
-    if (const auto* building = dynamic_cast<const CartoObjectAddress*>(&object))
-        return building->GetRowIdAsMade();
+    // A map object returns under the row it was made with (a building made from a map hit under
+    // AutoDetect): working out its row would read the city under the cache's lock.
+    if (const auto* mapObject = dynamic_cast<const CartoObjectBase*>(&object))
+        return mapObject->GetRowIdAsMade();
     return object.GetId();
 }
 

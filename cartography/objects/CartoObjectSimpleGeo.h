@@ -47,6 +47,7 @@ public:
         record_.EnsureLoaded();
         return record_.rowId.load();
     }
+    std::int32_t GetRowIdAsMade() const override { return record_.rowId.load(); }
     int GetMapObjectId() const override
     {
         const std::int32_t id = record_.mapObjectId.load();
