@@ -5,6 +5,7 @@
 #include "cartography/geocoder/Geocoder.h"
 #include "cartography/objects/CartoObjectFactory.h"
 #include "system/registry/ComponentRegistry.h"
+#include "system/registry/Resolve.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,11 +14,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const auto geocoder = System::MakeComponentHolder(new Cartography::Geocoder);
-    static const auto factory = System::MakeComponentHolder(new Cartography::CartoObjectFactory);
-    static Cartography::CartoObjectFactory* objects = [] {
-        auto* made = Resolve<Cartography::CartoObjectFactory>().get();
-        return made;
-    }();
+    static Cartography::CartoObjectFactory* const objects = new Cartography::CartoObjectFactory;
+    static const auto factory = System::MakeComponentHolder(objects);
+    static const bool initialised = bool(Resolve<Cartography::ICartoObjectFactory>());
+    (void)initialised;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
 
     objects->CreateFromStableString(text);   // no city: never an object, never a crash
