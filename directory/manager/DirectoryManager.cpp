@@ -152,17 +152,9 @@ void DirectoryManager::Deinitialize()
     System::IMemoryManagment::GetLowMemoryHandlers()[1].erase(this);
 }
 
-int DirectoryManager::GetKindCode(const System::ActiveObjectType& type) const
+bool DirectoryManager::IsTableOwner(const VortData::table_base* table) const
 {
-    const auto found = types_.find(type);
-    return found != types_.end() ? found->second() : 0;
-}
-
-bool DirectoryManager::SupportsKindCode(int code) const
-{
-    if (code == 0)
-        return false;
-    return std::any_of(types_.begin(), types_.end(), [code](const auto& type) { return type.second() == code; });
+    return IsObjectTable(table);
 }
 
 System::IActiveObjectPtr DirectoryManager::CreateObject(const System::ActiveObjectType& type, const std::int32_t& id)

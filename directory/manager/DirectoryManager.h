@@ -65,8 +65,7 @@ public:
 
     // Factory.
     const TypeTable& GetTypes() const override { return types_; }
-    int GetKindCode(const System::ActiveObjectType& type) const override;
-    bool SupportsKindCode(int code) const override;
+    bool IsTableOwner(const VortData::table_base* table) const override;
     // Filials are made anew on every call; the other kinds come from the cache.
     System::IActiveObjectPtr CreateObject(const System::ActiveObjectType& type, const std::int32_t& id) override;
     // Kind, "|", decimal uid; empty for an unserved kind, a bad or unknown uid, or a uid whose
@@ -75,10 +74,9 @@ public:
     System::IActiveObjectPtr CreateFromRecord(const System::DataRecordRef& record) override;
     // Every rubric of level 1 and 2 (AnyType), or every metarubric; empty for other kinds.
     ObjectList ListObjects(const System::ActiveObjectType& type) override;
-    ObjectList ListObjectsAt(std::int32_t, std::int32_t, const System::ActiveObjectType&) override { return {}; }
-    bool ArrangeIds(System::ActiveObjectType, QList<std::int32_t>&, std::int32_t, std::int32_t) override
+    ObjectList GetObjectsAt(const System::SpatialRect&, std::int32_t, const System::ActiveObjectType&) override
     {
-        return false;
+        return {};
     }
     void FillSortKeys(System::ActiveObjectType, QList<System::ObjectSortRecord>&, void*) override {}
     VortData::table_base* GetTableOfClass(int classId) override;

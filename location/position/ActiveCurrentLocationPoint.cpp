@@ -2,6 +2,7 @@
 
 #include "core/common/ICartoData.h"
 #include "core/common/ICartoFrame.h"
+#include "core/common/IActiveGeocodedPoint.h"
 #include "core/common/IGeocoder.h"
 #include "location/position/CurrentFix.h"
 #include "system/registry/Resolve.h"

@@ -57,10 +57,9 @@ public:
     System::IActiveObjectPtr CreateObject(const System::ActiveObjectType& type, const std::int32_t& id) override;
     System::IActiveObjectPtr CreateFromStableString(const QString& text) override;
     ObjectList ListObjects(const System::ActiveObjectType& type) override;
-    ObjectList ListObjectsAt(std::int32_t, std::int32_t, const System::ActiveObjectType&) override { return {}; }
-    bool ArrangeIds(System::ActiveObjectType, QList<std::int32_t>&, std::int32_t, std::int32_t) override
+    ObjectList GetObjectsAt(const System::SpatialRect&, std::int32_t, const System::ActiveObjectType&) override
     {
-        return false;
+        return {};
     }
     void FillSortKeys(System::ActiveObjectType, QList<System::ObjectSortRecord>&, void*) override {}
 

@@ -39,7 +39,7 @@ IActiveObjectPtr CreateActiveObject(ActiveObjectType type, std::int32_t id, cons
 IActiveObjectPtr CreateActiveObjectFromRecord(const DataRecordRef& record)
 {
     for (const IActiveObjectFactoryPtr& factory : ResolveList<IActiveObjectFactory>()) {
-        if (factory->SupportsKindCode(record.kindCode))
+        if (record.table != nullptr && factory->IsTableOwner(record.table))
             return factory->CreateFromRecord(record);
     }
     return IActiveObjectPtr();
@@ -65,15 +65,17 @@ void SortObjectIdsByFactory(ActiveObjectType type, QList<std::int32_t>& ids, voi
         ids.append(record.id);
 }
 
-bool ArrangeObjectIdsWithFactory(ActiveObjectType type, QList<std::int32_t>& ids, std::int32_t a, std::int32_t b)
+bool ArrangeObjectIdsWithFactory(ActiveObjectType type, QList<std::int32_t>& ids, const MapPoint& point,
+                                 std::int32_t radius)
 {
     if (ids.isEmpty())
         return false;
     const IActiveObjectFactoryPtr factory = ResolveFirstFactoryByCategory(type, std::string());
-    return factory ? factory->ArrangeIds(type, ids, a, b) : false;
+    return factory ? factory->FilterByDistance(type, ids, point, radius) : false;
 }
 
-bool ArrangeObjectPairsWithFactory(ActiveObjectType type, QList<ObjectIdPair>& pairs, std::int32_t a, std::int32_t b)
+bool ArrangeObjectPairsWithFactory(ActiveObjectType type, QList<ObjectIdPair>& pairs, const MapPoint& point,
+                                   std::int32_t radius)
 {
     if (pairs.isEmpty())
         return false;
@@ -84,7 +86,7 @@ bool ArrangeObjectPairsWithFactory(ActiveObjectType type, QList<ObjectIdPair>& p
         if (ids.isEmpty() || ids.last() != pair.id)
             ids.append(pair.id);
     }
-    if (!ArrangeObjectIdsWithFactory(type, ids, a, b))
+    if (!ArrangeObjectIdsWithFactory(type, ids, point, radius))
         return true;
 
     QList<ObjectIdPair> arranged;
@@ -100,7 +102,8 @@ bool ArrangeObjectPairsWithFactory(ActiveObjectType type, QList<ObjectIdPair>& p
     return true;
 }
 
-bool FilterObjectIdsWithFactory(ActiveObjectType type, QList<std::int32_t>& ids, std::int32_t a, std::int32_t b)
+bool FilterObjectIdsWithFactory(ActiveObjectType type, QList<std::int32_t>& ids, const MapPoint& point,
+                                std::int32_t radius)
 {
     if (ids.isEmpty())
         return false;
@@ -108,7 +111,7 @@ bool FilterObjectIdsWithFactory(ActiveObjectType type, QList<std::int32_t>& ids,
     for (int i = 0; i < ids.size(); ++i)
         lastPosition[ids[i]] = i;
     const int slotCount = ids.size();
-    if (!ArrangeObjectIdsWithFactory(type, ids, a, b))
+    if (!ArrangeObjectIdsWithFactory(type, ids, point, radius))
         return false;
 
     std::vector<std::int32_t> positions(slotCount, 0);

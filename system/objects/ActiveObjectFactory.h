@@ -33,8 +33,13 @@ public:
         ComponentPrivate::RegisterInterface<IActiveObjectFactory>(this, names);
     }
 
-    int GetKindCode(const ActiveObjectType&) const override { return 0; }
-    bool SupportsKindCode(int) const override { return false; }
+    // The code the type table answers for a served type; 0 for any other.
+    int GetKindCode(const ActiveObjectType& type) const override
+    {
+        const auto found = this->GetTypes().find(type);
+        return found != this->GetTypes().end() ? found->second() : 0;
+    }
+    bool IsTableOwner(const VortData::table_base*) const override { return false; }
     IActiveObjectPtr CreateFromStableString(const QString&) override { return IActiveObjectPtr(); }
     IActiveObjectPtr CreateFromRecord(const DataRecordRef&) override { return IActiveObjectPtr(); }
     IActiveObjectFactory::ObjectList GroupObjects(IActiveObjectFactory::ObjectList&, bool) override

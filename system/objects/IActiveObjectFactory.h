@@ -2,6 +2,7 @@
 
 #include "system/objects/IActiveObject.h"
 #include "system/objects/MapPoint.h"
+#include "system/objects/SpatialObject.h"
 
 #include <QList>
 #include <QString>
@@ -43,13 +44,12 @@ struct ObjectIdPair
     std::int32_t extra = 0;
 };
 
-// A data-file record as the data layer hands it out: row, table and the record's numeric
-// kind code. Not owning.
+// A data-file record as the data layer hands it out: row and table; the table decides the kind.
+// Not owning.
 struct DataRecordRef
 {
     std::int32_t row = 0;
     VortData::table_base* table = nullptr;
-    int kindCode = 0;
 };
 
 // Component that makes active objects of the types it serves, and sorts, arranges and groups
@@ -68,7 +68,8 @@ public:
     virtual const TypeTable& GetTypes() const = 0;
     // Kind code of a served type; 0 when the type is not served.
     virtual int GetKindCode(const ActiveObjectType& type) const = 0;
-    virtual bool SupportsKindCode(int code) const = 0;
+    // Whether the table's records are objects this factory makes (CreateFromRecord takes them).
+    virtual bool IsTableOwner(const VortData::table_base* table) const = 0;
     // The object of that identity (possibly from the factory's cache); empty when none exists.
     virtual IActiveObjectPtr CreateObject(const ActiveObjectType& type, const std::int32_t& id) = 0;
     // Restores an object from its whole stable string (kind field included); empty when it
@@ -77,7 +78,8 @@ public:
     virtual IActiveObjectPtr CreateFromRecord(const DataRecordRef& record) = 0;
     // Objects of a type (AnyType: every served type).
     virtual ObjectList ListObjects(const ActiveObjectType& type) = 0;
-    virtual ObjectList ListObjectsAt(std::int32_t a, std::int32_t b, const ActiveObjectType& type) = 0;
+    // Objects of a type whose map objects lie in the map rectangle, at most `maxCount` of them.
+    virtual ObjectList GetObjectsAt(const SpatialRect& rect, std::int32_t maxCount, const ActiveObjectType& type) = 0;
     // Regroups objects into object groups; with `dropRepeated`, objects whose complex group key
     // occurred earlier are first dropped from the caller's list.
     virtual ObjectList GroupObjects(ObjectList& objects, bool dropRepeated) = 0;
@@ -85,8 +87,6 @@ public:
     // the factory does not filter the type (the list is then as it was).
     virtual bool FilterByDistance(const ActiveObjectType& type, QList<std::int32_t>& ids, const MapPoint& point,
                                   std::int32_t radius) = 0;
-    // May reorder and drop ids of its type; false when it does not handle the type.
-    virtual bool ArrangeIds(ActiveObjectType type, QList<std::int32_t>& ids, std::int32_t a, std::int32_t b) = 0;
     // Writes a key into each record it can rank.
     virtual void FillSortKeys(ActiveObjectType type, QList<ObjectSortRecord>& records, void* context) = 0;
     // The data table holding the objects of `classId` in the open city; null when the factory
@@ -109,19 +109,21 @@ IActiveObjectFactoryPtr ResolveFirstFactoryByCategory(int type, const std::strin
 // The first factory for `type` (filtered by `factoryName` when not empty) makes the object.
 IActiveObjectPtr CreateActiveObject(ActiveObjectType type, std::int32_t id,
                                     const std::string& factoryName = std::string());
-// The first factory supporting the record's kind code makes the object.
+// The first factory owning the record's table makes the object.
 IActiveObjectPtr CreateActiveObjectFromRecord(const DataRecordRef& record);
 // Reorders ids by the keys the type's factory assigns (unstable; unranked last).
 void SortObjectIdsByFactory(ActiveObjectType type, QList<std::int32_t>& ids, void* context);
-// Lets the type's factory reorder or drop ids; false for an empty list or no factory.
+// Lets the type's factory narrow ids to those within `radius` of `point` (FilterByDistance);
+// false for an empty list, no factory or a factory that does not filter the type.
 bool ArrangeObjectIdsWithFactory(ActiveObjectType type, QList<std::int32_t>& ids,
-                                 std::int32_t a, std::int32_t b);
-// Arranges pairs by the factory's order of their distinct ids; false only for an empty list.
+                                 const MapPoint& point, std::int32_t radius);
+// Narrows pairs the same way, by their distinct ids in the factory's answer; false only for an
+// empty list.
 bool ArrangeObjectPairsWithFactory(ActiveObjectType type, QList<ObjectIdPair>& pairs,
-                                   std::int32_t a, std::int32_t b);
+                                   const MapPoint& point, std::int32_t radius);
 // Lets the factory drop ids but keeps the survivors in their order (duplicates collapse at
 // their last position, UnknownId dropped).
 bool FilterObjectIdsWithFactory(ActiveObjectType type, QList<std::int32_t>& ids,
-                                std::int32_t a, std::int32_t b);
+                                const MapPoint& point, std::int32_t radius);
 
 } // namespace System

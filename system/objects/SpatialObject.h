@@ -32,6 +32,9 @@ struct SpatialPoint
 class ISpatialObject
 {
 public:
+    // The distance of an object that cannot tell it (no geometry); never a real distance.
+    static constexpr std::int32_t distance_unknow = -2147483647;
+
     virtual ~ISpatialObject() = default;
     virtual SpatialRect GetRect() const = 0;
     virtual SpatialPoint GetCenter() const;

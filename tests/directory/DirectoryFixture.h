@@ -3,6 +3,7 @@
 // The directory's test city and components: a data-file component over a city it can swap,
 // the directory manager with its screen services recorded, and the edits every test relies on.
 
+#include "tests/core/datafiles/DirectoryDataFile.h"
 #include "tests/directory/DirectoryCity.h"
 #include "tests/system/objects/ActiveObjectTestSupport.h"
 
@@ -19,47 +20,6 @@
 #include <thread>
 
 namespace TestSupport {
-
-// A data-file component whose city can be swapped; each thread gets its own query cache.
-class DirectoryDataFile : public System::QZComponentBase, public NullDataFile
-{
-public:
-    explicit DirectoryDataFile(boost::shared_ptr<VortData::vort_data_file> file)
-        : QZComponentBase("DirectoryDataFile"), file_(std::move(file))
-    {
-    }
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Core::IDataFile>(this);
-    }
-    boost::shared_ptr<VortData::vort_data_file> GetDataFile() override
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return file_;
-    }
-    boost::shared_ptr<Core::QueryCache> GetThreadQueryCache() override
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        boost::shared_ptr<Core::QueryCache>& cache = caches_[std::this_thread::get_id()];
-        if (!cache)
-            cache = boost::make_shared<Core::QueryCache>(file_);
-        return cache;
-    }
-    // Another city (or none); the threads' caches start anew.
-    void SetFile(boost::shared_ptr<VortData::vort_data_file> file)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        file_ = std::move(file);
-        caches_.clear();
-    }
-
-private:
-    std::mutex mutex_; // guards both members
-    boost::shared_ptr<VortData::vort_data_file> file_;
-    std::map<std::thread::id, boost::shared_ptr<Core::QueryCache>> caches_;
-};
 
 // The manager with its screens replaced by a record of what was asked for.
 class RecordingManager : public Directory::DirectoryManager

@@ -72,16 +72,17 @@ TEST_F(DirectoryManagerTest, RowsAreDispatchedByTheirTable)
     VortData::table_base* filTable = manager_->GetTableOfClass(FilType());
     ASSERT_NE(filTable, nullptr);
     EXPECT_TRUE(manager_->IsObjectTable(filTable));
+    EXPECT_TRUE(manager_->IsTableOwner(filTable));
     EXPECT_FALSE(manager_->IsObjectTable(nullptr));
-    const auto filial = manager_->CreateFromRecord({3, filTable, 0});
+    const auto filial = manager_->CreateFromRecord({3, filTable});
     ASSERT_TRUE(filial);
     EXPECT_EQ(filial->GetType(), FilType());
     EXPECT_EQ(filial->GetId(), 3);
-    EXPECT_FALSE(manager_->CreateFromRecord({0, filTable, 0}));
+    EXPECT_FALSE(manager_->CreateFromRecord({0, filTable}));
     VortData::table_base* other = TestSupport::DirectoryTestCity()->database()->get_table<VortData::tbl_fil_address>();
-    EXPECT_FALSE(manager_->CreateFromRecord({3, other, 0}));
+    EXPECT_FALSE(manager_->CreateFromRecord({3, other}));
     EXPECT_TRUE(manager_->ListObjects(OrgType()).isEmpty());
-    EXPECT_TRUE(manager_->ListObjectsAt(1, 2, FilType()).isEmpty());
+    EXPECT_TRUE(manager_->GetObjectsAt(System::SpatialRect{0, 0, 10, 10}, 2, FilType()).isEmpty());
 }
 
 TEST_F(DirectoryManagerTest, WarningTextsAreKeptForTheFifteenLastUsed)

@@ -28,6 +28,8 @@ public:
             System::ComponentPrivate::RegisterInterface<Cartography::IE3DLayersData>(this);
     }
     std::uint32_t GetBuildingLayerId() override { return layer; }
+    int GetLayerHandle(const std::wstring& code) override { return code == L"UMLRHOUS" ? int(layer) : 0; }
+    std::wstring GetLayerCode(int handle) override { return handle == int(layer) ? L"UMLRHOUS" : L""; }
     QMap<Cartography::MapObjectRef, System::MapPoint> GetObjectPoints(const QList<Cartography::MapObjectRef>& refs) override
     {
         ++batchCalls;

@@ -1,5 +1,7 @@
 // The location checker and the "My location" object, over a fake location service and map.
+#include "core/common/IActiveGeocodedPoint.h"
 #include "core/common/IGeocoder.h"
+#include "system/objects/ActiveObject.h"
 #include "location/position/ActiveCurrentLocationPoint.h"
 #include "location/position/LocationChecker.h"
 #include "location/position/LocationService.h"
@@ -21,19 +23,45 @@ Record Fix(double accuracy, double longitude = 37.6, double latitude = 55.75)
     return fix;
 }
 
+// The point a geocoder hands back; only its presence counts here.
+class FakeGeocodedPoint : public System::ActiveObject<Cartography::IActiveGeocodedPoint>
+{
+public:
+    System::ActiveObjectType GetType() const override { return 1; }
+    std::int32_t GetId() const override { return 1; }
+    System::UIString GetTypeCaption() const override { return {}; }
+    int GetPointKind() const override { return 1; }
+    System::IActiveObjectPtr GetFoundObject() const override { return {}; }
+};
+
 class FakeGeocoder : public TestSupport::FakeComponent<Cartography::IGeocoder>
 {
 public:
     FakeGeocoder() : FakeComponent("Geocoder") {}
-    System::IActiveObjectPtr GeocodePoint(const System::MapPoint& point, int kind, const boost::optional<int>&,
-                                          const boost::optional<int>&, int radius) override
+    Cartography::IActiveGeocodedPointPtr GeocodeObject(const System::IActiveObjectPtr&, int,
+                                                       const boost::optional<System::MapPoint>&,
+                                                       const boost::optional<float>&,
+                                                       const boost::optional<float>&) override
+    {
+        return {};
+    }
+    Cartography::IActiveGeocodedPointPtr GeocodePoint(const System::MapPoint& point, int kind,
+                                                      const boost::optional<float>&, const boost::optional<float>&,
+                                                      int scaleKey) override
     {
         asked = point;
-        args = {kind, radius};
-        return boost::make_shared<Location::ActiveCurrentLocationPoint>();
+        args = {kind, scaleKey};
+        return made;
+    }
+    Cartography::IActiveGeocodedPointPtr MakeCoordinatePoint(const System::MapPoint&, int,
+                                                             const boost::optional<float>&,
+                                                             const boost::optional<float>&, int) override
+    {
+        return {};
     }
     System::MapPoint asked;
     std::pair<int, int> args;
+    Cartography::IActiveGeocodedPointPtr made = boost::make_shared<FakeGeocodedPoint>();
 };
 
 class CurrentLocation : public ::testing::Test

@@ -40,17 +40,16 @@ class FakeFactory : public System::ActiveObjectFactory<System::IActiveObjectFact
 {
 public:
     FakeFactory(const std::string& name, std::initializer_list<System::ActiveObjectType> types,
-                int kindCode = 0)
-        : ActiveObjectFactory(name)
+                const VortData::table_base* table = nullptr)
+        : ActiveObjectFactory(name), table_(table)
     {
         for (System::ActiveObjectType t : types)
-            types_[t] = [kindCode] { return kindCode; };
-        kind_code_ = kindCode;
+            types_[t] = [] { return 0; };
     }
 
     void Initialize() override { ++initialized; }
     const TypeTable& GetTypes() const override { return types_; }
-    bool SupportsKindCode(int code) const override { return kind_code_ != 0 && code == kind_code_; }
+    bool IsTableOwner(const VortData::table_base* table) const override { return table_ != nullptr && table == table_; }
 
     System::IActiveObjectPtr CreateObject(const System::ActiveObjectType& type, const std::int32_t& id) override
     {
@@ -67,11 +66,12 @@ public:
         return System::IActiveObjectPtr(new TestObject(types_.begin()->first, record.row));
     }
     ObjectList ListObjects(const System::ActiveObjectType&) override { return ObjectList(); }
-    ObjectList ListObjectsAt(std::int32_t, std::int32_t, const System::ActiveObjectType&) override
+    ObjectList GetObjectsAt(const System::SpatialRect&, std::int32_t, const System::ActiveObjectType&) override
     {
         return ObjectList();
     }
-    bool ArrangeIds(System::ActiveObjectType, QList<std::int32_t>& ids, std::int32_t, std::int32_t) override
+    bool FilterByDistance(const System::ActiveObjectType&, QList<std::int32_t>& ids, const System::MapPoint&,
+                          std::int32_t) override
     {
         return arrange ? arrange(ids) : false;
     }
@@ -89,7 +89,7 @@ public:
 
 private:
     TypeTable types_;
-    int kind_code_ = 0;
+    const VortData::table_base* table_;
 };
 
 } // namespace TestSupport

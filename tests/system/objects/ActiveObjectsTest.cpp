@@ -262,18 +262,24 @@ TEST_F(FactoryTest, InitialisedFactoryIsPreferred)
     EXPECT_EQ(1, first->initialized);   // the category lookup initialises every factory of the type
 }
 
-TEST_F(FactoryTest, CreateFromRecordAsksTheFactorySupportingTheCode)
+TEST_F(FactoryTest, CreateFromRecordAsksTheFactoryOwningTheTable)
 {
-    Add(new FakeFactory("NoCodes", {1001}));
-    Add(new FakeFactory("Codes", {1002}, 125));
+    // Only the addresses count: no table is read.
+    int tables[2] = {};
+    auto* owned = reinterpret_cast<VortData::table_base*>(&tables[0]);
+    auto* other = reinterpret_cast<VortData::table_base*>(&tables[1]);
+    Add(new FakeFactory("NoTables", {1001}));
+    Add(new FakeFactory("Owner", {1002}, owned));
     DataRecordRef record;
     record.row = 77;
-    record.kindCode = 125;
+    record.table = owned;
     const IActiveObjectPtr object = CreateActiveObjectFromRecord(record);
     ASSERT_TRUE(object);
     EXPECT_EQ(1002, object->GetType());
     EXPECT_EQ(77, object->GetId());
-    record.kindCode = 126;
+    record.table = other;
+    EXPECT_FALSE(CreateActiveObjectFromRecord(record));
+    record.table = nullptr;
     EXPECT_FALSE(CreateActiveObjectFromRecord(record));
 }
 
@@ -313,7 +319,7 @@ TEST_F(FactoryTest, ArrangePairsByTheFactorysIdOrder)
         ids = {7, 3};
         return true;
     };
-    EXPECT_TRUE(ArrangeObjectPairsWithFactory(1001, pairs, 0, 0));
+    EXPECT_TRUE(ArrangeObjectPairsWithFactory(1001, pairs, MapPoint(), 0));
     ASSERT_EQ(3, pairs.size());
     EXPECT_EQ(7, pairs[0].id);
     EXPECT_EQ(7, pairs[1].id);
@@ -323,7 +329,7 @@ TEST_F(FactoryTest, ArrangePairsByTheFactorysIdOrder)
 
     factory->arrange = [](QList<std::int32_t>&) { return false; };
     pairs = {{7, 1}, {3, 2}, {7, 3}};
-    EXPECT_TRUE(ArrangeObjectPairsWithFactory(1001, pairs, 0, 0));
+    EXPECT_TRUE(ArrangeObjectPairsWithFactory(1001, pairs, MapPoint(), 0));
     EXPECT_EQ(3, pairs[0].id);
     EXPECT_EQ(7, pairs[1].id);
 
@@ -332,23 +338,23 @@ TEST_F(FactoryTest, ArrangePairsByTheFactorysIdOrder)
         return true;
     };
     pairs = {{7, 1}, {3, 2}, {7, 3}};
-    EXPECT_TRUE(ArrangeObjectPairsWithFactory(1001, pairs, 0, 0));
+    EXPECT_TRUE(ArrangeObjectPairsWithFactory(1001, pairs, MapPoint(), 0));
     ASSERT_EQ(1, pairs.size());
     EXPECT_EQ(3, pairs[0].id);
 
     QList<ObjectIdPair> empty;
-    EXPECT_FALSE(ArrangeObjectPairsWithFactory(1001, empty, 0, 0));
+    EXPECT_FALSE(ArrangeObjectPairsWithFactory(1001, empty, MapPoint(), 0));
 }
 
 TEST_F(FactoryTest, ArrangeAndFilterIds)
 {
     QList<std::int32_t> ids{5, 6};
-    EXPECT_FALSE(ArrangeObjectIdsWithFactory(1001, ids, 0, 0));   // no factory
+    EXPECT_FALSE(ArrangeObjectIdsWithFactory(1001, ids, MapPoint(), 0));   // no factory
 
     FakeFactory* factory = Add(new FakeFactory("Filter", {1001}));
     QList<std::int32_t> empty;
-    EXPECT_FALSE(ArrangeObjectIdsWithFactory(1001, empty, 0, 0));
-    EXPECT_FALSE(FilterObjectIdsWithFactory(1001, empty, 0, 0));
+    EXPECT_FALSE(ArrangeObjectIdsWithFactory(1001, empty, MapPoint(), 0));
+    EXPECT_FALSE(FilterObjectIdsWithFactory(1001, empty, MapPoint(), 0));
 
     // The factory reverses and drops 6; filtering keeps the original order of the survivors,
     // collapses the duplicate 5 at its last position and drops UnknownId.
@@ -358,11 +364,11 @@ TEST_F(FactoryTest, ArrangeAndFilterIds)
         return true;
     };
     ids = {5, 6, 0, 8, 5, 9};
-    EXPECT_TRUE(FilterObjectIdsWithFactory(1001, ids, 0, 0));
+    EXPECT_TRUE(FilterObjectIdsWithFactory(1001, ids, MapPoint(), 0));
     EXPECT_EQ((QList<std::int32_t>{8, 5, 9}), ids);
 
     ids = {1, 2, 3};
-    EXPECT_TRUE(ArrangeObjectIdsWithFactory(1001, ids, 0, 0));
+    EXPECT_TRUE(ArrangeObjectIdsWithFactory(1001, ids, MapPoint(), 0));
     EXPECT_EQ((QList<std::int32_t>{3, 2, 1}), ids);
 
     factory->arrange = [](QList<std::int32_t>& list) {
@@ -370,7 +376,7 @@ TEST_F(FactoryTest, ArrangeAndFilterIds)
         return false;
     };
     ids = {1, 2};
-    EXPECT_FALSE(FilterObjectIdsWithFactory(1001, ids, 0, 0));
+    EXPECT_FALSE(FilterObjectIdsWithFactory(1001, ids, MapPoint(), 0));
     EXPECT_TRUE(ids.isEmpty());
 }
 
