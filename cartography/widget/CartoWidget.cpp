@@ -1,0 +1,264 @@
+#include "cartography/widget/CartoWidget.h"
+
+#include "cartography/widget/ICartoMapSource.h"
+
+#include "carto/geometry/Rounding.h"
+#include "carto/input/GestureRecognizers.h"
+#include "carto/qt/CartoWidget.h"
+#include "carto/qt/TimedEvent.h"
+#include "carto/view/Navigator.h"
+#include "system/logging/Logger.h"
+#include "system/registry/Resolve.h"
+
+#include <boost/make_shared.hpp>
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneResizeEvent>
+#include <QKeyEvent>
+
+#include <exception>
+
+namespace Cartography {
+
+namespace {
+
+// The touch recognisers' tolerances (pixels) and times (milliseconds).
+const float longTouchTolerance = 25.0f;
+const int longTouchHold = 350;
+const unsigned tapTolerance = 35u;
+const int tapTimeout = 200;
+const int multiTouchDuration = 300;
+
+} // namespace
+
+CartoWidget::CartoWidget(QObject* frame, const MillisecondClock& clock)
+    : QGraphicsVortWidget(nullptr), CartoWidgetBase(clock), frame_(frame)
+{
+    SetObjectNameAndApplyTheme(this, QStringLiteral("CartoWidget"));
+    setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    setFlag(QGraphicsItem::ItemIsFocusable);
+    setAcceptTouchEvents(true);
+}
+
+CartoWidget::~CartoWidget()
+{
+    DropMapView();
+}
+
+void CartoWidget::Init(const StartRecord& start)
+{
+    DropMapView();
+    CartoWidgetBase::Init(start);
+}
+
+void CartoWidget::Deinit()
+{
+    CartoWidgetBase::Deinit();
+}
+
+void CartoWidget::DropMapView()
+{
+    if (!mapView_)
+        return;
+    // The tools and the navigator hooks go before the viewport that holds them.
+    DetachFromViewport();
+    Carto::CartoGraphicsWidget* view = mapView_;
+    mapView_ = nullptr;
+    view->hide();
+    view->setParentItem(nullptr);
+    if (view->scene())
+        view->scene()->removeItem(view);
+    delete view;
+}
+
+void CartoWidget::CreateMapView()
+{
+    if (mapView_ || !IsInitialised())
+        return;
+    try {
+        BuildMapView();
+    } catch (const std::exception& e) {
+        QZ_LOG(1, "Cartography::CartoWidget",
+               QStringLiteral("Map widget constructor crashed with: %1").arg(QString::fromLocal8Bit(e.what())));
+        DropMapView();
+    }
+    Relayout();
+    if (!mapView_)
+        return;
+    auto processor = new Carto::TouchEventProcessor(mapView_->viewport());
+    const auto scheduler = boost::make_shared<Carto::QTimedEventScheduler>();
+    processor->add_recognizer(boost::make_shared<Carto::LongTouchRecognizer>(mapView_->viewport(), scheduler,
+                                                                             longTouchTolerance, longTouchHold));
+    processor->add_recognizer(boost::make_shared<Carto::TapRecognizer>(mapView_->viewport(), scheduler, tapTolerance,
+                                                                       tapTimeout, multiTouchDuration));
+    mapView_->set_touch_event_processor(processor);
+    AttachTools();
+    AttachNaviEventProcessor();
+    connect(mapView_.data(), &Carto::CartoGraphicsWidget::viewport_size_changed, this,
+            &CartoWidget::OnViewportSizeChanged, Qt::QueuedConnection);
+    connect(mapView_.data(), &Carto::CartoGraphicsWidget::touched, this, [this] { HideTargetCross(); });
+    ApplyProjection(GetProjection());
+    ShowInitialView();
+    CartoWidgetBase::CreateMapView();
+}
+
+void CartoWidget::BuildMapView()
+{
+    const auto source = Resolve<ICartoMapSource>();
+    const auto carto = source ? source->GetCarto() : nullptr;
+    if (!carto)
+        return;
+    const auto folder = GetStyleFolder();
+    const std::string style = FindBestStyleXml(folder, GetStartRecord()->traffic, GetStartRecord()->projection);
+    Carto::CartoWidgetSetup setup;
+    setup.carto = carto;
+    setup.view_settings = source->GetMapViewFile();
+    setup.style_source = folder;
+    setup.dpi = EffectiveDpi();
+    const float minScale = source->GetMinScale();
+    if (minScale > 0.0f)
+        setup.min_scale = minScale;
+    setup.style_name = std::wstring(style.begin(), style.end());
+    setup.projection_kind = GetStartRecord()->projection == 3 ? 1 : 0;
+    auto* view = new Carto::QCartoGraphicsWidget(setup, this);
+    view->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    mapView_ = view;
+    FitMapView();
+}
+
+QObject* CartoWidget::MapView() const
+{
+    return mapView_.data();
+}
+
+Carto::Viewport* CartoWidget::Viewport() const
+{
+    return mapView_ ? mapView_->viewport() : nullptr;
+}
+
+void CartoWidget::FitMapView()
+{
+    if (mapView_)
+        mapView_->setGeometry(0, 0, size().width(), size().height());
+}
+
+QRect CartoWidget::MapViewRect() const
+{
+    if (!mapView_)
+        return QRect();
+    const QRectF g = mapView_->geometry();
+    const int left = Carto::truncate_to_int(g.x()), top = Carto::truncate_to_int(g.y());
+    const int right = Carto::truncate_to_int(g.x() + g.width()), bottom = Carto::truncate_to_int(g.y() + g.height());
+    return QRect(left, top, right - left, bottom - top);
+}
+
+ICallout* CartoWidget::CreateCallout(const CalloutData&)
+{
+    // The callout widgets come with the map screen.
+    return nullptr;
+}
+
+QMargins CartoWidget::CalloutPadding() const
+{
+    const QMargins& p = calloutPadding_;
+    if (p.left() < 0 && p.top() < 0 && p.right() < 0 && p.bottom() < 0)
+        return CartoWidgetBase::CalloutPadding();
+    return p;
+}
+
+void CartoWidget::Relayout()
+{
+    FitMapView();
+}
+
+void CartoWidget::OnZoom(float scaleFactor)
+{
+    ZoomBy(boost::none, scaleFactor);
+}
+
+void CartoWidget::OnStandardZoomIn()
+{
+    ZoomInStep();
+}
+
+void CartoWidget::OnStandardZoomOut()
+{
+    ZoomOutStep();
+}
+
+void CartoWidget::OnViewportSizeChanged()
+{
+    const QSet<ICallout*> open = callouts_;
+    for (ICallout* callout : open)
+        callout->EventViewportSizeChanged();
+}
+
+bool CartoWidget::sceneEvent(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (mapView_ && (type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd ||
+                     type == QEvent::TouchCancel)) {
+        if (mapView_->core().scene_event(event))
+            return true;
+    }
+    return QGraphicsVortWidget::sceneEvent(event);
+}
+
+void CartoWidget::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    QGraphicsVortWidget::resizeEvent(event);
+    Relayout();
+}
+
+void CartoWidget::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+    HandleKeyPress(event);
+    if (!event->isAccepted())
+        QGraphicsVortWidget::keyPressEvent(event);
+}
+
+void CartoWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
+    HandleKeyRelease(event);
+    if (!event->isAccepted())
+        QGraphicsVortWidget::keyReleaseEvent(event);
+}
+
+void CartoWidget::SetPositionField(const boost::function<void(Carto::MapPosition&)>& change)
+{
+    Carto::Viewport* viewport = Viewport();
+    if (!viewport)
+        return;
+    Carto::MapPosition position = viewport->navigator().position();
+    change(position);
+    viewport->navigator().set_position(position, false);
+}
+
+void CartoWidget::SetMapPositionX(double v)
+{
+    SetPositionField([v](Carto::MapPosition& p) { p.x = Carto::truncate_to_int(v); });
+}
+
+void CartoWidget::SetMapPositionY(double v)
+{
+    SetPositionField([v](Carto::MapPosition& p) { p.y = Carto::truncate_to_int(v); });
+}
+
+void CartoWidget::SetMapPositionZ(double v)
+{
+    SetPositionField([v](Carto::MapPosition& p) { p.z = Carto::truncate_to_int(v); });
+}
+
+void CartoWidget::SetMapPositionScale(double v)
+{
+    SetPositionField([v](Carto::MapPosition& p) { p.scale = float(v); });
+}
+
+void CartoWidget::SetMapPositionAngle(double v)
+{
+    SetPositionField([v](Carto::MapPosition& p) { p.angle = float(v); });
+}
+
+} // namespace Cartography

@@ -1,0 +1,201 @@
+// Identification, long touch, callouts and the point menu of the map widget base.
+#include "cartography/widget/CartoWidgetBase.h"
+
+#include "carto/view/ScreenCoordinates.h"
+#include "carto/view/Viewport.h"
+#include "ui/framework/IScreenManager.h"
+#include "ui/framework/ISelector.h"
+#include "system/registry/Resolve.h"
+
+#include <QMetaObject>
+
+namespace Cartography {
+
+void CartoWidgetBase::IdentifyAt(const Carto::Point2d<int>& point)
+{
+    Identify(point, tools_.IdentifyObjectsAt(point));
+}
+
+void CartoWidgetBase::Identify(const Carto::Point2d<int>& point, const QList<IdentifiedE3DObject>& objects)
+{
+    NotifyMapMoved();
+    Carto::Viewport* viewport = Viewport();
+    QObject* frame = Frame();
+    if (!viewport || !frame)
+        return;
+    const Carto::Point2d<int> map = viewport->screen_coordinates().screen_to_map(point);
+    const System::MapPoint mapPoint{map.x, map.y, 0};
+    QMetaObject::invokeMethod(frame, "EventIdentify", Qt::QueuedConnection,
+                              QGenericArgument("Cartography::ScreenPointQueued", &point),
+                              QGenericArgument("Cartography::MapPointQueued", &mapPoint),
+                              QGenericArgument("Cartography::IdentifiedE3DObjectsListQueued", &objects));
+}
+
+void CartoWidgetBase::LongTouch(const Carto::Point2d<int>& point, Carto::LongTouchStage stage)
+{
+    if (!CanShowPointMenu())
+        return;
+    NotifyMapMoved();
+    switch (stage) {
+    case Carto::LongTouchStage::Started: OnLongPressStarted(point); break;
+    case Carto::LongTouchStage::Cancelled: OnLongPressCancelled(point); break;
+    case Carto::LongTouchStage::Finished: OnLongPressCompleted(point); break;
+    }
+}
+
+void CartoWidgetBase::OnLongPressStarted(const Carto::Point2d<int>&) {}
+void CartoWidgetBase::OnLongPressCancelled(const Carto::Point2d<int>&) {}
+
+void CartoWidgetBase::OnLongPressCompleted(const Carto::Point2d<int>&)
+{
+    // The point menu's object comes from the geocoder, which the map screen installs.
+    OnKeyboardLongTouchStopped();
+}
+
+bool CartoWidgetBase::CanShowPointMenu() const
+{
+    // Another screen picking a point on the map holds a selector.
+    const auto screens = Resolve<System::IScreenManager>();
+    return !screens || !screens->GetSelector();
+}
+
+int CartoWidgetBase::GetCalloutState() const
+{
+    return pointMenu_ ? 2 : (callouts_.isEmpty() ? 0 : 1);
+}
+
+System::IActiveObjectPtr CartoWidgetBase::GetShownObject() const
+{
+    if (pointMenu_)
+        return pointMenu_->GetObject();
+    return callouts_.isEmpty() ? nullptr : (*callouts_.begin())->GetObject();
+}
+
+bool CartoWidgetBase::HasCallouts() const
+{
+    return !callouts_.isEmpty();
+}
+
+CalloutData CartoWidgetBase::GetCalloutData() const
+{
+    CalloutData data;
+    if (callouts_.isEmpty())
+        return data;
+    const ICallout* first = *callouts_.begin();
+    data.key = first->GetObjectKey();
+    data.keys = {data.key};
+    data.point = first->GetMapPoint();
+    data.object = first->GetObject();
+    return data;
+}
+
+ICallout* CartoWidgetBase::ShowCallout(const CalloutData& data)
+{
+    HideTargetCross();
+    CloseCallouts();
+    ICallout* callout = CreateCallout(data);
+    if (callout)
+        callouts_.insert(callout);
+    return callout;
+}
+
+void CartoWidgetBase::ShowCalloutInView(const CalloutData& data, const FlyContext& context)
+{
+    ICallout* callout = ShowCallout(data);
+    if (!callout || !Viewport())
+        return;
+    const QPoint anchor = callout->GetAnchorOffset();
+    const QRect rect = callout->GetRect();
+    const QRect view = MapViewRect();
+    const QMargins margins = CalloutPadding();
+    const int vy2 = view.top() + view.height();
+    int top = view.height() / 2 - anchor.y();
+    if (top + rect.height() > vy2 - margins.bottom())
+        top = vy2 - margins.bottom() - rect.height();
+    top = std::max(top, view.top() + margins.top());
+    const Carto::Point2d<int> target{view.left() + anchor.x() + (view.width() - rect.width()) / 2, top + anchor.y()};
+    const System::MapPoint point = callout->GetMapPoint();
+    const Carto::MapPosition current = GetMapPosition();
+    const Carto::MapPosition position = PositionPlacingAt({point.x, point.y, point.z, current.scale, current.angle},
+                                                          target);
+    if (context.zoomMode == 0)
+        MoveTo(position, context);
+    else
+        FlyToShow(position, point, target, context);
+}
+
+void CartoWidgetBase::MoveToObjectAndShowCallout(const CalloutData& data, const FlyContext& context)
+{
+    const System::MapPoint target = data.point;
+    const Carto::MapPosition hint{target.x, target.y, target.z, GetMapPosition().scale, GetMapPosition().angle};
+    const float scale = FlyScale(context.zoomMode, hint, {});
+    NotifyPositionTrackers(true);
+    NotifyMapMoved();
+    pendingCallout_ = data;
+    QObject* frame = Frame();
+    FlyTo({target.x, target.y, target.z, scale, GetMapPosition().angle}, context, false, [frame] {
+        if (frame)
+            QMetaObject::invokeMethod(frame, "ShowCalloutAfterMoveToObjectCallback", Qt::DirectConnection);
+    });
+}
+
+void CartoWidgetBase::ShowPendingCallout()
+{
+    if (!pendingCallout_)
+        return;
+    const CalloutData pending = *pendingCallout_;
+    pendingCallout_.reset();
+    ShowCallout(pending);
+}
+
+void CartoWidgetBase::DropPendingCallout()
+{
+    pendingCallout_.reset();
+}
+
+void CartoWidgetBase::CloseCallouts()
+{
+    const QSet<ICallout*> open = callouts_;
+    for (ICallout* callout : open)
+        callout->Close();
+    callouts_.clear();
+}
+
+void CartoWidgetBase::RemoveCallout(ICallout* callout)
+{
+    callouts_.remove(callout);
+}
+
+bool CartoWidgetBase::CloseOverlays()
+{
+    const bool open = pointMenu_ || !callouts_.isEmpty();
+    ClosePointMenu();
+    CloseCallouts();
+    return open;
+}
+
+void CartoWidgetBase::ClosePointMenu()
+{
+    if (pointMenu_)
+        pointMenu_->Close();
+}
+
+void CartoWidgetBase::DismissPointMenu()
+{
+    if (pointMenu_)
+        pointMenu_->Dismiss();
+}
+
+void CartoWidgetBase::OnPointMenuClosed()
+{
+    pointMenu_ = nullptr;
+}
+
+QMargins CartoWidgetBase::CalloutPadding() const
+{
+    const QRect view = MapViewRect();
+    const int h = int(view.width() * 0.05), v = int(view.height() * 0.05);
+    return QMargins(h, v, h, v);
+}
+
+} // namespace Cartography
