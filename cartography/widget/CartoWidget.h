@@ -3,6 +3,7 @@
 #include "cartography/widget/CartoWidgetBase.h"
 
 #include "carto/qt/CartoWidget.h"
+#include "core/settings/ConfFormat.h" // QMargins as a Qt metatype
 #include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QMargins>

@@ -118,6 +118,7 @@ void CartoWidgetBase::DetachNaviEventProcessor()
         if (naviProcessor_)
             viewport->navigator().remove_event_processor(naviProcessor_);
     naviProcessor_.reset();
+    flySubscription_ = 0;
 }
 
 Carto::MapPosition CartoWidgetBase::GetMapPosition() const
@@ -241,8 +242,14 @@ std::string CartoWidgetBase::FindBestStyleXml(const boost::shared_ptr<Map::IO::I
                                               int projection) const
 {
     const std::string name = StyleFileName(traffic, projection, true);
-    if (folder && folder->open_file(name))
-        return name;
+    try {
+        if (!folder)
+            throw Map::IO::FileNotFoundException(name);
+        if (folder->open_file(name))
+            return name;
+        throw Map::IO::FileNotFoundException(name);
+    } catch (const Map::IO::FileNotFoundException&) {
+    }
     QZ_LOG(2, "FindBestStyleXml",
            QStringLiteral("Resolution-specific map style is not available. Falling back to default style."));
     return StyleFileName(traffic, projection, false);

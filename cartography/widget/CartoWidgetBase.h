@@ -231,6 +231,8 @@ private:
     boost::optional<CalloutData> pendingCallout_;
     boost::optional<FlyContext> pendingFly_;
     boost::function<void()> flyCompletion_;
+    // The stop subscription of the running animated move; 0 when none.
+    int flySubscription_ = 0;
     KeyRepeatAccelerator shiftAccelerator_;
     KeyRepeatAccelerator rotationAccelerator_;
     int lastShiftDirection_ = 0;

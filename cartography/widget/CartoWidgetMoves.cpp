@@ -78,8 +78,18 @@ void CartoWidgetBase::StartAnimatedFly(const Carto::MapPosition& target)
         OnFlyFinished();
         return;
     }
-    if (naviProcessor_)
-        naviProcessor_->SubscribeStopped([this] { OnFlyFinished(); }, 0);
+    if (naviProcessor_) {
+        // A move that replaces a running one ends without a stop of its own: its subscription
+        // goes, so that the completion runs once, at the end of the move that holds it.
+        if (flySubscription_)
+            naviProcessor_->UnsubscribeStopped(flySubscription_);
+        flySubscription_ = naviProcessor_->SubscribeStopped(
+            [this] {
+                flySubscription_ = 0;
+                OnFlyFinished();
+            },
+            0);
+    }
     const float width = float(std::max(1u, viewport->size().width));
     if (distance / width >= flyFarWidths || ratio < 0.2f || ratio > 5.0f) {
         navigator.start(boost::make_shared<Carto::ParabolicNavigationController>(
