@@ -1,5 +1,6 @@
 #include "cartography/edges/CompassButton.h"
 
+#include "cartography/edges/CompassLookup.h"
 #include "cartography/edges/ICartoEdgeWidgets.h"
 
 #include "core/common/ICartoFrame.h"
@@ -109,6 +110,11 @@ void CompassButtonComponent::ForcedUpdateButtons()
 void CompassButtonComponent::OnDataFileClosing()
 {
     azimuth_ = 0.0f;
+}
+
+void ResolveCompassButton()
+{
+    Resolve<CompassButtonComponent>();
 }
 
 float CompassButtonComponent::GetCurrentAzimuth() const

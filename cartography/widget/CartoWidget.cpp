@@ -1,6 +1,10 @@
 #include "cartography/widget/CartoWidget.h"
 
+#include "cartography/edges/CompassLookup.h"
+#include "cartography/edges/EdgeWidgetsContainer.h"
+#include "cartography/edges/ICartoEdgeWidgets.h"
 #include "cartography/widget/ICartoMapSource.h"
+#include "cartography/widget/TargetCross.h"
 
 #include "carto/geometry/Rounding.h"
 #include "carto/input/GestureRecognizers.h"
@@ -9,6 +13,7 @@
 #include "carto/view/Navigator.h"
 #include "system/logging/Logger.h"
 #include "system/registry/Resolve.h"
+#include "ui/widgets/GraphicsAnimationPrimitive.h"
 
 #include <boost/make_shared.hpp>
 
@@ -35,25 +40,68 @@ CartoWidget::CartoWidget(QObject* frame, const MillisecondClock& clock)
     : QGraphicsVortWidget(nullptr), CartoWidgetBase(clock), frame_(frame)
 {
     SetObjectNameAndApplyTheme(this, QStringLiteral("CartoWidget"));
+    cross_ = new TargetCross(this);
+    ShowTargetCross(false);
+    keyboardLongTouchTimer_.setTimerType(Qt::PreciseTimer);
+    keyboardLongTouchTimer_.setInterval(500);
+    connect(&keyboardLongTouchTimer_, &QTimer::timeout, this, &CartoWidget::OnKeyboardLongTouchTimerSlot);
     setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     setFlag(QGraphicsItem::ItemIsFocusable);
+    ApplyTheme(this);
     setAcceptTouchEvents(true);
 }
 
 CartoWidget::~CartoWidget()
 {
+    Deinit();
     DropMapView();
 }
 
 void CartoWidget::Init(const StartRecord& start)
 {
+    if (const auto manager = Resolve<ICartoEdgesManager>()) {
+        edges_ = manager->Register(this);
+        if (edges_) {
+            edges_->setZValue(2.0);
+            edges_->hide();
+            RemoveJamWidgets();
+            BuildZoomPanel();
+            BuildTopButtons();
+            BuildTestButtons();
+            edges_->show();
+        }
+    }
     DropMapView();
     CartoWidgetBase::Init(start);
 }
 
 void CartoWidget::Deinit()
 {
+    if (const auto manager = Resolve<ICartoEdgesManager>()) {
+        for (QList<int>* ids : {&jamIds_, &rightIds_, &topIds_, &bottomIds_}) {
+            RemoveEdgeWidgets(*ids);
+            ids->clear();
+        }
+        zoomPanel_ = nullptr;
+        jamPanelId_ = -1;
+        manager->Unregister(this);
+        edges_ = nullptr;
+    }
     CartoWidgetBase::Deinit();
+}
+
+void CartoWidget::OnFrameShowing()
+{
+    CartoWidgetBase::OnFrameShowing();
+    ResolveCompassButton();
+    if (edges_)
+        BuildTopButtons();
+}
+
+void CartoWidget::OnFrameShown()
+{
+    CartoWidgetBase::OnFrameShown();
+    Relayout();
 }
 
 void CartoWidget::DropMapView()
@@ -82,6 +130,11 @@ void CartoWidget::CreateMapView()
                QStringLiteral("Map widget constructor crashed with: %1").arg(QString::fromLocal8Bit(e.what())));
         DropMapView();
     }
+    if (!longPress_) {
+        longPress_ = new GraphicsAnimationPrimitive(this, {}, true);
+        SetObjectNameAndApplyTheme(longPress_, QStringLiteral("LongPress"));
+        longPress_->hide();
+    }
     Relayout();
     if (!mapView_)
         return;
@@ -96,7 +149,8 @@ void CartoWidget::CreateMapView()
     AttachNaviEventProcessor();
     connect(mapView_.data(), &Carto::CartoGraphicsWidget::viewport_size_changed, this,
             &CartoWidget::OnViewportSizeChanged, Qt::QueuedConnection);
-    connect(mapView_.data(), &Carto::CartoGraphicsWidget::touched, this, [this] { HideTargetCross(); });
+    connect(mapView_.data(), &Carto::CartoGraphicsWidget::touched, this,
+            &CartoWidget::HideTargetCross);
     ApplyProjection(GetProjection());
     ShowInitialView();
     CartoWidgetBase::CreateMapView();
@@ -169,6 +223,9 @@ QMargins CartoWidget::CalloutPadding() const
 void CartoWidget::Relayout()
 {
     FitMapView();
+    const QRectF area = mapView_ ? mapView_->geometry() : geometry();
+    if (edges_ && edges_->isVisible())
+        edges_->setGeometry(0, 0, area.width(), area.height());
 }
 
 void CartoWidget::OnZoom(float scaleFactor)

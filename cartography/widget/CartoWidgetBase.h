@@ -212,6 +212,9 @@ protected:
     // Removes the tools, the navigator's event processor and the position listener from the
     // viewport, before the derived widget drops it.
     void DetachFromViewport();
+    // The repeaters of the zoom buttons and keys: a short press steps, a held one zooms on.
+    LongTap& ZoomInTap() { return zoomInTap_; }
+    LongTap& ZoomOutTap() { return zoomOutTap_; }
 
     QSet<ICallout*> callouts_;
     IPointContextMenu* pointMenu_ = nullptr;
