@@ -2,6 +2,11 @@
 
 #include "tests/support/cartography/FakeCartoMapSource.h"
 #include "tests/support/cartography/FakeDisplay.h"
+#include "tests/support/cartography/FakeInputDevices.h"
+
+#include "cartography/edges/CartoEdges.h"
+#include "cartography/widget/TargetCross.h"
+#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
 
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -492,6 +497,111 @@ TEST_F(CartoWidgetFixture, DemoCityInTheWidgetMatchesItsPicture)
                   QCoreApplication::applicationDirPath() + "/cartography_widget_demo_city")
                   .toStdString(),
               "");
+}
+
+// A phone with a touch screen and the edge registry.
+struct TouchWidgetFixture : CartoWidgetFixture
+{
+    boost::shared_ptr<System::ComponentHolder> devices =
+        System::MakeComponentHolder(new CartographyTest::FakeInputDevices(true));
+    boost::shared_ptr<System::ComponentHolder> edges = System::MakeComponentHolder(new Cartography::CartoEdges);
+};
+
+TEST_F(TouchWidgetFixture, ControlsOnTheEdgesComeAndGoWithInit)
+{
+    Open();
+    ASSERT_TRUE(widget->EdgesContainer());
+    EXPECT_EQ(widget->EdgesContainer()->parentItem(), widget);
+    ASSERT_TRUE(widget->GetZoomPanel());
+    EXPECT_EQ(widget->RightEdgeIds().size(), 1);
+    // Main menu and action buttons on the top edge.
+    EXPECT_EQ(widget->TopEdgeIds().size(), 2);
+    EXPECT_TRUE(widget->EdgesContainer()->GetBar(0)->isVisible());
+    // The edges cover the map view.
+    EXPECT_EQ(widget->EdgesContainer()->geometry(), QRectF(0, 0, 480, 320));
+
+    // At the smallest scale zooming in is off, at the largest zooming out; between, both are on.
+    const struct
+    {
+        float scale;
+        bool in;
+        bool out;
+    } cases[] = {{widget->GetMinScale(), false, true}, {widget->GetMaxScale(), true, false}, {5000.0f, true, true}};
+    for (const auto& c : cases) {
+        Carto::MapPosition p = widget->GetMapPosition();
+        p.scale = c.scale;
+        SetPosition(p);
+        widget->NotifyPositionTrackers(false);
+        EXPECT_EQ(widget->GetZoomPanel()->ZoomInButton()->isEnabled(), c.in) << c.scale;
+        EXPECT_EQ(widget->GetZoomPanel()->ZoomOutButton()->isEnabled(), c.out) << c.scale;
+    }
+    // The zoom-in button steps in.
+    emit widget->GetZoomPanel()->SignalZoomPressed(Cartography::ZoomPanel::ZoomIn);
+    emit widget->GetZoomPanel()->SignalZoomReleased(Cartography::ZoomPanel::ZoomIn);
+    EXPECT_FLOAT_EQ(MotionEnd().scale, 2500.0f);
+
+    QPointer<Cartography::ZoomPanel> panel = widget->GetZoomPanel();
+    widget->Deinit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(panel.isNull());
+    EXPECT_TRUE(widget->RightEdgeIds().isEmpty());
+    EXPECT_TRUE(widget->TopEdgeIds().isEmpty());
+}
+
+TEST_F(CartoWidgetFixture, KeyboardPhoneHasNoTouchControls)
+{
+    auto edges = System::MakeComponentHolder(new Cartography::CartoEdges);
+    Open();
+    ASSERT_TRUE(widget->EdgesContainer());
+    EXPECT_FALSE(widget->GetZoomPanel());
+    EXPECT_TRUE(widget->TopEdgeIds().isEmpty());
+    EXPECT_FALSE(widget->EdgesContainer()->GetBar(0)->isVisible());
+    widget->Deinit();
+}
+
+TEST_F(TouchWidgetFixture, CrossShowsOnRequestCentredAndHidesOnTouch)
+{
+    // Made on a touch phone: hidden.
+    Cartography::CartoWidget phone(&frame);
+    TargetCross* cross = phone.GetTargetCross();
+    ASSERT_TRUE(cross);
+    EXPECT_FALSE(cross->isVisible());
+    phone.resize(480, 800);
+    cross->resize(21, 21);
+    phone.ShowTargetCross(true);
+    EXPECT_TRUE(cross->isVisible());
+    EXPECT_EQ(cross->pos(), QPointF(230, 390));
+    EXPECT_EQ(phone.TargetCrossPoint(), (Carto::Point2d<int>{241, 401}));
+    // A touch on the map hides it.
+    Open();
+    widget->ShowTargetCross(true);
+    ASSERT_TRUE(widget->GetTargetCross()->isVisible());
+    emit static_cast<Carto::CartoGraphicsWidget*>(widget->MapView())->touched();
+    EXPECT_FALSE(widget->GetTargetCross()->isVisible());
+}
+
+TEST_F(CartoWidgetFixture, SelectionKeyIdentifiesOnShortPressAndOpensNothingAfterALongOne)
+{
+    Open();
+    EXPECT_TRUE(widget->GetTargetCross()->isVisible()); // a keyboard phone shows the cross
+    const Carto::Point2d<int> cross = widget->TargetCrossPoint();
+    Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(widget->KeyboardSelectPoint(), cross);
+    Key(Qt::Key_Return, QStringLiteral("\r"), false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.identified, 1);
+    EXPECT_EQ(frame.screenPoint, cross);
+
+    // Held through both timeouts: the long press completes, and the release identifies nothing.
+    Key(Qt::Key_Return, QStringLiteral("\r"));
+    QMetaObject::invokeMethod(widget, "OnKeyboardLongTouchTimerSlot");
+    EXPECT_TRUE(widget->LongPressAnimation()->isVisible());
+    QMetaObject::invokeMethod(widget, "OnKeyboardLongTouchTimerSlot");
+    EXPECT_FALSE(widget->LongPressAnimation()->isVisible());
+    EXPECT_FALSE(widget->KeyboardSelectPoint().x != 2147483647);
+    Key(Qt::Key_Return, QStringLiteral("\r"), false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.identified, 1);
 }
 
 } // namespace
