@@ -264,6 +264,8 @@ bool CartoWidget::sceneEvent(QEvent* event)
 void CartoWidget::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     QGraphicsVortWidget::resizeEvent(event);
+    // The cross stays in the middle of a resized map.
+    CentreTargetCross();
     Relayout();
 }
 

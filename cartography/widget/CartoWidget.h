@@ -148,6 +148,8 @@ protected:
 private:
     void DropMapView();
     void BuildMapView();
+    // Puts the cross in the middle of the widget, shown or not.
+    void CentreTargetCross();
     void SetPositionField(const boost::function<void(Carto::MapPosition&)>& change);
     // The geographic point of the map point; empty without the map data or a conversion.
     boost::optional<std::pair<double, double>> GeoOf(const Carto::Point2d<int>& mapPoint) const;

@@ -20,6 +20,13 @@ void CartoWidget::ShowTargetCross(bool explicitRequest)
     if (!cross_)
         return;
     cross_->setVisible(explicitRequest || !HasTouchScreen());
+    CentreTargetCross();
+}
+
+void CartoWidget::CentreTargetCross()
+{
+    if (!cross_)
+        return;
     const QSizeF picture = cross_->size();
     const QSizeF area = size();
     cross_->setGeometry(qRound((area.width() - picture.width()) * 0.5), qRound((area.height() - picture.height()) * 0.5),

@@ -5,6 +5,7 @@
 #include "tests/support/cartography/FakeInputDevices.h"
 
 #include "cartography/edges/CartoEdges.h"
+#include "core/common/ICartoData.h"
 #include "cartography/widget/TargetCross.h"
 #include "ui/widgets/GraphicsAdvButtonPrimitive.h"
 
@@ -29,7 +30,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -602,6 +605,78 @@ TEST_F(CartoWidgetFixture, SelectionKeyIdentifiesOnShortPressAndOpensNothingAfte
     Key(Qt::Key_Return, QStringLiteral("\r"), false);
     QCoreApplication::processEvents();
     EXPECT_EQ(frame.identified, 1);
+}
+
+// The city map data's coordinate conversion: a degree is 1000 map units; points beyond 100
+// degrees fail.
+class LinearCartoData : public System::QZComponentBase, public Cartography::ICartoData
+{
+public:
+    LinearCartoData() : QZComponentBase("LinearCartoData") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Cartography::ICartoData>(this);
+    }
+    Core::GeoPoint MapToGeo(const System::MapPoint& point) override
+    {
+        return {point.x / 1000.0, point.y / 1000.0};
+    }
+    bool ReadStyleFile(const std::string&, std::vector<char>&) override { return false; }
+    System::MapPoint GeoToMapPoint(double longitude, double latitude) override
+    {
+        if (!std::isfinite(longitude) || !std::isfinite(latitude) || std::fabs(longitude) > 100 ||
+            std::fabs(latitude) > 100)
+            return {};
+        return {int(longitude * 1000), int(latitude * 1000), 0};
+    }
+};
+
+TEST_F(CartoWidgetFixture, GeographicPositionReadsAndWritesOnlyValidPoints)
+{
+    Open();
+    EXPECT_EQ(widget->property("MapPositionLongitude").toDouble(), 0.0); // no map data: 0
+    auto data = System::MakeComponentHolder(new LinearCartoData);
+    SetPosition({50000, 60000, 0, 4000.0f, 0.0f});
+    EXPECT_DOUBLE_EQ(widget->property("MapPositionLongitude").toDouble(), 50.0);
+    EXPECT_DOUBLE_EQ(widget->property("MapPositionLatitude").toDouble(), 60.0);
+    widget->setProperty("MapPositionLongitude", 52.5);
+    EXPECT_EQ(widget->GetMapPosition().x, 52500);
+    EXPECT_EQ(widget->GetMapPosition().y, 60000);
+    widget->setProperty("MapPositionLatitude", 61.0);
+    EXPECT_EQ(widget->GetMapPosition().y, 61000);
+    // A failed conversion and a value that is no coordinate leave the position as it was.
+    for (double bad : {500.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        widget->setProperty("MapPositionLongitude", bad);
+        widget->setProperty("MapPositionLatitude", bad);
+    }
+    EXPECT_EQ(widget->GetMapPosition().x, 52500);
+    EXPECT_EQ(widget->GetMapPosition().y, 61000);
+    // The cross's point, converted.
+    const Carto::Point2d<int> cross = widget->TargetCrossPoint();
+    const Carto::Point2d<int> ground = widget->Viewport()->screen_coordinates().screen_to_map(cross);
+    EXPECT_DOUBLE_EQ(widget->property("MapTargetCrossCartoX").toDouble(), ground.x);
+    EXPECT_EQ(cross, (Carto::Point2d<int>{240, 160}));
+    EXPECT_DOUBLE_EQ(widget->property("MapTargetCrossLatitude").toDouble(), ground.y / 1000.0);
+}
+
+// A map source whose city's view settings cannot be read.
+class BrokenMapSource : public CartographyTest::FakeCartoMapSource
+{
+public:
+    BrokenMapSource() : FakeCartoMapSource(&DemoCity()) {}
+    tme::tml::IReadFile* GetMapViewFile() override { throw std::runtime_error("no view block"); }
+};
+
+TEST_F(CartoWidgetFixture, EngineFailureLeavesNoMapViewAndGoesOn)
+{
+    sourceHolder = System::MakeComponentHolder(new BrokenMapSource);
+    widget->Init({});
+    widget->CreateMapView();
+    EXPECT_FALSE(widget->HasMapView());
+    EXPECT_EQ(widget->Viewport(), nullptr);
+    EXPECT_TRUE(widget->LongPressAnimation()); // the rest of the setup still ran
 }
 
 } // namespace
