@@ -212,6 +212,25 @@ ICallout* CartoWidget::CreateCallout(const CalloutData&)
     return nullptr;
 }
 
+IPointContextMenu* CartoWidget::CreatePointContextMenu(const System::IActiveObjectPtr&,
+                                                       const QList<boost::shared_ptr<System::ISimpleButton>>&,
+                                                       const System::UIString&)
+{
+    // The menu widget comes with the map screen.
+    return nullptr;
+}
+
+void CartoWidget::ShowPointContextMenu(const System::IActiveObjectPtr& object)
+{
+    QMetaObject::invokeMethod(this, "ShowPointContextMenuPrivate", Qt::QueuedConnection,
+                              Q_ARG(System::IActiveObjectPtr, object));
+}
+
+void CartoWidget::ShowPointContextMenuPrivate(System::IActiveObjectPtr object)
+{
+    CartoWidgetBase::ShowPointContextMenu(object);
+}
+
 QMargins CartoWidget::CalloutPadding() const
 {
     const QMargins& p = calloutPadding_;

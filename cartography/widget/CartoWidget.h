@@ -64,6 +64,12 @@ public:
     // The map view's geometry with its corners truncated toward zero.
     QRect MapViewRect() const override;
     ICallout* CreateCallout(const CalloutData& data) override;
+    // Null for no items; the menu widget itself comes with the map screen.
+    IPointContextMenu* CreatePointContextMenu(const System::IActiveObjectPtr& object,
+                                              const QList<boost::shared_ptr<System::ISimpleButton>>& items,
+                                              const System::UIString& caption) override;
+    // Opens the menu after the current event has been handled.
+    void ShowPointContextMenu(const System::IActiveObjectPtr& object) override;
     // The stored padding unless all four sides are negative, else the base's.
     QMargins CalloutPadding() const override;
     void OnLongPressStarted(const Carto::Point2d<int>& point) override;
@@ -135,6 +141,7 @@ protected slots:
 
 private slots:
     void OnViewportSizeChanged();
+    void ShowPointContextMenuPrivate(System::IActiveObjectPtr object);
     void OnGotoMainMenu();
     void OnTestButtonClicked();
 

@@ -34,6 +34,11 @@ class IFolder;
 }
 } // namespace Map
 
+namespace System {
+class ISimpleButton;
+class UIString;
+} // namespace System
+
 namespace Cartography {
 
 class NaviEventProcessor;
@@ -172,6 +177,19 @@ public:
     virtual float ScaleToShowPoints(const Carto::MapPosition& position, const QList<System::MapPoint>& points, int mode,
                                     const boost::optional<float>& minScale) const;
     virtual void OnPointMenuClosed();
+    // The point menu for the object, from the buttons registered as "carto_context_point":
+    // available ones only, those registered as "carto_point_menu_required_valid_mappoint" only
+    // for an object inside the city map, ordered by their order keys.
+    virtual void ShowPointContextMenu(const System::IActiveObjectPtr& object);
+    virtual void ShowPointMenu(const QList<boost::shared_ptr<System::ISimpleButton>>& items,
+                               const System::UIString& caption);
+    // The derived widget's menu over the items; null when it makes none.
+    virtual IPointContextMenu* CreatePointContextMenu(const System::IActiveObjectPtr& object,
+                                                      const QList<boost::shared_ptr<System::ISimpleButton>>& items,
+                                                      const System::UIString& caption) = 0;
+    // The geocoder's object for the point at the position's scale; null without a geocoder.
+    virtual System::IActiveObjectPtr GeocodeAt(const QList<IdentifiedE3DObject>& objects,
+                                               const Carto::MapPosition& position);
     // The density-specific style file when the folder has it, else the plain one.
     virtual std::string FindBestStyleXml(const boost::shared_ptr<Map::IO::IFolder>& folder, int traffic,
                                          int projection) const;
@@ -188,6 +206,10 @@ public:
     void LongTouch(const Carto::Point2d<int>& point, Carto::LongTouchStage stage);
     // False while another screen picks a point on the map.
     bool CanShowPointMenu() const;
+    // Whether the object has a point and it lies inside the city map.
+    static bool HasValidMapPoint(const System::IActiveObjectPtr& object);
+    // The entries of the point menu for an object whose point is valid or not, in menu order.
+    static QList<boost::shared_ptr<System::ISimpleButton>> PointMenuItems(bool validMapPoint);
     void ShowPendingCallout();
     bool IsMovementRunning() const;
     float ObjectViewScale() const;

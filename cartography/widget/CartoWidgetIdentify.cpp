@@ -1,11 +1,19 @@
 // Identification, long touch, callouts and the point menu of the map widget base.
 #include "cartography/widget/CartoWidgetBase.h"
 
+#include "carto/view/Navigator.h"
 #include "carto/view/ScreenCoordinates.h"
 #include "carto/view/Viewport.h"
+#include "carto/geometry/Rounding.h"
 #include "ui/framework/IScreenManager.h"
 #include "ui/framework/ISelector.h"
+#include "ui/framework/SimpleButton.h"
+#include "core/common/ICartoData.h"
+#include "core/common/IGeocoder.h"
+#include "system/objects/SpatialObject.h"
 #include "system/registry/Resolve.h"
+
+#include <algorithm>
 
 #include <QMetaObject>
 
@@ -46,10 +54,81 @@ void CartoWidgetBase::LongTouch(const Carto::Point2d<int>& point, Carto::LongTou
 void CartoWidgetBase::OnLongPressStarted(const Carto::Point2d<int>&) {}
 void CartoWidgetBase::OnLongPressCancelled(const Carto::Point2d<int>&) {}
 
-void CartoWidgetBase::OnLongPressCompleted(const Carto::Point2d<int>&)
+void CartoWidgetBase::OnLongPressCompleted(const Carto::Point2d<int>& point)
 {
-    // The point menu's object comes from the geocoder, which the map screen installs.
     OnKeyboardLongTouchStopped();
+    Carto::Viewport* viewport = Viewport();
+    if (!viewport)
+        return;
+    const Carto::MapPosition current = viewport->navigator().position();
+    const Carto::Point2d<int> map = viewport->screen_coordinates().screen_to_map(point);
+    const Carto::MapPosition position{map.x, map.y, 0, current.scale, current.angle};
+    if (const System::IActiveObjectPtr object = GeocodeAt(tools_.IdentifyObjectsAt(point), position))
+        ShowPointContextMenu(object);
+}
+
+System::IActiveObjectPtr CartoWidgetBase::GeocodeAt(const QList<IdentifiedE3DObject>&,
+                                                    const Carto::MapPosition& position)
+{
+    const auto geocoder = Resolve<IGeocoder>();
+    if (!geocoder)
+        return nullptr;
+    const int scale = Carto::truncate_to_int(double(position.scale) + 0.5);
+    return geocoder->GeocodePoint({position.x, position.y, position.z}, 2, boost::none, boost::none, scale);
+}
+
+bool CartoWidgetBase::HasValidMapPoint(const System::IActiveObjectPtr& object)
+{
+    const auto spatial = object ? object->GetSpatialObject() : nullptr;
+    if (!spatial || spatial->GetRect().IsUnset())
+        return false;
+    const auto data = Resolve<ICartoData>();
+    const System::SpatialRect r = spatial->GetRect();
+    return data && data->IsPointInCity({r.minX, r.minY, 0});
+}
+
+QList<boost::shared_ptr<System::ISimpleButton>> CartoWidgetBase::PointMenuItems(bool validMapPoint)
+{
+    using Button = boost::shared_ptr<System::ISimpleButton>;
+    const std::list<Button> all = ResolveList<System::ISimpleButton>("carto_context_point");
+    const std::list<Button> needValid = ResolveList<System::ISimpleButton>("carto_point_menu_required_valid_mappoint");
+    QList<Button> items;
+    for (const Button& item : all) {
+        if (!item->IsAvailable())
+            continue;
+        if (!validMapPoint && std::find(needValid.begin(), needValid.end(), item) != needValid.end())
+            continue;
+        if (!items.isEmpty() && items.back() == item)
+            continue;
+        items.append(item);
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Button& a, const Button& b) { return a->GetOrderKey() < b->GetOrderKey(); });
+    return items;
+}
+
+void CartoWidgetBase::ShowPointContextMenu(const System::IActiveObjectPtr& object)
+{
+    // The map must be on screen for its menu.
+    if (!CanShowPointMenu() || !Frame() || !GraphicsWidget() || !GraphicsWidget()->isVisible())
+        return;
+    pointMenu_ = CreatePointContextMenu(object, PointMenuItems(HasValidMapPoint(object)), System::UIString());
+    if (pointMenu_) {
+        HideTargetCross();
+        CloseCallouts();
+    }
+}
+
+void CartoWidgetBase::ShowPointMenu(const QList<boost::shared_ptr<System::ISimpleButton>>& items,
+                                    const System::UIString& caption)
+{
+    if (!CanShowPointMenu())
+        return;
+    pointMenu_ = CreatePointContextMenu(nullptr, items, caption);
+    if (pointMenu_) {
+        HideTargetCross();
+        CloseCallouts();
+    }
 }
 
 bool CartoWidgetBase::CanShowPointMenu() const

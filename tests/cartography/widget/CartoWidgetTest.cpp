@@ -6,6 +6,10 @@
 
 #include "cartography/edges/CartoEdges.h"
 #include "core/common/ICartoData.h"
+#include "core/common/IGeocoder.h"
+#include "system/objects/ActiveObject.h"
+#include "system/objects/SpatialObject.h"
+#include "ui/framework/SimpleButton.h"
 #include "cartography/widget/TargetCross.h"
 #include "ui/widgets/GraphicsAdvButtonPrimitive.h"
 
@@ -631,7 +635,86 @@ public:
             return {};
         return {int(longitude * 1000), int(latitude * 1000), 0};
     }
+    // The city lies east of x = 0.
+    bool IsPointInCity(const System::MapPoint& point) override { return point.IsValid() && point.x >= 0; }
 };
+
+// A place on the map.
+class PlaceObject : public System::ActiveObject<System::IActiveObject>
+{
+public:
+    explicit PlaceObject(const System::MapPoint& point) : point_(point) {}
+    System::ActiveObjectType GetType() const override { return 1; }
+    std::int32_t GetId() const override { return 1; }
+    System::UIString GetTypeCaption() const override { return {}; }
+    boost::shared_ptr<System::SpatialObject> GetSpatialObject() const override
+    {
+        return boost::make_shared<System::SpatialObject>(point_.x, point_.y);
+    }
+
+private:
+    System::MapPoint point_;
+};
+
+// The geocoder names every point with a place there.
+class PlaceGeocoder : public System::QZComponentBase, public Cartography::IGeocoder
+{
+public:
+    PlaceGeocoder() : QZComponentBase("PlaceGeocoder") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Cartography::IGeocoder>(this);
+    }
+    System::IActiveObjectPtr GeocodePoint(const System::MapPoint& point, int kind, const boost::optional<int>&,
+                                          const boost::optional<int>&, int radius) override
+    {
+        asked.push_back({point, kind, radius});
+        return boost::make_shared<PlaceObject>(point);
+    }
+    struct Ask
+    {
+        System::MapPoint point;
+        int kind;
+        int scale;
+    };
+    std::vector<Ask> asked;
+};
+
+// The map widget with a point menu that records its entries.
+class MenuWidget : public Cartography::CartoWidget, public Cartography::IPointContextMenu
+{
+public:
+    explicit MenuWidget(QObject* frame) : CartoWidget(frame) {}
+    Cartography::IPointContextMenu* CreatePointContextMenu(
+        const System::IActiveObjectPtr& object, const QList<boost::shared_ptr<System::ISimpleButton>>& items,
+        const System::UIString&) override
+    {
+        menuObject = object;
+        entries.clear();
+        for (const auto& item : items)
+            entries.push_back(item->GetOrderKey());
+        return items.isEmpty() ? nullptr : this;
+    }
+    System::IActiveObjectPtr GetObject() const override { return menuObject; }
+    void Close() override { OnPointMenuClosed(); }
+    void Dismiss() override { Close(); }
+
+    System::IActiveObjectPtr menuObject;
+    std::vector<std::string> entries;
+};
+
+boost::shared_ptr<System::ComponentHolder> MenuButton(const std::string& key, std::set<std::string> groups,
+                                                       bool available = true)
+{
+    System::SimpleButton::Params params;
+    params.orderKey = key;
+    params.groups = std::move(groups);
+    auto* button = new System::SimpleButton(nullptr, nullptr, params);
+    button->SetAvailable(available);
+    return System::MakeComponentHolder(button);
+}
 
 TEST_F(CartoWidgetFixture, GeographicPositionReadsAndWritesOnlyValidPoints)
 {
@@ -677,6 +760,48 @@ TEST_F(CartoWidgetFixture, EngineFailureLeavesNoMapViewAndGoesOn)
     EXPECT_FALSE(widget->HasMapView());
     EXPECT_EQ(widget->Viewport(), nullptr);
     EXPECT_TRUE(widget->LongPressAnimation()); // the rest of the setup still ran
+}
+
+TEST_F(CartoWidgetFixture, LongPressOpensThePointMenuOfTheGeocodedPlace)
+{
+    auto data = System::MakeComponentHolder(new LinearCartoData);
+    auto* geocoder = new PlaceGeocoder;
+    auto geocoderHolder = System::MakeComponentHolder(geocoder);
+    const std::set<std::string> menu{"carto_context_point"};
+    const std::set<std::string> needsCity{"carto_context_point", "carto_point_menu_required_valid_mappoint"};
+    const boost::shared_ptr<System::ComponentHolder> buttons[] = {
+        MenuButton("zzzzzzzz", menu), MenuButton("2", menu),         MenuButton("20", needsCity),
+        MenuButton("b", menu, false), MenuButton("10", {"other"}),
+    };
+    MenuWidget menuWidget(&frame);
+    scene.addItem(&menuWidget);
+    menuWidget.resize(480, 320);
+    menuWidget.Init({});
+    menuWidget.CreateMapView();
+    const auto press = [&](const Carto::MapPosition& at) {
+        menuWidget.Viewport()->navigator().set_position(at, false);
+        menuWidget.LongTouch({240, 160}, Carto::LongTouchStage::Finished);
+        QCoreApplication::processEvents(); // the menu opens after the event
+    };
+    // Inside the city: every available entry, ordered by key bytes, a prefix first.
+    press({40000, 50000, 0, 1234.4f, 0.0f});
+    ASSERT_FALSE(geocoder->asked.empty());
+    EXPECT_EQ(geocoder->asked.back().kind, 2);
+    EXPECT_EQ(geocoder->asked.back().scale, 1234);
+    EXPECT_EQ(menuWidget.entries, (std::vector<std::string>{"2", "20", "zzzzzzzz"}));
+    EXPECT_EQ(menuWidget.GetCalloutState(), 2);
+    EXPECT_EQ(menuWidget.GetShownObject(), menuWidget.menuObject);
+    // Keys are ignored while the menu is open.
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    const Carto::MapPosition before = menuWidget.GetMapPosition();
+    menuWidget.HandleKeyPress(&up);
+    EXPECT_EQ(menuWidget.GetMapPosition(), before);
+    EXPECT_TRUE(menuWidget.CloseOverlays());
+    EXPECT_EQ(menuWidget.GetCalloutState(), 0);
+    // Outside the city the entries that need a valid point are left out.
+    press({-40000, 50000, 0, 2000.0f, 0.0f});
+    EXPECT_EQ(menuWidget.entries, (std::vector<std::string>{"2", "zzzzzzzz"}));
+    menuWidget.Deinit();
 }
 
 } // namespace
