@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cartography/screen/IReferencePoint.h"
 #include "cartography/widget/CartoWidgetTypes.h"
 #include "cartography/widget/E3DToolsManager.h"
 #include "cartography/widget/LongTap.h"
@@ -187,6 +188,9 @@ public:
     virtual IPointContextMenu* CreatePointContextMenu(const System::IActiveObjectPtr& object,
                                                       const QList<boost::shared_ptr<System::ISimpleButton>>& items,
                                                       const System::UIString& caption) = 0;
+    // The shown object (point menu or callout), else the geocoder's place under the target cross,
+    // with half the view's diagonal as radius; the empty record without either.
+    virtual IReferencePoint::Data GetReferencePoint();
     // The geocoder's object for the point at the position's scale; null without a geocoder.
     virtual System::IActiveObjectPtr GeocodeAt(const QList<IdentifiedE3DObject>& objects,
                                                const Carto::MapPosition& position);

@@ -14,6 +14,8 @@
 #include "system/registry/Resolve.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include <QMetaObject>
 
@@ -75,6 +77,32 @@ System::IActiveObjectPtr CartoWidgetBase::GeocodeAt(const QList<IdentifiedE3DObj
         return nullptr;
     const int scale = Carto::truncate_to_int(double(position.scale) + 0.5);
     return geocoder->GeocodePoint({position.x, position.y, position.z}, 2, boost::none, boost::none, scale);
+}
+
+IReferencePoint::Data CartoWidgetBase::GetReferencePoint()
+{
+    IReferencePoint::Data record(nullptr, 0, IReferencePoint::Data::MapArea);
+    Carto::Viewport* viewport = Viewport();
+    if (viewport) {
+        const int w = int(viewport->size().width), h = int(viewport->size().height);
+        const Carto::IScreenCoordinates& coordinates = viewport->screen_coordinates();
+        const Carto::Point2d<int> p1 = coordinates.screen_to_map(Carto::Point2d<int>{0, 0});
+        const Carto::Point2d<int> p2 = coordinates.screen_to_map(Carto::Point2d<int>{w - 1, h - 1});
+        const double dx = double(std::int64_t(p2.x) - p1.x), dy = double(std::int64_t(p2.y) - p1.y);
+        record.radius = Carto::truncate_to_int(0.5 + std::sqrt(dy * dy + dx * dx) * 0.5);
+    }
+    if ((record.object = GetShownObject()))
+        return record;
+    const auto geocoder = Resolve<IGeocoder>();
+    if (!geocoder)
+        return IReferencePoint::Data();
+    const Carto::Point2d<int> cross = TargetCrossPoint();
+    const Carto::Point2d<int> point = viewport && cross.x != 2147483647 && cross.y != 2147483647
+                                          ? viewport->screen_coordinates().screen_to_map(cross)
+                                          : Carto::Point2d<int>{GetMapPosition().x, GetMapPosition().y};
+    const int scale = Carto::truncate_to_int(double(GetMapPosition().scale) + 0.5);
+    record.object = geocoder->GeocodePoint({point.x, point.y, 0}, 2, boost::none, boost::none, scale);
+    return record;
 }
 
 bool CartoWidgetBase::HasValidMapPoint(const System::IActiveObjectPtr& object)

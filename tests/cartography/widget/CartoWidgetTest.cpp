@@ -791,6 +791,12 @@ TEST_F(CartoWidgetFixture, LongPressOpensThePointMenuOfTheGeocodedPlace)
     EXPECT_EQ(menuWidget.entries, (std::vector<std::string>{"2", "20", "zzzzzzzz"}));
     EXPECT_EQ(menuWidget.GetCalloutState(), 2);
     EXPECT_EQ(menuWidget.GetShownObject(), menuWidget.menuObject);
+    // The shown object is the reference point, with half the view's diagonal around it.
+    const Cartography::IReferencePoint::Data reference = menuWidget.GetReferencePoint();
+    EXPECT_EQ(reference.object, menuWidget.menuObject);
+    EXPECT_EQ(reference.kind, Cartography::IReferencePoint::Data::MapArea);
+    const double diagonal = std::hypot(479.0, 319.0) * 2.54 / 160.0 * 1234.4; // pixels at 160 dpi, in map units
+    EXPECT_NEAR(reference.radius, diagonal / 2, diagonal / 100);
     // Keys are ignored while the menu is open.
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     const Carto::MapPosition before = menuWidget.GetMapPosition();
