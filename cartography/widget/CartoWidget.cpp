@@ -84,6 +84,7 @@ void CartoWidget::Deinit()
         }
         zoomPanel_ = nullptr;
         jamPanelId_ = -1;
+        indoorContext_.reset();
         manager->Unregister(this);
         edges_ = nullptr;
     }
@@ -245,6 +246,13 @@ void CartoWidget::Relayout()
     const QRectF area = mapView_ ? mapView_->geometry() : geometry();
     if (edges_ && edges_->isVisible())
         edges_->setGeometry(0, 0, area.width(), area.height());
+    // A turned phone gets the floor chooser on the edge of its new orientation.
+    if (indoorContext_ && indoorContext_->portrait != (area.width() < area.height() ? 1 : 0))
+        if (const auto edges = Resolve<ICartoEdgeWidgets>()) {
+            edges->DeleteWidget(indoorContext_->edgeId);
+            rightIds_.removeAll(indoorContext_->edgeId);
+            BuildFloorChooser(*indoorContext_);
+        }
 }
 
 void CartoWidget::OnZoom(float scaleFactor)

@@ -18,6 +18,18 @@ class TargetCross;
 
 namespace Cartography {
 
+class IndoorElevatorWidget;
+
+// The floor chooser shown while a building's plans are: its edge id, the orientation it was
+// built for (1 portrait, 0 landscape, 2 not yet), the building's floors and the floor shown.
+struct IndoorContext
+{
+    int edgeId = -1;
+    int portrait = 2;
+    boost::shared_ptr<Core::IBuildingIndoorData> plans;
+    int floorIndex = 0;
+};
+
 // The map widget of the map screen: makes the engine's drawing widget over the city map of the
 // map source component, feeds it touches, mouse, wheel and keys, puts its controls on the map's
 // edges, keeps the target cross and the long-press animation, and exposes the map position as
@@ -80,6 +92,11 @@ public:
     void OnKeyboardLongTouchStopped() override;
     // Also enables the zoom buttons by the scale's distance from its limits.
     void NotifyPositionTrackers(bool byUser) override;
+    // The floor chooser comes and goes with the indoor view (touch phones only).
+    void OnIndoorModeEntered(const boost::shared_ptr<Core::IBuildingIndoorData>& building, int planIndex) override;
+    void OnIndoorModeLeft() override;
+    void ClearMarkedPlans() override;
+    const boost::shared_ptr<IndoorContext>& GetIndoorContext() const { return indoorContext_; }
     bool HasMapView() const { return mapView_ != nullptr; }
 
     // The controls on the map's edges.
@@ -124,6 +141,9 @@ public:
     void SetMapPositionLongitude(double value);
     void SetMapPositionLatitude(double value);
 
+signals:
+    void SignalSetMarkedPlans(Core::PlanDataKeysSet plans_keys);
+
 public slots:
     void Relayout();
     void OnZoom(float scaleFactor);
@@ -144,6 +164,9 @@ private slots:
     void ShowPointContextMenuPrivate(System::IActiveObjectPtr object);
     void OnGotoMainMenu();
     void OnTestButtonClicked();
+    // A floor picked in the chooser.
+    void OnChangeIndoorPlan(Core::IndoorPlanData indoor_plan_data);
+    void OnIndoorPlansLoaded(Core::PlanDataKeysSet plans_keys);
 
 protected:
     bool sceneEvent(QEvent* event) override;
@@ -164,6 +187,11 @@ private:
     // Deletes the widgets of the list from the edges; the caller empties the list.
     static void RemoveEdgeWidgets(const QList<int>& ids);
     int AddEdgeWidget(QGraphicsWidget* widget, int edge, Qt::Alignment alignment, int priority, QList<int>& ids);
+    void ShowFloorChooser(const boost::shared_ptr<Core::IBuildingIndoorData>& building, int floorIndex);
+    void BuildFloorChooser(IndoorContext& context);
+    void RemoveFloorChooser();
+    // The map view's rectangle, else the widget's.
+    QRectF ReferenceRect() const;
 
     QList<int> jamIds_;
     QList<int> rightIds_;
@@ -179,6 +207,7 @@ private:
     bool keyboardLongTouchStage_ = false;
     QPointer<ZoomPanel> zoomPanel_;
     int jamPanelId_ = -1;
+    boost::shared_ptr<IndoorContext> indoorContext_;
 };
 
 } // namespace Cartography

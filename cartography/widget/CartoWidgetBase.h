@@ -2,6 +2,7 @@
 
 #include "cartography/screen/IReferencePoint.h"
 #include "cartography/widget/CartoWidgetTypes.h"
+#include "core/indoor/BuildingIndoorData.h"
 #include "cartography/widget/E3DToolsManager.h"
 #include "cartography/widget/LongTap.h"
 #include "cartography/widget/MapKeys.h"
@@ -206,6 +207,16 @@ public:
     virtual void OnFlyFinished();
     virtual void OnMapPositionChanged(const Carto::MapPosition& position);
 
+    // Indoor plans: the plan shown on entering a building is the one a running move asked for,
+    // else the one last shown there, else the building's default.
+    virtual void RememberIndoorPlan(const Core::IndoorPlanDataUniqueKey& key);
+    virtual void EnterIndoorView(const Carto::ComplexId& building);
+    virtual void ExitIndoorView();
+    virtual void SelectIndoorPlan(const Core::IndoorPlanDataUniqueKey& key);
+    virtual void OnIndoorModeEntered(const boost::shared_ptr<Core::IBuildingIndoorData>& building, int planIndex);
+    virtual void OnIndoorModeLeft();
+    virtual void ClearMarkedPlans();
+
     // Non-virtual helpers.
     void LongTouch(const Carto::Point2d<int>& point, Carto::LongTouchStage stage);
     // False while another screen picks a point on the map.
@@ -221,6 +232,16 @@ public:
     float FlyScale(int zoomMode, const Carto::MapPosition& hint, const QList<System::IActiveObjectPtr>& objects) const;
     float FitScaleForObjects(const Carto::MapPosition& hint, const QList<System::IActiveObjectPtr>& objects) const;
     void OnKeyboardLongTouchTimeout();
+    bool IsIndoorActive() const;
+    // All zeros when no plan is shown.
+    Core::IndoorPlanDataUniqueKey CurrentIndoorPlan() const;
+    // False only for the plan shown now.
+    bool IsOtherIndoorPlan(const Core::IndoorPlanDataUniqueKey& key) const;
+    // `automatic` is false for a floor the user picked.
+    void ShowIndoorPlan(const Core::IndoorPlanDataUniqueKey& key, bool automatic);
+    void LeaveIndoorPlan();
+    void CloseIndoorDependentOverlays(bool automatic);
+    bool CalloutsNeedClosingForIndoor(bool automatic) const;
     Carto::Point2d<int> KeyboardSelectPoint() const { return keyboardSelectPoint_; }
     float ZoomAnimationSec() const { return zoomAnimationSec_; }
     // A negative time is stored as 0.

@@ -239,6 +239,13 @@ void CartoWidgetBase::MoveToObjectAndShowCallout(const CalloutData& data, const 
     NotifyPositionTrackers(true);
     NotifyMapMoved();
     pendingCallout_ = data;
+    // Another floor of the building shown: that floor first.
+    if (IsIndoorActive() && context.plan) {
+        const Core::IndoorPlanDataUniqueKey current = CurrentIndoorPlan();
+        if (context.plan->layer_id == current.layer_id && context.plan->building_map_oid == current.building_map_oid &&
+            context.plan->plan_id != current.plan_id)
+            SelectIndoorPlan(*context.plan);
+    }
     QObject* frame = Frame();
     FlyTo({target.x, target.y, target.z, scale, GetMapPosition().angle}, context, false, [frame] {
         if (frame)

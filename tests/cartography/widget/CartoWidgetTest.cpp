@@ -2,6 +2,7 @@
 
 #include "tests/support/cartography/FakeCartoMapSource.h"
 #include "tests/support/cartography/FakeDisplay.h"
+#include "tests/support/cartography/FakeIndoor.h"
 #include "tests/support/cartography/FakeInputDevices.h"
 
 #include "cartography/edges/CartoEdges.h"
@@ -12,6 +13,7 @@
 #include "ui/framework/SimpleButton.h"
 #include "cartography/widget/TargetCross.h"
 #include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/widgets/IndoorElevatorWidget.h"
 
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -808,6 +810,83 @@ TEST_F(CartoWidgetFixture, LongPressOpensThePointMenuOfTheGeocodedPlace)
     press({-40000, 50000, 0, 2000.0f, 0.0f});
     EXPECT_EQ(menuWidget.entries, (std::vector<std::string>{"2", "zzzzzzzz"}));
     menuWidget.Deinit();
+}
+
+// A touch phone whose city has a building with indoor plans.
+struct IndoorWidgetFixture : TouchWidgetFixture
+{
+    CartographyTest::FakeIndoorController* remembered = new CartographyTest::FakeIndoorController;
+    boost::shared_ptr<System::ComponentHolder> indoor = System::MakeComponentHolder(new CartographyTest::FakeIndoorData);
+    boost::shared_ptr<System::ComponentHolder> controller = System::MakeComponentHolder(remembered);
+    const Carto::ComplexId building{7, 70};
+
+    unsigned Shown() { return remembered->remembered[{7u, 70u}].plan_id; }
+    Cartography::IndoorElevatorWidget* Chooser()
+    {
+        for (int edge : {2, 3})
+            for (QGraphicsItem* item : widget->EdgesContainer()->GetBar(edge)->childItems())
+                if (auto* chooser = dynamic_cast<Cartography::IndoorElevatorWidget*>(item))
+                    return chooser;
+        return nullptr;
+    }
+};
+
+TEST_F(IndoorWidgetFixture, FloorShownOnEntryAndKeptAcrossVisits)
+{
+    Open();
+    // First entry: the default floor, with the chooser on the left edge of the landscape map.
+    widget->EnterIndoorView(building);
+    EXPECT_EQ(Shown(), 2u);
+    ASSERT_TRUE(widget->GetIndoorContext());
+    EXPECT_EQ(widget->GetIndoorContext()->floorIndex, 1);
+    ASSERT_TRUE(Chooser());
+    EXPECT_EQ(Chooser()->parentItem(), widget->EdgesContainer()->GetBar(2));
+    // The user picks floor 3; leaving and entering again shows floor 3.
+    emit Chooser()->SignalFloorChosen(Core::IndoorPlanData(7, 70, 3));
+    EXPECT_EQ(Shown(), 3u);
+    EXPECT_EQ(widget->GetIndoorContext()->floorIndex, 2);
+    widget->ExitIndoorView();
+    EXPECT_FALSE(widget->GetIndoorContext());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Chooser());
+    widget->EnterIndoorView(building);
+    EXPECT_EQ(Shown(), 3u);
+    // Entering again replaces the chooser.
+    widget->EnterIndoorView(building);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int choosers = 0;
+    for (int edge : {2, 3})
+        for (QGraphicsItem* item : widget->EdgesContainer()->GetBar(edge)->childItems())
+            choosers += dynamic_cast<Cartography::IndoorElevatorWidget*>(item) ? 1 : 0;
+    EXPECT_EQ(choosers, 1);
+    // Turned to portrait, the chooser moves to the right edge and keeps its floor.
+    widget->resize(320, 480);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(Chooser());
+    EXPECT_EQ(Chooser()->parentItem(), widget->EdgesContainer()->GetBar(3));
+    EXPECT_EQ(widget->GetIndoorContext()->floorIndex, 2);
+}
+
+TEST_F(IndoorWidgetFixture, MoveAskingForAFloorWinsOverTheRememberedOne)
+{
+    Open();
+    remembered->SetCurrentPlan(Core::IndoorPlanData(7, 70, 3));
+    // A running move asked for floor 4 of this building.
+    Cartography::FlyContext context{150, 0, {}, Core::IndoorPlanDataUniqueKey(7, 70, 4)};
+    widget->FlyTo(widget->GetMapPosition(), context, false, {});
+    widget->EnterIndoorView(building);
+    EXPECT_EQ(Shown(), 4u);
+    // Another building's floor in the move is no reason.
+    widget->FlyTo(widget->GetMapPosition(), {150, 0, {}, Core::IndoorPlanDataUniqueKey(7, 71, 1)}, false, {});
+    widget->EnterIndoorView(building);
+    EXPECT_EQ(Shown(), 4u); // the remembered floor, 4 now
+    // A building without plans leaves the indoor view.
+    widget->EnterIndoorView({7, 99});
+    EXPECT_FALSE(widget->GetIndoorContext());
+    // A floor picked with no chooser shown is shown all the same.
+    QMetaObject::invokeMethod(widget, "OnChangeIndoorPlan", Q_ARG(Core::IndoorPlanData, Core::IndoorPlanData(7, 70, 1)));
+    EXPECT_EQ(Shown(), 1u);
+    EXPECT_FALSE(widget->GetIndoorContext());
 }
 
 } // namespace
