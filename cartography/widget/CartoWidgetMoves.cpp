@@ -2,6 +2,7 @@
 #include "cartography/widget/CartoWidgetBase.h"
 
 #include "cartography/widget/NaviEventProcessor.h"
+#include "cartography/widget/PositionTrackers.h"
 
 #include "carto/geometry/Rounding.h"
 #include "carto/input/Controllers.h"
@@ -28,6 +29,11 @@ const float flyNearScaleRatio = 0.02f;
 const float flyFarWidths = 3.0f;
 // Screen density when no display component is registered as "monitor".
 const float flyFallbackDpi = 250.0f;
+
+TrackedPosition Tracked(const Carto::MapPosition& p)
+{
+    return {p.x, p.y, p.z, p.scale, p.angle};
+}
 
 Carto::Point3d<int> ToPoint3d(const System::MapPoint& p)
 {
@@ -356,19 +362,22 @@ void CartoWidgetBase::SetZoomCenter(const boost::optional<System::MapPoint>& cen
 void CartoWidgetBase::NotifyMapMoved()
 {
     DropPendingCallout();
+    NotifyTrackersMoved(Tracked(GetMapPosition()));
 }
 
 void CartoWidgetBase::NotifyPositionTrackers(bool byUser)
 {
     if (byUser)
         DropPendingCallout();
+    NotifyTrackersViewChanged(Tracked(GetMapPosition()), byUser);
 }
 
-void CartoWidgetBase::OnMapPositionChanged(const Carto::MapPosition&)
+void CartoWidgetBase::OnMapPositionChanged(const Carto::MapPosition& position)
 {
     const QSet<ICallout*> open = callouts_;
     for (ICallout* callout : open)
         callout->EventMapPositionChanged();
+    NotifyTrackersUpdated(Tracked(position));
     NotifyPositionTrackers(false);
 }
 
