@@ -90,9 +90,11 @@ public:
     virtual void MoveToObjectAndShowCallout(const CalloutData& data, const FlyContext& context);
     virtual void ShowMessage(const QString& text);
 
-    // Moves: the scale of `ShowPoints` fits the points around the centre (see ScaleToShowPoints).
+    // Moves: the scale of `ShowPoints` fits the points around the centre (see ScaleToShowPoints);
+    // the map turns to `azimuth` when given, else keeps the centre's angle.
     virtual void ShowPoints(const QList<System::MapPoint>& points, int mode, const Carto::MapPosition& centre,
-                            int animation, const boost::optional<float>& minScale, bool skipIfMoving);
+                            int animation, const boost::optional<float>& minScale, bool skipIfMoving,
+                            const boost::optional<float>& azimuth = boost::none);
     // 3 perspective, 2 flat; without a viewport the start record's, else 2.
     virtual int GetProjection() const;
     // Only after Init and when it changes: the projection, then the style.

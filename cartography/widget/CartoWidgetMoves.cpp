@@ -134,12 +134,13 @@ void CartoWidgetBase::FlyToShow(const Carto::MapPosition& hint, const System::Ma
 }
 
 void CartoWidgetBase::ShowPoints(const QList<System::MapPoint>& points, int mode, const Carto::MapPosition& centre,
-                                 int animation, const boost::optional<float>& minScale, bool skipIfMoving)
+                                 int animation, const boost::optional<float>& minScale, bool skipIfMoving,
+                                 const boost::optional<float>& azimuth)
 {
     const float scale = ScaleToShowPoints(centre, points, mode, minScale);
     FlyContext context;
     context.animation = animation;
-    FlyTo({centre.x, centre.y, centre.z, scale, centre.angle}, context, skipIfMoving, {});
+    FlyTo({centre.x, centre.y, centre.z, scale, azimuth ? *azimuth : centre.angle}, context, skipIfMoving, {});
 }
 
 void CartoWidgetBase::ShowInitialView()

@@ -306,6 +306,13 @@ TEST_F(CartoWidgetFixture, ScalesForZoomModesAndPoints)
     ASSERT_LT(min, 5000.0f);
     EXPECT_FLOAT_EQ(widget->ScaleToShowPoints(at5000, {}, 0, boost::none), 5000.0f);
     EXPECT_FLOAT_EQ(widget->ScaleToShowPoints(at5000, {}, 0, 6000.0f), 6000.0f * 1.3f);
+
+    // Showing points turns the map to the azimuth given (a jump here), else keeps the angle.
+    widget->ShowPoints({}, 0, at5000, 100, boost::none, false, 1.25f);
+    EXPECT_EQ(widget->GetMapPosition().angle, 1.25f);
+    EXPECT_EQ(widget->GetMapPosition().scale, 5000.0f);
+    widget->ShowPoints({}, 0, {hint.x, hint.y, 0, 5000.0f, 0.5f}, 100, boost::none, false);
+    EXPECT_EQ(widget->GetMapPosition().angle, 0.5f);
 }
 
 TEST_F(CartoWidgetFixture, ArrowKeysShiftAlongTheScreen)
