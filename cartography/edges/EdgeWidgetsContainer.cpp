@@ -37,18 +37,16 @@ int EdgeWidgetsContainer::AddWidget(QGraphicsWidget* widget, int edge, Qt::Align
 
 void EdgeWidgetsContainer::DeleteWidget(int id)
 {
-    for (WidgetsBar* bar : {static_cast<WidgetsBar*>(&top_), static_cast<WidgetsBar*>(&bottom_),
-                            static_cast<WidgetsBar*>(&left_), static_cast<WidgetsBar*>(&right_)})
-        if (bar->DeleteWidget(id))
+    for (int edge : {0, 1, 2, 3})
+        if (GetBar(edge)->DeleteWidget(id))
             return;
     QZ_LOG(2, "DeleteWidget", QStringLiteral("Failed to delete widget %1 (not found).").arg(id));
 }
 
 void EdgeWidgetsContainer::RelayoutWidget(int id)
 {
-    for (WidgetsBar* bar : {static_cast<WidgetsBar*>(&top_), static_cast<WidgetsBar*>(&bottom_),
-                            static_cast<WidgetsBar*>(&left_), static_cast<WidgetsBar*>(&right_)})
-        if (bar->RelayoutWidget(id))
+    for (int edge : {0, 1, 2, 3})
+        if (GetBar(edge)->RelayoutWidget(id))
             return;
     QZ_LOG(2, "RelayoutWidget", QStringLiteral("Failed to relayout widget %1 (not found).").arg(id));
 }
@@ -98,10 +96,8 @@ void EdgeWidgetsContainer::RelayoutBars()
 
 void EdgeWidgetsContainer::DeleteAllWidgets()
 {
-    top_.DeleteAllWidgets();
-    bottom_.DeleteAllWidgets();
-    left_.DeleteAllWidgets();
-    right_.DeleteAllWidgets();
+    for (int edge : {0, 1, 2, 3})
+        GetBar(edge)->DeleteAllWidgets();
 }
 
 void EdgeWidgetsContainer::resizeEvent(QGraphicsSceneResizeEvent* event)

@@ -125,6 +125,24 @@ void WidgetsBar::LayoutGroups(const Axis& axis, const QList<QGraphicsVortWidget*
     }
 }
 
+void WidgetsBar::RelayoutAlong(bool horizontal)
+{
+    if (!isVisible())
+        return;
+    const QList<QGraphicsVortWidget*> groups[3] = {
+        VisibleWidgets(horizontal ? Qt::AlignLeft : Qt::AlignTop),
+        VisibleWidgets(horizontal ? Qt::AlignHCenter : Qt::AlignVCenter),
+        VisibleWidgets(horizontal ? Qt::AlignRight : Qt::AlignBottom)};
+    if (groups[0].isEmpty() && groups[1].isEmpty() && groups[2].isEmpty())
+        return;
+    const QMargins m = margins();
+    const Axis axis = horizontal ? Axis{size().width(), qreal(m.left()), qreal(m.right()), qreal(m.top()),
+                                        int(size().height() - m.top() - m.bottom())}
+                                 : Axis{size().height(), qreal(m.top()), qreal(m.bottom()), qreal(m.left()),
+                                        int(size().width() - m.left() - m.right())};
+    LayoutGroups(axis, groups, horizontal);
+}
+
 bool WidgetsBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == this && event->type() == QEvent::LayoutRequest)
@@ -160,16 +178,7 @@ Qt::Alignment WidgetsBarHorizontal::NormalizeAlignment(Qt::Alignment a) const
 
 void WidgetsBarHorizontal::Relayout()
 {
-    if (!isVisible())
-        return;
-    const QList<QGraphicsVortWidget*> groups[3] = {VisibleWidgets(Qt::AlignLeft), VisibleWidgets(Qt::AlignHCenter),
-                                                   VisibleWidgets(Qt::AlignRight)};
-    if (groups[0].isEmpty() && groups[1].isEmpty() && groups[2].isEmpty())
-        return;
-    const QMargins m = margins();
-    LayoutGroups({size().width(), qreal(m.left()), qreal(m.right()), qreal(m.top()),
-                  int(size().height() - m.top() - m.bottom())},
-                 groups, true);
+    RelayoutAlong(true);
 }
 
 WidgetsBarVertical::WidgetsBarVertical(QGraphicsItem* parent, const QString& name) : WidgetsBar(parent, name) {}
@@ -186,16 +195,7 @@ Qt::Alignment WidgetsBarVertical::NormalizeAlignment(Qt::Alignment a) const
 
 void WidgetsBarVertical::Relayout()
 {
-    if (!isVisible())
-        return;
-    const QList<QGraphicsVortWidget*> groups[3] = {VisibleWidgets(Qt::AlignTop), VisibleWidgets(Qt::AlignVCenter),
-                                                   VisibleWidgets(Qt::AlignBottom)};
-    if (groups[0].isEmpty() && groups[1].isEmpty() && groups[2].isEmpty())
-        return;
-    const QMargins m = margins();
-    LayoutGroups({size().height(), qreal(m.top()), qreal(m.bottom()), qreal(m.left()),
-                  int(size().width() - m.left() - m.right())},
-                 groups, false);
+    RelayoutAlong(false);
 }
 
 } // namespace Cartography

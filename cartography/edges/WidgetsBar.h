@@ -49,8 +49,9 @@ protected:
     WidgetsBar(QGraphicsItem* parent, const QString& name);
     // The visible widgets of the three groups, in layout order; missing groups are created.
     QList<QGraphicsVortWidget*> VisibleWidgets(Qt::Alignment group);
-    // Lays out the groups along one axis: `along` tells a widget's length on the axis, `place`
-    // puts it at a position on the axis with its length and the inner thickness.
+    // Lays out the visible widgets of the three groups along the bar (nothing while hidden).
+    void RelayoutAlong(bool horizontal);
+    // Lays out the groups along one axis.
     struct Axis
     {
         qreal length;        // the bar's length

@@ -181,6 +181,9 @@ private:
     // Puts the cross in the middle of the widget, shown or not.
     void CentreTargetCross();
     void SetPositionField(const boost::function<void(Carto::MapPosition&)>& change);
+    // The map point under the cross; none without a view or when the cross's coordinate on the
+    // axis is 0.
+    boost::optional<Carto::Point2d<int>> CrossMapPoint(bool xAxis) const;
     // The geographic point of the map point; empty without the map data or a conversion.
     boost::optional<std::pair<double, double>> GeoOf(const Carto::Point2d<int>& mapPoint) const;
     void SetGeoField(double value, bool longitude);

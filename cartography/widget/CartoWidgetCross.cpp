@@ -106,22 +106,25 @@ void CartoWidget::OnKeyboardLongTouchStopped()
     CartoWidgetBase::OnKeyboardLongTouchStopped();
 }
 
-double CartoWidget::MapTargetCrossCartoX() const
+boost::optional<Carto::Point2d<int>> CartoWidget::CrossMapPoint(bool xAxis) const
 {
     const Carto::Point2d<int> p = TargetCrossPoint();
     Carto::Viewport* viewport = Viewport();
-    if (p.x == 0 || !viewport)
-        return 0.0;
-    return viewport->screen_coordinates().screen_to_map(p).x;
+    if ((xAxis ? p.x : p.y) == 0 || !viewport)
+        return boost::none;
+    return viewport->screen_coordinates().screen_to_map(p);
+}
+
+double CartoWidget::MapTargetCrossCartoX() const
+{
+    const auto point = CrossMapPoint(true);
+    return point ? point->x : 0.0;
 }
 
 double CartoWidget::MapTargetCrossCartoY() const
 {
-    const Carto::Point2d<int> p = TargetCrossPoint();
-    Carto::Viewport* viewport = Viewport();
-    if (p.y == 0 || !viewport)
-        return 0.0;
-    return viewport->screen_coordinates().screen_to_map(p).y;
+    const auto point = CrossMapPoint(false);
+    return point ? point->y : 0.0;
 }
 
 boost::optional<std::pair<double, double>> CartoWidget::GeoOf(const Carto::Point2d<int>& mapPoint) const
@@ -137,21 +140,15 @@ boost::optional<std::pair<double, double>> CartoWidget::GeoOf(const Carto::Point
 
 double CartoWidget::MapTargetCrossLongitude() const
 {
-    const Carto::Point2d<int> p = TargetCrossPoint();
-    Carto::Viewport* viewport = Viewport();
-    if (p.x == 0 || !viewport)
-        return 0.0;
-    const auto geo = GeoOf(viewport->screen_coordinates().screen_to_map(p));
+    const auto point = CrossMapPoint(true);
+    const auto geo = point ? GeoOf(*point) : boost::none;
     return geo ? geo->first : 0.0;
 }
 
 double CartoWidget::MapTargetCrossLatitude() const
 {
-    const Carto::Point2d<int> p = TargetCrossPoint();
-    Carto::Viewport* viewport = Viewport();
-    if (p.y == 0 || !viewport)
-        return 0.0;
-    const auto geo = GeoOf(viewport->screen_coordinates().screen_to_map(p));
+    const auto point = CrossMapPoint(false);
+    const auto geo = point ? GeoOf(*point) : boost::none;
     return geo ? geo->second : 0.0;
 }
 
