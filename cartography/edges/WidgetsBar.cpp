@@ -79,32 +79,33 @@ void WidgetsBar::DeleteAllWidgets()
     }
 }
 
-QList<QGraphicsVortWidget*> WidgetsBar::VisibleWidgets(Qt::Alignment group)
+void WidgetsBar::CollectVisible(Qt::Alignment group, Group& out)
 {
-    QList<QGraphicsVortWidget*> widgets;
     for (const Entry* entry : content_[int(group)])
         if (entry->widget->isVisible())
-            widgets.append(entry->widget);
-    return widgets;
+            out.append({entry->widget, QSizeF()});
 }
 
-void WidgetsBar::LayoutGroups(const Axis& axis, const QList<QGraphicsVortWidget*> groups[3], bool horizontal)
+void WidgetsBar::LayoutGroups(const Axis& axis, Group groups[3], bool horizontal)
 {
-    const auto along = [horizontal](const QGraphicsVortWidget* w) {
-        return horizontal ? w->size().width() : w->size().height();
-    };
-    const auto across = [horizontal](const QGraphicsVortWidget* w) {
-        return horizontal ? w->size().height() : w->size().width();
-    };
+    // Every widget takes its size hint for the inner thickness (Qt keeps it within the widget's
+    // limits); a widget whose size or place is already right is left alone.
     for (int g = 0; g < 3; ++g)
-        for (QGraphicsVortWidget* w : groups[g])
-            w->resize(horizontal ? w->SizeHintForHeight(axis.inner) : w->SizeHintForWidth(axis.inner));
+        for (Placed& item : groups[g]) {
+            QGraphicsVortWidget* w = item.widget;
+            const QSizeF hint = horizontal ? w->SizeHintForHeight(axis.inner) : w->SizeHintForWidth(axis.inner);
+            if (w->size() != hint)
+                w->resize(hint);
+            item.size = w->size();
+        }
+    const auto along = [horizontal](const QSizeF& size) { return horizontal ? size.width() : size.height(); };
+    const auto across = [horizontal](const QSizeF& size) { return horizontal ? size.height() : size.width(); };
     qreal start = axis.startMargin, end = axis.endMargin, s = spacing_;
     qreal lengths[3] = {0, 0, 0};
     for (int g = 0; g < 3; ++g) {
         int sum = 0;
-        for (const QGraphicsVortWidget* w : groups[g])
-            sum = int(sum + along(w));
+        for (const Placed& item : groups[g])
+            sum = int(sum + along(item.size));
         lengths[g] = sum + (groups[g].isEmpty() ? 0 : s * (groups[g].size() - 1));
     }
     const qreal total = lengths[0] + lengths[1] + lengths[2];
@@ -114,13 +115,12 @@ void WidgetsBar::LayoutGroups(const Axis& axis, const QList<QGraphicsVortWidget*
     const qreal starts[3] = {start, start + lengths[0] + gap, start + lengths[0] + gap + lengths[1] + gap};
     for (int g = 0; g < 3; ++g) {
         qreal position = starts[g];
-        for (QGraphicsVortWidget* w : groups[g]) {
-            const qreal cross = int(axis.crossStart + (axis.inner - across(w)) * 0.5);
-            if (horizontal)
-                w->setGeometry(position, cross, w->size().width(), w->size().height());
-            else
-                w->setGeometry(cross, position, w->size().width(), w->size().height());
-            position = int(position + along(w) + s);
+        for (const Placed& item : groups[g]) {
+            const qreal cross = int(axis.crossStart + (axis.inner - across(item.size)) * 0.5);
+            const QPointF place = horizontal ? QPointF(position, cross) : QPointF(cross, position);
+            if (item.widget->pos() != place)
+                item.widget->setPos(place);
+            position = int(position + along(item.size) + s);
         }
     }
 }
@@ -129,10 +129,10 @@ void WidgetsBar::RelayoutAlong(bool horizontal)
 {
     if (!isVisible())
         return;
-    const QList<QGraphicsVortWidget*> groups[3] = {
-        VisibleWidgets(horizontal ? Qt::AlignLeft : Qt::AlignTop),
-        VisibleWidgets(horizontal ? Qt::AlignHCenter : Qt::AlignVCenter),
-        VisibleWidgets(horizontal ? Qt::AlignRight : Qt::AlignBottom)};
+    Group groups[3];
+    CollectVisible(horizontal ? Qt::AlignLeft : Qt::AlignTop, groups[0]);
+    CollectVisible(horizontal ? Qt::AlignHCenter : Qt::AlignVCenter, groups[1]);
+    CollectVisible(horizontal ? Qt::AlignRight : Qt::AlignBottom, groups[2]);
     if (groups[0].isEmpty() && groups[1].isEmpty() && groups[2].isEmpty())
         return;
     const QMargins m = margins();
@@ -159,7 +159,7 @@ QVariant WidgetsBar::itemChange(GraphicsItemChange change, const QVariant& value
 
 void WidgetsBar::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
-    resize(event->newSize());
+    // The bar has its new size already.
     QGraphicsVortWidget::resizeEvent(event);
     Relayout();
 }

@@ -3,6 +3,7 @@
 #include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QList>
+#include <QVarLengthArray>
 
 #include <map>
 #include <memory>
@@ -47,26 +48,33 @@ public:
 
 protected:
     WidgetsBar(QGraphicsItem* parent, const QString& name);
-    // The visible widgets of the three groups, in layout order; missing groups are created.
-    QList<QGraphicsVortWidget*> VisibleWidgets(Qt::Alignment group);
     // Lays out the visible widgets of the three groups along the bar (nothing while hidden).
     void RelayoutAlong(bool horizontal);
-    // Lays out the groups along one axis.
-    struct Axis
-    {
-        qreal length;        // the bar's length
-        qreal startMargin;   // margins along the axis
-        qreal endMargin;
-        qreal crossStart;    // the margin before the groups across the bar
-        int inner;           // the inner thickness
-    };
-    void LayoutGroups(const Axis& axis, const QList<QGraphicsVortWidget*> groups[3], bool horizontal);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
 
 private:
+    // A visible widget of a group and the size it takes.
+    struct Placed
+    {
+        QGraphicsVortWidget* widget;
+        QSizeF size;
+    };
+    using Group = QVarLengthArray<Placed, 8>;
+    // The group's visible widgets in order; a missing group is created empty.
+    void CollectVisible(Qt::Alignment group, Group& out);
+    struct Axis
+    {
+        qreal length;      // the bar's length
+        qreal startMargin; // margins along the axis
+        qreal endMargin;
+        qreal crossStart;  // the margin before the groups across the bar
+        int inner;         // the inner thickness
+    };
+    void LayoutGroups(const Axis& axis, Group groups[3], bool horizontal);
+
     std::map<int, QList<Entry*>> content_;
     int spacing_ = 0;
     int zBarPriority_ = 0;
