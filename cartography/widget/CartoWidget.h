@@ -114,6 +114,8 @@ public:
     const QList<int>& BottomEdgeIds() const { return bottomIds_; }
     TargetCross* GetTargetCross() const { return cross_; }
     GraphicsAnimationPrimitive* LongPressAnimation() const { return longPress_; }
+    // Each stage of a held selection key lasts this long (ms).
+    int KeyboardLongTouchInterval() const { return keyboardLongTouchTimer_.interval(); }
 
     QMargins calloutPadding() const { return calloutPadding_; }
     void setCalloutPadding(const QMargins& padding) { calloutPadding_ = padding; }

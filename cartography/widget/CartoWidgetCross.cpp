@@ -82,8 +82,9 @@ void CartoWidget::OnKeyboardLongTouchStarted()
 {
     keyboardLongTouchStage_ = false;
     keyboardLongTouchTimer_.stop();
-    if (longPress_ && longPress_->duration() > 0)
-        keyboardLongTouchTimer_.setInterval(longPress_->duration());
+    // A theme without a positive animation time keeps the half second.
+    const int duration = longPress_ ? longPress_->duration() : 0;
+    keyboardLongTouchTimer_.setInterval(duration > 0 ? duration : 500);
     keyboardLongTouchTimer_.start();
 }
 

@@ -99,6 +99,14 @@ TEST_F(CartoWidgetFixture, SelectionKeyIdentifiesOnShortPressAndOpensNothingAfte
     Key(Qt::Key_Return, QStringLiteral("\r"), false);
     QCoreApplication::processEvents();
     EXPECT_EQ(frame.identified, 1);
+
+    // Each stage lasts the animation's time, half a second when the theme gives none.
+    for (const int duration : {400, 0, -20}) {
+        widget->LongPressAnimation()->setDuration(duration);
+        Key(Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(widget->KeyboardLongTouchInterval(), duration > 0 ? duration : 500) << duration;
+        widget->OnKeyboardLongTouchStopped();
+    }
 }
 
 // The city map data's coordinate conversion: a degree is 1000 map units; points beyond 100
