@@ -11,6 +11,8 @@
 #include "carto/qt/CartoWidget.h"
 #include "carto/qt/TimedEvent.h"
 #include "carto/view/Navigator.h"
+#include "core/common/IDeviceManager.h"
+#include "system/strings/UIString.h"
 #include "system/logging/Logger.h"
 #include "system/registry/Resolve.h"
 #include "ui/widgets/GraphicsAnimationPrimitive.h"
@@ -97,6 +99,20 @@ void CartoWidget::OnFrameShowing()
     ResolveCompassButton();
     if (edges_)
         BuildTopButtons();
+    if (IsToasterAvailable() && !HasMapView())
+        ShowToast(System::UIString("CartoWidget", "Loading map..."));
+}
+
+bool CartoWidget::IsToasterAvailable()
+{
+    const auto toaster = Resolve<Mobility::ISystemToaster>();
+    return toaster && toaster->IsToastAvailable();
+}
+
+void CartoWidget::ShowToast(const System::UIString& text)
+{
+    if (const auto toaster = Resolve<Mobility::ISystemToaster>())
+        toaster->ShowToast(text.toString(), true);
 }
 
 void CartoWidget::OnFrameShown()

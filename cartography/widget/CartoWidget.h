@@ -98,6 +98,9 @@ public:
     void ClearMarkedPlans() override;
     const boost::shared_ptr<IndoorContext>& GetIndoorContext() const { return indoorContext_; }
     bool HasMapView() const { return mapView_ != nullptr; }
+    // The system's short notices; false and nothing without the toaster.
+    static bool IsToasterAvailable();
+    static void ShowToast(const System::UIString& text);
 
     // The controls on the map's edges.
     virtual void BuildZoomPanel();

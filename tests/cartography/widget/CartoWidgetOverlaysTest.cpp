@@ -1,5 +1,7 @@
 #include "CartoWidgetFixture.h"
 
+#include "core/common/IDeviceManager.h"
+
 namespace {
 
 using namespace CartographyWidgetTest;
@@ -383,6 +385,34 @@ TEST_F(IndoorWidgetFixture, MoveAskingForAFloorWinsOverTheRememberedOne)
     QMetaObject::invokeMethod(widget, "OnChangeIndoorPlan", Q_ARG(Core::IndoorPlanData, Core::IndoorPlanData(7, 70, 1)));
     EXPECT_EQ(Shown(), 1u);
     EXPECT_FALSE(widget->GetIndoorContext());
+}
+
+// The system's short notices, recorded.
+class RecordingToaster : public System::QZComponentBase, public Mobility::ISystemToaster
+{
+public:
+    RecordingToaster() : QZComponentBase("RecordingToaster") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Mobility::ISystemToaster>(this);
+    }
+    bool IsToastAvailable() override { return true; }
+    void ShowToast(const QString& text, bool) override { toasts.append(text); }
+    QStringList toasts;
+};
+
+TEST_F(CartoWidgetFixture, ShowingBeforeTheMapSaysItIsLoading)
+{
+    auto* toaster = new RecordingToaster;
+    auto holder = System::MakeComponentHolder(toaster);
+    widget->Init({});
+    widget->OnFrameShowing();
+    EXPECT_EQ(toaster->toasts, QStringList{QStringLiteral("Loading map...")});
+    widget->CreateMapView();
+    widget->OnFrameShowing();
+    EXPECT_EQ(toaster->toasts.size(), 1);
 }
 
 } // namespace
