@@ -12,6 +12,7 @@
 #include "carto/qt/TimedEvent.h"
 #include "carto/view/Navigator.h"
 #include "core/common/IDeviceManager.h"
+#include "core/services/INotificationConsole.h"
 #include "system/strings/UIString.h"
 #include "system/logging/Logger.h"
 #include "system/registry/Resolve.h"
@@ -35,6 +36,8 @@ const int longTouchHold = 350;
 const unsigned tapTolerance = 35u;
 const int tapTimeout = 200;
 const int multiTouchDuration = 300;
+// How long a message of the map screen stays in the console.
+const int messageMilliseconds = 3000;
 
 } // namespace
 
@@ -101,6 +104,12 @@ void CartoWidget::OnFrameShowing()
         BuildTopButtons();
     if (IsToasterAvailable() && !HasMapView())
         ShowToast(System::UIString("CartoWidget", "Loading map..."));
+}
+
+void CartoWidget::ShowMessage(const QString& text)
+{
+    if (const auto console = Resolve<Core::INotificationConsole>())
+        console->AddNotification(System::UIString(text), messageMilliseconds);
 }
 
 bool CartoWidget::IsToasterAvailable()

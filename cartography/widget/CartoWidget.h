@@ -67,6 +67,8 @@ public:
     void CreateMapView() override;
     QObject* MapView() const override;
     void OnFrameShowing() override;
+    // The text in the notification console; nothing without one.
+    void ShowMessage(const QString& text) override;
     void OnFrameShown() override;
     // (INT_MAX, INT_MAX) without a cross.
     Carto::Point2d<int> TargetCrossPoint() const override;

@@ -1,6 +1,7 @@
 #include "CartoWidgetFixture.h"
 
 #include "core/common/IDeviceManager.h"
+#include "core/services/INotificationConsole.h"
 
 namespace {
 
@@ -402,6 +403,38 @@ public:
     void ShowToast(const QString& text, bool) override { toasts.append(text); }
     QStringList toasts;
 };
+
+// The notification console, recorded.
+class RecordingConsole : public System::QZComponentBase, public Core::INotificationConsole
+{
+public:
+    RecordingConsole() : QZComponentBase("RecordingConsole") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Core::INotificationConsole>(this);
+    }
+    int AddNotification(const System::UIString& text, int duration) override
+    {
+        shown.append(text.toString());
+        EXPECT_GT(duration, 0);
+        return shown.size();
+    }
+    void RemoveNotification(int) override {}
+    void Clear() override {}
+    int CurrentNotification() const override { return -1; }
+    QStringList shown;
+};
+
+TEST_F(CartoWidgetFixture, MessagesGoToTheConsole)
+{
+    widget->ShowMessage(QStringLiteral("no console: nothing"));
+    auto* console = new RecordingConsole;
+    auto holder = System::MakeComponentHolder(console);
+    widget->ShowMessage(QStringLiteral("Route found"));
+    EXPECT_EQ(console->shown, QStringList{QStringLiteral("Route found")});
+}
 
 TEST_F(CartoWidgetFixture, ShowingBeforeTheMapSaysItIsLoading)
 {
