@@ -150,7 +150,8 @@ void CartoWidgetBase::ShowInitialView()
         return;
     FlyContext jump;
     jump.animation = 100;
-    if (start_ && start_->start) {
+    // A start position without a usable scale counts as none.
+    if (start_ && start_->start && std::isfinite(start_->start->scale) && start_->start->scale > 0.0f) {
         FlyTo(*start_->start, jump, false, {});
         return;
     }

@@ -59,6 +59,14 @@ TEST_F(CartoWidgetFixture, FirstViewShowsTheWholeMapOrTheStartPosition)
     EXPECT_FALSE(widget->HasMapView());
     widget->CreateMapView();
     EXPECT_EQ(widget->GetMapPosition(), *start.start);
+
+    // A start position without a usable scale gives the whole map.
+    for (const float scale : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        start.start->scale = scale;
+        widget->Init(start);
+        widget->CreateMapView();
+        EXPECT_EQ(widget->GetMapPosition(), first) << scale;
+    }
 }
 
 TEST_F(CartoWidgetFixture, PerspectiveViewportIsProjectionThree)
