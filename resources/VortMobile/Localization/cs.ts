@@ -439,4 +439,11 @@
         <translation>Co je nového</translation>
     </message>
 </context>
+<context>
+    <name>CartoWidget</name>
+    <message>
+        <source>Loading map...</source>
+        <translation>Načítání mapy...</translation>
+    </message>
+</context>
 </TS>

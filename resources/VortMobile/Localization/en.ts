@@ -411,4 +411,11 @@
         <translation>What's New</translation>
     </message>
 </context>
+<context>
+    <name>CartoWidget</name>
+    <message>
+        <source>Loading map...</source>
+        <translation>Loading map...</translation>
+    </message>
+</context>
 </TS>

@@ -434,4 +434,11 @@
         <translation>Novedades</translation>
     </message>
 </context>
+<context>
+    <name>CartoWidget</name>
+    <message>
+        <source>Loading map...</source>
+        <translation>Cargando el mapa...</translation>
+    </message>
+</context>
 </TS>

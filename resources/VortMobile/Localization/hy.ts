@@ -434,4 +434,11 @@
         <translation>Ինչ նոր կա</translation>
     </message>
 </context>
+<context>
+    <name>CartoWidget</name>
+    <message>
+        <source>Loading map...</source>
+        <translation>Քարտեզը բեռնվում է...</translation>
+    </message>
+</context>
 </TS>

@@ -434,4 +434,11 @@
         <translation>Novità</translation>
     </message>
 </context>
+<context>
+    <name>CartoWidget</name>
+    <message>
+        <source>Loading map...</source>
+        <translation>Caricamento della mappa...</translation>
+    </message>
+</context>
 </TS>

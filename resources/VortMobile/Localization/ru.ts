@@ -439,4 +439,11 @@
         <translation>Что нового</translation>
     </message>
 </context>
+<context>
+    <name>CartoWidget</name>
+    <message>
+        <source>Loading map...</source>
+        <translation>Загрузка карты...</translation>
+    </message>
+</context>
 </TS>
