@@ -8,6 +8,7 @@
 #include "search/unifilter/FilterList.h"
 #include "search/unifilter/FilterPayment.h"
 #include "search/unifilter/FilterTopN.h"
+#include "search/unifilter/FilterWorkTime.h"
 
 #include <boost/make_shared.hpp>
 
@@ -33,6 +34,7 @@ FiltersFactory::FiltersFactory()
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterHasWebSite>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterPayment>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterByRubrics>>());
+    Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterWorkTime>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterTopN>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterGeoCoordinates>>());
 }

@@ -112,6 +112,23 @@ public:
     virtual unsigned int GetPaymentTypeCount() const = 0;
 };
 
+// Three facts about each entity's working hours, under "WorkTimeLoader": a bit set that is 0 when
+// nothing is known (no filial, no schedule, or no working-time table in the file). A cursor may
+// hold a lock for its whole life: a thread releases its cursor before it creates another.
+class IWorkTimeLoader : public ILoader
+{
+public:
+    using Bits = unsigned int;
+    static constexpr Bits RoundTheClock = 0x01;
+    static constexpr Bits WorkingAt = 0x02;   // open at the moment given to CreateCursor
+    static constexpr Bits HasSchedule = 0x80; // set whenever another bit is
+
+    std::string GetName() const override { return c_work_time_loader_id; }
+    // Null once the city has closed.
+    virtual boost::shared_ptr<IDataCursor<unsigned int>> CreateCursor(const std::vector<Entity*>& entities,
+                                                                      std::int64_t moment) = 0;
+};
+
 // A geographic point in degrees.
 struct GeoPoint
 {

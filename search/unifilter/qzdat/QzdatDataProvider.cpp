@@ -5,6 +5,7 @@
 #include "search/unifilter/qzdat/QzdatRubricsLoader.h"
 #include "search/unifilter/qzdat/QzdatSpecialOffersLoader.h"
 #include "search/unifilter/qzdat/QzdatWebSiteLoader.h"
+#include "search/unifilter/qzdat/QzdatWorkTimeLoader.h"
 
 #include <boost/make_shared.hpp>
 
@@ -19,6 +20,7 @@ QzdatDataProvider::QzdatDataProvider(const boost::weak_ptr<QzdatDatabaseWrapper>
     AddLoader(boost::make_shared<QzdatRubricsLoader>(wrapper));
     AddLoader(boost::make_shared<QzdatSpecialOffersLoader>(wrapper));
     AddLoader(boost::make_shared<QzdatWebSiteLoader>(wrapper));
+    AddLoader(boost::make_shared<QzdatWorkTimeLoader>(wrapper));
 }
 
 QzdatDataProvider::~QzdatDataProvider() = default;
