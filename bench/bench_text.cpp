@@ -221,8 +221,12 @@ struct SplitSides
     std::size_t AllOurs() const
     {
         std::size_t words = 0;
-        for (std::size_t k = 0; k < phrases.size(); ++k)
-            words += Ours(k).size();
+        for (const std::wstring& phrase : phrases) {
+            std::vector<UniSearch::Utilities::SplitWord> split;
+            int main_count = 0;
+            ours->Split(phrase, split, main_count);
+            words += split.size();
+        }
         return words;
     }
 
