@@ -4,6 +4,7 @@
 #include "search/unifilter/DummyStopper.h"
 #include "search/unifilter/FilterByCircle.h"
 #include "search/unifilter/FilterByRubrics.h"
+#include "search/unifilter/FilterExtraAttributes.h"
 #include "search/unifilter/FilterGeoCoordinates.h"
 #include "search/unifilter/FilterList.h"
 #include "search/unifilter/FilterPayment.h"
@@ -30,6 +31,7 @@ struct FilterSlot
 FiltersFactory::FiltersFactory()
 {
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterByCircle>>());
+    Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterExtraAttributes>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterHasSpecialOffers>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterHasWebSite>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterPayment>>());

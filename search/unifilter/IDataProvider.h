@@ -8,6 +8,14 @@
 #include <string>
 #include <vector>
 
+namespace VortData {
+namespace Extra {
+class field_xfilters_metadata;
+class field_xfilters_slice;
+class field_xfilters_slice_factory;
+} // namespace Extra
+} // namespace VortData
+
 namespace UniFilter {
 
 struct Entity;
@@ -127,6 +135,17 @@ public:
     // Null once the city has closed.
     virtual boost::shared_ptr<IDataCursor<unsigned int>> CreateCursor(const std::vector<Entity*>& entities,
                                                                       std::int64_t moment) = 0;
+};
+
+// The extra attributes of filials, under "ExtraAttributes": the file's description of them, the
+// factory of their slices and, per entity, its slice (null for an entity that is no filial or
+// has no attribute text; the empty slice for an empty or unreadable text). The description and
+// the factory are read once and shared; empty pointers when the file has none.
+class IExtraAttributesLoader : public IDataLoader<const VortData::Extra::field_xfilters_slice*>
+{
+public:
+    virtual boost::shared_ptr<VortData::Extra::field_xfilters_slice_factory> GetSliceFactory() const = 0;
+    virtual boost::shared_ptr<VortData::Extra::field_xfilters_metadata> GetMetadata() const = 0;
 };
 
 // A geographic point in degrees.

@@ -1,6 +1,7 @@
 #include "search/unifilter/qzdat/QzdatDataProvider.h"
 
 #include "search/unifilter/qzdat/QzdatCoordinatesLoader.h"
+#include "search/unifilter/qzdat/QzdatExtraAttributesLoader.h"
 #include "search/unifilter/qzdat/QzdatPaymentLoader.h"
 #include "search/unifilter/qzdat/QzdatRubricsLoader.h"
 #include "search/unifilter/qzdat/QzdatSpecialOffersLoader.h"
@@ -16,6 +17,7 @@ QzdatDataProvider::QzdatDataProvider(const boost::weak_ptr<QzdatDatabaseWrapper>
                                      const boost::weak_ptr<ICartoProxy>& carto)
 {
     AddLoader(boost::make_shared<QzdatCoordinatesLoader>(wrapper, carto));
+    AddLoader(boost::make_shared<QzdatExtraAttributesLoader>(wrapper));
     AddLoader(boost::make_shared<QzdatPaymentLoader>(wrapper));
     AddLoader(boost::make_shared<QzdatRubricsLoader>(wrapper));
     AddLoader(boost::make_shared<QzdatSpecialOffersLoader>(wrapper));

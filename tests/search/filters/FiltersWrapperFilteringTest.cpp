@@ -281,4 +281,17 @@ TEST_F(FiltersWrapperCityTest, OpenNowAndRoundTheClockFollowTheSchedules)
     EXPECT_EQ(ids, QList<int>{1});
 }
 
+// Filials 1 and 3 take cards, filial 2 takes cash.
+TEST_F(FiltersWrapperCityTest, AnAttributeToggleFiltersAndChangesTheKey)
+{
+    wrapper_->Refresh();
+    const auto list = wrapper_->filter_list;
+    ASSERT_TRUE(Core::FilterEngine::SetSwitch(list, "ExtraAttributes", "cd", true));
+    wrapper_->ClearCaption();
+    EXPECT_EQ(wrapper_->Caption(), Md4("ExtraAttributes:payment:cd;"));
+    EXPECT_EQ(Applied(), (QList<int>{3, 1}));
+    ASSERT_TRUE(Core::FilterEngine::SetSwitch(list, "ExtraAttributes", "cs", true));
+    EXPECT_EQ(Applied(), (QList<int>{3, 1, 2})) << "one category combines with any";
+}
+
 } // namespace

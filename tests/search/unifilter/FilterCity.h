@@ -73,6 +73,19 @@ inline DirectoryCity& WithWorkTimeRows(DirectoryCity& city)
     return city;
 }
 
+// Extra attributes (the demo city's description: payment "cd", "cs", "qr" any of; comfort "wf",
+// "pk", "tr" each wanted; an untagged service category "dl", "tk"): filial 1 "cd wf", filial 2
+// "cs", filial 3 "cd wf pk", filial 4 none (an empty text), filial 5 an unknown tag, filial 6
+// "wf".
+inline DirectoryCity& WithAttributeRows(DirectoryCity& city)
+{
+    using Row = DirectoryCity::Row;
+    const char* const texts[] = {"cdwf", "cs", "cdwfpk", "", "zz", "wf"};
+    for (std::uint32_t fil = 1; fil <= 6; ++fil)
+        city.Set("fil", fil, Row{{"xfilters", std::string(texts[fil - 1])}});
+    return city;
+}
+
 // Monday 1970-01-05 at hh:mm, in the filters' local seconds.
 inline std::int64_t MondayAt(int hour, int minute)
 {
@@ -87,7 +100,7 @@ inline const boost::shared_ptr<VortData::vort_data_file>& FilterTestCity()
         const auto first = WithFilterRows(plain).Open();
         const std::uint32_t org = first->database()->get_table<VortData::tbl_fil>()->get_org_query()->org_of(1);
         DirectoryCity city;
-        WithWorkTimeRows(WithFilterRows(city));
+        WithAttributeRows(WithWorkTimeRows(WithFilterRows(city)));
         return WithRubricRows(city, org).Open();
     }();
     return file;
