@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 namespace UniFilter {
 namespace Impl {
@@ -149,10 +150,15 @@ boost::shared_ptr<IFilter> FilterExtraAttributes::Create(IDataProvider* provider
     if (!cursor)
         return boost::shared_ptr<IFilter>();
     bool first = true;
+    // Slices that share their codes (equal texts) change neither union nor intersection again;
+    // the slices seen are held so that their codes stay where they are.
+    std::unordered_set<const void*> seen;
+    std::vector<VortData::Extra::field_xfilters_slice> held;
     while (cursor->Next()) {
         const VortData::Extra::field_xfilters_slice* slice = cursor->Value();
-        if (slice == nullptr)
+        if (slice == nullptr || !seen.insert(&slice->codes()).second)
             continue;
+        held.push_back(*slice);
         if (first) {
             all = common = *slice;
             first = false;

@@ -10,6 +10,8 @@
 #include <boost/make_shared.hpp>
 
 #include <exception>
+#include <string>
+#include <unordered_map>
 
 namespace UniFilter {
 namespace Qzdat {
@@ -51,7 +53,11 @@ public:
         const char* text = query->get_xfilters();
         if (text == nullptr)
             return true;
-        slice = factory->create(text);
+        // Filials share few distinct texts: each is read into a slice once per cursor.
+        auto known = slices.find(text);
+        if (known == slices.end())
+            known = slices.emplace(text, factory->create(text)).first;
+        slice = known->second;
         value = &slice;
         return true;
     }
@@ -63,6 +69,7 @@ private:
     int filial_table = -1;
     VortData::Extra::field_xfilters_slice slice;
     const VortData::Extra::field_xfilters_slice* value = nullptr;
+    std::unordered_map<std::string, VortData::Extra::field_xfilters_slice> slices;
     PositionList positions;
 };
 
