@@ -11,9 +11,8 @@
 // before anything is timed.
 #include "bench/bench_city.h"
 #include "bench/bench_goal.h"
-#include "tests/core/datafiles/NullDataFile.h"
+#include "tests/core/datafiles/FakeCity.h"
 
-#include "core/datafiles/QueryCache.h"
 #include "data/container/vort_data_file.h"
 #include "data/tables/address/tbl_address_elem.h"
 #include "data/tables/directory/tbl_fil.h"
@@ -23,7 +22,6 @@
 #include "search/unifilter/IDataProvider.h"
 #include "system/objects/ActiveObjectType.h"
 #include "system/registry/ComponentRegistry.h"
-#include "system/registry/QZComponentBase.h"
 #include "system/registry/Resolve.h"
 
 #include <QCoreApplication>
@@ -39,28 +37,6 @@ namespace {
 constexpr int kPages = 50;
 constexpr int kPageSize = 1000;
 constexpr int kFilials = kPages * kPageSize;
-
-// The open city of the benchmark: one thread, one query cache.
-class BenchCity : public System::QZComponentBase, public TestSupport::NullDataFile
-{
-public:
-    explicit BenchCity(boost::shared_ptr<VortData::vort_data_file> file)
-        : QZComponentBase("BenchCity"), file_(std::move(file)), cache_(boost::make_shared<Core::QueryCache>(file_))
-    {
-    }
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Core::IDataFile>(this);
-    }
-    boost::shared_ptr<VortData::vort_data_file> GetDataFile() override { return file_; }
-    boost::shared_ptr<Core::QueryCache> GetThreadQueryCache() override { return cache_; }
-
-private:
-    boost::shared_ptr<VortData::vort_data_file> file_;
-    boost::shared_ptr<Core::QueryCache> cache_;
-};
 
 struct City
 {
@@ -82,7 +58,7 @@ struct City
         std::rewind(stream);
         file = boost::make_shared<VortData::vort_data_file>(unicore::data_file(stream, unicore::read_path::mapped), false,
                                                             LangService::LangServiceOpFactory::GetRussianLangServiceOp());
-        cityHolder = System::MakeComponentHolder(new BenchCity(file));
+        cityHolder = System::MakeComponentHolder(new TestSupport::FakeCity(QString(), 0, file));
         engine = new Core::FilterEngine;
         engineHolder = System::MakeComponentHolder(engine);
         Resolve<Core::FilterEngine>();
