@@ -356,12 +356,6 @@ int main(int argc, char** argv)
     std::vector<std::wstring> ourWords, icuWords;
     normalize.Ours(&ourWords);
     normalize.Theirs(&icuWords);
-    for (std::size_t k = 0; k < ourWords.size() && std::getenv("QZ_BENCH_SHOW") != nullptr; ++k)
-        if (ourWords[k] != icuWords[k]) {
-            std::printf("%s: %s / %s\n", unicore::utf32_to_utf8(normalize.words[k].c_str()).c_str(),
-                        unicore::utf32_to_utf8(ourWords[k].c_str()).c_str(), unicore::utf32_to_utf8(icuWords[k].c_str()).c_str());
-            break;
-        }
     bench_goal::requireSame(ourWords == icuWords, "the normalised words");
     const auto normalized = bench_goal::pairedSecondsPerCall([&] { return normalize.Ours(); },
                                                              [&] { return normalize.Theirs(); }, 5, 0.3);
