@@ -1,12 +1,13 @@
 // Result filters on the large demo city against the same rows in SQLite (its file read-only and
 // memory-mapped, statements prepared once). Two goal lines:
 // - filter_page: a filters wrapper filters 50 pages of 1,000 filial ids with a 2 km near-me
-//   circle, two rubrics and two payment types on; SQLite selects the same ids of each page (the
+//   circle, the two rubrics commonest inside it and two payment types on; SQLite selects the same ids of each page (the
 //   filial's first address within the circle, a wanted rubric of the filial or of its
 //   organization, a wanted payment type). Ours at most half SQLite's time.
 // - filter_list: the filter engine builds the filter list for all 50,000 filials (the schedule
 //   cache warm); SQLite computes only the rubric and payment offers of the same filials (ours
-//   also builds the special-offer, web-site and working-hours filters). Ours at most SQLite's time.
+//   also builds the special-offer, web-site, working-hours and extra-attribute filters). Ours at
+//   most SQLite's time.
 // The setup checks that both sides keep the same ids and offer the same rubrics and payment types
 // before anything is timed.
 #include "bench/bench_city.h"
@@ -128,6 +129,26 @@ struct Choice
     std::vector<std::string> rubrics;
     std::vector<unsigned short> payments;
 };
+
+// The two rubrics (their ids as the switches name them) that most filials inside the circle
+// have, of their own or through their organization.
+std::vector<std::string> CommonestRubrics(bench_city::sqlite_twin& twin, const Choice& choice)
+{
+    const std::string located = " FROM fil f JOIN address a ON a.row = f.addr";
+    const std::string inside = " WHERE (a.x - ?1) * (a.x - ?1) + (a.y - ?2) * (a.y - ?2) <= ?3 * ?3";
+    sqlite3_stmt* top = twin.prepare("SELECT rub, COUNT(*) AS n FROM (SELECT r.rub" + located +
+                                     " JOIN fil_rub r ON r.fil = f.row" + inside + " UNION ALL SELECT o.rub" + located +
+                                     " JOIN org_rub o ON o.org = f.org" + inside +
+                                     ") GROUP BY rub ORDER BY n DESC, rub LIMIT 2");
+    sqlite3_bind_int64(top, 1, choice.x);
+    sqlite3_bind_int64(top, 2, choice.y);
+    sqlite3_bind_int64(top, 3, choice.radius);
+    std::vector<std::string> rubrics;
+    while (sqlite3_step(top) == SQLITE_ROW)
+        rubrics.push_back(std::to_string(sqlite3_column_int64(top, 0)));
+    sqlite3_finalize(top);
+    return rubrics;
+}
 
 // The ids each side keeps of every page, in ascending order.
 using Kept = std::vector<int>;
@@ -286,10 +307,9 @@ int main(int argc, char** argv)
     wrapper->Refresh();
     const auto list = wrapper->filter_list;
     bench_goal::require(list != nullptr, "the wrapper builds its list");
-    // Two of the rubrics found inside the circle.
-    const std::vector<std::string> rubrics = SwitchIdsOf(list, "Rubrics");
-    bench_goal::require(rubrics.size() >= 2, "rubrics to choose");
-    choice.rubrics = {rubrics[rubrics.size() / 3], rubrics[rubrics.size() / 2]};
+    // The two rubrics most filials inside the circle have.
+    choice.rubrics = CommonestRubrics(city.twin, choice);
+    bench_goal::require(choice.rubrics.size() == 2, "rubrics to choose");
     bool switched = true;
     for (const std::string& rubric : choice.rubrics)
         switched = Core::FilterEngine::SetSwitch(list, "Rubrics", rubric, true) && switched;
