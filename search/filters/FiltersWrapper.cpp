@@ -1,5 +1,6 @@
 #include "search/filters/FiltersWrapper.h"
 
+#include "core/common/IActiveGeocodedPoint.h"
 #include "core/localisation/LocaleFormats.h"
 #include "search/filters/FilterEngine.h"
 #include "search/filters/FilterEnumerators.h"
@@ -285,7 +286,16 @@ boost::shared_ptr<IFiltersEnumerator> FiltersWrapper::CreateEnumerator() const
 
 System::UIString FiltersWrapper::ReferenceCaption(const Cartography::IReferencePoint::Data& data)
 {
-    return data.object ? data.object->GetCaption() : System::UIString();
+    System::IActiveObjectPtr object = data.object;
+    if (!object)
+        return System::UIString();
+    // A point named by the geocoder is shown as the object it was named after.
+    if (const auto* geocoded = dynamic_cast<const Cartography::IActiveGeocodedPoint*>(object.get())) {
+        object = geocoded->GetFoundObject();
+        if (!object)
+            return System::UIString();
+    }
+    return object->GetCaption();
 }
 
 bool FiltersWrapper::HasLoadedResult() const

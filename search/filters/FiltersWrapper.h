@@ -98,7 +98,8 @@ public:
     // without a list.
     boost::shared_ptr<IFiltersEnumerator> CreateEnumerator() const;
 
-    // The caption of a reference point: its object's caption; null without an object.
+    // The caption of a reference point: its object's caption, for a point named by the geocoder
+    // the caption of the object it was named after; null without an object (or such an object).
     static System::UIString ReferenceCaption(const Cartography::IReferencePoint::Data& data);
 
     // Whether the objects of the list's first page load are stored (locked, so a loader

@@ -4,10 +4,12 @@
 #include "search/unifilter/DummyStopper.h"
 #include "search/unifilter/FilterByCircle.h"
 #include "search/unifilter/FilterByRubrics.h"
+#include "search/unifilter/FilterExtraAttributes.h"
 #include "search/unifilter/FilterGeoCoordinates.h"
 #include "search/unifilter/FilterList.h"
 #include "search/unifilter/FilterPayment.h"
 #include "search/unifilter/FilterTopN.h"
+#include "search/unifilter/FilterWorkTime.h"
 
 #include <boost/make_shared.hpp>
 
@@ -29,10 +31,12 @@ struct FilterSlot
 FiltersFactory::FiltersFactory()
 {
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterByCircle>>());
+    Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterExtraAttributes>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterHasSpecialOffers>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterHasWebSite>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterPayment>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterByRubrics>>());
+    Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterWorkTime>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterTopN>>());
     Register(boost::make_shared<Impl::GenericFilterDescriptor<Impl::FilterGeoCoordinates>>());
 }

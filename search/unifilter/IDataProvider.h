@@ -8,6 +8,14 @@
 #include <string>
 #include <vector>
 
+namespace VortData {
+namespace Extra {
+class field_xfilters_metadata;
+class field_xfilters_slice;
+class field_xfilters_slice_factory;
+} // namespace Extra
+} // namespace VortData
+
 namespace UniFilter {
 
 struct Entity;
@@ -110,6 +118,34 @@ public:
     virtual std::wstring GetPaymentTypeCode(unsigned short type) const = 0;
     virtual std::wstring GetPaymentTypeName(unsigned short type) const = 0;
     virtual unsigned int GetPaymentTypeCount() const = 0;
+};
+
+// Three facts about each entity's working hours, under "WorkTimeLoader": a bit set that is 0 when
+// nothing is known (no filial, no schedule, or no working-time table in the file). A cursor may
+// hold a lock for its whole life: a thread releases its cursor before it creates another.
+class IWorkTimeLoader : public ILoader
+{
+public:
+    using Bits = unsigned int;
+    static constexpr Bits RoundTheClock = 0x01;
+    static constexpr Bits WorkingAt = 0x02;   // open at the moment given to CreateCursor
+    static constexpr Bits HasSchedule = 0x80; // set whenever another bit is
+
+    std::string GetName() const override { return c_work_time_loader_id; }
+    // Null once the city has closed.
+    virtual boost::shared_ptr<IDataCursor<unsigned int>> CreateCursor(const std::vector<Entity*>& entities,
+                                                                      std::int64_t moment) = 0;
+};
+
+// The extra attributes of filials, under "ExtraAttributes": the file's description of them, the
+// factory of their slices and, per entity, its slice (null for an entity that is no filial or
+// has no attribute text; the empty slice for an empty or unreadable text). The description and
+// the factory are read once and shared; empty pointers when the file has none.
+class IExtraAttributesLoader : public IDataLoader<const VortData::Extra::field_xfilters_slice*>
+{
+public:
+    virtual boost::shared_ptr<VortData::Extra::field_xfilters_slice_factory> GetSliceFactory() const = 0;
+    virtual boost::shared_ptr<VortData::Extra::field_xfilters_metadata> GetMetadata() const = 0;
 };
 
 // A geographic point in degrees.

@@ -22,6 +22,11 @@ enum class city_size { small, large };
 constexpr std::int32_t map_units_per_metre = 100;
 constexpr std::int32_t to_map_units(std::int32_t metres) { return metres * map_units_per_metre; }
 
+// The moment the city's time-bound data is made around: Monday 2026-12-14 12:00, in local
+// seconds since 1970-01-01 (local time counted as if it were UTC). Discounts end within 45 days
+// on either side of it.
+constexpr std::int64_t demo_moment = 20801LL * 86400 + 12 * 3600;
+
 struct city_plan
 {
     std::uint32_t seed = 1;

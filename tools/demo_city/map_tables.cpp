@@ -306,11 +306,15 @@ void add_advertising(const city_plan& plan, std::mt19937& rng, city_tables& tabl
         .column(demo_column("fil", u32, separate))
         .column(demo_column("org", u32, separate));
     auto discount = [&](std::uint32_t fil, std::uint32_t org) {
-        const std::uint32_t begin = 45000 + draw_between(rng, 0, 400);
+        // Begun up to 400 days before the demo moment, ended up to 45 days before it or ending up
+        // to 45 days after it.
+        constexpr std::int64_t day = 86400;
+        const std::uint32_t begin = std::uint32_t(demo_moment - day * (1 + draw_between(rng, 0, 400)));
         discounts.row({L"\u0421\u043a\u0438\u0434\u043a\u0430 " + std::to_wstring(draw_between(rng, 5, 50)) + L"%",
                        pick_name(rng, true), pick_name(rng, false), L"PROMO" + std::to_wstring(fil + org),
                        L"https://coupon.example/" + std::to_wstring(fil), L"coupon", begin,
-                       begin + draw_between(rng, 1, 90), draw_between(rng, 0, 3), draw_between(rng, 0, 9), fil, org});
+                       std::uint32_t(demo_moment + day * (std::int64_t(draw_between(rng, 1, 90)) - 46)),
+                       draw_between(rng, 0, 3), draw_between(rng, 0, 9), fil, org});
     };
     for (std::uint32_t f = 4; f <= plan.filials; f += 4)
         for (std::uint32_t n = 0; n < 1 + f % 2; ++n)

@@ -1,10 +1,12 @@
 #include "search/unifilter/qzdat/QzdatDataProvider.h"
 
 #include "search/unifilter/qzdat/QzdatCoordinatesLoader.h"
+#include "search/unifilter/qzdat/QzdatExtraAttributesLoader.h"
 #include "search/unifilter/qzdat/QzdatPaymentLoader.h"
 #include "search/unifilter/qzdat/QzdatRubricsLoader.h"
 #include "search/unifilter/qzdat/QzdatSpecialOffersLoader.h"
 #include "search/unifilter/qzdat/QzdatWebSiteLoader.h"
+#include "search/unifilter/qzdat/QzdatWorkTimeLoader.h"
 
 #include <boost/make_shared.hpp>
 
@@ -15,10 +17,12 @@ QzdatDataProvider::QzdatDataProvider(const boost::weak_ptr<QzdatDatabaseWrapper>
                                      const boost::weak_ptr<ICartoProxy>& carto)
 {
     AddLoader(boost::make_shared<QzdatCoordinatesLoader>(wrapper, carto));
+    AddLoader(boost::make_shared<QzdatExtraAttributesLoader>(wrapper));
     AddLoader(boost::make_shared<QzdatPaymentLoader>(wrapper));
     AddLoader(boost::make_shared<QzdatRubricsLoader>(wrapper));
     AddLoader(boost::make_shared<QzdatSpecialOffersLoader>(wrapper));
     AddLoader(boost::make_shared<QzdatWebSiteLoader>(wrapper));
+    AddLoader(boost::make_shared<QzdatWorkTimeLoader>(wrapper));
 }
 
 QzdatDataProvider::~QzdatDataProvider() = default;

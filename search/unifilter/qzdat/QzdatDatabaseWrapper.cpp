@@ -16,6 +16,7 @@
 #include "data/tables/roads/tbl_road_name.h"
 #include "data/tables/transport/tbl_ctr_route.h"
 #include "data/tables/transport/tbl_ctr_station.h"
+#include "search/unifilter/qzdat/WorkTimeCache.h"
 
 #include <boost/make_shared.hpp>
 
@@ -24,8 +25,13 @@ namespace Qzdat {
 
 QzdatDatabaseWrapper::QzdatDatabaseWrapper(VortData::database* database) : database(database)
 {
-    if (database == nullptr)
-        return;
+    if (database != nullptr)
+        RegisterAll();
+    work_time_cache = boost::make_shared<WorkTimeCache>(*this);
+}
+
+void QzdatDatabaseWrapper::RegisterAll()
+{
     Register<VortData::tbl_city>();
     Register<VortData::tbl_street>();
     Register<VortData::tbl_address_elem>();

@@ -21,6 +21,8 @@ namespace Qzdat {
 // missing table gets none and shifts the later ones down. A null database registers nothing.
 // Immutable after construction: any thread may read it without a lock. Must not outlive the
 // database; exceptions of the data layer pass out of the constructor.
+class WorkTimeCache;
+
 class QzdatDatabaseWrapper
 {
 public:
@@ -34,14 +36,18 @@ public:
     boost::shared_ptr<TableInfo> GetTableInfo(const std::string& name) const;
     // The registered tables by index.
     const std::vector<boost::shared_ptr<TableInfo>>& Tables() const { return tables; }
+    // The file's schedule cache, made with the wrapper; never null.
+    const boost::shared_ptr<WorkTimeCache>& GetWorkTimeCache() const { return work_time_cache; }
 
 private:
+    void RegisterAll();
     template <typename T>
     void Register();
 
     VortData::database* const database;
     std::vector<boost::shared_ptr<TableInfo>> tables;
     std::map<std::string, boost::shared_ptr<TableInfo>> by_name;
+    boost::shared_ptr<WorkTimeCache> work_time_cache;
 };
 
 } // namespace Qzdat

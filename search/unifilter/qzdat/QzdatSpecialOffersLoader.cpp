@@ -1,7 +1,10 @@
 #include "search/unifilter/qzdat/QzdatSpecialOffersLoader.h"
 
 #include "data/container/database.h"
+#include "data/query/qit_index_lookup.h"
 #include "data/tables/directory/tbl_org.h"
+#include "data/tables/index/idx_fil_to_discounts.h"
+#include "data/tables/index/idx_org_to_discounts.h"
 #include "data/tables/map/tbl_ad_discounts.h"
 #include "search/unifilter/qzdat/PositionList.h"
 #include "search/unifilter/qzdat/QzdatDatabaseWrapper.h"
@@ -21,13 +24,18 @@ public:
         VortData::database* database = wrapper->GetDatabase();
         if (database == nullptr)
             return;
-        discounts = database->get_table<VortData::tbl_ad_discounts>();
+        const auto* discounts = database->get_table<VortData::tbl_ad_discounts>();
         if (auto* organizations = database->get_table<VortData::tbl_org>())
             cards = organizations->get_cardscan_query();
         filial_table = wrapper->GetTableIndex("fil");
         organization_table = wrapper->GetTableIndex("org");
         if (!cards || discounts == nullptr)
             return;
+        rows = discounts->get_query();
+        if (const auto* index = database->get_table<VortData::idx_fil_to_discounts>())
+            filial_discounts = std::make_unique<VortData::qit_index_lookup>(*index);
+        if (const auto* index = database->get_table<VortData::idx_org_to_discounts>())
+            organization_discounts = std::make_unique<VortData::qit_index_lookup>(*index);
         for (std::size_t i = 0; i < entities.size(); ++i) {
             const Entity* entity = entities[i];
             if (entity == nullptr)
@@ -52,36 +60,33 @@ public:
     }
 
 private:
-    // Whether a discount of the key is current: one that has not ended by the moment.
-    bool AnyCurrent(bool organization, std::uint32_t key) const
+    // Whether a discount of the key is current: one that has not ended by the moment (its end
+    // read as signed). Rows the table cannot reach are skipped. The lookups run in ascending key
+    // order, as the entries are sorted.
+    bool AnyCurrent(VortData::qit_index_lookup* lookup, std::uint32_t key)
     {
-        bool found = false;
-        const std::int64_t now = moment;
-        const VortData::tbl_ad_discounts::discount_callback test = [&found, now](const auto& discount) {
-            if (std::int64_t(std::int32_t(discount.end_time)) < now)
-                return true;
-            found = true;
+        if (lookup == nullptr || !lookup->find(key))
             return false;
-        };
-        if (organization)
-            discounts->scan_org_discounts(test, key);
-        else
-            discounts->scan_fil_discounts(test, key);
-        return found;
+        do {
+            if (rows->set_row(lookup->value()) && std::int64_t(std::int32_t(rows->end_time())) >= moment)
+                return true;
+        } while (lookup->next());
+        return false;
     }
     bool OrganizationOffer(std::uint32_t organization)
     {
         // The organization's own flag decides whenever its row can be read.
         if (cards->select(organization))
             return cards->has_ad_discount_file();
-        return AnyCurrent(true, organization);
+        return AnyCurrent(organization_discounts.get(), organization);
     }
-    bool FilialOffer(std::uint32_t filial) const { return AnyCurrent(false, filial); }
+    bool FilialOffer(std::uint32_t filial) { return AnyCurrent(filial_discounts.get(), filial); }
 
     const boost::shared_ptr<QzdatDatabaseWrapper> wrapper;
     const std::int64_t moment;
-    VortData::tbl_ad_discounts* discounts = nullptr;
     std::unique_ptr<VortData::tbl_org::i_query_cardscan> cards;
+    std::unique_ptr<VortData::tbl_ad_discounts::i_query> rows;
+    std::unique_ptr<VortData::qit_index_lookup> filial_discounts, organization_discounts;
     int filial_table = -1;
     int organization_table = -1;
     bool value = false;

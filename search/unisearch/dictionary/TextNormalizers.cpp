@@ -66,15 +66,39 @@ std::vector<std::pair<std::wstring, std::wstring>> ReadRuleTable(const uint8_t* 
     return ReadRulePairs(section, size, uint64_t(pos) + 4, RuleWord(section, size, pos));
 }
 
-SystemUppercaser::SystemUppercaser(const boost::shared_ptr<LangService::LangServiceOp>& language) : language(language) {}
+SystemUppercaser::SystemUppercaser(const boost::shared_ptr<LangService::LangServiceOp>& language) : language(language)
+{
+    if (!language)
+        return;
+    // The language's own mapping of each small code point that maps to exactly one unit.
+    simple_upper.assign(kSimpleUpperLimit, 0);
+    for (wchar_t c = 1; c < wchar_t(kSimpleUpperLimit); ++c) {
+        const std::wstring upper = language->ToUpper(std::wstring(1, c));
+        if (upper.size() == 1 && upper[0] != 0)
+            simple_upper[std::size_t(c)] = upper[0];
+    }
+}
 
 void SystemUppercaser::PreNormalize(std::wstring& text) const
 {
-    if (language)
-        text = language->ToUpper(text);
     const auto end = text.find(L'\0');
     if (end != std::wstring::npos)
         text.resize(end);
+    if (!language)
+        return;
+    // The case mapping is per character: a word of small code points with one-unit mappings is
+    // mapped from the table, any other through the language.
+    std::wstring upper(text.size(), L'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        const wchar_t mapped = std::size_t(c) < simple_upper.size() ? simple_upper[std::size_t(c)] : 0;
+        if (mapped == 0) {
+            text = language->ToUpper(text);
+            return;
+        }
+        upper[i] = mapped;
+    }
+    text.swap(upper);
 }
 
 SimpleNormalizer::SimpleNormalizer(const std::vector<std::pair<std::wstring, std::wstring>>& rules)
@@ -101,6 +125,21 @@ SimpleNormalizer::SimpleNormalizer(const std::vector<std::pair<std::wstring, std
     }
     automaton = builder.Pack();
     root = start.get()->number;
+    first_step.assign(kFirstStepLimit, kNoState);
+    const auto range = automaton.TransitionRange(root);
+    for (uint32_t t = range.first; t < range.second; ++t) {
+        const int32_t label = int32_t(automaton.transitionLabels[t]);
+        if (label > 0 && label < int32_t(kFirstStepLimit))
+            first_step[std::size_t(label)] = automaton.transitionTargets[t];
+    }
+}
+
+uint32_t SimpleNormalizer::Step(uint32_t state, wchar_t c) const
+{
+    if (state == root && std::size_t(c) < first_step.size() && c > 0)
+        return first_step[std::size_t(c)];
+    const auto found = automaton.FindTransitions(state, int32_t(c));
+    return found.first == found.second ? kNoState : automaton.transitionTargets[found.first];
 }
 
 void SimpleNormalizer::PostNormalize(std::wstring& text) const
@@ -113,10 +152,9 @@ void SimpleNormalizer::PostNormalize(std::wstring& text) const
         std::size_t match_end = 0;
         uint32_t rule = 0;
         for (std::size_t i = pos; i < text.size(); ++i) {
-            const auto found = automaton.FindTransitions(state, int32_t(text[i]));
-            if (found.first == found.second)
+            state = Step(state, text[i]);
+            if (state == kNoState)
                 break;
-            state = automaton.transitionTargets[found.first];
             const auto range = automaton.TransitionRange(state);
             if (range.first < range.second && automaton.transitionLabels[range.first] == 0) {
                 match_end = i + 1;
@@ -135,10 +173,9 @@ void SimpleNormalizer::PostNormalize(std::wstring& text) const
 
 std::wstring TextNormalizerImpl::Normalize(const std::wstring& word) const
 {
-    std::wstring working = word;
+    std::wstring result = word;
     for (const auto& step : normalizers)
-        step->PreNormalize(working);
-    std::wstring result(working.begin(), working.end());
+        step->PreNormalize(result);
     for (const auto& step : normalizers)
         step->PostNormalize(result);
     return result;

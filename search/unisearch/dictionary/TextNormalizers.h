@@ -33,7 +33,12 @@ public:
     void PostNormalize(std::wstring&) const override {}
 
 private:
+    static constexpr std::size_t kSimpleUpperLimit = 0x800;
+
     boost::shared_ptr<LangService::LangServiceOp> language;
+    // The one-unit upper case of each code point below the limit; 0 where the language maps it
+    // otherwise (or not at all).
+    std::vector<wchar_t> simple_upper;
 };
 
 // Rewrites the word by the dictionary's replacement rules (second pass): left to right, at each
@@ -49,9 +54,17 @@ public:
     void PostNormalize(std::wstring& text) const override;
 
 private:
+    static constexpr uint32_t kNoState = 0xFFFFFFFFu;
+    static constexpr std::size_t kFirstStepLimit = 0x800;
+
+    // The state after `c` from `state`; kNoState when there is no such transition.
+    uint32_t Step(uint32_t state, wchar_t c) const;
+
     PackedAutomaton automaton;
     std::vector<std::wstring> replacements;
     uint32_t root = 0;
+    // The root's target for each small character, so that most positions need no search.
+    std::vector<uint32_t> first_step;
 };
 
 class TextNormalizer

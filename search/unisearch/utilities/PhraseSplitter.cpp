@@ -4,8 +4,10 @@
 
 #include <QChar>
 
+#include <boost/container/small_vector.hpp>
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <map>
 
 namespace UniSearch { namespace Utilities {
@@ -33,10 +35,10 @@ public:
 
     SplitState(const EuropeanPhraseSplitter& splitter, const std::wstring& phrase) : splitter_(splitter), phrase_(phrase)
     {
-        queue_.reserve(4);
     }
 
-    void Run(std::vector<SplitWord>& out, int& main_count);
+    // Appends the words to `words`, which holds none yet.
+    void Run(std::vector<SplitWord>& words, int& main_count);
 
 private:
     bool NextToken();
@@ -60,7 +62,7 @@ private:
     const EuropeanPhraseSplitter& splitter_;
     const std::wstring& phrase_;
     std::size_t position_ = 0;
-    std::vector<Token> queue_;
+    boost::container::small_vector<Token, 8> queue_;
 };
 
 bool SplitState::NextToken()
@@ -174,9 +176,43 @@ void SplitState::Plain(std::vector<SplitWord>& words)
     Drop(run + 1);
 }
 
-void SplitState::Run(std::vector<SplitWord>& out, int& main_count)
+namespace {
+
+// Drops each (word, flag) after its third occurrence, in place, keeping the order; returns the
+// number of words kept among the first `head`. Short phrases compare with the words kept before,
+// long ones count in a map.
+int KeepAtMostThrice(std::vector<SplitWord>& words, std::size_t head)
 {
-    std::vector<SplitWord> words;
+    std::size_t write = 0;
+    int kept_in_head = 0;
+    std::map<SplitWord, int> seen;
+    const bool counted = words.size() > 32;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        bool keep = true;
+        if (counted) {
+            keep = ++seen[words[i]] <= 3;
+        } else if (write >= 3) {
+            int before = 0;
+            for (std::size_t j = 0; j < write && before < 3; ++j)
+                before += words[j] == words[i] ? 1 : 0;
+            keep = before < 3;
+        }
+        if (!keep)
+            continue;
+        if (i < head)
+            ++kept_in_head;
+        if (write != i)
+            words[write] = std::move(words[i]);
+        ++write;
+    }
+    words.resize(write);
+    return kept_in_head;
+}
+
+} // namespace
+
+void SplitState::Run(std::vector<SplitWord>& words, int& main_count)
+{
     int comma_count = 0;
     while (KindAt(0) != None) {
         switch (queue_[0].kind) {
@@ -197,16 +233,8 @@ void SplitState::Run(std::vector<SplitWord>& out, int& main_count)
     }
     // Each (word, flag) is kept at most three times; the count before the comma counts the
     // words kept there, so that it never exceeds the words.
-    std::map<SplitWord, int> seen;
-    int kept_before_comma = 0;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (++seen[words[i]] > 3)
-            continue;
-        if (int(i) < comma_count)
-            ++kept_before_comma;
-        out.push_back(std::move(words[i]));
-    }
-    main_count = comma_count != 0 ? kept_before_comma : int(out.size());
+    const int kept_before_comma = KeepAtMostThrice(words, std::size_t(comma_count));
+    main_count = comma_count != 0 ? kept_before_comma : int(words.size());
 }
 
 EuropeanPhraseSplitter::EuropeanPhraseSplitter(const boost::shared_ptr<LangService::LangServiceOp>& language,
@@ -227,11 +255,22 @@ std::wstring EuropeanPhraseSplitter::Lower(const std::wstring& text) const
 
 bool EuropeanPhraseSplitter::IsWordChar(wchar_t c) const
 {
+    // Latin and basic Cyrillic letters and the digits without asking Qt.
+    if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') ||
+        (c >= 0x0410 && c <= 0x044F) || c == 0x0401 || c == 0x0451)
+        return true;
     return QChar(ushort(uint32_t(c) & 0xFFFFu)).isLetterOrNumber() || letters.find(c) != std::wstring::npos;
 }
 
 void EuropeanPhraseSplitter::Split(const std::wstring& phrase, std::vector<SplitWord>& words, int& main_count) const
 {
+    if (!words.empty()) {
+        std::vector<SplitWord> more;
+        Split(phrase, more, main_count);
+        words.insert(words.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        return;
+    }
+    words.reserve(std::min<std::size_t>(phrase.size() / 4 + 1, 16));
     SplitState state(*this, phrase);
     state.Run(words, main_count);
 }

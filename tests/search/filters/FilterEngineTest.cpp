@@ -113,7 +113,8 @@ TEST_F(FilterEngineCityTest, ANearMeListOffersAndAppliesItsCircle)
     std::vector<std::string> ids;
     for (const auto& filter : defaults->filters)
         ids.push_back(filter->GetId());
-    EXPECT_EQ(ids, (std::vector<std::string>{"HasSpecialOffers", "HasWebSite", "Payment", "Rubrics"}))
+    EXPECT_EQ(ids, (std::vector<std::string>{"HasSpecialOffers", "HasWebSite", "Payment", "Rubrics", "WorkTime",
+                                              "ExtraAttributes"}))
         << "no circle without objects";
     EXPECT_FALSE(defaults->filters.front()->IsActive()) << "special offers start off";
     EXPECT_TRUE((*std::next(defaults->filters.begin()))->IsActive())

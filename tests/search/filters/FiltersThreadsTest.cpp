@@ -3,6 +3,8 @@
 #include "tests/search/filters/FilterCityFixture.h"
 #include "tests/search/filters/HandFilters.h"
 
+#include "search/unifilter/IDataProvider.h"
+
 #include <atomic>
 #include <set>
 #include <thread>
@@ -88,6 +90,36 @@ TEST_F(FiltersThreadsTest, TogglesAndPassesTakeTurns)
     }
     loader.join();
     EXPECT_FALSE(web.IsOn());
+}
+
+// A work-time cursor keeps the city's schedule cache to itself: a second one, made on another
+// thread, is handed out only after the first is gone, and both read the same parsed schedules.
+TEST_F(FiltersThreadsTest, WorkTimeCursorsOfOneCityTakeTurns)
+{
+    const auto provider = engine_->GetProviderFactory()->CreateDataProvider();
+    auto* loader = dynamic_cast<UniFilter::IWorkTimeLoader*>(provider->GetLoader("WorkTimeLoader"));
+    ASSERT_NE(loader, nullptr);
+    const int fil = engine_->GetProviderFactory()->GetTableIndex("fil");
+    UniFilter::Entity first{1, fil}, second{2, fil};
+    std::vector<UniFilter::Entity*> entities{&first, &second};
+
+    auto held = loader->CreateCursor(entities, TestSupport::MondayAt(10, 0));
+    ASSERT_TRUE(held);
+    std::atomic<bool> released{false}, early{false};
+    std::atomic<unsigned int> bits{0};
+    std::thread other([&] {
+        const auto cursor = loader->CreateCursor(entities, TestSupport::MondayAt(10, 0));
+        early = !released;
+        while (cursor->Next())
+            bits = bits | cursor->Value() << (8 * cursor->Index());
+    });
+    while (held->Next())
+        ;
+    released = true;
+    held.reset();
+    other.join();
+    EXPECT_FALSE(early) << "the second cursor came while the first was alive";
+    EXPECT_EQ(bits, 0x8283u) << "filial 1 round the clock, filial 2 open on Monday at 10:00";
 }
 
 } // namespace

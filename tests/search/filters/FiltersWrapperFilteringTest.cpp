@@ -210,9 +210,13 @@ TEST_F(FiltersWrapperCityTest, AWebSiteToggleFiltersAndChangesTheKey)
     wrapper_->Refresh();
     EXPECT_TRUE(wrapper_->Caption().isNull());
     const auto enumerator = wrapper_->CreateEnumerator();
-    ASSERT_FALSE(enumerator->AtEnd()) << "filial 1 has a web site, the others none";
     Core::SwitchInfo web;
-    enumerator->GetSwitchInfo(web);
+    for (; !enumerator->AtEnd(); enumerator->Next()) {
+        enumerator->GetSwitchInfo(web);
+        if (web.filter->GetId() == "HasWebSite")
+            break;
+    }
+    ASSERT_FALSE(enumerator->AtEnd()) << "filial 1 has a web site, the others none";
     EXPECT_EQ(web.filter->GetId(), "HasWebSite");
     EXPECT_EQ(web.filter->GetOrder(), 30);
     EXPECT_FALSE(web.on);
@@ -250,6 +254,44 @@ TEST_F(FiltersWrapperCityTest, SwitchesOfSeveralFiltersCombine)
     EXPECT_TRUE(Applied().isEmpty()) << "filial 2 lies outside the circle";
     EXPECT_TRUE(Core::FilterEngine::IsFilterOn(list, "Payment"));
     EXPECT_FALSE(Core::FilterEngine::IsFilterOn(list, "HasWebSite"));
+}
+
+// Filial 1 is open round the clock, filials 2 and 3 share a Monday schedule, 4 names none, 5 a
+// schedule that is no XML and 6 a row past the table: whatever the time of the run, "open now"
+// keeps filial 1 and never 4, 5 or 6, and keeps 2 and 3 together.
+TEST_F(FiltersWrapperCityTest, OpenNowAndRoundTheClockFollowTheSchedules)
+{
+    Core::FiltersInitData data;
+    data.class_id = fil_;
+    data.ids = {6, 5, 4, 3, 2, 1};
+    wrapper_->SetLoadedResult(data);
+    wrapper_->Refresh();
+    const auto list = wrapper_->filter_list;
+    ASSERT_TRUE(Core::FilterEngine::SetSwitch(list, "WorkTime", "IsWorkingAt", true));
+    wrapper_->ClearCaption();
+    EXPECT_EQ(wrapper_->Caption(), Md4("WorkTime:WorkTime:IsWorkingAt;"));
+    QList<int> ids{6, 5, 4, 3, 2, 1};
+    wrapper_->Apply(fil_, ids);
+    EXPECT_TRUE(ids == (QList<int>{1}) || ids == (QList<int>{3, 2, 1})) << ids.size();
+
+    ASSERT_TRUE(Core::FilterEngine::SetSwitch(list, "WorkTime", "IsWorkingAt", false));
+    ASSERT_TRUE(Core::FilterEngine::SetSwitch(list, "WorkTime", "IsRoundTheClock", true));
+    ids = {6, 5, 4, 3, 2, 1};
+    wrapper_->Apply(fil_, ids);
+    EXPECT_EQ(ids, QList<int>{1});
+}
+
+// Filials 1 and 3 take cards, filial 2 takes cash.
+TEST_F(FiltersWrapperCityTest, AnAttributeToggleFiltersAndChangesTheKey)
+{
+    wrapper_->Refresh();
+    const auto list = wrapper_->filter_list;
+    ASSERT_TRUE(Core::FilterEngine::SetSwitch(list, "ExtraAttributes", "cd", true));
+    wrapper_->ClearCaption();
+    EXPECT_EQ(wrapper_->Caption(), Md4("ExtraAttributes:payment:cd;"));
+    EXPECT_EQ(Applied(), (QList<int>{3, 1}));
+    ASSERT_TRUE(Core::FilterEngine::SetSwitch(list, "ExtraAttributes", "cs", true));
+    EXPECT_EQ(Applied(), (QList<int>{3, 1, 2})) << "one category combines with any";
 }
 
 } // namespace

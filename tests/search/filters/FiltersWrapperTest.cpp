@@ -1,3 +1,4 @@
+#include "core/common/IActiveGeocodedPoint.h"
 #include "search/filters/FiltersWrapper.h"
 #include "system/objects/ActiveObject.h"
 #include "system/objects/SpatialObject.h"
@@ -148,6 +149,26 @@ private:
     boost::shared_ptr<System::SpatialObject> place_;
 };
 
+// A point the geocoder named after an object, or after its coordinates (no object).
+class GeocodedPoint : public System::ActiveObject<Cartography::IActiveGeocodedPoint>
+{
+public:
+    explicit GeocodedPoint(System::IActiveObjectPtr found) : found_(std::move(found)) {}
+    System::ActiveObjectType GetType() const override { return 2; }
+    std::int32_t GetId() const override { return 2; }
+    System::UIString GetTypeCaption() const override { return System::UIString(); }
+    System::UIString GetCaption() const override { return System::UIString(QStringLiteral("55.75, 37.62")); }
+    boost::shared_ptr<System::SpatialObject> GetSpatialObject() const override
+    {
+        return boost::make_shared<System::SpatialObject>(5, 6);
+    }
+    int GetPointKind() const override { return 2; }
+    boost::shared_ptr<System::IActiveObject> GetFoundObject() const override { return found_; }
+
+private:
+    System::IActiveObjectPtr found_;
+};
+
 Cartography::IReferencePoint::Data PointAt(boost::shared_ptr<System::SpatialObject> place, int radius)
 {
     return Cartography::IReferencePoint::Data(boost::make_shared<PlacedObject>(std::move(place)), radius, 2);
@@ -178,6 +199,19 @@ TEST(FiltersWrapperTest, ReferencePointMakesTheCircleAroundItsObject)
     // A new circle of its own has no caption.
     wrapper.SetCircle(1, 2, 3);
     EXPECT_TRUE(wrapper.circle_caption.isEmpty());
+}
+
+TEST(FiltersWrapperTest, AGeocodedPointIsCaptionedByTheObjectItWasNamedAfter)
+{
+    const auto found = boost::make_shared<PlacedObject>(nullptr);
+    const Cartography::IReferencePoint::Data named(boost::make_shared<GeocodedPoint>(found), 300, 2);
+    EXPECT_EQ(FiltersWrapper::ReferenceCaption(named).toString(), QStringLiteral("Oak Street 5"));
+    const Cartography::IReferencePoint::Data bare(boost::make_shared<GeocodedPoint>(nullptr), 300, 2);
+    EXPECT_TRUE(FiltersWrapper::ReferenceCaption(bare).isNull()) << "named by its coordinates only";
+    FiltersWrapper wrapper;
+    wrapper.SetReferencePoint(bare);
+    EXPECT_EQ(wrapper.circle_x, 5) << "the circle still stands round the point";
+    EXPECT_TRUE(wrapper.circle_caption.isNull());
 }
 
 TEST(FiltersWrapperTest, PristineUntilSomethingCouldRestrictTheList)

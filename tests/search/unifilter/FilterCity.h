@@ -53,6 +53,45 @@ inline DirectoryCity& WithRubricRows(DirectoryCity& city, std::uint32_t org)
     return city;
 }
 
+// Schedules: row 1 round the clock, row 2 Monday 09:00-18:00, row 3 no XML at all. Filial 1 is
+// open round the clock, filials 2 and 3 share row 2, filial 4 names no schedule, filial 5 the bad
+// row, filial 6 a row past the table.
+inline DirectoryCity& WithWorkTimeRows(DirectoryCity& city)
+{
+    using Row = DirectoryCity::Row;
+    std::wstring whole = L"<schedule>";
+    for (const wchar_t* day : {L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat", L"Sun"})
+        whole += std::wstring(L"<day label=\"") + day + L"\"><working_hours from=\"00:00\" to=\"24:00\"/></day>";
+    whole += L"</schedule>";
+    city.Replace("wrk_time", {Row{{"schedule", whole}},
+                              Row{{"schedule", std::wstring(L"<schedule><day label=\"Mon\"><working_hours from=\"09:00\" "
+                                                            L"to=\"18:00\"/></day></schedule>")}},
+                              Row{{"schedule", std::wstring(L"opening soon")}}});
+    const std::uint32_t rows[] = {1, 2, 2, 0, 3, 99};
+    for (std::uint32_t fil = 1; fil <= 6; ++fil)
+        city.Set("fil", fil, Row{{"wrk_time", rows[fil - 1]}});
+    return city;
+}
+
+// Extra attributes (the demo city's description: payment "cd", "cs", "qr" any of; comfort "wf",
+// "pk", "tr" each wanted; an untagged service category "dl", "tk"): filial 1 "cd wf", filial 2
+// "cs", filial 3 "cd wf pk", filial 4 none (an empty text), filial 5 an unknown tag, filial 6
+// "wf".
+inline DirectoryCity& WithAttributeRows(DirectoryCity& city)
+{
+    using Row = DirectoryCity::Row;
+    const char* const texts[] = {"cdwf", "cs", "cdwfpk", "", "zz", "wf"};
+    for (std::uint32_t fil = 1; fil <= 6; ++fil)
+        city.Set("fil", fil, Row{{"xfilters", std::string(texts[fil - 1])}});
+    return city;
+}
+
+// Monday 1970-01-05 at hh:mm, in the filters' local seconds.
+inline std::int64_t MondayAt(int hour, int minute)
+{
+    return 4 * 86400LL + hour * 3600 + minute * 60;
+}
+
 // The filter city with the rubric rows over the organization of filial 1, built once.
 inline const boost::shared_ptr<VortData::vort_data_file>& FilterTestCity()
 {
@@ -61,7 +100,7 @@ inline const boost::shared_ptr<VortData::vort_data_file>& FilterTestCity()
         const auto first = WithFilterRows(plain).Open();
         const std::uint32_t org = first->database()->get_table<VortData::tbl_fil>()->get_org_query()->org_of(1);
         DirectoryCity city;
-        WithFilterRows(city);
+        WithAttributeRows(WithWorkTimeRows(WithFilterRows(city)));
         return WithRubricRows(city, org).Open();
     }();
     return file;

@@ -127,10 +127,10 @@ TEST_F(FiltersFactoryTest, AllFiltersComeInRegistrationOrderWithOrderZero)
     const auto list = factory.CreateFilterList(provider, params, nullptr);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->provider, provider);
-    // Over a provider with no loaders: the circle, the payment and rubrics filters (made for no
+    // Over a provider with no loaders: the circle, the extra-attributes, payment and rubrics filters (made for no
     // objects even without their loaders) and top-N, then the one registered here.
     EXPECT_EQ(Listed(*list),
-              (Listing{{"ByCircle", 0}, {"Payment", 0}, {"Rubrics", 0}, {"TopN", 0}, {"Recording", 0}}));
+              (Listing{{"ByCircle", 0}, {"ExtraAttributes", 0}, {"Payment", 0}, {"Rubrics", 0}, {"TopN", 0}, {"Recording", 0}}));
 }
 
 TEST_F(FiltersFactoryTest, RequestOrderWinsAndRepeatsOrUnknownIdsAreSkipped)

@@ -46,6 +46,10 @@ TEST(TextNormalizers, UpperCaseThenTheLongestRuleLeftToRight)
         {{{L"a", L"Q"}}, L"a", L"A"},                         // lower-case sources never match
         {{{L"\u0401", L"\u0415"}}, L"\u0451\u0436", L"\u0415\u0416"},
         {{{L"A", L"X"}}, L"", L""},
+        {{}, L"stra\u00dfe", L"STRASSE"},                     // one letter upper-cased into two
+        {{}, L"a\u0430\u4e2d\u1f00", L"A\u0410\u4e2d\u1f08"}, // letters past the small ones
+        {{{L"\u1f08\u0410", L"Z"}, {L"\u1f08", L"Y"}}, L"\u1f00\u0430\u1f00", L"ZY"},
+        {{{L"B", L"Q"}}, std::wstring(L"ab\0b", 4), L"AQ"},    // the word ends at a 0 unit
     };
     for (const Case& c : cases)
         EXPECT_EQ(Normalized(c.rules, c.word), c.normalized) << std::string(c.word.begin(), c.word.end());

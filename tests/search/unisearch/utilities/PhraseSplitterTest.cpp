@@ -47,6 +47,7 @@ TEST(PhraseSplitter, CutsPhrasesByTheDictionarysCharacterSets)
         {L" . , ..\t", {}, 0},
         {L"", {}, 0},
         {L"abc#def", {"abc", "def"}, 2},
+        {L"b a b a b a b a, c", {"b", "a", "b", "a", "b", "a", "c"}, 6},
     };
     for (const Case& c : cases) {
         std::vector<SplitWord> words;
@@ -80,3 +81,22 @@ TEST(PhraseSplitter, ExtraLettersJoinWords)
 }
 
 } // namespace
+
+// Long phrases keep each word three times too, and a second split appends to the first.
+TEST(PhraseSplitter, LongPhrasesAndAppendedSplits)
+{
+    const auto splitter = UniSearch::Utilities::MakeEuropeanPhraseSplitter(nullptr, {}, L"", L"-", L"");
+    std::wstring phrase;
+    for (int k = 0; k < 40; ++k)
+        phrase += k % 2 == 0 ? L"x y, " : L"z-w ";
+    std::vector<SplitWord> words;
+    int main_count = 0;
+    splitter->Split(phrase, words, main_count);
+    EXPECT_EQ(Words(words), (std::vector<std::string>{"x", "y", "z+", "w", "x", "y", "z+", "w", "x", "y", "z+", "w"}));
+    EXPECT_EQ(main_count, 2);
+
+    splitter->Split(L"v, u", words, main_count);
+    EXPECT_EQ(words.size(), 14u);
+    EXPECT_EQ(Words(words).back(), "u");
+    EXPECT_EQ(main_count, 1);
+}
