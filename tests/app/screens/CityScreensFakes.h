@@ -1,0 +1,107 @@
+#pragma once
+
+// City data files as the city screens see them: a list with validation marks and opens, and a
+// screen manager that also records main-menu requests.
+#include "core/common/IDataFile.h"
+#include "system/registry/ComponentRegistry.h"
+#include "tests/core/datafiles/NullDataFile.h"
+#include "tests/support/ui/UiFakes.h"
+
+#include <QSet>
+#include <QThread>
+#include <QStringList>
+
+#include <atomic>
+
+namespace TestSupport {
+
+class FakeCityFiles : public System::QZComponentBase, public NullDataFile, public Core::IDataFileList
+{
+public:
+    FakeCityFiles() : QZComponentBase("FakeCityFiles") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Core::IDataFile>(this);
+        System::ComponentPrivate::RegisterInterface<Core::IDataFileList>(this);
+    }
+
+    // An entry of the list.
+    static Core::IDataFileList::FileInfo File(const QString& path, const QString& name, int status, double date = 0)
+    {
+        Core::IDataFileList::FileInfo info;
+        info.path = path;
+        info.name = name;
+        info.status = status;
+        info.baseDate = date;
+        return info;
+    }
+
+    // The list.
+    void ResetDataFileCache() override {}
+    QList<FileInfo> GetDataFileList(bool, Less) override { return files; }
+    void DeleteDataFile(const QString& path) override { deleted << path; }
+    int ReadDataFileInfo(const QString& path, FileInfo& info) override
+    {
+        info = File(path, QStringLiteral("Picked"), readResult);
+        return readResult;
+    }
+    boost::shared_ptr<Core::IDataFilesValidator> CreateValidator() override { return {}; }
+
+    // The open city; a full check runs on a pool thread.
+    int OpenDataFile(const QString& path) override
+    {
+        opened << path;
+        if (openResult == 1)
+            openPath = path;
+        return openResult;
+    }
+    boost::shared_ptr<VortData::vort_data_file> GetDataFile() override
+    {
+        static char city;   // never read: the pointer only says that a city is open
+        return openPath.isEmpty() ? boost::shared_ptr<VortData::vort_data_file>()
+                                  : boost::shared_ptr<VortData::vort_data_file>(
+                                        reinterpret_cast<VortData::vort_data_file*>(&city), [](VortData::vort_data_file*) {});
+    }
+    QString GetDataFileName() override { return cityName; }
+    bool ValidateDataFile(const QString& path, bool, bool marksOnly, const bool& cancel, bool) override
+    {
+        if (marksOnly) {
+            ++markQuestions;
+            return validated.contains(path);
+        }
+        ++fullChecks;
+        while (holdCheck && !cancel)
+            QThread::msleep(1);
+        return checkPasses.load();
+    }
+
+    QList<FileInfo> files;
+    QSet<QString> validated;     // paths recorded as validated (GUI thread only)
+    QStringList opened;
+    QStringList deleted;
+    QString openPath;
+    QString cityName;
+    int openResult = 1;
+    int readResult = 1;
+    int markQuestions = 0;
+    std::atomic<int> fullChecks{0};
+    std::atomic<bool> checkPasses{true};
+    std::atomic<bool> holdCheck{false};   // the full check waits for its cancel flag
+};
+
+// A screen manager that also counts main-menu requests.
+class MenuScreenManager : public FakeScreenManager
+{
+public:
+    void ShowMainMenu(bool clear) override
+    {
+        ++mainMenus;
+        clearHistory = clear;
+    }
+    int mainMenus = 0;
+    bool clearHistory = false;
+};
+
+} // namespace TestSupport
