@@ -100,6 +100,7 @@ public:
         ++mainMenus;
         clearHistory = clear;
     }
+    bool CanShowFrame(const System::IScreenFramePtr& f) override { return f && f != frame; }
     int mainMenus = 0;
     bool clearHistory = false;
 };
