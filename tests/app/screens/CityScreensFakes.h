@@ -57,12 +57,21 @@ public:
             openPath = path;
         return openResult;
     }
+    // A new open city, a distinct object from the one before (never read: the pointer only
+    // says that a city is open).
+    void OpenCity(const QString& path)
+    {
+        openPath = path;
+        city.reset(reinterpret_cast<VortData::vort_data_file*>(new char),
+                   [](VortData::vort_data_file* p) { delete reinterpret_cast<char*>(p); });
+    }
     boost::shared_ptr<VortData::vort_data_file> GetDataFile() override
     {
-        static char city;   // never read: the pointer only says that a city is open
-        return openPath.isEmpty() ? boost::shared_ptr<VortData::vort_data_file>()
-                                  : boost::shared_ptr<VortData::vort_data_file>(
-                                        reinterpret_cast<VortData::vort_data_file*>(&city), [](VortData::vort_data_file*) {});
+        if (openPath.isEmpty())
+            return {};
+        if (!city)
+            OpenCity(openPath);
+        return city;
     }
     QString GetDataFileName() override { return cityName; }
     bool ValidateDataFile(const QString& path, bool, bool marksOnly, const bool& cancel, bool) override
@@ -82,6 +91,7 @@ public:
     QStringList opened;
     QStringList deleted;
     QString openPath;
+    boost::shared_ptr<VortData::vort_data_file> city;
     QString cityName;
     int openResult = 1;
     int readResult = 1;
