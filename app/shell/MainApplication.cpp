@@ -18,6 +18,8 @@
 #include "system/registry/Resolve.h"
 #include "ui/framework/IScreenManager.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextCodec>
 #include <QThreadPool>
 
@@ -132,6 +134,9 @@ int RunStages(const QStringList& arguments, const char*& stage)
     window->SetAskLanguage(!translation_found);
     if (auto manager = Resolve<System::IScreenManager>())
         manager->SetMainMenuFrameName("main_menu_frame");
+    // Without a window manager a full-screen request keeps the default size: fill the screen first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->geometry());
     window->showFullScreen();
 
     EnterStage(stage, "app_exec");
