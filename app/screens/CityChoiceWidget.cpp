@@ -1,7 +1,8 @@
 #include "app/screens/CityChoiceWidget.h"
 
+#include "app/screens/CityDeleteFrame.h"
+#include "app/screens/CityFileNames.h"
 #include "app/screens/PublishedButtons.h"
-#include "core/localisation/LocaleFormats.h"
 #include "core/settings/ISettings.h"
 #include "core/settings/Theme.h"
 #include "network/update/ICityLoadFrame.h"
@@ -12,7 +13,6 @@
 #include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
-#include <QDir>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -29,7 +29,7 @@ System::UIString SentenceCased(System::UIString text)
 
 System::UIString ReleaseLine(const QDate& released, const QString& path)
 {
-    return path.isEmpty() ? System::UIString() : SentenceCased(Core::FormatMonthAndYear(released));
+    return path.isEmpty() ? System::UIString() : AppScreens::MonthAndYear(released);
 }
 
 void OpenDialog(ModalDialogBase* dialog)
@@ -76,7 +76,7 @@ void CityChoiceButton::Click()
             loader->OfferCities();
         break;
     case 3:
-        if (const auto frame = System::ResolveByName<System::IScreenFrame>("city_delete_frame"))
+        if (const auto frame = Resolve<CityDeleteFrame>())
             if (manager)
                 manager->ShowScreenFrame(frame, System::MakeFrameContext(), 1, QVariant());
         break;
@@ -132,18 +132,6 @@ CityChoiceWidget::CityChoiceWidget(CityChoiceFrame*)
     Core::Theme::ApplyWidgetStyle(this, false);
 }
 
-QString CityChoiceWidget::ShownName(const Core::IDataFileList::FileInfo& info)
-{
-    if (!info.name.isEmpty())
-        return info.name;
-    return QDir::toNativeSeparators(info.path).split(QDir::separator()).last();
-}
-
-QDate CityChoiceWidget::ReleaseDate(double days)
-{
-    return QDate::fromJulianDay(static_cast<qint64>(days + 2415019));
-}
-
 System::UIString CityChoiceWidget::OpenErrorText(int result)
 {
     switch (result) {
@@ -167,9 +155,9 @@ void CityChoiceWidget::LoadCities()
                   [](const auto& a, const auto& b) { return a.name < b.name; });
         for (const Core::IDataFileList::FileInfo& info : files) {
             CityChoiceButton* button = nullptr;
-            const QString name = ShownName(info);
+            const QString name = AppScreens::CityFileName(info);
             switch (info.status) {
-            case 1: button = new CityChoiceButton(nullptr, name, ReleaseDate(info.baseDate), info); break;
+            case 1: button = new CityChoiceButton(nullptr, name, AppScreens::ReleaseDate(info.baseDate), info); break;
             case 2:
                 button = new CityChoiceButton(
                     nullptr, name, System::UIString("CityChoiceWidget", "The map is too old, please update it."), info);

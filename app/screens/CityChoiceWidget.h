@@ -98,10 +98,6 @@ public:
     bool QueryTransitionHint() override { return false; }
     void ChooseFromFile() override;
 
-    // The name a file is listed under: its title, else the last part of its path.
-    static QString ShownName(const Core::IDataFileList::FileInfo& info);
-    // The release date of a day count since 30 December 1899 (the time of day dropped).
-    static QDate ReleaseDate(double days);
     // The text of the error dialog for an open or read result; empty: no dialog.
     static System::UIString OpenErrorText(int result);
     // Whether a validation is under way (its dialog open).

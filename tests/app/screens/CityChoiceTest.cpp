@@ -1,6 +1,9 @@
 // The city choice screen and its list: entries, taps, background validation, file picker.
 #include "app/screens/CityChoiceFrame.h"
 #include "app/screens/CityChoiceWidget.h"
+#include "app/screens/CityDeleteFrame.h"
+#include "app/screens/CityFileNames.h"
+#include "network/update/ICityLoadFrame.h"
 #include "tests/app/screens/CityScreensFakes.h"
 #include "tests/support/WaitForEvents.h"
 #include "tests/support/ui/DialogProbes.h"
@@ -14,6 +17,21 @@
 namespace {
 
 using TestSupport::FakeCityFiles;
+
+// The city download screen: counts its offers.
+class CityLoad : public System::QZComponentBase, public Network::ICityLoadFrame
+{
+public:
+    CityLoad() : QZComponentBase("CityLoad") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Network::ICityLoadFrame>(this);
+    }
+    void OfferCities() override { ++offers; }
+    int offers = 0;
+};
 
 class CityChoice : public ::testing::Test
 {
@@ -112,11 +130,11 @@ TEST_F(CityChoice, DatesNamesAndErrorTexts)
         const char* date;
     } dates[] = {{41640.5, "2014-01-01"}, {41640.99, "2014-01-01"}, {2, "1900-01-01"}, {0.75, "1899-12-30"}};
     for (const auto& d : dates)
-        EXPECT_EQ(CityChoiceWidget::ReleaseDate(d.days).toString(Qt::ISODate), QString::fromLatin1(d.date)) << d.days;
+        EXPECT_EQ(AppScreens::ReleaseDate(d.days).toString(Qt::ISODate), QString::fromLatin1(d.date)) << d.days;
 
-    EXPECT_EQ(CityChoiceWidget::ShownName(FakeCityFiles::File("/a/b/c.qzdat", "", 1)), QStringLiteral("c.qzdat"));
-    EXPECT_EQ(CityChoiceWidget::ShownName(FakeCityFiles::File("/a/b/", "", 1)), QString());
-    EXPECT_EQ(CityChoiceWidget::ShownName(FakeCityFiles::File("/a/b/c.qzdat", "Town", 1)), QStringLiteral("Town"));
+    EXPECT_EQ(AppScreens::CityFileName(FakeCityFiles::File("/a/b/c.qzdat", "", 1)), QStringLiteral("c.qzdat"));
+    EXPECT_EQ(AppScreens::CityFileName(FakeCityFiles::File("/a/b/", "", 1)), QString());
+    EXPECT_EQ(AppScreens::CityFileName(FakeCityFiles::File("/a/b/c.qzdat", "Town", 1)), QStringLiteral("Town"));
 
     const char* texts[] = {"The file damaged.", "", "Requires a more recent data file version.",
                            "Requires a more recent program version.", "The file is for another platform.",
@@ -181,14 +199,25 @@ TEST_F(CityChoice, AFailedCheckSaysSoAndACancelledOneSaysNothing)
 
 TEST_F(CityChoice, OutdatedAndDamagedEntriesLeadToTheirScreensAndTapsWaitForASwitch)
 {
-    files_->files = {FakeCityFiles::File("/c/broken.qzdat", "Broken", 5)};
-    auto* deletion = new TestSupport::TestFrame({"city_delete_frame"});
+    files_->files = {FakeCityFiles::File("/c/broken.qzdat", "Broken", 5), FakeCityFiles::File("/c/old.qzdat", "Old", 2)};
+    auto* deletion = new CityDeleteFrame;
     holders_.push_back(System::MakeComponentHolder(deletion));
+    auto* downloads = new CityLoad;
+    holders_.push_back(System::MakeComponentHolder(downloads));
     Show();
+    manager_->switching = true;
+    City(0)->Click();
+    City(1)->Click();
+    EXPECT_EQ(manager_->switches, 0);
+    EXPECT_EQ(downloads->offers, 0);
+
+    manager_->switching = false;
     City(0)->Click();
     ASSERT_EQ(manager_->switches, 1);
-    EXPECT_TRUE(System::HasComponentName(manager_->frame, "city_delete_frame"));
+    EXPECT_EQ(manager_->frame.get(), static_cast<System::IScreenFrame*>(deletion));
     EXPECT_EQ(manager_->animation, 1);
+    City(1)->Click();
+    EXPECT_EQ(downloads->offers, 1);
 }
 
 TEST_F(CityChoice, PickedFilesOpenOrExplainWhyNot)

@@ -11,7 +11,9 @@
 #include <QThread>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 
 namespace TestSupport {
 
@@ -28,9 +30,11 @@ public:
     }
 
     // An entry of the list.
-    static Core::IDataFileList::FileInfo File(const QString& path, const QString& name, int status, double date = 0)
+    static Core::IDataFileList::FileInfo File(const QString& path, const QString& name, int status, double date = 0,
+                                              const QString& package = QString())
     {
         Core::IDataFileList::FileInfo info;
+        info.package = Core::PackageVersion::Parse(package);
         info.path = path;
         info.name = name;
         info.status = status;
@@ -40,8 +44,23 @@ public:
 
     // The list.
     void ResetDataFileCache() override {}
-    QList<FileInfo> GetDataFileList(bool, Less) override { return files; }
-    void DeleteDataFile(const QString& path) override { deleted << path; }
+    QList<FileInfo> GetDataFileList(bool, Less less) override
+    {
+        QList<FileInfo> sorted = files;
+        if (less)
+            std::stable_sort(sorted.begin(), sorted.end(), less);
+        return sorted;
+    }
+    void DeleteDataFile(const QString& path) override
+    {
+        std::lock_guard<std::mutex> lock(deletedMutex);
+        deleted << path;
+    }
+    QStringList Deleted()
+    {
+        std::lock_guard<std::mutex> lock(deletedMutex);
+        return deleted;
+    }
     int ReadDataFileInfo(const QString& path, FileInfo& info) override
     {
         info = File(path, QStringLiteral("Picked"), readResult);
@@ -74,6 +93,14 @@ public:
         return city;
     }
     QString GetDataFileName() override { return cityName; }
+    Core::IDataFileList::FileInfo GetDataFileInfo() override { return openPath.isEmpty() ? FileInfo() : openInfo; }
+    void CloseDataFile() override
+    {
+        closedBeforeDeletion = Deleted().isEmpty();
+        ++closes;
+        openPath.clear();
+        city.reset();
+    }
     bool ValidateDataFile(const QString& path, bool, bool marksOnly, const bool& cancel, bool) override
     {
         if (marksOnly) {
@@ -89,8 +116,12 @@ public:
     QList<FileInfo> files;
     QSet<QString> validated;     // paths recorded as validated (GUI thread only)
     QStringList opened;
+    std::mutex deletedMutex;   // guards deleted: the deletion job writes it
     QStringList deleted;
     QString openPath;
+    FileInfo openInfo;
+    int closes = 0;
+    bool closedBeforeDeletion = false;
     boost::shared_ptr<VortData::vort_data_file> city;
     QString cityName;
     int openResult = 1;
@@ -111,6 +142,14 @@ public:
         clearHistory = clear;
     }
     bool CanShowFrame(const System::IScreenFramePtr& f) override { return f && f != frame; }
+    bool HasPreviousFrame() override { return hasPrevious; }
+    bool IsInputBlocked() override { return switching; }
+    bool switching = false;
+    void ShowPreviousFrame(uint count) override { backs += int(count); }
+    void UpdateStyle(UpdateProps props) override { styleUpdates.push_back(props); }
+    bool hasPrevious = false;
+    int backs = 0;
+    std::vector<UpdateProps> styleUpdates;
     int mainMenus = 0;
     bool clearHistory = false;
 };

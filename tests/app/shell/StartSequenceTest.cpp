@@ -71,6 +71,7 @@ public:
         System::ComponentPrivate::RegisterInterface<Network::IUpdateNotifier>(this);
     }
     void ResetNotification() override { ++resets; }
+    bool HaveUpdates() override { return false; }
     int resets = 0;
 };
 
