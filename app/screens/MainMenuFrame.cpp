@@ -84,16 +84,6 @@ void MainMenuFrame::PassGlobalData(System::IFrameContextContainer<System::IFrame
     data.Remove<Statistics::YellowClickGlobalData>();
 }
 
-MainMenuFrame::InternalData* MainMenuFrame::Data()
-{
-    const System::IFrameContextPtr context = GetContext();
-    if (!context)
-        return nullptr;
-    if (!context->internalData)
-        context->internalData = boost::make_shared<InternalData>();
-    return dynamic_cast<InternalData*>(context->internalData.get());
-}
-
 void MainMenuFrame::OnShowing(const System::SwitchFrameContextPtr&)
 {
     if (widget_)
@@ -108,14 +98,14 @@ void MainMenuFrame::OnShowing(const System::SwitchFrameContextPtr&)
 
 void MainMenuFrame::OnShown(const System::SwitchFrameContextPtr&)
 {
-    if (InternalData* data = widget_ ? Data() : nullptr)
+    if (InternalData* data = widget_ ? AppScreens::InternalDataOf<InternalData>(GetContext()) : nullptr)
         widget_->RestoreState(&data->value);
     StartLocationSerivce();
 }
 
 void MainMenuFrame::OnHiding(const System::SwitchFrameContextPtr&)
 {
-    if (InternalData* data = widget_ ? Data() : nullptr)
+    if (InternalData* data = widget_ ? AppScreens::InternalDataOf<InternalData>(GetContext()) : nullptr)
         widget_->SaveState(&data->value);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/FrameStateData.h"
 #include "ui/framework/FrameContext.h"
 #include "ui/framework/ScreenFrame.h"
 
@@ -32,10 +33,8 @@ class MainMenuFrame : public System::ScreenFrame
     Q_OBJECT
 public:
     // The frame's record in its context: the widget's saved state (an int, the focused index).
-    class InternalData : public System::IFrameInternalData
+    class InternalData : public AppScreens::AnyFrameData
     {
-    public:
-        boost::any value;
     };
 
     MainMenuFrame();
@@ -64,9 +63,6 @@ public slots:
     void StartLocationSerivce();
 
 private:
-    // The record in the current context (made there when it has none); null when the context
-    // holds another frame's record or there is no context.
-    InternalData* Data();
     void ShowFrameNamed(const std::string& name);
 
     System::AnimationSettings settings_;
