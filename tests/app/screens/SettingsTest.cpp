@@ -1,4 +1,6 @@
 // The settings screen: its grid of control-panel buttons, focus per visit and relayout.
+#include "app/screens/LanguageChoiceFrame.h"
+#include "app/screens/LanguageChoiceWidget.h"
 #include "app/screens/SettingsFrame.h"
 #include "app/screens/SettingsWidget.h"
 #include "system/registry/Resolve.h"
@@ -132,6 +134,31 @@ TEST_F(Settings, TheFocusComesBackThroughTheHistoryAndTheLayoutIsRefreshedAfterT
     EXPECT_EQ(Widget()->Grid()->FocusedButtonIndex(), 0);
     EXPECT_NO_THROW(Leave());
     scene.clear();
+}
+
+TEST_F(Settings, TheLanguageSectionOpensTheChoiceWhichGoesBackAfterAChoice)
+{
+    auto* languages = Add(new LanguageChoiceFrame);
+    const auto members = ResolveList<Mine::ISettingsMember>("general_settings");
+    ASSERT_EQ(members.size(), 1u);
+    const auto section = members.front()->CreateSettingsWidget();
+    EXPECT_EQ(section->GetPriority(), QStringLiteral("0"));   // before sections keyed "z"
+    section->GetWidget()->setProperty("priority", QStringLiteral("5"));
+    EXPECT_EQ(section->GetPriority(), QStringLiteral("5"));
+    section->Apply();
+
+    dynamic_cast<LanguageSettingsWidget*>(section.get())->SlotSelectLanguage();
+    ASSERT_EQ(manager_->switches, 1);
+    EXPECT_EQ(manager_->frame.get(), static_cast<System::IScreenFrame*>(languages));
+    EXPECT_EQ(languages->GetCaption().toString(), QStringLiteral("Choose language"));
+
+    auto* list = dynamic_cast<LanguageChoiceWidget*>(languages->GetWidget());
+    ASSERT_TRUE(list);
+    list->OnLanguageSelected(QStringLiteral("english"));
+    EXPECT_EQ(manager_->backs, 0);
+    list->OnLanguageSelected(QStringLiteral("en"));
+    EXPECT_EQ(manager_->backs, 1);
+    languages->OnHidden({});
 }
 
 } // namespace
