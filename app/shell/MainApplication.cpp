@@ -3,6 +3,7 @@
 #include "app/shell/CustomStyle.h"
 #include "app/shell/DisplayResolutionImpl.h"
 #include "app/shell/MainWindow.h"
+#include "app/shell/QuitOnSignal.h"
 #include "app/shell/VortMobileApplication.h"
 #include "core/packages/DelayedInstall.h"
 #include "core/common/IDataFile.h"
@@ -140,7 +141,11 @@ int RunStages(const QStringList& arguments, const char*& stage)
     window->showFullScreen();
 
     EnterStage(stage, "app_exec");
-    const int result = QApplication::exec();
+    int result = 0;
+    {
+        const QuitOnSignal quitOnSignal;
+        result = QApplication::exec();
+    }
 
     RunShutDownStages(stage, window, resource_path);
     return result;
