@@ -1,5 +1,6 @@
 #include "app/screens/CityChoiceFrame.h"
 
+#include "app/screens/FrameSupport.h"
 #include "core/common/IDataFile.h"
 #include "core/services/IWhatsNewController.h"
 #include "system/registry/ComponentRegistry.h"
@@ -62,9 +63,7 @@ System::AnimationSettings CityChoiceFrame::GetAnimationSettings()
 
 QGraphicsWidget* CityChoiceFrame::GetWidget()
 {
-    if (!widget_)
-        widget_ = WFPrivate::WidgetFactoryInfo<ICityChoiceWidget, CityChoiceFrame>::Create(this);
-    return widget_ ? widget_->GetGraphicsWidget() : nullptr;
+    return AppScreens::FactoryWidget(widget_, this);
 }
 
 void CityChoiceFrame::OnShowing(const System::SwitchFrameContextPtr&)
@@ -81,10 +80,7 @@ void CityChoiceFrame::OnShown(const System::SwitchFrameContextPtr&)
 
 void CityChoiceFrame::OnHidden(const System::SwitchFrameContextPtr&)
 {
-    if (!widget_)
-        return;
-    System::DisposeGraphicsItem(widget_->GetGraphicsWidget());
-    widget_ = nullptr;
+    AppScreens::ReleaseWidget(widget_);
 }
 
 bool CityChoiceFrame::ValidateJob(int, const bool& cancel, ValidateData& result, QString path, int animationPeriodMs)

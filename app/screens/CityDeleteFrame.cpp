@@ -1,5 +1,6 @@
 #include "app/screens/CityDeleteFrame.h"
 
+#include "app/screens/FrameSupport.h"
 #include "core/common/IDataFile.h"
 #include "system/registry/Resolve.h"
 #include "ui/framework/DeferredDeleter.h"
@@ -94,17 +95,12 @@ void CityDeleteFrame::OnShowing(const System::SwitchFrameContextPtr&)
 
 void CityDeleteFrame::OnHidden(const System::SwitchFrameContextPtr&)
 {
-    if (!widget_)
-        return;
-    System::DisposeGraphicsItem(widget_->GetGraphicsWidget());
-    widget_ = nullptr;
+    AppScreens::ReleaseWidget(widget_);
 }
 
 QGraphicsWidget* CityDeleteFrame::GetWidget()
 {
-    if (!widget_)
-        widget_ = WFPrivate::WidgetFactoryInfo<ICityDeleteWidget, CityDeleteFrame>::Create(this);
-    return widget_ ? widget_->GetGraphicsWidget() : nullptr;
+    return AppScreens::FactoryWidget(widget_, this);
 }
 
 boost::shared_ptr<System::ISimpleButton> CityDeleteFrame::DeleteButton() const

@@ -1,5 +1,6 @@
 #include "app/screens/ComplexGroupFrame.h"
 
+#include "app/screens/FrameSupport.h"
 #include "cartography/screen/IReferencePoint.h"
 #include "statistics/KXBusinessStat.h"
 #include "statistics/YellowClickGlobalData.h"
@@ -28,9 +29,7 @@ System::AnimationSettings ComplexGroupFrame::GetAnimationSettings()
 
 QGraphicsWidget* ComplexGroupFrame::GetWidget()
 {
-    if (!widget_)
-        widget_ = WFPrivate::WidgetFactoryInfo<IComplexGroupWidget, ComplexGroupFrame>::Create(this);
-    return widget_ ? widget_->GetGraphicsWidget() : nullptr;
+    return AppScreens::FactoryWidget(widget_, this);
 }
 
 void ComplexGroupFrame::PassLocalData(System::IFrameContextContainer<System::IFrameLocalData>& from,

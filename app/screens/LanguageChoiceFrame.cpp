@@ -1,5 +1,6 @@
 #include "app/screens/LanguageChoiceFrame.h"
 
+#include "app/screens/FrameSupport.h"
 #include "core/settings/Theme.h"
 #include "system/build/AppConstants.h"
 #include "system/registry/ComponentRegistry.h"
@@ -54,10 +55,7 @@ void LanguageChoiceFrame::OnShowing(const System::SwitchFrameContextPtr&)
 
 void LanguageChoiceFrame::OnHidden(const System::SwitchFrameContextPtr&)
 {
-    if (!widget_)
-        return;
-    System::DisposeGraphicsItem(widget_->GetGraphicsWidget());
-    widget_ = nullptr;
+    AppScreens::ReleaseWidget(widget_);
 }
 
 void LanguageChoiceFrame::SlotWidgetDone()

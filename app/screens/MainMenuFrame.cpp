@@ -74,9 +74,7 @@ QGraphicsWidget* MainMenuFrame::GetFocusItem()
 
 QGraphicsWidget* MainMenuFrame::GetWidget()
 {
-    if (!widget_)
-        widget_ = WFPrivate::WidgetFactoryInfo<IMainMenuWidget, MainMenuFrame>::Create(this);
-    return widget_ ? widget_->GetGraphicsWidget() : nullptr;
+    return AppScreens::FactoryWidget(widget_, this);
 }
 
 void MainMenuFrame::PassGlobalData(System::IFrameContextContainer<System::IFrameGlobalData>& data)
@@ -150,10 +148,7 @@ void MainMenuFrame::ShowFrameNamed(const std::string& name)
 
 void MainMenuFrame::OnDataFileAboutToClose()
 {
-    if (!widget_)
-        return;
-    System::DisposeGraphicsItem(widget_->GetGraphicsWidget());
-    widget_ = nullptr;
+    AppScreens::ReleaseWidget(widget_);
 }
 
 void MainMenuFrame::StartLocationSerivce()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screens/FrameStateData.h"
+#include "app/screens/FrameSupport.h"
 #include "ui/framework/FrameContext.h"
 #include "ui/framework/ScreenFrame.h"
 

@@ -66,10 +66,7 @@ void SettingsFrame::OnHiding(const System::SwitchFrameContextPtr&)
 
 void SettingsFrame::OnHidden(const System::SwitchFrameContextPtr&)
 {
-    if (!widget_)
-        return;
-    System::DisposeGraphicsItem(widget_->GetGraphicsWidget());
-    widget_ = nullptr;
+    AppScreens::ReleaseWidget(widget_);
 }
 
 void SettingsFrame::SlotUpdateStyle()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screens/FrameStateData.h"
+#include "app/screens/FrameSupport.h"
 #include "ui/framework/ScreenFrame.h"
 
 // The settings screen's grid as its frame drives it; made by the widget factory.

@@ -4,7 +4,7 @@
 #include "app/screens/CityDeleteFrame.h"
 #include "app/screens/CityFileNames.h"
 #include "network/update/ICityLoadFrame.h"
-#include "tests/app/screens/CityScreensFakes.h"
+#include "tests/app/screens/ScreenFakes.h"
 #include "tests/support/WaitForEvents.h"
 #include "tests/support/ui/DialogProbes.h"
 #include "ui/framework/SimpleButton.h"

@@ -4,7 +4,7 @@
 #include "network/update/IUpdateNotifier.h"
 #include "network/update/IUpdateService.h"
 #include "system/registry/Resolve.h"
-#include "tests/app/screens/CityScreensFakes.h"
+#include "tests/app/screens/ScreenFakes.h"
 #include "tests/support/WaitForEvents.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/GlassDlg.h"

@@ -3,7 +3,7 @@
 #include "app/screens/MainMenuFrame.h"
 #include "core/common/IDataLoaderOnCityOpen.h"
 #include "system/registry/Resolve.h"
-#include "tests/app/screens/CityScreensFakes.h"
+#include "tests/app/screens/ScreenFakes.h"
 #include "tests/core/settings/SettingsFixture.h"
 #include "tests/support/WaitForEvents.h"
 #include "ui/manager/MainSceneViewManager.h"

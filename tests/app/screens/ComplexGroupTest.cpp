@@ -7,7 +7,7 @@
 #include "system/objects/ActiveObject.h"
 #include "system/objects/UntypedObjectsGroup.h"
 #include "system/registry/Resolve.h"
-#include "tests/app/screens/CityScreensFakes.h"
+#include "tests/app/screens/ScreenFakes.h"
 #include "tests/support/WaitForEvents.h"
 #include "ui/framework/ActiveObjectComplexGroupScreen.h"
 
@@ -53,38 +53,6 @@ TEST(ComplexGroupList, TheKeyFollowsTextObjectsAndTheirOrder)
               ComplexGroupWidget::ListKey(QStringLiteral("Z\u00e4rich"), objects));
     EXPECT_EQ(ComplexGroupWidget::ListKey(QString(), {}), QStringLiteral("31d6cfe0d16ae931b73c59d7e0c089c0"));   // MD4 of nothing
 }
-
-// Keeps the contexts pushed on it.
-class BusinessCollector : public System::QZComponentBase, public Statistics::KXBusinessStat::IBusinessStatCollector
-{
-public:
-    BusinessCollector() : QZComponentBase("BusinessCollector") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Statistics::KXBusinessStat::IBusinessStatCollector>(this);
-    }
-    void ClearContextText() override
-    {
-        if (!stack.empty())
-            stack.back()->text.clear();
-    }
-    boost::shared_ptr<Statistics::KXBusinessStat::Context> CurrentContext() override
-    {
-        return stack.empty() ? nullptr : stack.back();
-    }
-    void PushContext(const boost::shared_ptr<Statistics::KXBusinessStat::Context>& context) override
-    {
-        stack.push_back(context);
-    }
-    void PopContext() override
-    {
-        if (!stack.empty())
-            stack.pop_back();
-    }
-    std::vector<boost::shared_ptr<Statistics::KXBusinessStat::Context>> stack;
-};
 
 class ComplexGroup : public ::testing::Test
 {
@@ -216,7 +184,7 @@ TEST_F(ComplexGroup, CaptionClickValueAndReferencePointComeWithTheContext)
 
 TEST_F(ComplexGroup, GoingOnCopiesTheBusinessContextAndComingBackDropsIt)
 {
-    auto* collector = Add(new BusinessCollector);
+    auto* collector = Add(new TestSupport::BusinessCollector);
     auto start = boost::make_shared<Statistics::KXBusinessStat::Context>(5);
     start->text = QStringLiteral("cafe");
     collector->stack.push_back(start);

@@ -2,7 +2,7 @@
 #include "app/screens/DirectoriesFrame.h"
 #include "core/settings/ISettings.h"
 #include "system/registry/Resolve.h"
-#include "tests/app/screens/CityScreensFakes.h"
+#include "tests/app/screens/ScreenFakes.h"
 #include "tests/core/settings/SettingsFixture.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/SelectFsDlg.h"

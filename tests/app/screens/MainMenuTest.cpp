@@ -4,7 +4,7 @@
 #include "statistics/KXBusinessStat.h"
 #include "statistics/YellowClickGlobalData.h"
 #include "system/registry/Resolve.h"
-#include "tests/app/screens/CityScreensFakes.h"
+#include "tests/app/screens/ScreenFakes.h"
 #include "tests/location/position/FakeSources.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/NotificationPanel.h"
@@ -16,39 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Keeps the contexts pushed on it.
-class FakeBusinessCollector : public System::QZComponentBase,
-                              public Statistics::KXBusinessStat::IBusinessStatCollector
-{
-public:
-    FakeBusinessCollector() : QZComponentBase("FakeBusinessCollector") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Statistics::KXBusinessStat::IBusinessStatCollector>(this);
-    }
-    void ClearContextText() override
-    {
-        if (!stack.empty())
-            stack.back()->text.clear();
-    }
-    boost::shared_ptr<Statistics::KXBusinessStat::Context> CurrentContext() override
-    {
-        return stack.empty() ? nullptr : stack.back();
-    }
-    void PushContext(const boost::shared_ptr<Statistics::KXBusinessStat::Context>& context) override
-    {
-        stack.push_back(context);
-    }
-    void PopContext() override
-    {
-        if (!stack.empty())
-            stack.pop_back();
-    }
-    std::vector<boost::shared_ptr<Statistics::KXBusinessStat::Context>> stack;
-};
 
 class MainMenu : public ::testing::Test
 {
@@ -211,7 +178,7 @@ TEST_F(MainMenu, FocusIsKeptPerVisitInTheFrameContext)
 
 TEST_F(MainMenu, ForwardLeavesDropDirectoryClickDataAndReportBusinessContexts)
 {
-    auto* collector = Add(new FakeBusinessCollector);
+    auto* collector = Add(new TestSupport::BusinessCollector);
     Enter(System::MakeFrameContext(), false);
     ASSERT_EQ(collector->stack.size(), 1u);
     EXPECT_EQ(collector->stack.back()->kind, 2);

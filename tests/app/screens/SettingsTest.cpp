@@ -4,7 +4,7 @@
 #include "app/screens/SettingsFrame.h"
 #include "app/screens/SettingsWidget.h"
 #include "system/registry/Resolve.h"
-#include "tests/app/screens/CityScreensFakes.h"
+#include "tests/app/screens/ScreenFakes.h"
 #include "ui/framework/SimpleButton.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,10 @@
 #pragma once
 
-// City data files as the city screens see them: a list with validation marks and opens, and a
-// screen manager that also records main-menu requests.
+// What the application screens meet around them: city data files (a list with validation marks
+// and opens), a screen manager that also records main-menu requests, history and relayouts,
+// and a business-statistics collector.
 #include "core/common/IDataFile.h"
+#include "statistics/KXBusinessStat.h"
 #include "system/registry/ComponentRegistry.h"
 #include "tests/core/datafiles/NullDataFile.h"
 #include "tests/support/ui/UiFakes.h"
@@ -152,6 +154,38 @@ public:
     std::vector<UpdateProps> styleUpdates;
     int mainMenus = 0;
     bool clearHistory = false;
+};
+
+// Keeps the contexts pushed on it.
+class BusinessCollector : public System::QZComponentBase, public Statistics::KXBusinessStat::IBusinessStatCollector
+{
+public:
+    BusinessCollector() : QZComponentBase("BusinessCollector") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Statistics::KXBusinessStat::IBusinessStatCollector>(this);
+    }
+    void ClearContextText() override
+    {
+        if (!stack.empty())
+            stack.back()->text.clear();
+    }
+    boost::shared_ptr<Statistics::KXBusinessStat::Context> CurrentContext() override
+    {
+        return stack.empty() ? nullptr : stack.back();
+    }
+    void PushContext(const boost::shared_ptr<Statistics::KXBusinessStat::Context>& context) override
+    {
+        stack.push_back(context);
+    }
+    void PopContext() override
+    {
+        if (!stack.empty())
+            stack.pop_back();
+    }
+    std::vector<boost::shared_ptr<Statistics::KXBusinessStat::Context>> stack;
 };
 
 } // namespace TestSupport
