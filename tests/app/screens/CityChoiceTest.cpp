@@ -18,21 +18,6 @@ namespace {
 
 using TestSupport::FakeCityFiles;
 
-// The city download screen: counts its offers.
-class CityLoad : public System::QZComponentBase, public Network::ICityLoadFrame
-{
-public:
-    CityLoad() : QZComponentBase("CityLoad") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Network::ICityLoadFrame>(this);
-    }
-    void OfferCities() override { ++offers; }
-    int offers = 0;
-};
-
 class CityChoice : public ::testing::Test
 {
 protected:
@@ -202,7 +187,7 @@ TEST_F(CityChoice, OutdatedAndDamagedEntriesLeadToTheirScreensAndTapsWaitForASwi
     files_->files = {FakeCityFiles::File("/c/broken.qzdat", "Broken", 5), FakeCityFiles::File("/c/old.qzdat", "Old", 2)};
     auto* deletion = new CityDeleteFrame;
     holders_.push_back(System::MakeComponentHolder(deletion));
-    auto* downloads = new CityLoad;
+    auto* downloads = new TestSupport::FakeCityLoad;
     holders_.push_back(System::MakeComponentHolder(downloads));
     Show();
     manager_->switching = true;

@@ -4,6 +4,7 @@
 // and opens), a screen manager that also records main-menu requests, history and relayouts,
 // and a business-statistics collector.
 #include "core/common/IDataFile.h"
+#include "network/update/ICityLoadFrame.h"
 #include "statistics/KXBusinessStat.h"
 #include "system/registry/ComponentRegistry.h"
 #include "tests/core/datafiles/NullDataFile.h"
@@ -186,6 +187,21 @@ public:
             stack.pop_back();
     }
     std::vector<boost::shared_ptr<Statistics::KXBusinessStat::Context>> stack;
+};
+
+// The city download screen: counts its offers.
+class FakeCityLoad : public System::QZComponentBase, public Network::ICityLoadFrame
+{
+public:
+    FakeCityLoad() : QZComponentBase("FakeCityLoad") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Network::ICityLoadFrame>(this);
+    }
+    void OfferCities() override { ++offers; }
+    int offers = 0;
 };
 
 } // namespace TestSupport
