@@ -3,6 +3,7 @@
 #include "app/screens/LanguageChoiceWidget.h"
 #include "app/screens/SettingsFrame.h"
 #include "app/screens/SettingsWidget.h"
+#include "app/shell/UISettingsComponent.h"
 #include "system/registry/Resolve.h"
 #include "tests/app/screens/ScreenFakes.h"
 #include "ui/framework/SimpleButton.h"
@@ -159,6 +160,23 @@ TEST_F(Settings, TheLanguageSectionOpensTheChoiceWhichGoesBackAfterAChoice)
     list->OnLanguageSelected(QStringLiteral("en"));
     EXPECT_EQ(manager_->backs, 1);
     languages->OnHidden({});
+}
+
+TEST(InterfaceSettings, OnThisPlatformTheSectionOffersNoRowAndComesLast)
+{
+    auto* component = new UISettingsComponent;
+    const auto holder = System::MakeComponentHolder(component);
+    const auto members = ResolveList<Mine::ISettingsMember>("general_settings");
+    ASSERT_EQ(members.size(), 1u);
+    const auto section = members.front()->CreateSettingsWidget();
+    auto* widget = dynamic_cast<UISettingsWidget*>(section.get());
+    ASSERT_TRUE(widget);
+    EXPECT_TRUE(widget->childItems().isEmpty());   // neither the bottom bar nor the theme may change
+    EXPECT_FALSE(widget->BottomBarRow());
+    EXPECT_FALSE(widget->SmallThemeRow());
+    EXPECT_EQ(section->GetPriority(), QStringLiteral("z"));
+    EXPECT_NO_THROW(section->Apply());
+    EXPECT_NE(members.front()->CreateSettingsWidget(), section);   // a new section per call
 }
 
 } // namespace
