@@ -282,13 +282,13 @@ std::pair<QString, QString> AboutFrame::GetCompanyLink()
 void AboutFrame::OnWebClick()
 {
     if (const auto web = Resolve<System::IWebOpener>())
-        web->Open(GetSiteLink().second);
+        web->OpenUrl(GetSiteLink().second);
 }
 
 void AboutFrame::OnCopyrightClick()
 {
     if (const auto web = Resolve<System::IWebOpener>())
-        web->Open(GetCompanyLink().second);
+        web->OpenUrl(GetCompanyLink().second);
 }
 
 void AboutFrame::OnWhatsNewClick()
