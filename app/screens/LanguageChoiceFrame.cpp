@@ -1,63 +1,95 @@
 #include "app/screens/LanguageChoiceFrame.h"
 
-#include "app/screens/LanguageChoiceDialog.h"
-#include "core/localisation/Localisation.h"
-#include "system/strings/UIString.h"
+#include "app/screens/FrameSupport.h"
+#include "core/settings/Theme.h"
+#include "system/build/AppConstants.h"
+#include "system/registry/ComponentRegistry.h"
+#include "system/registry/Resolve.h"
+#include "ui/framework/DeferredDeleter.h"
+#include "ui/framework/IScreenManager.h"
 #include "ui/framework/WidgetFactory.h"
+#include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
+#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
 
-#include <QListWidget>
-#include <QLocale>
-#include <QVBoxLayout>
+#include <boost/make_shared.hpp>
 
 namespace {
 
-// The page listing the interface languages; a tap stores the choice and reloads the
-// translation.
-class LanguageChoiceWidget : public ILanguageChoiceWidget
-{
-public:
-    explicit LanguageChoiceWidget(LanguageChoiceFrame* frame)
-        : page_(new QWidget)
-    {
-        auto* layout = new QVBoxLayout(page_);
-        auto* list = new QListWidget(page_);
-        for (const QString& code : LanguageChoiceDialog::InterfaceLanguages()) {
-            auto* item = new QListWidgetItem(QLocale(code).nativeLanguageName(), list);
-            item->setData(Qt::UserRole, code);
-        }
-        QObject::connect(list, &QListWidget::itemClicked, page_, [](QListWidgetItem* item) {
-            Core::SetUserLanguage(item->data(Qt::UserRole).toString());
-            Core::ReloadTranslation();
-        });
-        layout->addWidget(list);
-        page_->setObjectName(QStringLiteral("LanguageChoiceWidget"));
-        Q_UNUSED(frame);
-    }
-    QWidget* Widget() override { return page_; }
-
-private:
-    QWidget* page_;   // handed to the frame, which owns it from then on
-};
+constexpr int kCentredWrapped = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
 
 } // namespace
 
-QZ_WIDGET_FACTORY_ITEM(ILanguageChoiceWidget, LanguageChoiceWidget, LanguageChoiceFrame);
-
 LanguageChoiceFrame::LanguageChoiceFrame()
-    : PageFrame("LanguageChoiceFrame", System::UIString("LanguageChoiceFrame", "Language"))
+    : ScreenFrame("LanguageChoiceFrame")
 {
 }
 
 void LanguageChoiceFrame::Register()
 {
     ScreenFrame::Register();
-    RegisterNames("language_choice_frame");
+    System::ComponentPrivate::RegisterInterface<LanguageChoiceFrame>(this);
+    System::ComponentPrivate::RegisterInterface<Mine::ISettingsMember>(this);
+    System::RegisterComponentNames(this, "general_settings");
 }
 
-QWidget* LanguageChoiceFrame::CreateWidget()
+System::UIString LanguageChoiceFrame::GetCaption()
 {
-    std::unique_ptr<ILanguageChoiceWidget> widget(WFPrivate::WidgetFactoryInfo<ILanguageChoiceWidget, LanguageChoiceFrame>::Create(this));
-    if (!widget)
-        return PageFrame::CreateWidget();
-    return widget->Widget();
+    return System::UIString("LanguageChoiceFrame", "Choose language");
+}
+
+QGraphicsWidget* LanguageChoiceFrame::GetWidget()
+{
+    if (!widget_) {
+        widget_ = WFPrivate::WidgetFactoryInfo<ILanguageChoiceWidget, LanguageChoiceFrame>::Create(this);
+        if (auto* object = widget_ ? dynamic_cast<QObject*>(widget_) : nullptr)
+            connect(object, SIGNAL(SignalDone()), this, SLOT(SlotWidgetDone()));
+    }
+    return widget_ ? widget_->GetGraphicsWidget() : nullptr;
+}
+
+void LanguageChoiceFrame::OnShowing(const System::SwitchFrameContextPtr&)
+{
+    if (widget_)
+        widget_->FillLanguages();
+}
+
+void LanguageChoiceFrame::OnHidden(const System::SwitchFrameContextPtr&)
+{
+    AppScreens::ReleaseWidget(widget_);
+}
+
+void LanguageChoiceFrame::SlotWidgetDone()
+{
+    if (const auto manager = Resolve<System::IScreenManager>())
+        manager->ShowPreviousFrame(1);
+}
+
+boost::shared_ptr<Mine::ISettingsWidget> LanguageChoiceFrame::CreateSettingsWidget()
+{
+    return boost::make_shared<LanguageSettingsWidget>();
+}
+
+LanguageSettingsWidget::LanguageSettingsWidget(QGraphicsItem* parent)
+    : GraphicsPanelPrimitive(Qt::Vertical, parent)
+{
+    setSpacing(0);
+    Core::Theme::ApplyWidgetStyle(this, false);
+    if (!AppConstants::IsLanguageChoiceEnabled())
+        return;
+    AddItem(new GraphicsTextPrimitive(QStringLiteral("language_settings_text"),
+                                      System::UIString("LanguageSettingsWidget", "Language Settings"), kCentredWrapped),
+            StretchPreferred);
+    auto* button = new GraphicsTextButtonPrimitive(
+        System::UIString("LanguageSettingsWidget", "Select Shell Language"), kCentredWrapped);
+    QGraphicsVortWidget::SetObjectNameAndApplyTheme(button, QStringLiteral("language_settings_button"));
+    connect(button, &GraphicsButtonPrimitive::SignalClicked, this, &LanguageSettingsWidget::SlotSelectLanguage);
+    AddItem(button, StretchPreferred);
+}
+
+void LanguageSettingsWidget::SlotSelectLanguage()
+{
+    const auto manager = Resolve<System::IScreenManager>();
+    const auto frame = Resolve<LanguageChoiceFrame>();
+    if (manager && frame)
+        manager->ShowScreenFrame(frame, System::IFrameContextPtr(), 1, QVariant());
 }

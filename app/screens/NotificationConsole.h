@@ -6,8 +6,9 @@
 #include <QMap>
 #include <QTimer>
 
-// The notification console: numbers its notifications from 1 on (numbers are never reused)
-// and shows them one at a time, the lowest number first, each for its display time.
+// The notification console: queues the posted messages by id and shows the head one in its
+// text widgets, counting its seconds with a one-second tick; a second after the queue has run
+// empty it closes (SignalStatusChanged, SignalConsoleClosed) unless a message arrives first.
 // GUI thread only.
 class NotificationConsole : public System::QZComponentBase, public Core::INotificationConsole
 {
@@ -15,36 +16,47 @@ class NotificationConsole : public System::QZComponentBase, public Core::INotifi
 public:
     NotificationConsole();
 
-    void Initialize() override {}
+    void Initialize() override;
     void Register() override;
 
-    int AddNotification(const System::UIString& text, int duration_ms) override;
-    void RemoveNotification(int number) override;
+    int AddNotification(const Notification& notification) override;
+    void RemoveNotification(int id) override;
     void Clear() override;
-    int CurrentNotification() const override { return current_; }
+    QGraphicsVortWidget* CreateWidget(QGraphicsItem* parent) override;
 
-    // The text of the notification on display; empty while none is.
-    QString CurrentText() const;
-    int PendingCount() const { return queue_.size(); }
+    // True from a post to an idle console (or a show) until the queue runs empty.
+    bool IsOpen() const { return open_; }
+    // The id of the message on screen; -1 when none is.
+    int CurrentId() const { return currentId_; }
 
 signals:
-    // The notification on display changed (its number, -1 for none).
-    void SignalNotificationChanged(int number);
+    void SignalStatusChanged();
+    void SignalConsoleOpened();
+    void SignalConsoleClosed();
+    void SignalNewNotification(System::UIString text);
 
-private slots:
-    void OnDisplayTimeOver();
+public slots:
+    // One tick: shows a new head, counts its seconds down and moves on when it is over.
+    void OnTimeout();
+    void OnTimeToDie();
 
 private:
-    struct Notification
+    struct Entry
     {
         System::UIString text;
-        int duration_ms = 0;
+        int minimumSeconds = 0;
+        int seconds = 0;
+        std::string tag;
+        bool shown = false;
     };
 
-    void ShowNext();
+    void Show(const System::UIString& text);
+    void Reset();
 
-    qint32 counter_ = 1;
-    int current_ = -1;
-    QMap<int, Notification> queue_;   // by number: the lowest is shown first
-    QTimer timer_;
+    bool open_ = false;
+    QMap<int, Entry> queue_;   // by id; the first entry is the head
+    QTimer tickTimer_;
+    int currentId_ = -1;
+    int nextId_ = 1;
+    QTimer closingTimer_;
 };

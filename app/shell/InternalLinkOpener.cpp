@@ -10,23 +10,24 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("tuvomobile:");
+const QString kInternalScheme = QString::fromLatin1("tuvomobile:");
 
-// Switches to the frame published under a name; nothing without the frame or the manager.
-class OpenFrameByName : public System::Runnable
+// Shows one frame when run; false without a screen manager.
+class FrameOpener : public System::Runnable
 {
 public:
-    explicit OpenFrameByName(std::string name) : name_(std::move(name)) {}
-    void Run() override
+    explicit FrameOpener(System::IScreenFramePtr frame) : frame_(std::move(frame)) {}
+    bool Run() override
     {
-        const auto frame = System::ResolveByName<System::IScreenFrame>(name_);
         const auto manager = Resolve<System::IScreenManager>();
-        if (frame && manager)
-            manager->ShowScreenFrame(frame, std::map<std::string, boost::any>(), 1, QVariant());
+        if (!manager || !frame_)
+            return false;
+        manager->ShowScreenFrame(frame_, System::IFrameContextPtr(), 1, QVariant());
+        return true;
     }
 
 private:
-    std::string name_;
+    System::IScreenFramePtr frame_;
 };
 
 } // namespace
@@ -38,16 +39,38 @@ void InternalLinkOpener::Register()
     System::ComponentPrivate::RegisterInterface<System::IInternalLinkOpener>(this);
 }
 
-bool InternalLinkOpener::IsInternalLink(const QString& link)
+bool InternalLinkOpener::CanOpen(const QString& uri)
 {
-    return link.startsWith(kPrefix);
+    return uri.startsWith(kInternalScheme);
 }
 
-boost::shared_ptr<System::Runnable> InternalLinkOpener::GetRunnableForInternalLink(const QString& link)
+boost::shared_ptr<System::Runnable> InternalLinkOpener::GetRunnableForInternalLink(const QString& uri)
 {
-    const QString command = IsInternalLink(link) ? link.mid(kPrefix.size()) : link;
-    if (IsInternalLink(link) && command == QStringLiteral("pushtodial"))
-        return boost::make_shared<OpenFrameByName>("pushdial_frame");
-    QZ_LOG(2, "GetRunnableForInternalLink", QStringLiteral("Unknown internal URI command: \"%1\"").arg(command));
+    if (!CanOpen(uri))
+        return {};
+    const QString command = uri.mid(kInternalScheme.size());
+    if (command == QLatin1String("pushtodial")) {
+        const auto frame = System::ResolveByName<System::IScreenFrame>("pushdial_frame");
+        return frame ? boost::make_shared<FrameOpener>(frame) : boost::shared_ptr<System::Runnable>();
+    }
+    QZ_LOG(2, "GetRunnableForInternalLink",
+           QStringLiteral("Unknown internal URI command: \"%1\"").arg(LoggedCommand(command)));
     return {};
+}
+
+QString InternalLinkOpener::LoggedCommand(const QString& command)
+{
+    QString logged;
+    for (const QChar c : command.left(kLoggedCommandLength)) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            logged += QLatin1Char('\\') + QString(c);
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                 c.category() == QChar::Separator_Paragraph)
+            logged += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            logged += c;
+    }
+    if (command.size() > kLoggedCommandLength)
+        logged += QLatin1String("...");
+    return logged;
 }

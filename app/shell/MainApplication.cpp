@@ -3,6 +3,7 @@
 #include "app/shell/CustomStyle.h"
 #include "app/shell/DisplayResolutionImpl.h"
 #include "app/shell/MainWindow.h"
+#include "app/shell/QuitOnSignal.h"
 #include "app/shell/VortMobileApplication.h"
 #include "core/packages/DelayedInstall.h"
 #include "core/common/IDataFile.h"
@@ -18,6 +19,8 @@
 #include "system/registry/Resolve.h"
 #include "ui/framework/IScreenManager.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextCodec>
 #include <QThreadPool>
 
@@ -132,10 +135,17 @@ int RunStages(const QStringList& arguments, const char*& stage)
     window->SetAskLanguage(!translation_found);
     if (auto manager = Resolve<System::IScreenManager>())
         manager->SetMainMenuFrameName("main_menu_frame");
+    // Without a window manager a full-screen request keeps the default size: fill the screen first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->geometry());
     window->showFullScreen();
 
     EnterStage(stage, "app_exec");
-    const int result = QApplication::exec();
+    int result = 0;
+    {
+        const QuitOnSignal quitOnSignal;
+        result = QApplication::exec();
+    }
 
     RunShutDownStages(stage, window, resource_path);
     return result;

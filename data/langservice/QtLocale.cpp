@@ -51,6 +51,8 @@ std::wstring QtLocale::Capitalize(const std::wstring& text) const
     if (text.empty())
         return std::wstring();
     QString units = to_qstring(text);
+    if (units.isEmpty())   // nothing the conversion kept (a lone byte-order mark): unchanged
+        return text;
     units[0] = units[0].toUpper();
     for (int i = 1; i < int(text.size()) && i < units.size(); ++i)
         units[i] = units[i].toLower();

@@ -13,7 +13,6 @@
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 
-#include <climits>
 
 namespace Location {
 
@@ -31,15 +30,6 @@ bool IsValidLastMode(int mode)
 Core::ISettingEntryPtr FollowSettings()
 {
     return Core::GetSettingEntry(QStringLiteral("FollowDriver"), Core::ScopeGlobal);
-}
-
-// How long the console shows a notification: `seconds`, or `hold` seconds when that is longer;
-// a hold of -1 keeps it until it is removed.
-int ConsoleDurationMs(int seconds, int hold)
-{
-    if (hold < 0)
-        return INT_MAX;
-    return 1000 * (hold > seconds ? hold : seconds);
 }
 
 } // namespace
@@ -385,7 +375,8 @@ void FollowModeDriver::ShowMessage(const System::UIString& text, int seconds, in
     if (!toaster || !toaster->IsToastAvailable() || hold != 0) {
         const auto consoles = ResolveList<Core::INotificationConsole>(std::string(), 1);
         if (!consoles.empty())
-            notificationId_ = consoles.front()->AddNotification(text, ConsoleDurationMs(seconds, hold));
+            notificationId_ = consoles.front()->AddNotification(
+                Core::INotificationConsole::Notification(text, seconds, hold, std::string()));
         return;
     }
     if (IsMapScreenActive())

@@ -69,7 +69,7 @@ void PositioningMethodNotification::ShowPositioningMethodNotification(int method
     if (toast)
         toasters.front()->ShowToast(text.toString(), true);
     else
-        consoles.front()->AddNotification(text, kShownMilliseconds);
+        consoles.front()->AddNotification(Core::INotificationConsole::Notification(text, 3, 5, std::string()));
 }
 
 } // namespace Location

@@ -29,7 +29,6 @@ public:
 
     // The text of a method; empty for an unknown one.
     static System::UIString MethodText(int method, bool gpsEnabled);
-    static constexpr int kShownMilliseconds = 5000;
 };
 
 } // namespace Location

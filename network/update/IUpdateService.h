@@ -25,6 +25,9 @@ public:
     // than the installed one. Before the list was loaded, `load` false answers at once and true
     // first starts loading it.
     virtual void GetPackagesToUpdate(PackageMap& packages, bool load) = 0;
+    // Re-evaluates from the cached package list which installed cities have updates; without
+    // that list announces that there are none.
+    virtual void RecheckUpdates() = 0;
 };
 
 } // namespace Network

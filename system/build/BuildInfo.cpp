@@ -1,4 +1,5 @@
 #include "system/build/BuildInfo.h"
+#include "system/build/AppConstants.h"
 
 #include "system/strings/UIString.h"
 
@@ -10,3 +11,20 @@ System::UIString DisplayName()
 }
 
 } // namespace BuildInfo
+
+namespace AppConstants {
+
+bool IsListedLanguage(const char* const* excluded, const QString& code)
+{
+    for (; excluded && *excluded; ++excluded)
+        if (code == QLatin1String(*excluded))
+            return true;
+    return false;
+}
+
+System::UIString GetCopyright()
+{
+    return System::UIString("ProgramVersion", "Copyright (c) 2009-2015 Vellumark. All rights reserved.");
+}
+
+} // namespace AppConstants

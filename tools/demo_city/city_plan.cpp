@@ -120,6 +120,9 @@ datafile_builder::data_file generate(const city_plan& plan)
     file.meta.bd = file.meta.mpd = 41600;
     file.meta.lang = L"en";
     file.meta.cntren = "Demo";
+    // Who publishes the data, the links of the about screen and the city's support address.
+    file.meta.minfo = L"Map data: Vellumark Cartography, "
+                      L"<a href=\"http://maps.vellumark.example/\">maps.vellumark.example</a>";
     // The city lies in UTM zone 37N with its south-west corner at 55.60 N, 37.40 E (easting
     // 399188.03 m, northing 6162723.68 m); map units count from that corner.
     datafile_builder::options_block opt;
@@ -134,6 +137,12 @@ datafile_builder::data_file generate(const city_plan& plan)
         "PARAMETER[\"Central_Meridian\",39.0],PARAMETER[\"Scale_Factor\",0.9996],"
         "PARAMETER[\"Latitude_Of_Origin\",0.0],UNIT[\"Meter\",1.0]]",
         reference);
+    opt.set_text("extlinks",
+                 "{\"tuvo_site\":{\"text\":\"www.vellumark.example\",\"link\":\"http://www.vellumark.example/\"},"
+                 "\"tuvo_copyright\":{\"text\":\"Vellumark\",\"link\":\"http://company.vellumark.example/\"},"
+                 "\"place_your_ads_here\":{\"text\":\"ads.vellumark.example\","
+                 "\"link\":\"http://ads.vellumark.example/\"}}");
+    opt.set_text("m_sup", "democity@vellumark.example");
     file.aligned = generate_dictionary(tables);
     file.main.add("data", tables.build()).add("opt", opt.to_directory()).add("map3d", generate_map3d(plan, tables));
     return file;

@@ -6,22 +6,26 @@
 
 namespace System {
 
-// A deferred action.
+// A deferred action; its caller decides when it runs.
 class Runnable
 {
 public:
     virtual ~Runnable() = default;
-    virtual void Run() = 0;
+    // Carries the action out; false when it could not.
+    virtual bool Run() = 0;
 };
 
-// Turns the application's own links (in texts it shows) into actions. GUI thread only.
+// Turns the application's own links ("tuvomobile:" followed by a command, in texts it shows)
+// into actions; links it does not claim go to the web opener. GUI thread only.
 class IInternalLinkOpener
 {
 public:
     virtual ~IInternalLinkOpener() = default;
-    virtual bool IsInternalLink(const QString& link) = 0;
-    // The action of the link's command; null (and logged) for a command it does not know.
-    virtual boost::shared_ptr<Runnable> GetRunnableForInternalLink(const QString& link) = 0;
+    // Whether the link has the application's own scheme (case-sensitive).
+    virtual bool CanOpen(const QString& uri) = 0;
+    // The action of the link's command; null for another scheme, for a command it does not
+    // know (logged) and when the command's target is missing.
+    virtual boost::shared_ptr<Runnable> GetRunnableForInternalLink(const QString& uri) = 0;
 };
 
 } // namespace System

@@ -397,7 +397,7 @@ void MainSceneViewManager::ShowMainMenu(bool clear_history)
         return;
     clearHistoryPending_ = clearHistoryPending_ || clear_history;
     if (const auto opening = First<ICityOpeningFrame>()) {
-        if (opening->IsOpening()) {
+        if (opening->NeedsOpening()) {
             opening->Show();
             return;
         }

@@ -46,31 +46,38 @@ protected:
     static void TearDownTestSuite() { Resources::UnregisterResourceFile(QStringLiteral(QZ_TEST_RESOURCE_FILE)); }
 };
 
-TEST_F(LanguageQuestionTest, PickingALanguageStoresItAndSignalsDone)
+TEST_F(LanguageQuestionTest, PickingALanguageStoresItClosesTheDialogAndSignalsDone)
 {
     LanguageChoiceDialog dialog(System::UIString("MainWindow", "Choose Language"), System::UIString("MainWindow", "Exit"),
                                 System::UIString::null, true, true);
-    ASSERT_TRUE(dialog.Languages().contains(QStringLiteral("en")));
+    ASSERT_TRUE(dialog.Widget()->Codes().contains(QStringLiteral("en")));
     int done = 0;
     int closed = 0;
     QObject::connect(&dialog, &LanguageChoiceDialog::SignalDone, [&] { ++done; });
     QObject::connect(&dialog, &ModalDialogBase::SignalWantClose, [&] { ++closed; });
 
-    EXPECT_FALSE(dialog.Choose(QStringLiteral("xx")));
+    dialog.Widget()->OnLanguageSelected(QStringLiteral("eng"));   // not a two-letter code
     EXPECT_EQ(done, 0);
-    EXPECT_TRUE(dialog.Choose(QStringLiteral("en")));
+    auto* english = qobject_cast<LanguageChoiceButton*>(
+        dialog.Widget()->ItemAt(dialog.Widget()->Codes().indexOf(QStringLiteral("en"))));
+    ASSERT_TRUE(english);
+    english->Click();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Core::GetUserLanguage(), QStringLiteral("en"));
-    EXPECT_FALSE(dialog.Choose(QStringLiteral("en")));   // closed
 }
 
-TEST_F(LanguageQuestionTest, OffersEveryInterfaceLanguageTheResourceFileShips)
+TEST_F(LanguageQuestionTest, OffersEveryShippedTranslationByItsName)
 {
-    const QStringList shipped = LanguageChoiceDialog::InterfaceLanguages();
-    EXPECT_EQ(shipped, QStringList({"cs", "en", "es", "hy", "it", "ru"}));
-    // The keyboard's input layouts are no interface languages.
-    EXPECT_FALSE(shipped.contains(QStringLiteral("numbers")));
+    LanguageChoiceWidget widget;
+    widget.FillLanguages();
+    // By English name: Czech, English, Italian, Russian, Spanish. The keyboard's input layouts
+    // are no interface languages, and a translation whose code the language table lacks ("hy")
+    // has no name to be offered under.
+    EXPECT_EQ(widget.Codes(), QStringList({"cs", "en", "it", "ru", "es"}));
+    auto* first = qobject_cast<LanguageChoiceButton*>(widget.ItemAt(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->FirstLine().toString(), QStringLiteral("Czech"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/services/Actions.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
+#include "tests/app/screens/ScreenFakes.h"
 #include "tests/core/settings/SettingsFixture.h"
 #include "ui/manager/HtmlDialog.h"
 #include "ui/manager/ModalDialogFrame.h"
@@ -71,21 +72,8 @@ public:
         System::ComponentPrivate::RegisterInterface<Network::IUpdateNotifier>(this);
     }
     void ResetNotification() override { ++resets; }
+    bool HaveUpdates() override { return false; }
     int resets = 0;
-};
-
-class FakeCityLoad : public System::QZComponentBase, public Network::ICityLoadFrame
-{
-public:
-    FakeCityLoad() : QZComponentBase("FakeCityLoad") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Network::ICityLoadFrame>(this);
-    }
-    void OfferCities() override { ++offers; }
-    int offers = 0;
 };
 
 class FakeDataFileList : public System::QZComponentBase, public Core::IDataFileList
@@ -222,7 +210,7 @@ TEST_F(StartSequenceTest, VersionMarkIsWrittenAndTheUpdateNoticeResetOnlyWhenItC
 TEST_F(StartSequenceTest, WithoutCitiesTheDownloadOfferComesOnceThenTheStartScreen)
 {
     Add(new FakeDataFileList);
-    auto* offer = Add(new FakeCityLoad);
+    auto* offer = Add(new TestSupport::FakeCityLoad);
     auto* choice = Add(new CityChoiceFrame);
     MainWindow window;
     auto manager = Resolve<System::IScreenManager>();

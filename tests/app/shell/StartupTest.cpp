@@ -11,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/types.h>
 
 namespace {
 
@@ -153,6 +158,51 @@ TEST(Startup, ArgumentsAfterTheProgramNameAreTheWholeQtArgumentVector)
 }
 
 } // namespace
+
+// The real application, closed by the system or by Ctrl+C once its event loop runs: the same
+// shut-down stages as the menu's exit, and exit status 0.
+TEST(Startup, TermAndInterruptSignalsShutDownLikeTheMenusExit)
+{
+    const struct
+    {
+        int signal;
+        const char* name;
+    } cases[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}};
+    for (const auto& c : cases) {
+        TestSupport::TempHome home;
+        home.Write(QStringLiteral("MyDocs/tuvoMobile/Additional.conf"), "[Logger]\nLevel=3\n");
+        QProcess app;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.Path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.File(QStringLiteral(".config")));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        if (!environment.contains(QStringLiteral("DISPLAY")))
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        app.setProcessEnvironment(environment);
+        app.setWorkingDirectory(home.Path());
+        app.start(QStringLiteral(QZ_APP_BINARY), QStringList());
+        ASSERT_TRUE(app.waitForStarted(10000)) << c.name;
+        const QString logPath = home.File(QStringLiteral("MyDocs/tuvoMobile/tuvoMobile.log"));
+        auto log = [&] {
+            QFile file(logPath);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (!log().contains(QLatin1String("Stage: app_exec")) && waited.elapsed() < 60000)
+            app.waitForFinished(50);
+        ASSERT_TRUE(log().contains(QLatin1String("Stage: app_exec"))) << c.name;
+        app.waitForFinished(500);   // into the event loop
+        ::kill(static_cast<pid_t>(app.processId()), c.signal);
+        ASSERT_TRUE(app.waitForFinished(60000)) << c.name;
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << c.name;
+        EXPECT_EQ(app.exitCode(), 0) << c.name;
+        const QString text = log();
+        EXPECT_TRUE(text.contains(QStringLiteral("Quit requested by signal %1").arg(c.signal))) << c.name;
+        for (const char* stage : {"Stage: deinitialize", "Stage: deinitialize_modules", "Stage: destroy_qapp"})
+            EXPECT_TRUE(text.contains(QLatin1String(stage))) << c.name << " " << stage;
+    }
+}
 
 int main(int argc, char** argv)
 {

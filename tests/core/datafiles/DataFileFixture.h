@@ -27,6 +27,11 @@ struct CityFile
     db::options_block options;
     std::string cntren = "Russia";
     db::bytes models;                     // the "_MODELS" map block; none when empty
+    std::wstring title = L"Demo city";    // meta "name"; may be empty
+    std::uint32_t bd = 41500;             // meta "bd": release day since 30 December 1899
+    std::wstring minfo;                   // meta "minfo" (the data's publisher); none when empty
+    std::string extlinks;                 // option "extlinks" (JSON); none when empty
+    std::string m_sup;                    // option "m_sup" (support address); none when empty
 };
 
 inline db::bytes BuildCity(const CityFile& spec)
@@ -35,8 +40,10 @@ inline db::bytes BuildCity(const CityFile& spec)
     file.meta.arch = spec.arch;
     file.meta.mpd = spec.mpd;
     file.meta.bvd = spec.bvd;
-    file.meta.bd = 41500;
-    file.meta.name = L"Demo city";
+    file.meta.bd = spec.bd;
+    file.meta.name = spec.title;
+    if (!spec.minfo.empty())
+        file.meta.minfo = spec.minfo;
     file.meta.nen = "Demo";
     file.meta.cntren = spec.cntren;
     file.meta.lang = L"ru";
@@ -49,7 +56,12 @@ inline db::bytes BuildCity(const CityFile& spec)
     map3d.add("map3d_map", db::bytes{9, 8, 7}).add("map3d_view", db::bytes{7});
     if (!spec.models.empty())
         map3d.add("_MODELS", spec.models);
-    main.add("data", tables).add("opt", spec.options.to_directory()).add("map3d", map3d);
+    db::options_block options = spec.options;
+    if (!spec.extlinks.empty())
+        options.set_text("extlinks", spec.extlinks);
+    if (!spec.m_sup.empty())
+        options.set_text("m_sup", spec.m_sup);
+    main.add("data", tables).add("opt", options.to_directory()).add("map3d", map3d);
     file.main = main;
     if (spec.badCrc)
         file.crc_override[1] = 0x12345678u;

@@ -86,6 +86,7 @@ TEST(LangServiceOpFactory, CaseMapping)
     const LangServiceOp& op = *LangServiceOpFactory::GetEnglishLangServiceOp();
     EXPECT_EQ(op.Capitalize(L"hELLO wORLD"), L"Hello world");
     EXPECT_EQ(op.Capitalize(L""), L"");
+    EXPECT_EQ(op.Capitalize(L"\uFEFF"), L"\uFEFF");
     EXPECT_EQ(op.Capitalize(L"\u0451\u0416"), L"\u0401\u0436");
     EXPECT_EQ(op.ToUpper(L"stra\u00DFe \u0451"), L"STRASSE \u0401");
     EXPECT_EQ(op.ToLower(L"ABC \u0416 \U0001D400"), L"abc \u0436 \U0001D400");

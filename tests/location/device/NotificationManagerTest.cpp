@@ -51,6 +51,7 @@ public:
         EXPECT_TRUE(load);
         packages = offered;
     }
+    void RecheckUpdates() override {}
     void Offer(const QString& name, const QString& title, const QString& category = QStringLiteral("VortMobileCity"))
     {
         auto info = boost::make_shared<Core::PackageInfo>(QStringList(), QMap<QString, QString>{{category, QString()}},

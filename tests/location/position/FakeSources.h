@@ -147,20 +147,20 @@ public:
     std::string SpheroidName() override { return {}; }
 };
 
-// The notification console: keeps what is on it, by number.
+// The notification console: keeps what is on it, by number, with each message's seconds.
 class FakeConsole : public FakeComponent<Core::INotificationConsole>
 {
 public:
     FakeConsole() : FakeComponent("NotificationConsole") {}
-    int AddNotification(const System::UIString& text, int durationMs) override
+    int AddNotification(const Notification& notification) override
     {
-        shown[++counter] = {text.toString(), durationMs};
-        history.push_back(text.toString());
+        shown[++counter] = {notification.text.toString(), notification.seconds};
+        history.push_back(notification.text.toString());
         return counter;
     }
     void RemoveNotification(int number) override { shown.remove(number); }
     void Clear() override { shown.clear(); }
-    int CurrentNotification() const override { return shown.isEmpty() ? -1 : shown.firstKey(); }
+    QGraphicsVortWidget* CreateWidget(QGraphicsItem*) override { return nullptr; }
     // The texts on the console now.
     QStringList Texts() const
     {

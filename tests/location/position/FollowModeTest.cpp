@@ -122,7 +122,7 @@ TEST_F(FollowMode, WithoutAnAccurateFixFollowingSearchesFirst)
     EXPECT_TRUE(Follow().SearchTimer().isActive());
     EXPECT_EQ(Follow().SearchTimer().interval(), 30000);
     EXPECT_THAT(console_->Texts(), ElementsAre("Trying to find your location with better accuracy..."));
-    EXPECT_EQ(console_->shown.first().second, INT_MAX);   // kept until the search ends
+    EXPECT_EQ(console_->shown.first().second, -1);   // kept until the search ends
 
     // The time-out keeps searching and says so.
     Follow().OnLocationDeterminationTimeout();
@@ -305,15 +305,15 @@ TEST_F(FollowMode, MessagesGoToTheToasterWhenItCanShowThemOnTheActiveMapScreen)
     struct Case
     {
         bool toaster; bool available; bool active; bool mapShown;
-        std::vector<const char*> toasts; std::vector<const char*> console; int waitingMs;
+        std::vector<const char*> toasts; std::vector<const char*> console; int waitingSeconds;
     };
     const Case cases[] = {
         {true, true, true, true,
          {"Following your location.|false", "Searching for your location...|true"}, {}, 0},
         {true, true, false, true, {}, {}, 0},   // in the background: nothing is shown
         {true, true, true, false, {}, {}, 0},   // map screen not shown: nothing is shown
-        {true, false, true, true, {}, {"Following your location.", "Searching for your location..."}, INT_MAX},
-        {false, false, true, true, {}, {"Following your location.", "Searching for your location..."}, INT_MAX},
+        {true, false, true, true, {}, {"Following your location.", "Searching for your location..."}, -1},
+        {false, false, true, true, {}, {"Following your location.", "Searching for your location..."}, -1},
     };
     auto* manager = Add(new TestSupport::FakeDeviceManager);
     for (const Case& c : cases) {
@@ -341,8 +341,8 @@ TEST_F(FollowMode, MessagesGoToTheToasterWhenItCanShowThemOnTheActiveMapScreen)
             console << QString::fromLatin1(text);
         EXPECT_EQ(toaster ? toaster->toasts : QStringList(), toasts);
         EXPECT_EQ(console_->history, console);
-        if (c.waitingMs)
-            EXPECT_EQ(console_->shown.last().second, c.waitingMs);
+        if (c.waitingSeconds)
+            EXPECT_EQ(console_->shown.last().second, c.waitingSeconds);
         else
             EXPECT_EQ(driver.NotificationId(), -1);
     }

@@ -28,7 +28,7 @@ TEST(PositioningNotification, EachMethodHasItsTextAndNoneDependsOnTheGpsSwitch)
         ASSERT_FALSE(console->history.isEmpty());
         EXPECT_TRUE(console->history.last().startsWith(QString::fromLatin1(c.text))) << c.method;
     }
-    EXPECT_EQ(console->shown.last().second, 5000);
+    EXPECT_EQ(console->shown.last().second, 5);
     // Unknown methods show nothing.
     const int before = console->history.size();
     notification.ShowPositioningMethodNotification(8, true);
