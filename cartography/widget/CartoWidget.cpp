@@ -36,8 +36,6 @@ const int longTouchHold = 350;
 const unsigned tapTolerance = 35u;
 const int tapTimeout = 200;
 const int multiTouchDuration = 300;
-// How long a message of the map screen stays in the console.
-const int messageMilliseconds = 3000;
 
 } // namespace
 
@@ -109,7 +107,8 @@ void CartoWidget::OnFrameShowing()
 void CartoWidget::ShowMessage(const QString& text)
 {
     if (const auto console = Resolve<Core::INotificationConsole>())
-        console->AddNotification(System::UIString(text), messageMilliseconds);
+        // at least three seconds, then as long as the console's queue allows
+        console->AddNotification({System::UIString(text), 3, 0, ""});
 }
 
 bool CartoWidget::IsToasterAvailable()

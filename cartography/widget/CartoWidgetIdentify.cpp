@@ -9,6 +9,7 @@
 #include "ui/framework/ISelector.h"
 #include "ui/framework/SimpleButton.h"
 #include "core/common/ICartoData.h"
+#include "core/common/IActiveGeocodedPoint.h"
 #include "core/common/IGeocoder.h"
 #include "system/objects/SpatialObject.h"
 #include "system/registry/Resolve.h"

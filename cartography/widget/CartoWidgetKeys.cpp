@@ -15,7 +15,7 @@ namespace {
 // Map units (16.16 fixed point) of one metre.
 std::int32_t MetresToMapUnits(float metres)
 {
-    const float metresPerUnit = Carto::MapCoordinates().fixedpoint_length_to_float(65536) / 65536.0f;
+    const float metresPerUnit = Carto::MapCoordinates().to_meters(65536) / 65536.0f;
     return Carto::truncate_to_int(metres / metresPerUnit);
 }
 

@@ -1,5 +1,6 @@
 #include "CartoWidgetFixture.h"
 
+#include "core/common/IActiveGeocodedPoint.h"
 #include "core/common/IDeviceManager.h"
 #include "core/services/INotificationConsole.h"
 
@@ -141,10 +142,12 @@ public:
 };
 
 // A place on the map.
-class PlaceObject : public System::ActiveObject<System::IActiveObject>
+class PlaceObject : public System::ActiveObject<Cartography::IActiveGeocodedPoint>
 {
 public:
     explicit PlaceObject(const System::MapPoint& point) : point_(point) {}
+    int GetPointKind() const override { return 2; }
+    boost::shared_ptr<System::IActiveObject> GetFoundObject() const override { return {}; }
     System::ActiveObjectType GetType() const override { return 1; }
     std::int32_t GetId() const override { return 1; }
     System::UIString GetTypeCaption() const override { return {}; }
@@ -168,11 +171,25 @@ public:
         RegisterComponent();
         System::ComponentPrivate::RegisterInterface<Cartography::IGeocoder>(this);
     }
-    System::IActiveObjectPtr GeocodePoint(const System::MapPoint& point, int kind, const boost::optional<int>&,
-                                          const boost::optional<int>&, int radius) override
+    Cartography::IActiveGeocodedPointPtr GeocodePoint(const System::MapPoint& point, int kind,
+                                                      const boost::optional<float>&, const boost::optional<float>&,
+                                                      int scaleKey) override
     {
-        asked.push_back({point, kind, radius});
+        asked.push_back({point, kind, scaleKey});
         return boost::make_shared<PlaceObject>(point);
+    }
+    Cartography::IActiveGeocodedPointPtr GeocodeObject(const System::IActiveObjectPtr&, int,
+                                                       const boost::optional<System::MapPoint>&,
+                                                       const boost::optional<float>&,
+                                                       const boost::optional<float>&) override
+    {
+        return {};
+    }
+    Cartography::IActiveGeocodedPointPtr MakeCoordinatePoint(const System::MapPoint&, int,
+                                                             const boost::optional<float>&,
+                                                             const boost::optional<float>&, int) override
+    {
+        return {};
     }
     struct Ask
     {
@@ -415,15 +432,16 @@ public:
         RegisterComponent();
         System::ComponentPrivate::RegisterInterface<Core::INotificationConsole>(this);
     }
-    int AddNotification(const System::UIString& text, int duration) override
+    int AddNotification(const Notification& notification) override
     {
-        shown.append(text.toString());
-        EXPECT_GT(duration, 0);
+        shown.append(notification.text.toString());
+        EXPECT_EQ(notification.minimumSeconds, 3);
+        EXPECT_EQ(notification.seconds, 0);
         return shown.size();
     }
     void RemoveNotification(int) override {}
     void Clear() override {}
-    int CurrentNotification() const override { return -1; }
+    QGraphicsVortWidget* CreateWidget(QGraphicsItem*) override { return nullptr; }
     QStringList shown;
 };
 
