@@ -88,6 +88,8 @@ StreamRef<SVectorStream> GatherVectors(const SVectorStream& source, const std::v
 // Sorts [begin, end) in place; most buckets hold a few uses, where this beats a general sort.
 void SortSmallRun(std::uint64_t* begin, std::uint64_t* end)
 {
+    if (end - begin < 2)
+        return; // an empty bucket may have no storage at all: no pointer past it is formed
     if (end - begin > 16) {
         std::sort(begin, end);
         return;
