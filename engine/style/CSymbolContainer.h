@@ -31,7 +31,7 @@ public:
 } // namespace tmrender
 
 // True when the folder opens a non-empty file of that name; the file is not parsed.
-bool is_style_library_available(const boost::shared_ptr<Map::IO::IFolder>& folder, const std::wstring& style_name);
+bool is_style_library_available(const boost::shared_ptr<::Map::IO::IFolder>& folder, const std::wstring& style_name);
 
 // Loads the style `style_name` of the folder: section by section, every item built once, the
 // symbols last. No folder or no such style gives an empty container. A style that does not
@@ -55,7 +55,7 @@ public:
     };
 
     CSymbolContainer(tmrender::ICoordSystem* coordSystem, tmrender::ISurfaceManager* surfaceManager,
-                     const boost::shared_ptr<Map::IO::IFolder>& folder, tmrender::DeviceType device,
+                     const boost::shared_ptr<::Map::IO::IFolder>& folder, tmrender::DeviceType device,
                      const std::wstring& styleName);
 
     boost::shared_ptr<tmrender::ISymbol> get_symbol(const std::wstring& name) const override;

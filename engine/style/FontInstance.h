@@ -18,8 +18,8 @@ class FontInstance
 {
 public:
     // `texture` empty for a GLF font.
-    FontInstance(tmrender::ISurfaceManager& manager, const boost::shared_ptr<Map::IO::IFile>& font,
-                 const boost::shared_ptr<Map::IO::IFile>& texture);
+    FontInstance(tmrender::ISurfaceManager& manager, const boost::shared_ptr<::Map::IO::IFile>& font,
+                 const boost::shared_ptr<::Map::IO::IFile>& texture);
 
     // False for a GLF font.
     bool isTextureFont() const;
@@ -28,19 +28,19 @@ public:
     boost::shared_ptr<tmrender::IFont> font();
 
 private:
-    boost::shared_ptr<Map::IO::IFile> file_;
+    boost::shared_ptr<::Map::IO::IFile> file_;
     boost::shared_ptr<SurfaceProxy> texture_;
     std::mutex mutex_; // guards font_ and reads of file_
     boost::shared_ptr<tmrender::IFont> font_;
 };
 
 // Makes the "font" items from the element's "file": a non-GLF font takes the texture of the
-// same base name, ".tga" before ".png" (Map::IO::FileNotFoundException with the base name when
+// same base name, ".tga" before ".png" (::Map::IO::FileNotFoundException with the base name when
 // neither exists, looked for before the font file itself).
 class FontCreator
 {
 public:
-    FontCreator(tmrender::ISurfaceManager& manager, const boost::shared_ptr<Map::IO::IFolder>& folder)
+    FontCreator(tmrender::ISurfaceManager& manager, const boost::shared_ptr<::Map::IO::IFolder>& folder)
         : manager_(&manager), folder_(folder)
     {
     }
@@ -49,7 +49,7 @@ public:
 
 private:
     tmrender::ISurfaceManager* manager_;
-    boost::shared_ptr<Map::IO::IFolder> folder_;
+    boost::shared_ptr<::Map::IO::IFolder> folder_;
 };
 
 } // namespace tme

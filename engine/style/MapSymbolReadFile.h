@@ -17,7 +17,7 @@ namespace tme {
 class MapSymbolReadFile : public tml::IReadFile
 {
 public:
-    explicit MapSymbolReadFile(const boost::shared_ptr<Map::IO::IFile>& file);
+    explicit MapSymbolReadFile(const boost::shared_ptr<::Map::IO::IFile>& file);
 
     std::int32_t read(void* buffer, std::int32_t sizeToRead) override;
     // Refused (false, position kept) outside [0, size); the end itself is reachable.
@@ -30,7 +30,7 @@ public:
 private:
     struct Shared
     {
-        boost::shared_ptr<Map::IO::IFile> file;
+        boost::shared_ptr<::Map::IO::IFile> file;
         std::mutex mutex; // guards the file's own position across duplicates
     };
     MapSymbolReadFile(const boost::shared_ptr<Shared>& shared, const tml::path& name, std::int32_t position);

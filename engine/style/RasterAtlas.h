@@ -21,7 +21,7 @@ public:
         std::int32_t x, y, width, height;
     };
 
-    RasterAtlas(const boost::shared_ptr<Map::IO::IFolder>& folder, tmrender::ISurfaceManager& manager);
+    RasterAtlas(const boost::shared_ptr<::Map::IO::IFolder>& folder, tmrender::ISurfaceManager& manager);
 
     bool contains(const std::string& file) const { return regions_.count(file) != 0; }
     // A new surface of the region's size holding its pixels (zero where the region leaves the

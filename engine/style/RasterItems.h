@@ -151,7 +151,7 @@ public:
     // Sets nest at most this deep inside one element.
     static const int kMaxSetDepth = 64;
 
-    InternalRasterFactory(tme::tmrender::ISurfaceManager& manager, const boost::shared_ptr<Map::IO::IFolder>& folder,
+    InternalRasterFactory(tme::tmrender::ISurfaceManager& manager, const boost::shared_ptr<::Map::IO::IFolder>& folder,
                           const tme::RasterAtlas& atlas)
         : manager_(&manager), folder_(folder), atlas_(&atlas)
     {
@@ -160,11 +160,11 @@ public:
     InternalRasterWrapper create(const IO::ElementPtr& element, IReferenceResolver<InternalRasterWrapper>& resolver,
                                  int depth = 0) const;
     // The image of a raster element: its "file" from the folder, else its text as Base64.
-    boost::shared_ptr<Map::IO::IFile> open_raster_file(const IO::IStyleLibraryElement& element) const;
+    boost::shared_ptr<::Map::IO::IFile> open_raster_file(const IO::IStyleLibraryElement& element) const;
 
 private:
     tme::tmrender::ISurfaceManager* manager_;
-    boost::shared_ptr<Map::IO::IFolder> folder_;
+    boost::shared_ptr<::Map::IO::IFolder> folder_;
     const tme::RasterAtlas* atlas_;
 };
 

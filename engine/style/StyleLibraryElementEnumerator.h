@@ -27,13 +27,13 @@ public:
 
 // Throws std::runtime_error "Invalid folder: <null>" for a null folder.
 boost::shared_ptr<IStyleLibraryElementEnumerator> create_style_library_element_enumerator(
-    const boost::shared_ptr<Map::IO::IFolder>& folder);
+    const boost::shared_ptr<::Map::IO::IFolder>& folder);
 
 class StyleLibraryElementEnumerator : public IStyleLibraryElementEnumerator,
                                       public boost::enable_shared_from_this<StyleLibraryElementEnumerator>
 {
 public:
-    explicit StyleLibraryElementEnumerator(const boost::shared_ptr<Map::IO::IFolder>& folder);
+    explicit StyleLibraryElementEnumerator(const boost::shared_ptr<::Map::IO::IFolder>& folder);
 
     boost::shared_ptr<IStyleLibraryFile> open_style_library(const std::string& name) override;
     boost::shared_ptr<ElementCursor> enumerate_elements(const boost::shared_ptr<IStyleLibraryFile>& library,
@@ -42,7 +42,7 @@ public:
     class CursorImpl;
 
 private:
-    boost::shared_ptr<Map::IO::IFolder> folder_;
+    boost::shared_ptr<::Map::IO::IFolder> folder_;
     std::map<std::string, boost::shared_ptr<IStyleLibraryFile>> libraries_;
 };
 

@@ -28,12 +28,12 @@ public:
 };
 
 // Throws InvalidStyleLibraryFileException for a null or empty file.
-boost::shared_ptr<IStyleLibraryFile> create_style_library_file(const boost::shared_ptr<Map::IO::IFile>& file);
+boost::shared_ptr<IStyleLibraryFile> create_style_library_file(const boost::shared_ptr<::Map::IO::IFile>& file);
 
 class StyleLibraryFile : public IStyleLibraryFile
 {
 public:
-    explicit StyleLibraryFile(const boost::shared_ptr<Map::IO::IFile>& file);
+    explicit StyleLibraryFile(const boost::shared_ptr<::Map::IO::IFile>& file);
 
     std::string name() const override { return file_->name(); }
     boost::shared_ptr<IStyleLibraryHeader> header() override;
@@ -44,7 +44,7 @@ private:
     const std::vector<char>& file_bytes();
     void ensure_document();
 
-    boost::shared_ptr<Map::IO::IFile> file_;
+    boost::shared_ptr<::Map::IO::IFile> file_;
     boost::shared_ptr<const StyleLibraryDocument> document_;
     boost::shared_ptr<IStyleLibraryHeader> header_;
     boost::shared_ptr<IStyleLibraryReferences> references_;

@@ -17,7 +17,7 @@ class SurfaceProxy
 {
 public:
     // Decodes the file through the manager in pixel format 1.
-    SurfaceProxy(tmrender::ISurfaceManager& manager, const boost::shared_ptr<Map::IO::IFile>& file, float x, float y);
+    SurfaceProxy(tmrender::ISurfaceManager& manager, const boost::shared_ptr<::Map::IO::IFile>& file, float x, float y);
     SurfaceProxy(const TInterface<tmrender::ISurface>& surface, float x, float y);
 
     TInterface<tmrender::ISurface> surface() const { return surface_; }
@@ -33,15 +33,15 @@ private:
 struct SurfaceFactory
 {
     static boost::shared_ptr<SurfaceProxy> create(tmrender::ISurfaceManager& manager,
-                                                  const boost::shared_ptr<Map::IO::IFile>& file, double x, double y);
+                                                  const boost::shared_ptr<::Map::IO::IFile>& file, double x, double y);
 };
 
 // Makes the "texture" items: the surface of the named file (format 1), null when no loader
-// reads it. A missing file throws Map::IO::FileNotFoundException.
+// reads it. A missing file throws ::Map::IO::FileNotFoundException.
 class TextureSurfaceFactory
 {
 public:
-    TextureSurfaceFactory(tmrender::ISurfaceManager& manager, const boost::shared_ptr<Map::IO::IFolder>& folder)
+    TextureSurfaceFactory(tmrender::ISurfaceManager& manager, const boost::shared_ptr<::Map::IO::IFolder>& folder)
         : manager_(&manager), folder_(folder)
     {
     }
@@ -50,7 +50,7 @@ public:
 
 private:
     tmrender::ISurfaceManager* manager_;
-    boost::shared_ptr<Map::IO::IFolder> folder_;
+    boost::shared_ptr<::Map::IO::IFolder> folder_;
 };
 
 } // namespace tme

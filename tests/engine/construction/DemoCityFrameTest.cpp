@@ -33,9 +33,9 @@
 #include <map>
 #include <set>
 
-using namespace tme::tmrender;
-
 namespace demo_frame_test {
+
+using namespace tme::tmrender;
 
 using bytes = std::vector<unsigned char>;
 
@@ -51,7 +51,7 @@ bytes read_view(const unicore::data_view& view)
 struct DemoCity
 {
     bytes map, view;
-    boost::shared_ptr<Map::IO::IFolder> style;
+    boost::shared_ptr<::Map::IO::IFolder> style;
 };
 
 DemoCity load_demo_city()
@@ -65,7 +65,7 @@ DemoCity load_demo_city()
         out.map = read_view(file.map3d_map_block());
         out.view = read_view(file.map3d_view_block().value());
         out.view.push_back(0);
-        out.style = Map::IO::create_block_folder(file.map3d_style_block());
+        out.style = ::Map::IO::create_block_folder(file.map3d_style_block());
     }
     std::remove(path.c_str()); // the style folder keeps the file open
     return out;
@@ -154,7 +154,9 @@ struct DemoCityScene
 
 } // namespace demo_frame_test
 
-using namespace demo_frame_test;
+// The tests sit in the helpers' namespace rather than pulling it in with a using-directive, which
+// would carry the renderer's names into the other files of the test's batch.
+namespace demo_frame_test {
 
 TEST(DemoCityFrame, TheStyledMapOfADistrictIsDrawnInItsColours)
 {
@@ -209,3 +211,5 @@ TEST(DemoCityFrame, TheTiltedMapDrawsItsHousesBackToFront)
     const std::string message = DemoCityScene::compare(frame, "demo_city_3d");
     EXPECT_TRUE(message.empty()) << message;
 }
+
+} // namespace demo_frame_test

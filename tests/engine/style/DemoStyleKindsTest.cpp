@@ -146,7 +146,8 @@ TEST_F(DemoStyle, EverySymbolOfEveryKindLoads)
             ASSERT_TRUE(symbol) << kind << " " << name << " did not build";
             const auto expected = kind_classes().find(kind);
             ASSERT_NE(expected, kind_classes().end()) << "no kind " << kind;
-            EXPECT_EQ(std::type_index(typeid(*symbol)), expected->second.type) << name;
+            const auto& built = *symbol;
+            EXPECT_EQ(std::type_index(typeid(built)), expected->second.type) << name;
             EXPECT_EQ(symbol->getSymbolClass(), expected->second.symbolClass) << name;
         }
         std::set<std::string> all;

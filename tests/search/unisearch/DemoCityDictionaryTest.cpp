@@ -37,9 +37,9 @@ protected:
 
     void SetUp() override
     {
-        words_ = Dictionary::CreateMemoryWordSearcher(section_->data(), uint32_t(section_->size()), L"ru",
-                                                      Dictionary::Impl::DefaultWordSearchParams, nullptr);
-        const auto splitter = Dictionary::CreatePhraseSplitter(section_->data(), uint32_t(section_->size()), L"ru");
+        words_ = UniSearch::Dictionary::CreateMemoryWordSearcher(section_->data(), uint32_t(section_->size()), L"ru",
+                                                      UniSearch::Dictionary::Impl::DefaultWordSearchParams, nullptr);
+        const auto splitter = UniSearch::Dictionary::CreatePhraseSplitter(section_->data(), uint32_t(section_->size()), L"ru");
         Structural::TableOptionMap options;
         for (const auto* table : words_->GetTables())
             options[table] = table->GetName() == "inf:address_elem" ? Structural::TableOptionNeedsParent : 0;
@@ -103,7 +103,7 @@ protected:
 
     static demo_city::city_tables* tables_;
     static db::bytes* section_;
-    boost::shared_ptr<Dictionary::WordSearcher> words_;
+    boost::shared_ptr<UniSearch::Dictionary::WordSearcher> words_;
     boost::shared_ptr<Structural::LegacySearcher> searcher_;
 };
 
