@@ -304,9 +304,9 @@ Document house(float width, float depth, float wallHeight, float roofHeight)
     return document;
 }
 
-Document twoMaterialHouse()
+Document twoMaterialHouse(float width, float depth, float wallHeight, float roofHeight)
 {
-    Document document = house();
+    Document document = house(width, depth, wallHeight, roofHeight);
     Material roof{"roof-material", "roof", {0.7f, 0.2f, 0.1f, 1.0f}, {0.3f, 0.1f, 0.05f, 1.0f}};
     roof.shading = "phong";
     document.materials.push_back(roof);

@@ -137,8 +137,9 @@ std::string write(const Document& document);
 Document house(float width = 10, float depth = 8, float wallHeight = 6, float roofHeight = 9);
 // An obelisk on a square base, Y up (its height runs along y), in centimetres (meter 0.01).
 Document monument();
-// A two-material house: `house()` with its roof in a second material "roof" (red, phong).
-Document twoMaterialHouse();
+// A two-material house: `house()` of these sizes with its roof in a second material "roof"
+// (red, phong).
+Document twoMaterialHouse(float width = 10, float depth = 8, float wallHeight = 6, float roofHeight = 9);
 // A facade: a wall 10 m wide and 6 m high standing on the x axis, Z up, two triangles with
 // texture coordinates, one material "facade" (blinn) whose diffuse samples the image
 // "facade-image" from `imageFile`. Drawn with `facadeTexture()` stored under that name.

@@ -11,9 +11,14 @@
 #include "engine/construction/ProjectCoordSystem.h"
 #include "engine/data/DataSourceManager.h"
 #include "engine/data/Map.h"
+#include "engine/data/ModelCache.h"
 #include "engine/data/SceneHelpers.h"
+#include "engine/io/VirtualFileSystem.h"
+#include "engine/models/CModelSceneInstance.h"
+#include "engine/models/ModelLibrary.h"
 #include "engine/render/software/CBRFrameBuffer.h"
 #include "engine/scene/CMaterialSceneNode.h"
+#include "engine/scene/CPrimitiveSetSceneNode.h"
 #include "engine/scene/CRenderTree.h"
 #include "engine/scene/CSurfaceCache.h"
 #include "engine/scene/CSurfaceManager.h"
@@ -21,6 +26,7 @@
 #include "engine/style/CSurfaceLoaderTGA.h"
 #include "engine/style/CSymbolContainer.h"
 #include "tools/datafile_builder/datafile_builder.h"
+#include "tools/demo_city/city_layout.h"
 #include "tools/demo_city/city_plan.h"
 
 #include <QCoreApplication>
@@ -47,10 +53,11 @@ bytes read_view(const unicore::data_view& view)
     return out;
 }
 
-// The small demo city's map block, view settings and style folder.
+// The small demo city's plan, map block, view settings, models block and style folder.
 struct DemoCity
 {
-    bytes map, view;
+    demo_city::city_plan plan;
+    bytes map, view, models;
     boost::shared_ptr<Map::IO::IFolder> style;
 };
 
@@ -60,9 +67,12 @@ DemoCity load_demo_city()
     const std::string path = testing::TempDir() + "demo-frame.qzdat";
     datafile_builder::write_file(path, demo_city::generate(plan).build());
     DemoCity out;
+    out.plan = plan;
     {
         VortData::vort_data_file file(std::wstring(path.begin(), path.end()), false, nullptr);
         out.map = read_view(file.map3d_map_block());
+        if (const auto models = file.map3d_models_block())
+            out.models = read_view(*models);
         out.view = read_view(file.map3d_view_block().value());
         out.view.push_back(0);
         out.style = Map::IO::create_block_folder(file.map3d_style_block());
@@ -97,20 +107,27 @@ std::map<std::uint32_t, int> colour_counts(const CBRFrameBuffer& frame)
     return counts;
 }
 
-// The small demo city opened for a view with one of its styles; the camera is placed by the
+// The small demo city opened for a view with one of its styles, with its building models when
+// asked (read from the models block through the model library); the camera is placed by the
 // test, then `load` brings the map in view into the scene as it stands once its first
 // appearance is over, and `draw` renders it in software.
 struct DemoCityScene
 {
-    explicit DemoCityScene(const wchar_t* styleName)
-        : city(load_demo_city()), images(new CSurfaceManager), block(city.map), settings(city.view), version(2)
+    explicit DemoCityScene(const wchar_t* styleName, bool withModels = false)
+        : city(load_demo_city()), images(new CSurfaceManager), block(city.map), settings(city.view),
+          modelBlock(city.models), version(2), camera(withModels)
     {
         images->addLoader(new SurfaceLoader::CSurfaceLoaderTGA);
         images->setCache(new CSurfaceCache);
         style = boost::make_shared<tme::CSymbolContainer>(&coordSystem, images.get(), city.style, DeviceType(),
                                                           styleName);
+        if (withModels) {
+            installModelLibraryIfNone();
+            modelFolder.reset(new tme::tml::VirtualFileSystem(modelBlock.file));
+            models.reset(new ModelCache(modelFolder.get(), &coordSystem.getUnit(), images.get()));
+        }
         cityId = manager.load_city(block.file, nullptr, version);
-        scene = manager.create_scene(&camera, DeviceType(), true, style, nullptr, [] {});
+        scene = manager.create_scene(&camera, DeviceType(), true, style, models.get(), [] {});
         settings.file->seek(0);
         manager.set_view_settings(scene, manager.create_view_settings(settings.file), {});
         manager.get_map(scene)->setFrozen(false);
@@ -141,11 +158,19 @@ struct DemoCityScene
             .toStdString();
     }
 
+    ~DemoCityScene()
+    {
+        if (models)
+            model_loader_factory() = nullptr;
+    }
+
     const DemoCity city;
     tme::TInterface<CSurfaceManager> images;
     ProjectCoordSystem coordSystem{tmmath::SpaceUnit(655.36f)}; // 655,360 mm a scene unit
     boost::shared_ptr<tme::CSymbolContainer> style;
-    map_data_test::MemoryFile block, settings;
+    map_data_test::MemoryFile block, settings, modelBlock;
+    boost::intrusive_ptr<tme::tml::VirtualFileSystem> modelFolder;
+    std::unique_ptr<ModelCache> models; // outlives the manager, which points to it
     map_data_test::Version version;
     top_down_view::TestView camera;
     DataSourceManager manager;
@@ -207,5 +232,54 @@ TEST(DemoCityFrame, TheTiltedMapDrawsItsHousesBackToFront)
     EXPECT_GT(dark_pixels(frame, 193, 140, 212, 280), 100);
     EXPECT_GT(dark_pixels(frame, 285, 175, 340, 192), 30);
     const std::string message = DemoCityScene::compare(frame, "demo_city_3d");
+    EXPECT_TRUE(message.empty()) << message;
+}
+
+// The models scene nodes of the map: every placed model instance.
+std::vector<CModelSceneInstance*> model_instances(ISceneNode* root)
+{
+    std::vector<CModelSceneInstance*> found;
+    visitSceneNodes(root, [&found](ISceneNode* node) {
+        if (auto* instance = dynamic_cast<CModelSceneInstance*>(node))
+            found.push_back(instance);
+        return true;
+    });
+    return found;
+}
+
+TEST(DemoCityFrame, ABuildingModelStandsInItsPlaceWithItsOutline)
+{
+    DemoCityScene city(L"3d.style", true);
+    // Building 10 has a model (a house with a red roof): seen from 180 m south of it, 130 m up.
+    const demo_city::map_rect foot = demo_city::building_footprint(city.city.plan, 10);
+    const float perUnit = 65536.0f; // map units (cm) a scene unit
+    const tmmath::vector3r target{foot.centre().x / perUnit, foot.centre().y / perUnit, 0};
+    const tmmath::vector3r eye{target.x, target.y - 18000 / perUnit, 13000 / perUnit};
+    city.camera.initialise({400, 300}, 96.0f, 45.0f, 0, eye, target, {0, 0, 1}, &city.coordSystem, false);
+    city.camera.resumeNotifications(1);
+    city.load();
+
+    // The model stands on the building's footprint, in place of its extruded house.
+    const std::vector<CModelSceneInstance*> instances =
+        model_instances(city.manager.get_map(city.scene)->getSceneRoot());
+    ASSERT_EQ(instances.size(), 1u);
+    EXPECT_FLOAT_EQ(instances[0]->world.m[12], foot.min_x / perUnit);
+    EXPECT_FLOAT_EQ(instances[0]->world.m[13], foot.min_y / perUnit);
+    int shownHouses = 0;
+    visitSceneNodes(city.manager.get_map(city.scene)->getSceneRoot(), [&shownHouses](ISceneNode* node) {
+        if (auto* house = dynamic_cast<CPrimitiveSetWithHeightSceneNode*>(node))
+            shownHouses += house->getObjectId() == 10 && (node->flags & 0xF) == 0;
+        return true;
+    });
+    EXPECT_EQ(shownHouses, 0);
+
+    // Its red roof fills the middle of the frame, outlined (the reviewed image).
+    const CBRFrameBuffer& frame = city.draw({400, 300});
+    int red = 0;
+    for (const auto& colour : colour_counts(frame))
+        if (((colour.first >> 16) & 0xFFu) > 0x98u && ((colour.first >> 8) & 0xFFu) < 0x50u)
+            red += colour.second;
+    EXPECT_GT(red, 3000);
+    const std::string message = DemoCityScene::compare(frame, "demo_city_model");
     EXPECT_TRUE(message.empty()) << message;
 }
