@@ -8,6 +8,7 @@
 
 #include "data/container/vort_data_file.h"
 #include "engine/construction/CSceneRoot.h"
+#include "engine/construction/HouseBlockProjection.h"
 #include "engine/construction/ProjectCoordSystem.h"
 #include "engine/data/DataSourceManager.h"
 #include "engine/data/Map.h"
@@ -282,4 +283,65 @@ TEST(DemoCityFrame, ABuildingModelStandsInItsPlaceWithItsOutline)
     EXPECT_GT(red, 3000);
     const std::string message = DemoCityScene::compare(frame, "demo_city_model");
     EXPECT_TRUE(message.empty()) << message;
+}
+
+namespace demo_frame_test {
+
+// Counts the leaves the projection walks.
+struct LeafCounter : IHouseBlockLeafVisitor
+{
+    bool onLeaf(const RTreeNode&) override
+    {
+        ++leaves;
+        return true;
+    }
+    int leaves = 0;
+};
+
+} // namespace demo_frame_test
+
+// The data source manager makes the house-block projections of a city's buildings as the view
+// sees them: one building by its key, or every building leaf by leaf.
+TEST(DemoCityFrame, TheManagerProjectsTheBuildingsTheViewSees)
+{
+    DemoCityScene city(L"3d.style");
+    const demo_city::map_rect foot = demo_city::building_footprint(city.city.plan, 10);
+    const float perUnit = 65536.0f;
+    const tmmath::vector3r target{foot.centre().x / perUnit, foot.centre().y / perUnit, 0};
+    const tmmath::vector3r eye{target.x, target.y - 18000 / perUnit, 13000 / perUnit};
+    city.camera.initialise({400, 300}, 96.0f, 45.0f, 0, eye, target, {0, 0, 1}, &city.coordSystem, false);
+    city.camera.resumeNotifications(1);
+    city.load();
+
+    // Building 10 of the buildings layer (id 1): its ground as the camera sees it, once.
+    const auto one = city.manager.create_house_block_projection_enumerator(city.cityId, &city.camera, 1, 10);
+    CHouseBlockProjectionEnumerator::ProjectionResult result;
+    ASSERT_TRUE(one->next(result));
+    const CHouseBlockProjectionEnumerator::ObjectKey key{1, 10};
+    ASSERT_EQ(result.count(key), 1u);
+    EXPECT_FALSE(result.at(key).first.empty());
+    EXPECT_FALSE(result.at(key).second.empty());
+    EXPECT_FALSE(one->next(result));
+
+    // Every building, leaf by leaf: building 10 among them.
+    LeafCounter counter;
+    const auto all = city.manager.create_house_block_projection_enumerator(city.cityId, &city.camera, &counter);
+    bool found = false;
+    int leaves = 0;
+    while (all->next(result)) {
+        ++leaves;
+        found = found || result.count(key) == 1;
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(counter.leaves, leaves);
+    EXPECT_GT(leaves, 0);
+
+    try {
+        city.manager.create_house_block_projection_enumerator(city.cityId + 100, &city.camera, 1, 10);
+        ADD_FAILURE() << "an unknown city was accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "create_house_block_projection_enumerator: data source is not found");
+    }
+    EXPECT_THROW(city.manager.create_house_block_projection_enumerator(city.cityId, &city.camera, nullptr),
+                 std::invalid_argument);
 }
