@@ -178,6 +178,26 @@ struct DemoCityScene
     std::uint32_t cityId = 0, scene = 0;
 };
 
+// The city seen by a 400 × 300 perspective camera at `eye` looking at `target`
+// (both in metres), loaded and drawn.
+const CBRFrameBuffer& view_from(DemoCityScene& city, const tmmath::vector3r& eye, const tmmath::vector3r& target)
+{
+    const float unit = 655.36f; // metres a scene unit
+    city.camera.initialise({400, 300}, 96.0f, 45.0f, 0, eye * (1 / unit), target * (1 / unit), {0, 0, 1},
+                           &city.coordSystem, false);
+    city.camera.resumeNotifications(1);
+    city.load();
+    return city.draw({400, 300});
+}
+
+// The centre of the building's footprint, in metres.
+tmmath::vector3r footprint_centre(const DemoCityScene& city, std::uint32_t building)
+{
+    const demo_city::map_point centre = demo_city::building_footprint(city.city.plan, building).centre();
+    return {centre.x / 100.0f, centre.y / 100.0f, 0};
+}
+
+
 } // namespace demo_frame_test
 
 using namespace demo_frame_test;
@@ -252,13 +272,10 @@ TEST(DemoCityFrame, ABuildingModelStandsInItsPlaceWithItsOutline)
 {
     DemoCityScene city(L"3d.style", true);
     // Building 10 has a model (a house with a red roof): seen from 180 m south of it, 130 m up.
+    const tmmath::vector3r target = footprint_centre(city, 10);
+    const CBRFrameBuffer& frame = view_from(city, target + tmmath::vector3r{0, -180, 130}, target);
     const demo_city::map_rect foot = demo_city::building_footprint(city.city.plan, 10);
     const float perUnit = 65536.0f; // map units (cm) a scene unit
-    const tmmath::vector3r target{foot.centre().x / perUnit, foot.centre().y / perUnit, 0};
-    const tmmath::vector3r eye{target.x, target.y - 18000 / perUnit, 13000 / perUnit};
-    city.camera.initialise({400, 300}, 96.0f, 45.0f, 0, eye, target, {0, 0, 1}, &city.coordSystem, false);
-    city.camera.resumeNotifications(1);
-    city.load();
 
     // The model stands on the building's footprint, in place of its extruded house.
     const std::vector<CModelSceneInstance*> instances =
@@ -275,7 +292,6 @@ TEST(DemoCityFrame, ABuildingModelStandsInItsPlaceWithItsOutline)
     EXPECT_EQ(shownHouses, 0);
 
     // Its red roof fills the middle of the frame, outlined (the reviewed image).
-    const CBRFrameBuffer& frame = city.draw({400, 300});
     int red = 0;
     for (const auto& colour : colour_counts(frame))
         if (((colour.first >> 16) & 0xFFu) > 0x98u && ((colour.first >> 8) & 0xFFu) < 0x50u)
@@ -305,13 +321,8 @@ struct LeafCounter : IHouseBlockLeafVisitor
 TEST(DemoCityFrame, TheManagerProjectsTheBuildingsTheViewSees)
 {
     DemoCityScene city(L"3d.style");
-    const demo_city::map_rect foot = demo_city::building_footprint(city.city.plan, 10);
-    const float perUnit = 65536.0f;
-    const tmmath::vector3r target{foot.centre().x / perUnit, foot.centre().y / perUnit, 0};
-    const tmmath::vector3r eye{target.x, target.y - 18000 / perUnit, 13000 / perUnit};
-    city.camera.initialise({400, 300}, 96.0f, 45.0f, 0, eye, target, {0, 0, 1}, &city.coordSystem, false);
-    city.camera.resumeNotifications(1);
-    city.load();
+    const tmmath::vector3r target = footprint_centre(city, 10);
+    view_from(city, target + tmmath::vector3r{0, -180, 130}, target);
 
     // Building 10 of the buildings layer (id 1): its ground as the camera sees it, once.
     const auto one = city.manager.create_house_block_projection_enumerator(city.cityId, &city.camera, 1, 10);
@@ -344,4 +355,25 @@ TEST(DemoCityFrame, TheManagerProjectsTheBuildingsTheViewSees)
     }
     EXPECT_THROW(city.manager.create_house_block_projection_enumerator(city.cityId, &city.camera, nullptr),
                  std::invalid_argument);
+}
+
+// Over the blocks east of the middle, looking north: houses back to front in every block,
+// the building model among them, street names along the streets.
+TEST(DemoCityFrame, ADenseDistrictWithAModel)
+{
+    DemoCityScene city(L"3d.style", true);
+    const CBRFrameBuffer& frame = view_from(city, {2350, 300, 450}, {2350, 850, 0});
+    EXPECT_EQ(model_instances(city.manager.get_map(city.scene)->getSceneRoot()).size(), 1u);
+    const std::string message = DemoCityScene::compare(frame, "demo_city_dense");
+    EXPECT_TRUE(message.empty()) << message;
+}
+
+// The city's south-west corner from over the river: the water, the ring road, one block of a
+// few houses and the park behind it.
+TEST(DemoCityFrame, ASparseDistrictByTheRiver)
+{
+    DemoCityScene city(L"3d.style", true);
+    const CBRFrameBuffer& frame = view_from(city, {300, -350, 300}, {300, 100, 0});
+    const std::string message = DemoCityScene::compare(frame, "demo_city_sparse");
+    EXPECT_TRUE(message.empty()) << message;
 }
