@@ -23,6 +23,7 @@
 #include "engine/scene/CRenderTree.h"
 #include "engine/scene/CSurfaceCache.h"
 #include "engine/scene/CSurfaceManager.h"
+#include "engine/scene/IIdentifyProcessor.h"
 #include "engine/scene/SColorStream.h"
 #include "engine/style/CSurfaceLoaderTGA.h"
 #include "engine/style/CSymbolContainer.h"
@@ -268,6 +269,41 @@ std::vector<CModelSceneInstance*> model_instances(ISceneNode* root)
     return found;
 }
 
+namespace demo_frame_test {
+
+// A tap along one ray of the scene: every hit is recorded, the walk goes on.
+struct RayTap : IIdentifyProcessor
+{
+    RayTap(const tmmath::vector3r& eye, const tmmath::vector3r& towards, const ISceneViewPort* view) : view(view)
+    {
+        const SIdentifyShape cone{eye, tmmath::normalise(towards - eye), 0.99999f};
+        shapes = {{identified_geometry, cone}, {identified_model, cone}};
+    }
+    bool add_hit(std::uint32_t id, std::uint32_t subId, IdentifyiedObjectType type, const tmmath::vector3r&, float,
+                 float eyeDistance) override
+    {
+        hits.push_back({eyeDistance, id, subId, type});
+        return false;
+    }
+    tmmath::vector2i screen_point() const override { return {0, 0}; }
+    float screen_radius(int) const override { return 0.0f; }
+    const ShapeMap& regions() const override { return shapes; }
+    float currentScale() const override { return 1.0f; }
+    const ISceneViewPort* getViewPort() const override { return view; }
+
+    struct Hit
+    {
+        float eyeDistance;
+        std::uint32_t id, subId;
+        IdentifyiedObjectType type;
+    };
+    ShapeMap shapes;
+    const ISceneViewPort* view;
+    std::vector<Hit> hits;
+};
+
+} // namespace demo_frame_test
+
 TEST(DemoCityFrame, ABuildingModelStandsInItsPlaceWithItsOutline)
 {
     DemoCityScene city(L"3d.style", true);
@@ -299,6 +335,21 @@ TEST(DemoCityFrame, ABuildingModelStandsInItsPlaceWithItsOutline)
     EXPECT_GT(red, 3000);
     const std::string message = DemoCityScene::compare(frame, "demo_city_model");
     EXPECT_TRUE(message.empty()) << message;
+
+    // A tap on its roof finds the model of building 10 first, as an object of the buildings layer
+    // (the map's first).
+    const float unit = 655.36f;
+    const tmmath::vector3r eye = (target + tmmath::vector3r{0, -180, 130}) * (1 / unit);
+    RayTap tap(eye, (target + tmmath::vector3r{0, 0, 20}) * (1 / unit),
+               city.manager.get_map(city.scene)->getViewPort());
+    city.camera.hitTest(tap);
+    ASSERT_FALSE(tap.hits.empty());
+    const auto nearest = std::min_element(tap.hits.begin(), tap.hits.end(), [](const RayTap::Hit& a, const RayTap::Hit& b) {
+        return a.eyeDistance < b.eyeDistance;
+    });
+    EXPECT_EQ(nearest->id, 10u);
+    EXPECT_EQ(nearest->subId, 0u);
+    EXPECT_EQ(nearest->type, IIdentifyProcessor::identified_model);
 }
 
 namespace demo_frame_test {
