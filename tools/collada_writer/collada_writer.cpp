@@ -235,6 +235,16 @@ std::string Encoded(const std::string& text, Encoding encoding)
     return out;
 }
 
+// `geometry` as the document's only geometry, instanced by one scene node `nodeId`.
+void WithOneNode(Document& document, const Geometry& geometry, const std::string& nodeId)
+{
+    document.geometries = {geometry};
+    Node node;
+    node.id = nodeId;
+    node.geometries = {geometry.id};
+    document.sceneNodes.push_back(node);
+}
+
 Geometry Box(const std::string& id, float x0, float y0, float x1, float y1, float z0, float z1)
 {
     Geometry box;
@@ -331,11 +341,7 @@ Document texturedFacade(const std::string& imageFile)
     faces.inputs = {{"VERTEX", 0}, {"TEXCOORD", 1}};
     faces.lists = {{0, 0, 1, 1, 2, 2, 0, 0, 2, 2, 3, 3}};
     wall.primitives.push_back(faces);
-    document.geometries = {wall};
-    Node node;
-    node.id = "facade";
-    node.geometries = {"facade-wall"};
-    document.sceneNodes.push_back(node);
+    WithOneNode(document, wall, "facade");
     return document;
 }
 
@@ -413,11 +419,7 @@ Document grid(int cells)
         }
     triangles.lists = {list};
     plane.primitives.push_back(triangles);
-    document.geometries = {plane};
-    Node node;
-    node.id = "grid-node";
-    node.geometries = {"grid"};
-    document.sceneNodes.push_back(node);
+    WithOneNode(document, plane, "grid-node");
     return document;
 }
 

@@ -21,17 +21,7 @@ using namespace tme::tmrender;
 
 namespace writer_documents_test {
 
-// A models folder of named texts.
-class ModelTexts : public tme::tml::IFileSystemMinimal
-{
-public:
-    std::map<std::string, std::string> files;
-    tme::tml::IReadFile* openReadFile(const tme::string<char>& path) override
-    {
-        const auto found = files.find(path.c_str());
-        return found == files.end() ? nullptr : iotest::MemoryFile(found->second, path.c_str());
-    }
-};
+using ModelTexts = modeltest::TextFolder;
 
 // The model of `text`, its textures loaded from `folder` (none without one) through the TGA
 // loader.

@@ -1,3 +1,5 @@
+#include "ColladaTestSupport.h"
+
 #include "engine/data/ModelCache.h"
 #include "engine/io/IFileSystem.h"
 #include "engine/models/CModelScene.h"
@@ -25,17 +27,7 @@ using namespace tme::tmrender;
 
 namespace model_pictures_test {
 
-// Model files and their textures by name.
-class PictureFolder : public tme::tml::IFileSystemMinimal
-{
-public:
-    std::map<std::string, std::string> files;
-    tme::tml::IReadFile* openReadFile(const tme::string<char>& path) override
-    {
-        const auto found = files.find(path.c_str());
-        return found == files.end() ? nullptr : iotest::MemoryFile(found->second, path.c_str());
-    }
-};
+using PictureFolder = modeltest::TextFolder;
 
 // The model `path` of `files`, read and placed through the model library at (1, 2) with its
 // textures (TGA), drawn in software through `projection` into a 48 × 48 frame with depth,

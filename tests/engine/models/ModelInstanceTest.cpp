@@ -288,16 +288,23 @@ struct MeshTap : TapProcessor
     std::vector<std::pair<std::uint32_t, std::uint32_t>> hits;
 };
 
+// A model of one triangle mesh, (0, 0), (1, 0), (1, 1), placed at (10, 20, 3); the instance
+// holds the model.
+boost::intrusive_ptr<CModelSceneInstance> PlacedTriangle()
+{
+    boost::intrusive_ptr<CModelScene> scene(new CModelScene(0, 1));
+    scene->addMesh(TriangleMesh("m"));
+    float world[16];
+    return boost::intrusive_ptr<CModelSceneInstance>(scene->createInstance(Translation(10, 20, 3, world)));
+}
+
 } // namespace
 
 // A placed mesh is tapped on its faces, not on the rest of its rectangle, and not while it is
 // marked not identifiable; its footprint and height follow the placement of the model.
 TEST(ModelMeshes, TapsMeetTheFacesAndFootprintsFollowThePlacement)
 {
-    boost::intrusive_ptr<CModelScene> scene(new CModelScene(0, 1));
-    scene->addMesh(TriangleMesh("m"));
-    float world[16];
-    boost::intrusive_ptr<CModelSceneInstance> instance(scene->createInstance(Translation(10, 20, 3, world)));
+    const boost::intrusive_ptr<CModelSceneInstance> instance = PlacedTriangle();
     CModelMeshSceneNode* mesh = FirstMeshNode(instance.get());
     ASSERT_NE(mesh, nullptr);
     EXPECT_TRUE(ISceneNode::passesFor(mesh->typeCode(), IGraphicsSceneNode::type_code));
@@ -351,10 +358,7 @@ struct MeshTapInView : MeshTap
 // placement lifts it), or always when it is always visible.
 TEST(ModelMeshes, TheViewMustKeepClearOfTheirTop)
 {
-    boost::intrusive_ptr<CModelScene> scene(new CModelScene(0, 1));
-    scene->addMesh(TriangleMesh("m"));
-    float world[16];
-    boost::intrusive_ptr<CModelSceneInstance> instance(scene->createInstance(Translation(10, 20, 3, world)));
+    const boost::intrusive_ptr<CModelSceneInstance> instance = PlacedTriangle();
     CModelMeshSceneNode* mesh = FirstMeshNode(instance.get());
     ASSERT_NE(mesh, nullptr);
     mesh->setIdentifier(7, 9, IIdentifyProcessor::identified_geometry);
