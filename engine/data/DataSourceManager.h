@@ -23,8 +23,10 @@
 namespace tme {
 namespace tmrender {
 
+class CHouseBlockProjectionEnumerator;
 class CView;
 class City;
+class IHouseBlockLeafVisitor;
 class InplaceGeometryObjectLoader;
 class IPlanManager;
 class ISceneRootHandle;
@@ -169,6 +171,16 @@ public:
     std::uint32_t layer_object_count(std::uint32_t city, std::uint32_t layerId) const;
     // A new loader over a new duplicate of the city's file, for the map view's thread.
     boost::shared_ptr<InplaceGeometryObjectLoader> get_inplace_geometry_loader(std::uint32_t city) const;
+    // A new house-block projection of the object (layer id, object id) of the city as `view`
+    // (not owned; must outlive the enumerator) sees it.
+    boost::shared_ptr<CHouseBlockProjectionEnumerator>
+    create_house_block_projection_enumerator(std::uint32_t city, CView* view, std::uint32_t layerKey,
+                                             std::uint32_t objectId) const;
+    // A new house-block projection of every object of the city's house sublayers, leaf by leaf,
+    // reading original identifiers from a new duplicate of the city's file; `visitor` (not owned)
+    // hears of each leaf. Throws std::invalid_argument without a visitor.
+    boost::shared_ptr<CHouseBlockProjectionEnumerator>
+    create_house_block_projection_enumerator(std::uint32_t city, CView* view, IHouseBlockLeafVisitor* visitor) const;
 
     struct Impl;
 

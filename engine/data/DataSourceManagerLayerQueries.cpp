@@ -1,6 +1,7 @@
 // The data source manager's questions about the layers of a city's map data.
 #include "engine/data/DataSourceManager.h"
 
+#include "engine/construction/HouseBlockProjection.h"
 #include "engine/data/InplaceGeometryObjectLoader.h"
 #include "engine/data/PartMappingSections.h"
 #include "engine/data/ReferencesSection.h"
@@ -105,17 +106,46 @@ std::uint32_t DataSourceManager::layer_object_count(std::uint32_t city, std::uin
     return count;
 }
 
+namespace {
+
+// A new duplicate of `file`, given back when the scope ends (whoever keeps it takes its own
+// reference).
+std::unique_ptr<tml::IReadFile, void (*)(tml::IReadFile*)> duplicate_of(tml::IReadFile* file)
+{
+    return std::unique_ptr<tml::IReadFile, void (*)(tml::IReadFile*)>(file->duplicate(), [](tml::IReadFile* copy) {
+        if (copy)
+            copy->releaseReference();
+    });
+}
+
+} // namespace
+
 boost::shared_ptr<InplaceGeometryObjectLoader> DataSourceManager::get_inplace_geometry_loader(std::uint32_t city) const
 {
     const auto sections = city_sections(city, "get_inplace_geometry_loader");
-    // The loader takes its own reference; ours goes when this returns.
-    const std::unique_ptr<tml::IReadFile, void (*)(tml::IReadFile*)> clone(
-        own_read_file(city)->duplicate(), [](tml::IReadFile* file) {
-            if (file)
-                file->releaseReference();
-        });
+    const auto clone = duplicate_of(own_read_file(city));
     return boost::make_shared<InplaceGeometryObjectLoader>(clone.get(), *sections, identity_transform,
                                                            identity_transform);
+}
+
+boost::shared_ptr<CHouseBlockProjectionEnumerator>
+DataSourceManager::create_house_block_projection_enumerator(std::uint32_t city, CView* view, std::uint32_t layerKey,
+                                                            std::uint32_t objectId) const
+{
+    const auto sections = city_sections(city, "create_house_block_projection_enumerator");
+    return boost::make_shared<CHouseBlockProjectionEnumerator>(
+        view, *sections, CHouseBlockProjectionEnumerator::ObjectKey{layerKey, objectId});
+}
+
+boost::shared_ptr<CHouseBlockProjectionEnumerator>
+DataSourceManager::create_house_block_projection_enumerator(std::uint32_t city, CView* view,
+                                                            IHouseBlockLeafVisitor* visitor) const
+{
+    const auto sections = city_sections(city, "create_house_block_projection_enumerator");
+    if (!visitor)
+        throw std::invalid_argument("create_house_block_projection_enumerator: no leaf visitor");
+    const auto clone = duplicate_of(own_read_file(city));
+    return boost::make_shared<CHouseBlockProjectionEnumerator>(view, *sections, clone.get(), visitor);
 }
 
 } // namespace tmrender

@@ -8,7 +8,11 @@
 #include "engine/models/CModelScene.h"
 #include "engine/models/ModelRenderNodes.h"
 #include "engine/render/IRender.h"
+#include "engine/render/software/TransformStream.h"
+#include "engine/scene/CBRRenderContext.h"
 #include "engine/scene/CTransformRenderNode.h"
+#include "engine/scene/IIdentifyProcessor.h"
+#include "engine/scene/ISceneViewPort.h"
 #include "engine/scene/SRenderTreeContext.h"
 
 #include <algorithm>
@@ -24,6 +28,7 @@ const std::int32_t kOutlinePass = 1;
 const int kSharedArrayUsage = 1;
 const int kSharedVerticesProgram = 0;
 const int kSharedCullMode = 1;
+const std::int32_t kSharedSoftwareCullMode = 2;
 
 } // namespace
 
@@ -58,6 +63,11 @@ void CModelMeshRenderNode::draw(IRender* renderer)
 
 void CModelMeshRenderNode::drawSoftware(CBRRenderContext& context)
 {
+    if (vertexStream && vertexStream->data && vertexStream->count > 0) {
+        const bool hasZ = (vertexStream->format & VertexHasZ) != 0;
+        context.vertexStage.cullMode = hasZ ? kSharedSoftwareCullMode : 0;
+        transformStream(context.vertexStage, *vertexStream, false);
+    }
     forEach([&context](ISpecialRenderNode& node) {
         if (!node.hidden)
             node.drawSoftware(context);
@@ -76,6 +86,14 @@ CModelMeshSceneNode::~CModelMeshSceneNode()
     dropRenderNodeCount(renderNode);
 }
 
+bool CModelMeshSceneNode::isVisibleAtScale(const ISceneViewPort* viewport) const
+{
+    if (mesh->alwaysVisible || !viewport)
+        return true;
+    const tmmath::matrix4r m = accumulateAncestorTransform(*this);
+    return viewport->getViewClearance() > m[10] * mesh->topZ + m[14];
+}
+
 void CModelMeshSceneNode::constructRenderTree(SRenderTreeContext& context)
 {
     if ((flags & kHiddenBits) || !context.modelRenderList)
@@ -83,6 +101,8 @@ void CModelMeshSceneNode::constructRenderTree(SRenderTreeContext& context)
     const tmmath::rect2r& box = updateBoundRect();
     const float* visible = context.visibleRect;
     if (!(visible[0] <= box.maxX && box.maxY >= visible[1] && box.minX <= visible[2] && box.minY <= visible[3]))
+        return;
+    if (!isVisibleAtScale(context.sceneContext ? context.sceneContext->getViewPort() : nullptr))
         return;
     CSpecialRenderNodeList* saved = context.modelRenderList;
     const std::int32_t savedPass = context.modelPass;
@@ -98,7 +118,7 @@ void CModelMeshSceneNode::constructRenderTree(SRenderTreeContext& context)
 
 bool CModelMeshSceneNode::hitTest(IIdentifyProcessor& processor)
 {
-    if (flags & hit_test_skip_mask)
+    if ((flags & hit_test_skip_mask) || !isVisibleAtScale(processor.getViewPort()))
         return false;
     return isIdentifiable() && identifySelf(processor);
 }

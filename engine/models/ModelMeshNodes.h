@@ -20,7 +20,8 @@ class CModelPrimitive;
 
 // The render node of one mesh instance: draws its children, the primitives' geometry nodes first
 // and their outline nodes after them. With the mesh's shared vertices it first binds them through
-// the renderer (their array made once) with back faces culled.
+// the renderer (their array made once) with back faces culled, or in software loads them into
+// the vertex stage (projected with w, back faces culled for 3-D vertices).
 class CModelMeshRenderNode : public ISpecialRenderNode, public CSpecialRenderNodeList
 {
 public:
@@ -35,10 +36,11 @@ public:
     boost::intrusive_ptr<glesv2::IVertexAttribArray> vertexArray;
 };
 
-// One mesh of a model instance. While its footprint meets the visible rectangle it appends its
-// render node to the model's list and has its primitive nodes fill it in two passes (geometry,
-// then outlines). A tap is tested against the mesh's faces (as 3-D geometry, within the box of
-// its footprint and height range) once the node has an identity; its children are not tested.
+// One mesh of a model instance. While its footprint meets the visible rectangle and the view
+// keeps clear of it (isVisibleAtScale) it appends its render node to the model's list and has
+// its primitive nodes fill it in two passes (geometry, then outlines). A tap is tested against
+// the mesh's faces (as 3-D geometry, within the box of its footprint and height range) once the
+// node has an identity and the view keeps clear of it; its children are not tested.
 // For the 3D phase it gives its footprint, height and their rectangle in the coordinates of the
 // project (the transforms of its ancestors applied, special-matrix decorations left out).
 class CModelMeshSceneNode : public IGraphicsSceneNode, public IProjectBoundRectSceneNode
@@ -60,6 +62,11 @@ public:
     bool enumerateOwnPrimitives(IScenePrimitiveEnumerator* enumerator) override;
     SVertexStream* getVertexStream() override;
     void constructOwnRenderNodes(SRenderTreeContext&) override {}
+
+    // True for an always visible mesh; otherwise true exactly when the viewport's clearance is
+    // above the mesh's top carried into the project's coordinates (the transforms of the
+    // ancestors applied, as the footprint's height is); a NaN gives false, no viewport true.
+    bool isVisibleAtScale(const ISceneViewPort* viewport) const;
 
     bool computeFootprint() override;
     const std::vector<tmmath::vector2r>& getFootprint() const override { return footprint; }

@@ -135,6 +135,13 @@ void CSceneViewPort::updateDerived()
     const tmmath::vector3r& direction = viewRay.direction;
 
     tmmath::updateFrustum(frustum, viewProjection * inverseTransformation);
+    // Corners 4 to 7 lie on the near face; without a roll they have two heights. A NaN stays.
+    viewClearance = frustum.corners[4].z;
+    for (int corner = 5; corner < 8; ++corner) {
+        const float z = frustum.corners[corner].z;
+        if (z < viewClearance || z != z)
+            viewClearance = z;
+    }
 
     const tmmath::plane3r& nearPlane = frustum.planes[tmmath::frustum::Near];
     const float d = tmmath::dot(nearPlane.normal, direction);

@@ -43,6 +43,7 @@ public:
     const tmmath::ray3r& getViewRay() const override { return viewRay; }
     const tmmath::ray3r& getViewRay2() const override { return viewRay; }
     const tmmath::frustum& getFrustum() const override { return frustum; }
+    float getViewClearance() const override { return viewClearance; }
     tmmath::ray3r screenToRay(const tmmath::vector2r& s) const override;
     float metresToSpace(float v) const override { return v * spaceUnit.inverse; }
     float spaceToMetres(float v) const override { return v * spaceUnit.factor; }
@@ -100,6 +101,7 @@ public:
     float screenTransform2[4];
     tmmath::vector2r screenSize;
     tmmath::frustum frustum{};
+    float viewClearance = 0.0f;
     Trapezium visibleArea{};
     Trapezium loadingArea{};
     tmmath::ray3r viewRay{};

@@ -42,6 +42,9 @@ public:
     virtual const tmmath::ray3r& getViewRay() const = 0;
     virtual const tmmath::ray3r& getViewRay2() const = 0;
     virtual const tmmath::frustum& getFrustum() const = 0;
+    // The lowest height of the frustum's near face: how far above the map plane the view starts.
+    // Models whose top does not stay below it are hidden.
+    virtual float getViewClearance() const = 0;
     // From the near to the far face of the frustum; the direction is not normalised.
     virtual tmmath::ray3r screenToRay(const tmmath::vector2r& s) const = 0;
     virtual float metresToSpace(float v) const = 0;

@@ -12,6 +12,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <seed directory>\n", argv[0]);
         return 2;
     }
+    collada_writer::Document wide = collada_writer::twoMaterialHouse();
+    wide.encoding = collada_writer::Encoding::utf16le;
     collada_writer::Document spelled = collada_writer::house();
     spelled.commentsInLists = true;
     spelled.exponentSpelling = true;
@@ -20,6 +22,10 @@ int main(int argc, char** argv)
         {"monument.dae", collada_writer::write(collada_writer::monument())},
         {"grid.dae", collada_writer::write(collada_writer::grid(3))},
         {"spelled.dae", collada_writer::write(spelled)},
+        {"two-materials.dae", collada_writer::write(collada_writer::twoMaterialHouse())},
+        {"facade.dae", collada_writer::write(collada_writer::texturedFacade())},
+        {"camera-light.dae", collada_writer::write(collada_writer::houseWithCameraAndLight())},
+        {"utf16.dae", collada_writer::write(wide)},
         {"nested.dae", collada_writer::deeplyNested(300)},
         {"huge.dae", collada_writer::hugeCount(1000000000LL)},
         {"cycle.dae", collada_writer::instanceCycle()},

@@ -1,6 +1,9 @@
 #include "tools/collada_writer/collada_writer.h"
 
+#include "tools/datafile_builder/style_writer.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <type_traits>
@@ -88,23 +91,44 @@ void WriteNode(std::ostringstream& out, const Node& node, const Document& docume
     out << "<node id=\"" << node.id << "\" name=\"" << node.id << "\">";
     for (const Transform& transform : node.transforms)
         out << "<" << transform.element << ">" << List(transform.values, document) << "</" << transform.element << ">";
+    for (const std::string& url : node.cameras)
+        out << "<instance_camera url=\"#" << url << "\"/>";
     for (const std::string& url : node.geometries)
         out << "<instance_geometry url=\"#" << url << "\"/>";
-    for (const Node& child : node.children)
-        WriteNode(out, child, document);
+    for (const std::string& url : node.lights)
+        out << "<instance_light url=\"#" << url << "\"/>";
     for (const std::string& url : node.nodeInstances)
         out << "<instance_node url=\"#" << url << "\"/>";
+    for (const Node& child : node.children)
+        WriteNode(out, child, document);
     out << "</node>\n";
 }
 
-std::string AmbientOf(const Material& material)
+std::string ColorEntry(const char* entry, const float* rgba)
 {
-    if (material.ambient.size() != 4)
-        return std::string();
     std::ostringstream out;
-    out << "<ambient><color>" << material.ambient[0] << ' ' << material.ambient[1] << ' ' << material.ambient[2] << ' '
-        << material.ambient[3] << "</color></ambient>";
+    out << "<" << entry << "><color>" << rgba[0] << ' ' << rgba[1] << ' ' << rgba[2] << ' ' << rgba[3] << "</color></"
+        << entry << ">";
     return out.str();
+}
+
+// The entries of the material's shading model, in the order its schema gives them.
+std::string ShadingEntries(const Material& material)
+{
+    static const float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    static const float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    if (material.shading == "constant")
+        return ColorEntry("emission", material.rgba) + "<transparency><float>1</float></transparency>";
+    std::string out = ColorEntry("emission", kBlack);
+    if (material.ambient.size() == 4)
+        out += ColorEntry("ambient", material.ambient.data());
+    if (material.texture.empty())
+        out += ColorEntry("diffuse", material.rgba);
+    else
+        out += "<diffuse><texture texture=\"" + material.texture + "-sampler\" texcoord=\"UVMap\"/></diffuse>";
+    if (material.shading == "blinn" || material.shading == "phong")
+        out += ColorEntry("specular", kWhite) + "<shininess><float>20</float></shininess>";
+    return out;
 }
 
 void WriteMaterials(std::ostringstream& out, const Document& document)
@@ -112,16 +136,113 @@ void WriteMaterials(std::ostringstream& out, const Document& document)
     if (document.materials.empty())
         return;
     out << "<library_effects>\n";
-    for (const Material& material : document.materials)
-        out << "<effect id=\"" << material.id << "-fx\"><profile_COMMON><technique sid=\"common\"><lambert>"
-            << "<diffuse><color>" << material.rgba[0] << ' ' << material.rgba[1] << ' ' << material.rgba[2] << ' '
-            << material.rgba[3] << "</color></diffuse>" << AmbientOf(material)
-            << "</lambert></technique></profile_COMMON></effect>\n";
+    for (const Material& material : document.materials) {
+        out << "<effect id=\"" << material.id << "-fx\"><profile_COMMON>";
+        if (!material.texture.empty())
+            out << "<newparam sid=\"" << material.texture << "-surface\"><surface type=\"2D\"><init_from>"
+                << material.texture << "</init_from></surface></newparam><newparam sid=\"" << material.texture
+                << "-sampler\"><sampler2D><source>" << material.texture << "-surface</source></sampler2D></newparam>";
+        out << "<technique sid=\"common\"><" << material.shading << ">" << ShadingEntries(material) << "</"
+            << material.shading << "></technique></profile_COMMON></effect>\n";
+    }
     out << "</library_effects>\n<library_materials>\n";
     for (const Material& material : document.materials)
         out << "<material id=\"" << material.id << "\" name=\"" << material.name << "\"><instance_effect url=\"#"
             << material.id << "-fx\"/></material>\n";
     out << "</library_materials>\n";
+}
+
+void WriteImages(std::ostringstream& out, const Document& document)
+{
+    if (document.images.empty())
+        return;
+    out << "<library_images>\n";
+    for (const Image& image : document.images)
+        out << "<image id=\"" << image.id << "\" name=\"" << image.id << "\"><init_from>" << image.file
+            << "</init_from></image>\n";
+    out << "</library_images>\n";
+}
+
+void WriteCamerasAndLights(std::ostringstream& out, const Document& document)
+{
+    if (!document.cameras.empty()) {
+        out << "<library_cameras>\n";
+        for (const Camera& camera : document.cameras)
+            out << "<camera id=\"" << camera.id << "\"><optics><technique_common><perspective><xfov sid=\"xfov\">"
+                << camera.xfov << "</xfov><aspect_ratio>" << camera.aspectRatio << "</aspect_ratio><znear>"
+                << camera.znear << "</znear><zfar>" << camera.zfar
+                << "</zfar></perspective></technique_common></optics></camera>\n";
+        out << "</library_cameras>\n";
+    }
+    if (!document.lights.empty()) {
+        out << "<library_lights>\n";
+        for (const Light& light : document.lights)
+            out << "<light id=\"" << light.id << "\"><technique_common><" << light.kind << "><color>" << light.rgb[0]
+                << ' ' << light.rgb[1] << ' ' << light.rgb[2] << "</color></" << light.kind
+                << "></technique_common></light>\n";
+        out << "</library_lights>\n";
+    }
+}
+
+const char* EncodingName(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::utf16le:
+    case Encoding::utf16be:
+        return "UTF-16";
+    case Encoding::utf32le:
+    case Encoding::utf32be:
+        return "UTF-32";
+    default:
+        return "utf-8";
+    }
+}
+
+// `text` (ASCII) as bytes of `encoding`, its byte-order mark first.
+std::string Encoded(const std::string& text, Encoding encoding)
+{
+    std::size_t width = 1;
+    bool bigEndian = false;
+    switch (encoding) {
+    case Encoding::utf8:
+        return text;
+    case Encoding::utf8Bom:
+        return "\xEF\xBB\xBF" + text;
+    case Encoding::utf16le:
+        width = 2;
+        break;
+    case Encoding::utf16be:
+        width = 2, bigEndian = true;
+        break;
+    case Encoding::utf32le:
+        width = 4;
+        break;
+    case Encoding::utf32be:
+        width = 4, bigEndian = true;
+        break;
+    }
+    std::string out;
+    out.reserve((text.size() + 1) * width);
+    const auto unit = [&out, width, bigEndian](std::uint32_t value) {
+        for (std::size_t i = 0; i < width; ++i) {
+            const std::size_t shift = 8 * (bigEndian ? width - 1 - i : i);
+            out += char((value >> shift) & 0xFFu);
+        }
+    };
+    unit(0xFEFFu);
+    for (const char c : text)
+        unit(static_cast<unsigned char>(c));
+    return out;
+}
+
+// `geometry` as the document's only geometry, instanced by one scene node `nodeId`.
+void WithOneNode(Document& document, const Geometry& geometry, const std::string& nodeId)
+{
+    document.geometries = {geometry};
+    Node node;
+    node.id = nodeId;
+    node.geometries = {geometry.id};
+    document.sceneNodes.push_back(node);
 }
 
 Geometry Box(const std::string& id, float x0, float y0, float x1, float y1, float z0, float z1)
@@ -140,7 +261,7 @@ Geometry Box(const std::string& id, float x0, float y0, float x1, float y1, floa
 std::string write(const Document& document)
 {
     std::ostringstream out;
-    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    out << "<?xml version=\"1.0\" encoding=\"" << EncodingName(document.encoding) << "\"?>\n"
         << "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n";
     if (document.writeAsset) {
         out << "<asset><contributor><authoring_tool>collada_writer</authoring_tool></contributor>"
@@ -150,6 +271,8 @@ std::string write(const Document& document)
             out << "<up_axis>" << document.upAxis << "</up_axis>";
         out << "</asset>\n";
     }
+    WriteCamerasAndLights(out, document);
+    WriteImages(out, document);
     WriteMaterials(out, document);
     out << "<library_geometries>\n";
     for (const Geometry& geometry : document.geometries)
@@ -166,7 +289,7 @@ std::string write(const Document& document)
         WriteNode(out, node, document);
     out << "</visual_scene></library_visual_scenes>\n" << document.extraLibraries
         << "<scene><instance_visual_scene url=\"#Scene\"/></scene>\n</COLLADA>\n";
-    return out.str();
+    return Encoded(out.str(), document.encoding);
 }
 
 Document house(float width, float depth, float wallHeight, float roofHeight)
@@ -188,6 +311,68 @@ Document house(float width, float depth, float wallHeight, float roofHeight)
     node.id = "house";
     node.geometries = {"house-walls", "house-roof"};
     document.sceneNodes.push_back(node);
+    return document;
+}
+
+Document twoMaterialHouse(float width, float depth, float wallHeight, float roofHeight)
+{
+    Document document = house(width, depth, wallHeight, roofHeight);
+    Material roof{"roof-material", "roof", {0.7f, 0.2f, 0.1f, 1.0f}, {0.3f, 0.1f, 0.05f, 1.0f}};
+    roof.shading = "phong";
+    document.materials.push_back(roof);
+    document.geometries[1].primitives[0].material = "roof";
+    return document;
+}
+
+Document texturedFacade(const std::string& imageFile)
+{
+    Document document;
+    document.images.push_back(Image{"facade-image", imageFile});
+    Material facade{"facade-material", "facade", {1.0f, 1.0f, 1.0f, 1.0f}, {0.25f, 0.25f, 0.25f, 1.0f}};
+    facade.shading = "blinn";
+    facade.texture = "facade-image";
+    document.materials.push_back(facade);
+    Geometry wall;
+    wall.id = "facade-wall";
+    wall.positions = {0, 0, 0, 10, 0, 0, 10, 0, 6, 0, 0, 6};
+    wall.texcoords = {0, 0, 1, 0, 1, 1, 0, 1};
+    Primitive faces;
+    faces.material = "facade";
+    faces.inputs = {{"VERTEX", 0}, {"TEXCOORD", 1}};
+    faces.lists = {{0, 0, 1, 1, 2, 2, 0, 0, 2, 2, 3, 3}};
+    wall.primitives.push_back(faces);
+    WithOneNode(document, wall, "facade");
+    return document;
+}
+
+std::string facadeTexture()
+{
+    const auto window = [](int v) { return (v >= 3 && v <= 6) || (v >= 9 && v <= 12); };
+    std::vector<std::uint8_t> pixels;
+    for (int row = 0; row < 16; ++row)
+        for (int column = 0; column < 16; ++column)
+            pixels.push_back(window(row) && window(column) ? 0x40 : 0xE0);
+    return datafile_builder::tga_writer().image(16, 16, pixels).str();
+}
+
+Document houseWithCameraAndLight()
+{
+    Document document = house();
+    document.cameras.push_back(Camera{"camera", 49.1f, 1.5f, 0.1f, 100.0f});
+    Light sun;
+    sun.id = "sun";
+    sun.rgb[2] = 0.9f;
+    document.lights.push_back(sun);
+    Node viewpoint;
+    viewpoint.id = "viewpoint";
+    viewpoint.transforms = {Transform{"lookat", {20, -20, 15, 5, 4, 3, 0, 0, 1}}};
+    viewpoint.cameras = {"camera"};
+    Node lamp;
+    lamp.id = "lamp";
+    lamp.transforms = {Transform{"translate", {0, 0, 50}}};
+    lamp.lights = {"sun"};
+    document.sceneNodes.push_back(viewpoint);
+    document.sceneNodes.push_back(lamp);
     return document;
 }
 
@@ -234,11 +419,7 @@ Document grid(int cells)
         }
     triangles.lists = {list};
     plane.primitives.push_back(triangles);
-    document.geometries = {plane};
-    Node node;
-    node.id = "grid-node";
-    node.geometries = {"grid"};
-    document.sceneNodes.push_back(node);
+    WithOneNode(document, plane, "grid-node");
     return document;
 }
 

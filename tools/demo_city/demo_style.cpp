@@ -32,7 +32,15 @@ std::string colour_of(const map_style_use& use, const char* fallback)
     return found != sublayer_colours().end() ? found->second : fallback;
 }
 
-bool is_building(const map_style_use& use) { return use.geometry == "area_with_height"; }
+// Buildings and their models are drawn by the variants.
+bool is_building(const map_style_use& use) { return use.geometry == "area_with_height" || use.geometry == "model"; }
+
+// A building model of a variant: flat in 2d, rising in 3d, outlined in both.
+std::string model_symbol(const map_style_use& use, bool extruded)
+{
+    return std::string("<") + (extruded ? "model_volumetric" : "model_flat") + " name=\"" + use.name +
+           "\" texture_color=\"#FFFFFFFF\" contour_color=\"#FF5A4E44\"/>";
+}
 
 // The symbol of one sublayer in the shared library; buildings are drawn by the variants.
 std::string common_symbol(const map_style_use& use)
@@ -197,7 +205,9 @@ std::string variant_library(const std::vector<map_style_use>& uses, bool extrude
 {
     std::string symbols;
     for (const map_style_use& use : uses)
-        if (is_building(use))
+        if (use.geometry == "model")
+            symbols += model_symbol(use, extruded);
+        else if (is_building(use))
             symbols += extruded ? "<house name=\"" + use.name +
                                       "\" roof_color=\"@roof\" sides_color=\"#FFBFB4AA\" contour_color=\"#FF9E958C\" "
                                       "animation_ref=\"appear\"/>"

@@ -340,19 +340,28 @@ const char* phase_of(const std::string& type)
                                                    : "ground";
 }
 
-// The drawing of each sublayer, named "layer.sublayer", in the view settings layout. Major
-// version 1 names sublayers by their ordinals in the block, so the document does too.
+// The style name of the models of the buildings' sublayer.
+const char kModelStyle[] = "buildings.houses.model";
+
+// The drawing of each sublayer, named "layer.sublayer", in the view settings layout; the
+// buildings' models are drawn in the 3D phase by their own style. Major version 1 names
+// sublayers by their ordinals in the block, so the document does too.
 std::string view_settings(const std::vector<md::block_layer>& layers, int major)
 {
     std::ostringstream versions, groups, sublayers;
     std::uint32_t ordinal = 0;
+    versions << "<drawing_version name=\"" << kModelStyle << "\"><lod phase=\"3d\" style=\"" << kModelStyle
+             << "\" min_visible_scale=\"0\"/></drawing_version>";
     for (const md::block_layer& layer : layers)
         for (const md::block_sublayer& sublayer : layer.sublayers) {
             const std::string name = layer.name + "." + sublayer.name;
             versions << "<drawing_version name=\"" << name << "\"><lod phase=\"" << phase_of(layer.type) << "\" style=\"" << name
                      << "\" min_visible_scale=\"0\"/></drawing_version>";
             groups << "<drawing_version_group name=\"" << name << "\"><entry device_type=\"screen\" drawing_version=\""
-                   << name << "\" identifiable=\"1\"/></drawing_version_group>";
+                   << name << "\" identifiable=\"1\"";
+            if (name + ".model" == kModelStyle)
+                groups << " model_drawing_version=\"" << kModelStyle << "\"";
+            groups << "/></drawing_version_group>";
             sublayers << "<sublayer drawing_version_group=\"" << name << "\" layer_name=\"" << layer.name
                       << "\" sublayer_name=\"" << (major == 1 ? std::to_string(ordinal) : sublayer.name) << "\"/>";
             ++ordinal;
@@ -378,29 +387,25 @@ void references_view_settings(const std::vector<md::block_layer>& layers, std::s
     project = xml.str();
 }
 
-// "objects.xml" and one model, a house from the COLLADA writer, standing for the parts of every
-// tenth building.
-// `buildings` is the buildings layer as the block stores it: its objects are numbered in leaf
-// order, and each part's original is its building's number less one.
-db::bytes models_block(const city_plan& plan, const md::block_layer& buildings)
+// "objects.xml" and one model, a house with a red roof from the COLLADA writer, standing for
+// building 10 and every hundredth after it (a building's object number in the buildings layer
+// is its building number).
+db::bytes models_block(const city_plan& plan)
 {
-    // A unit house: the building's matrix stretches it over the footprint and to its height.
-    const std::string model = collada_writer::write(collada_writer::house(1, 1, 0.7f, 1));
-    std::map<std::uint32_t, std::vector<std::uint32_t>> objects_of;
-    std::uint32_t object = 0;
-    for (const md::block_leaf& leaf : buildings.sublayers.at(0).leaves)
-        for (const std::uint32_t original : leaf.originals)
-            objects_of[original + 1].push_back(object++);
+    // A unit house of 1 m, in metres as models are: the reader brings it into scene units (the
+    // map's 16.16 units), then the building's matrix stretches it over the footprint and to a
+    // height of 24 m and moves it to the footprint's corner, given in scene units.
+    const std::string model = collada_writer::write(collada_writer::twoMaterialHouse(1, 1, 0.7f, 1));
+    const double scene_unit = 65536.0; // map units a scene unit
     std::ostringstream xml;
+    xml.precision(9);
     xml << "<?xml version=\"1.0\" encoding=\"utf-8\"?><buildings>";
-    for (std::uint32_t b = 10; b <= plan.buildings; b += 10) {
+    for (std::uint32_t b = 10; b <= plan.buildings; b += 100) {
         const map_rect foot = building_footprint(plan, b);
-        xml << "<building><matrix>" << foot.max_x - foot.min_x << " 0 0 " << foot.min_x << " 0 "
-            << foot.max_y - foot.min_y << " 0 " << foot.min_y << " 0 0 " << to_map_units(12) << " 0 0 0 0 1"
-            << "</matrix><parts>";
-        for (const std::uint32_t part : objects_of[b])
-            xml << "<part layer_id=\"1\" object_id=\"" << part << "\" model=\"models/house.dae\"/>";
-        xml << "</parts></building>";
+        xml << "<building><matrix>" << double(foot.max_x - foot.min_x) / map_units_per_metre << " 0 0 "
+            << foot.min_x / scene_unit << " 0 " << double(foot.max_y - foot.min_y) / map_units_per_metre << " 0 "
+            << foot.min_y / scene_unit << " 0 0 24 0 0 0 0 1</matrix><parts>";
+        xml << "<part layer_id=\"1\" object_id=\"" << b << "\" model=\"models/house.dae\"/></parts></building>";
     }
     xml << "</buildings>";
     return md::packed_files({{"objects.xml", xml.str()}, {"models/house.dae", model}});
@@ -414,6 +419,7 @@ db::directory style_of(const std::vector<md::block_layer>& layers, const city_ta
     for (const md::block_layer& layer : layers)
         for (const md::block_sublayer& sublayer : layer.sublayers)
             uses.push_back({layer.name + "." + sublayer.name, layer.type});
+    uses.push_back({kModelStyle, "model"});
     std::set<wchar_t> seen;
     std::wstring letters;
     for (const char* table : {"street", "org"})
@@ -458,7 +464,7 @@ db::directory generate_map3d(const city_plan& plan, const city_tables& tables)
     out.add("map3d_map", md::map_block(layers, plan.map_version, extra, common, project))
         .add("map3d_version", md::map_version_document(plan.map_version))
         .add("map3d_view", db::bytes(view.begin(), view.end()))
-        .add("_MODELS", models_block(plan, layers[0]))
+        .add("_MODELS", models_block(plan))
         .add("_GRAPHLIB_NG", style_of(layers, tables));
     return out;
 }

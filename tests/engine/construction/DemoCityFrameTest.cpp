@@ -8,19 +8,27 @@
 
 #include "data/container/vort_data_file.h"
 #include "engine/construction/CSceneRoot.h"
+#include "engine/construction/HouseBlockProjection.h"
 #include "engine/construction/ProjectCoordSystem.h"
 #include "engine/data/DataSourceManager.h"
 #include "engine/data/Map.h"
+#include "engine/data/ModelCache.h"
 #include "engine/data/SceneHelpers.h"
+#include "engine/io/VirtualFileSystem.h"
+#include "engine/models/CModelSceneInstance.h"
+#include "engine/models/ModelLibrary.h"
 #include "engine/render/software/CBRFrameBuffer.h"
 #include "engine/scene/CMaterialSceneNode.h"
+#include "engine/scene/CPrimitiveSetSceneNode.h"
 #include "engine/scene/CRenderTree.h"
 #include "engine/scene/CSurfaceCache.h"
 #include "engine/scene/CSurfaceManager.h"
+#include "engine/scene/IIdentifyProcessor.h"
 #include "engine/scene/SColorStream.h"
 #include "engine/style/CSurfaceLoaderTGA.h"
 #include "engine/style/CSymbolContainer.h"
 #include "tools/datafile_builder/datafile_builder.h"
+#include "tools/demo_city/city_layout.h"
 #include "tools/demo_city/city_plan.h"
 
 #include <QCoreApplication>
@@ -47,10 +55,11 @@ bytes read_view(const unicore::data_view& view)
     return out;
 }
 
-// The small demo city's map block, view settings and style folder.
+// The small demo city's plan, map block, view settings, models block and style folder.
 struct DemoCity
 {
-    bytes map, view;
+    demo_city::city_plan plan;
+    bytes map, view, models;
     boost::shared_ptr<::Map::IO::IFolder> style;
 };
 
@@ -60,9 +69,12 @@ DemoCity load_demo_city()
     const std::string path = testing::TempDir() + "demo-frame.qzdat";
     datafile_builder::write_file(path, demo_city::generate(plan).build());
     DemoCity out;
+    out.plan = plan;
     {
         VortData::vort_data_file file(std::wstring(path.begin(), path.end()), false, nullptr);
         out.map = read_view(file.map3d_map_block());
+        if (const auto models = file.map3d_models_block())
+            out.models = read_view(*models);
         out.view = read_view(file.map3d_view_block().value());
         out.view.push_back(0);
         out.style = ::Map::IO::create_block_folder(file.map3d_style_block());
@@ -97,20 +109,27 @@ std::map<std::uint32_t, int> colour_counts(const CBRFrameBuffer& frame)
     return counts;
 }
 
-// The small demo city opened for a view with one of its styles; the camera is placed by the
+// The small demo city opened for a view with one of its styles, with its building models when
+// asked (read from the models block through the model library); the camera is placed by the
 // test, then `load` brings the map in view into the scene as it stands once its first
 // appearance is over, and `draw` renders it in software.
 struct DemoCityScene
 {
-    explicit DemoCityScene(const wchar_t* styleName)
-        : city(load_demo_city()), images(new CSurfaceManager), block(city.map), settings(city.view), version(2)
+    explicit DemoCityScene(const wchar_t* styleName, bool withModels = false)
+        : city(load_demo_city()), images(new CSurfaceManager), block(city.map), settings(city.view),
+          modelBlock(city.models), version(2), camera(withModels)
     {
         images->addLoader(new SurfaceLoader::CSurfaceLoaderTGA);
         images->setCache(new CSurfaceCache);
         style = boost::make_shared<tme::CSymbolContainer>(&coordSystem, images.get(), city.style, DeviceType(),
                                                           styleName);
+        if (withModels) {
+            installModelLibraryIfNone();
+            modelFolder.reset(new tme::tml::VirtualFileSystem(modelBlock.file));
+            models.reset(new ModelCache(modelFolder.get(), &coordSystem.getUnit(), images.get()));
+        }
         cityId = manager.load_city(block.file, nullptr, version);
-        scene = manager.create_scene(&camera, DeviceType(), true, style, nullptr, [] {});
+        scene = manager.create_scene(&camera, DeviceType(), true, style, models.get(), [] {});
         settings.file->seek(0);
         manager.set_view_settings(scene, manager.create_view_settings(settings.file), {});
         manager.get_map(scene)->setFrozen(false);
@@ -141,16 +160,44 @@ struct DemoCityScene
             .toStdString();
     }
 
+    ~DemoCityScene()
+    {
+        if (models)
+            model_loader_factory() = nullptr;
+    }
+
     const DemoCity city;
     tme::TInterface<CSurfaceManager> images;
     ProjectCoordSystem coordSystem{tmmath::SpaceUnit(655.36f)}; // 655,360 mm a scene unit
     boost::shared_ptr<tme::CSymbolContainer> style;
-    map_data_test::MemoryFile block, settings;
+    map_data_test::MemoryFile block, settings, modelBlock;
+    boost::intrusive_ptr<tme::tml::VirtualFileSystem> modelFolder;
+    std::unique_ptr<ModelCache> models; // outlives the manager, which points to it
     map_data_test::Version version;
     top_down_view::TestView camera;
     DataSourceManager manager;
     std::uint32_t cityId = 0, scene = 0;
 };
+
+// The city seen by a 400 × 300 perspective camera at `eye` looking at `target`
+// (both in metres), loaded and drawn.
+const CBRFrameBuffer& view_from(DemoCityScene& city, const tmmath::vector3r& eye, const tmmath::vector3r& target)
+{
+    const float unit = 655.36f; // metres a scene unit
+    city.camera.initialise({400, 300}, 96.0f, 45.0f, 0, eye * (1 / unit), target * (1 / unit), {0, 0, 1},
+                           &city.coordSystem, false);
+    city.camera.resumeNotifications(1);
+    city.load();
+    return city.draw({400, 300});
+}
+
+// The centre of the building's footprint, in metres.
+tmmath::vector3r footprint_centre(const DemoCityScene& city, std::uint32_t building)
+{
+    const demo_city::map_point centre = demo_city::building_footprint(city.city.plan, building).centre();
+    return {centre.x / 100.0f, centre.y / 100.0f, 0};
+}
+
 
 } // namespace demo_frame_test
 
@@ -209,6 +256,174 @@ TEST(DemoCityFrame, TheTiltedMapDrawsItsHousesBackToFront)
     EXPECT_GT(dark_pixels(frame, 193, 140, 212, 280), 100);
     EXPECT_GT(dark_pixels(frame, 285, 175, 340, 192), 30);
     const std::string message = DemoCityScene::compare(frame, "demo_city_3d");
+    EXPECT_TRUE(message.empty()) << message;
+}
+
+// The models scene nodes of the map: every placed model instance.
+std::vector<CModelSceneInstance*> model_instances(ISceneNode* root)
+{
+    std::vector<CModelSceneInstance*> found;
+    visitSceneNodes(root, [&found](ISceneNode* node) {
+        if (auto* instance = dynamic_cast<CModelSceneInstance*>(node))
+            found.push_back(instance);
+        return true;
+    });
+    return found;
+}
+
+namespace demo_frame_test {
+
+// A tap along one ray of the scene: every hit is recorded, the walk goes on.
+struct RayTap : IIdentifyProcessor
+{
+    RayTap(const tmmath::vector3r& eye, const tmmath::vector3r& towards, const ISceneViewPort* view) : view(view)
+    {
+        const SIdentifyShape cone{eye, tmmath::normalise(towards - eye), 0.99999f};
+        shapes = {{identified_geometry, cone}, {identified_model, cone}};
+    }
+    bool add_hit(std::uint32_t id, std::uint32_t subId, IdentifyiedObjectType type, const tmmath::vector3r&, float,
+                 float eyeDistance) override
+    {
+        hits.push_back({eyeDistance, id, subId, type});
+        return false;
+    }
+    tmmath::vector2i screen_point() const override { return {0, 0}; }
+    float screen_radius(int) const override { return 0.0f; }
+    const ShapeMap& regions() const override { return shapes; }
+    float currentScale() const override { return 1.0f; }
+    const ISceneViewPort* getViewPort() const override { return view; }
+
+    struct Hit
+    {
+        float eyeDistance;
+        std::uint32_t id, subId;
+        IdentifyiedObjectType type;
+    };
+    ShapeMap shapes;
+    const ISceneViewPort* view;
+    std::vector<Hit> hits;
+};
+
+} // namespace demo_frame_test
+
+TEST(DemoCityFrame, ABuildingModelStandsInItsPlaceWithItsOutline)
+{
+    DemoCityScene city(L"3d.style", true);
+    // Building 10 has a model (a house with a red roof): seen from 180 m south of it, 130 m up.
+    const tmmath::vector3r target = footprint_centre(city, 10);
+    const CBRFrameBuffer& frame = view_from(city, target + tmmath::vector3r{0, -180, 130}, target);
+    const demo_city::map_rect foot = demo_city::building_footprint(city.city.plan, 10);
+    const float perUnit = 65536.0f; // map units (cm) a scene unit
+
+    // The model stands on the building's footprint, in place of its extruded house.
+    const std::vector<CModelSceneInstance*> instances =
+        model_instances(city.manager.get_map(city.scene)->getSceneRoot());
+    ASSERT_EQ(instances.size(), 1u);
+    EXPECT_FLOAT_EQ(instances[0]->world.m[12], foot.min_x / perUnit);
+    EXPECT_FLOAT_EQ(instances[0]->world.m[13], foot.min_y / perUnit);
+    int shownHouses = 0;
+    visitSceneNodes(city.manager.get_map(city.scene)->getSceneRoot(), [&shownHouses](ISceneNode* node) {
+        if (auto* house = dynamic_cast<CPrimitiveSetWithHeightSceneNode*>(node))
+            shownHouses += house->getObjectId() == 10 && (node->flags & 0xF) == 0;
+        return true;
+    });
+    EXPECT_EQ(shownHouses, 0);
+
+    // Its red roof fills the middle of the frame, outlined (the reviewed image).
+    int red = 0;
+    for (const auto& colour : colour_counts(frame))
+        if (((colour.first >> 16) & 0xFFu) > 0x98u && ((colour.first >> 8) & 0xFFu) < 0x50u)
+            red += colour.second;
+    EXPECT_GT(red, 3000);
+    const std::string message = DemoCityScene::compare(frame, "demo_city_model");
+    EXPECT_TRUE(message.empty()) << message;
+
+    // A tap on its roof finds the model of building 10 first, as an object of the buildings layer
+    // (the map's first).
+    const float unit = 655.36f;
+    const tmmath::vector3r eye = (target + tmmath::vector3r{0, -180, 130}) * (1 / unit);
+    RayTap tap(eye, (target + tmmath::vector3r{0, 0, 20}) * (1 / unit),
+               city.manager.get_map(city.scene)->getViewPort());
+    city.camera.hitTest(tap);
+    ASSERT_FALSE(tap.hits.empty());
+    const auto nearest = std::min_element(tap.hits.begin(), tap.hits.end(), [](const RayTap::Hit& a, const RayTap::Hit& b) {
+        return a.eyeDistance < b.eyeDistance;
+    });
+    EXPECT_EQ(nearest->id, 10u);
+    EXPECT_EQ(nearest->subId, 0u);
+    EXPECT_EQ(nearest->type, IIdentifyProcessor::identified_model);
+}
+
+// Counts the leaves the projection walks.
+struct LeafCounter : IHouseBlockLeafVisitor
+{
+    bool onLeaf(const RTreeNode&) override
+    {
+        ++leaves;
+        return true;
+    }
+    int leaves = 0;
+};
+
+// The data source manager makes the house-block projections of a city's buildings as the view
+// sees them: one building by its key, or every building leaf by leaf.
+TEST(DemoCityFrame, TheManagerProjectsTheBuildingsTheViewSees)
+{
+    DemoCityScene city(L"3d.style");
+    const tmmath::vector3r target = footprint_centre(city, 10);
+    view_from(city, target + tmmath::vector3r{0, -180, 130}, target);
+
+    // Building 10 of the buildings layer (id 1): its ground as the camera sees it, once.
+    const auto one = city.manager.create_house_block_projection_enumerator(city.cityId, &city.camera, 1, 10);
+    CHouseBlockProjectionEnumerator::ProjectionResult result;
+    ASSERT_TRUE(one->next(result));
+    const CHouseBlockProjectionEnumerator::ObjectKey key{1, 10};
+    ASSERT_EQ(result.count(key), 1u);
+    EXPECT_FALSE(result.at(key).first.empty());
+    EXPECT_FALSE(result.at(key).second.empty());
+    EXPECT_FALSE(one->next(result));
+
+    // Every building, leaf by leaf: building 10 among them.
+    LeafCounter counter;
+    const auto all = city.manager.create_house_block_projection_enumerator(city.cityId, &city.camera, &counter);
+    bool found = false;
+    int leaves = 0;
+    while (all->next(result)) {
+        ++leaves;
+        found = found || result.count(key) == 1;
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(counter.leaves, leaves);
+    EXPECT_GT(leaves, 0);
+
+    try {
+        city.manager.create_house_block_projection_enumerator(city.cityId + 100, &city.camera, 1, 10);
+        ADD_FAILURE() << "an unknown city was accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "create_house_block_projection_enumerator: data source is not found");
+    }
+    EXPECT_THROW(city.manager.create_house_block_projection_enumerator(city.cityId, &city.camera, nullptr),
+                 std::invalid_argument);
+}
+
+// Over the blocks east of the middle, looking north: houses back to front in every block,
+// the building model among them, street names along the streets.
+TEST(DemoCityFrame, ADenseDistrictWithAModel)
+{
+    DemoCityScene city(L"3d.style", true);
+    const CBRFrameBuffer& frame = view_from(city, {2350, 300, 450}, {2350, 850, 0});
+    EXPECT_EQ(model_instances(city.manager.get_map(city.scene)->getSceneRoot()).size(), 1u);
+    const std::string message = DemoCityScene::compare(frame, "demo_city_dense");
+    EXPECT_TRUE(message.empty()) << message;
+}
+
+// The city's south-west corner from over the river: the water, the ring road, one block of a
+// few houses and the park behind it.
+TEST(DemoCityFrame, ASparseDistrictByTheRiver)
+{
+    DemoCityScene city(L"3d.style", true);
+    const CBRFrameBuffer& frame = view_from(city, {300, -350, 300}, {300, 100, 0});
+    const std::string message = DemoCityScene::compare(frame, "demo_city_sparse");
     EXPECT_TRUE(message.empty()) << message;
 }
 

@@ -14,10 +14,14 @@ using tme::tmrender::CView;
 using tme::tmrender::ICoordSystem;
 using tme::tmrender::ISurfacePresenter;
 
-// A view that draws nowhere.
+// A view that draws nowhere; with `withDepth` its software frame has a depth buffer, as the
+// map view's has.
 struct TestView : CView
 {
-    TestView() : CView(nullptr, nullptr, static_cast<ISurfacePresenter*>(nullptr), false) { setRenderEnabled(false); }
+    explicit TestView(bool withDepth = false) : CView(nullptr, nullptr, static_cast<ISurfacePresenter*>(nullptr), withDepth)
+    {
+        setRenderEnabled(false);
+    }
 };
 
 // Puts `view` straight above the middle of the map rectangle x0..x1, y0..y1 (centimetres, as a

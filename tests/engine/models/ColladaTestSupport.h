@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/io/IFileSystem.h"
 #include "engine/models/collada/CColladaRoot.h"
 #include "support/XmlText.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +52,18 @@ private:
     iotest::Released<tme::tml::IReadFile> file_;
     iotest::Released<Reader> reader_;
     CColladaRoot root_{nullptr, nullptr};
+};
+
+// A models folder of named texts (models, their textures, "objects.xml").
+class TextFolder : public tme::tml::IFileSystemMinimal
+{
+public:
+    std::map<std::string, std::string> files;
+    tme::tml::IReadFile* openReadFile(const tme::string<char>& path) override
+    {
+        const auto found = files.find(path.c_str());
+        return found == files.end() ? nullptr : iotest::MemoryFile(found->second, path.c_str());
+    }
 };
 
 } // namespace modeltest

@@ -47,6 +47,10 @@ TEST(ColladaWriterXml, DocumentsAreWellFormedColladaAndDamageIsReal)
     collada_writer::Document spelled = collada_writer::house();
     spelled.commentsInLists = true;
     spelled.exponentSpelling = true;
+    collada_writer::Document wide = collada_writer::twoMaterialHouse();
+    wide.encoding = collada_writer::Encoding::utf16be;
+    collada_writer::Document marked = collada_writer::texturedFacade();
+    marked.encoding = collada_writer::Encoding::utf8Bom;
     collada_writer::Document bare = collada_writer::grid(2);
     bare.writeAsset = false;
     bare.upAxis.clear();
@@ -61,6 +65,11 @@ TEST(ColladaWriterXml, DocumentsAreWellFormedColladaAndDamageIsReal)
         {"grid", collada_writer::write(collada_writer::grid(20))},
         {"comments and exponents", collada_writer::write(spelled)},
         {"no asset", collada_writer::write(bare)},
+        {"two materials", collada_writer::write(collada_writer::twoMaterialHouse())},
+        {"textured facade", collada_writer::write(collada_writer::texturedFacade())},
+        {"camera and light", collada_writer::write(collada_writer::houseWithCameraAndLight())},
+        {"UTF-16", collada_writer::write(wide)},
+        {"byte-order mark", collada_writer::write(marked)},
         {"deep nesting", collada_writer::deeplyNested(300)},
         {"huge count", collada_writer::hugeCount(1000000000000LL)},
         {"instance cycle", collada_writer::instanceCycle()},

@@ -287,3 +287,41 @@ TEST(ModelGeometryNodes, MeshRenderNodesBindSharedVerticesOnce)
         dropRenderNodeCount(mesh);
     }
 }
+
+// In software a mesh render node loads its shared vertices into the vertex stage, projected
+// with w, back faces culled for 3-D vertices only; without them the stage is left as it was.
+TEST(ModelGeometryNodes, MeshRenderNodesLoadSharedVerticesInSoftware)
+{
+    const struct
+    {
+        std::uint32_t format; // no stream when ~0
+        std::int32_t cullMode;
+    } cases[] = {{VertexHasZ, 2}, {0u, 0}, {~0u, 7}};
+    for (const auto& c : cases) {
+        const StreamRef<SVertexStream> shared = c.format == ~0u ? StreamRef<SVertexStream>() : SquareCorners(c.format);
+        CModelMeshRenderNode* mesh = new CModelMeshRenderNode(shared.get());
+        ++mesh->refCount;
+        CBRFrameBufferARGBD frame(8, 8);
+        CBRRenderContext software(true);
+        tmmath::matrix4r projection = tmmath::IdentityMatrix;
+        projection[15] = 2.0f; // w = 2 for every vertex
+        software.beginFrame(&frame, projection, tmmath::IdentityMatrix, 0);
+        software.vertexStage.cullMode = 7;
+        software.vertexStage.vertexCount = 99;
+        mesh->drawSoftware(software);
+        const CBRVertexShader& stage = software.vertexStage;
+        EXPECT_EQ(stage.cullMode, c.cullMode) << c.format;
+        if (!shared) {
+            EXPECT_EQ(stage.vertexCount, 99u);
+        } else {
+            ASSERT_EQ(stage.vertexCount, 4u);
+            // (0.5, 0.5) over w = 2 is a quarter of the way from the middle to the edge.
+            const SBRVertex& corner = stage.vertices[2];
+            EXPECT_EQ(corner.inside, 1);
+            EXPECT_FLOAT_EQ(corner.clipW, 2.0f);
+            EXPECT_FLOAT_EQ(corner.screenX, stage.offsetX + 0.25f * stage.scaleX);
+            EXPECT_FLOAT_EQ(corner.screenY, stage.offsetY + 0.25f * stage.scaleY);
+        }
+        dropRenderNodeCount(mesh);
+    }
+}

@@ -1,3 +1,5 @@
+#include "ColladaTestSupport.h"
+
 #include "engine/data/ModelCache.h"
 #include "engine/io/IFileSystem.h"
 #include "engine/models/CModelScene.h"
@@ -5,8 +7,11 @@
 #include "engine/models/ModelLibrary.h"
 #include "engine/render/software/CBRFrameBuffer.h"
 #include "engine/scene/CBRRenderContext.h"
+#include "engine/scene/CRenderTree.h"
+#include "engine/scene/CSurfaceManager.h"
 #include "engine/scene/ISpecialRenderNode.h"
 #include "engine/scene/SRenderTreeContext.h"
+#include "engine/style/CSurfaceLoaderTGA.h"
 #include "support/XmlText.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tools/collada_writer/collada_writer.h"
@@ -15,42 +20,36 @@
 
 #include <QCoreApplication>
 
+#include <map>
 #include <string>
 
 using namespace tme::tmrender;
 
-namespace {
+namespace model_pictures_test {
 
-// One model file in a folder.
-class OneModelFolder : public tme::tml::IFileSystemMinimal
+using PictureFolder = modeltest::TextFolder;
+
+// The model `path` of `files`, read and placed through the model library at (1, 2) with its
+// textures (TGA), drawn in software through `projection` into a 48 × 48 frame with depth,
+// compared with the case's expected image.
+QString DrawModel(const std::map<std::string, std::string>& files, const wchar_t* path,
+                  const tmmath::matrix4r& projection, const char* name)
 {
-public:
-    std::string name;
-    std::string text;
-    tme::tml::IReadFile* openReadFile(const tme::string<char>& path) override
-    {
-        return name == path.c_str() ? iotest::MemoryFile(text, path.c_str()) : nullptr;
-    }
-};
-
-} // namespace
-
-// The writer's house, read and placed through the model library at (1, 2), drawn in software
-// through `projection` into a 48 × 48 frame with depth, compared with the case's expected image.
-QString DrawHouse(const tmmath::matrix4r& projection, const char* name)
-{
-    iotest::Released<OneModelFolder> folder{new OneModelFolder};
-    folder->name = "models/house.dae";
-    folder->text = collada_writer::write(collada_writer::house());
-    ModelLibrary library(folder.get(), tmmath::SpaceUnit(1.0f), nullptr);
+    iotest::Released<PictureFolder> folder{new PictureFolder};
+    folder->files = files;
+    boost::intrusive_ptr<CSurfaceManager> surfaces(new CSurfaceManager(folder.get()));
+    surfaces->addLoader(new SurfaceLoader::CSurfaceLoaderTGA);
+    ModelLibrary library(folder.get(), tmmath::SpaceUnit(1.0f), surfaces.get());
     const float placement[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 0, 1};
-    const auto instance = library.getModelInstance(L"models/house.dae", placement);
+    const auto instance = library.getModelInstance(path, placement);
     if (!instance)
-        return QStringLiteral("the house was not placed");
+        return QStringLiteral("the model was not placed");
 
+    CRenderTree textures{static_cast<ISurfacePresenter*>(nullptr), false};
     CSpecialRenderNodeList phase;
     SRenderTreeContext context;
     context.renderList = &phase;
+    context.renderTree = &textures;
     const float everywhere[4] = {-1000, -1000, 1000, 1000};
     std::copy(everywhere, everywhere + 4, context.visibleRect);
     instance->constructRenderTree(context);
@@ -64,6 +63,16 @@ QString DrawHouse(const tmmath::matrix4r& projection, const char* name)
     return rendertest::compareImageFile(rendertest::planeImage(frame), folderPath + "/expected.png",
                                         QCoreApplication::applicationDirPath() + "/" + name + "/out");
 }
+
+QString DrawHouse(const tmmath::matrix4r& projection, const char* name)
+{
+    return DrawModel({{"models/house.dae", collada_writer::write(collada_writer::house())}}, L"models/house.dae",
+                     projection, name);
+}
+
+} // namespace model_pictures_test
+
+using namespace model_pictures_test;
 
 // From above: the roof filled in the material's colour, under the outline of walls and roof.
 TEST(ModelPictures, HouseFromAbove)
@@ -93,5 +102,24 @@ TEST(ModelPictures, HouseTiltedFromTheSouth)
     projection[10] = -0.1f * c;
     projection[14] = -0.25f;
     const QString message = DrawHouse(projection, "house_tilted");
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+}
+
+// The facade from the south: the wall in the material's white scaled by its greyscale texture,
+// four dark windows on the light wall, under the dark outline of its edges.
+TEST(ModelPictures, TexturedFacadeFromTheFront)
+{
+    // x from 0 to 12 across, z from -3 to 9 up (the frame's rows run down; the wall stands at
+    // y = 2 after the placement).
+    tmmath::matrix4r projection{};
+    projection[0] = 2.0f / 12.0f;
+    projection[12] = -1.0f;
+    projection[9] = -2.0f / 12.0f;
+    projection[13] = 0.5f;
+    projection[6] = -0.01f;
+    projection[15] = 1.0f;
+    const QString message = DrawModel({{"models/facade.dae", collada_writer::write(collada_writer::texturedFacade())},
+                                       {"models/facade.tga", collada_writer::facadeTexture()}},
+                                      L"models/facade.dae", projection, "facade_front");
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -287,16 +288,23 @@ struct MeshTap : TapProcessor
     std::vector<std::pair<std::uint32_t, std::uint32_t>> hits;
 };
 
+// A model of one triangle mesh, (0, 0), (1, 0), (1, 1), placed at (10, 20, 3); the instance
+// holds the model.
+boost::intrusive_ptr<CModelSceneInstance> PlacedTriangle()
+{
+    boost::intrusive_ptr<CModelScene> scene(new CModelScene(0, 1));
+    scene->addMesh(TriangleMesh("m"));
+    float world[16];
+    return boost::intrusive_ptr<CModelSceneInstance>(scene->createInstance(Translation(10, 20, 3, world)));
+}
+
 } // namespace
 
 // A placed mesh is tapped on its faces, not on the rest of its rectangle, and not while it is
 // marked not identifiable; its footprint and height follow the placement of the model.
 TEST(ModelMeshes, TapsMeetTheFacesAndFootprintsFollowThePlacement)
 {
-    boost::intrusive_ptr<CModelScene> scene(new CModelScene(0, 1));
-    scene->addMesh(TriangleMesh("m"));
-    float world[16];
-    boost::intrusive_ptr<CModelSceneInstance> instance(scene->createInstance(Translation(10, 20, 3, world)));
+    const boost::intrusive_ptr<CModelSceneInstance> instance = PlacedTriangle();
     CModelMeshSceneNode* mesh = FirstMeshNode(instance.get());
     ASSERT_NE(mesh, nullptr);
     EXPECT_TRUE(ISceneNode::passesFor(mesh->typeCode(), IGraphicsSceneNode::type_code));
@@ -332,4 +340,53 @@ TEST(ModelMeshes, TapsMeetTheFacesAndFootprintsFollowThePlacement)
     const tmmath::rect2r bounds = mesh->getProjectBoundRect();
     EXPECT_EQ(std::vector<float>({bounds.minX, bounds.minY, bounds.maxX, bounds.maxY}),
               std::vector<float>({10, 20, 11, 21}));
+}
+
+namespace {
+
+// A tap made in a given viewport.
+struct MeshTapInView : MeshTap
+{
+    MeshTapInView(float x, float y, const ISceneViewPort* view) : MeshTap(x, y), view(view) {}
+    const ISceneViewPort* getViewPort() const override { return view; }
+    const ISceneViewPort* view;
+};
+
+} // namespace
+
+// A mesh is built and tapped only while the view's clearance is above its top (3 here, where the
+// placement lifts it), or always when it is always visible.
+TEST(ModelMeshes, TheViewMustKeepClearOfTheirTop)
+{
+    const boost::intrusive_ptr<CModelSceneInstance> instance = PlacedTriangle();
+    CModelMeshSceneNode* mesh = FirstMeshNode(instance.get());
+    ASSERT_NE(mesh, nullptr);
+    mesh->setIdentifier(7, 9, IIdentifyProcessor::identified_geometry);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        float clearance;
+        bool alwaysVisible;
+        bool shown;
+    } cases[] = {{3.5f, false, true}, {3.0f, false, false}, {2.0f, false, false},
+                 {nan, false, false}, {2.0f, true, true},   {nan, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clearance << (c.alwaysVisible ? " always" : ""));
+        mesh->mesh->alwaysVisible = c.alwaysVisible;
+        FixedScene view;
+        view.viewClearance = c.clearance;
+        CSpecialRenderNodeList phase;
+        SRenderTreeContext context;
+        context.sceneContext = &view;
+        context.renderList = &phase;
+        instance->constructRenderTree(context);
+        EXPECT_EQ(mesh->renderNode->refCount > 1, c.shown); // the model's list holds it too
+        phase.clear();
+        MeshTapInView tap(10.8f, 20.2f, &view);
+        EXPECT_EQ(instance->hitTest(tap), c.shown);
+    }
+    // A tap without a viewport is not held back.
+    mesh->mesh->alwaysVisible = false;
+    MeshTap plain(10.8f, 20.2f);
+    EXPECT_TRUE(instance->hitTest(plain));
 }

@@ -294,3 +294,17 @@ TEST(ViewGeometry, SingularMatricesInvertToLargeValuesNotErrors)
 }
 
 } // namespace
+
+// The clearance is the height of the near face's lower edge. Tilted by 45 degrees, the near face
+// stands 55.19 from the eye around the near point (0, -60.97, 60.97) and reaches 15 degrees
+// either way: its lower edge is 55.19 tan 15 sin 45 = 10.46 lower. Looking straight down the
+// whole near face is at the near point's height.
+TEST_F(ViewPortFixture, TheViewClearanceIsTheLowestHeightOfTheNearFace)
+{
+    look({0, -100, 100}, {0, 0, 0});
+    EXPECT_NEAR(60.9707f, viewport.nearPoint.z, 1e-3f);
+    EXPECT_NEAR(50.5128f, viewport.getViewClearance(), 1e-3f);
+    look({0, 0, 500}, {0, 0, 0}, {0, 1, 0});
+    EXPECT_NEAR(357.143f, viewport.nearPoint.z, 1e-3f);
+    EXPECT_NEAR(357.143f, viewport.getViewClearance(), 1e-3f);
+}

@@ -21,13 +21,14 @@ inline Area areaOf(float x0, float y0, float x1, float y1)
     return tmmath::make_trapezium({x0, y1}, {x1, y1}, {x0, y0}, {x1, y0});
 }
 
-// A scene whose viewport has fixed areas and scales.
+// A scene whose viewport has fixed areas and scales, seen from high above everything.
 struct FixedScene : ISceneContext, CSceneViewPort
 {
     FixedScene() : CSceneViewPort(655360.0f, 96.0f)
     {
         visibleArea = areaOf(-10, -20, 30, 40);
         loadingArea = areaOf(-10, -60, 30, 40);
+        viewClearance = tmmath::hardfloat::real32_t::Max;
     }
     ISceneViewPort* getViewPort() const override { return const_cast<FixedScene*>(this); }
     float getScale() const override { return globalScale; }
