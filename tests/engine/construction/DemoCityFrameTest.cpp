@@ -271,8 +271,6 @@ std::vector<CModelSceneInstance*> model_instances(ISceneNode* root)
     return found;
 }
 
-namespace demo_frame_test {
-
 // A tap along one ray of the scene: every hit is recorded, the walk goes on.
 struct RayTap : IIdentifyProcessor
 {
@@ -303,8 +301,6 @@ struct RayTap : IIdentifyProcessor
     const ISceneViewPort* view;
     std::vector<Hit> hits;
 };
-
-} // namespace demo_frame_test
 
 TEST(DemoCityFrame, ABuildingModelStandsInItsPlaceWithItsOutline)
 {
