@@ -1,6 +1,8 @@
 #include "directory/lists/FrameSupport.h"
 
 #include "core/common/IDataFile.h"
+#include "statistics/BusinessStatContext.h"
+#include "statistics/IBusinessStatCollector.h"
 #include "system/registry/Resolve.h"
 
 #include <QGraphicsScene>
@@ -23,6 +25,33 @@ void DisposeScreenWidget(QGraphicsWidget* widget)
         widget->scene()->removeItem(widget);
     widget->setParentItem(nullptr);
     widget->deleteLater();
+}
+
+void PushBusinessContext(const boost::shared_ptr<Statistics::KXBusinessStat::Context>& context)
+{
+    const auto collector = Resolve<Statistics::KXBusinessStat::IBusinessStatCollector>();
+    if (!collector || !context)
+        return;
+    collector->PushContext(context);
+    collector->ClearContextHash();
+}
+
+void PopBusinessContext()
+{
+    if (const auto collector = Resolve<Statistics::KXBusinessStat::IBusinessStatCollector>())
+        collector->PopContext();
+}
+
+boost::shared_ptr<Statistics::KXBusinessStat::Context> CopyOfCurrentBusinessContext()
+{
+    using namespace Statistics::KXBusinessStat;
+    const auto collector = Resolve<IBusinessStatCollector>();
+    if (!collector)
+        return {};
+    const boost::shared_ptr<Context> current = collector->CurrentContext();
+    if (current)
+        return boost::make_shared<Context>(*current);
+    return boost::make_shared<MetaRubricContext>();
 }
 
 } // namespace Directory

@@ -5,7 +5,14 @@
 
 #include <QGraphicsWidget>
 
+#include <boost/any.hpp>
 #include <boost/make_shared.hpp>
+
+namespace Statistics {
+namespace KXBusinessStat {
+class Context;
+}
+}
 
 namespace Directory {
 
@@ -31,6 +38,31 @@ IWidget* EnsureScreenWidget(IWidget*& widget, Frame* frame)
     return widget;
 }
 
+// The view-state hooks of a screen whose record D keeps `widgetState`: entering a context
+// restores the saved state when the widget is loaded for the open city, else an empty one (the
+// start of the list); leaving it saves the widget's state into the record.
+template <class D, class W>
+void RestoreScreenState(W* widget, const System::IFrameContextPtr& context, bool loaded)
+{
+    if (widget == nullptr)
+        return;
+    if (!loaded) {
+        boost::any none;
+        widget->RestoreState(none);
+    } else if (D* data = FrameInternalData<D>(context)) {
+        widget->RestoreState(data->widgetState);
+    }
+}
+
+template <class D, class W>
+void SaveScreenState(W* widget, const System::IFrameContextPtr& context)
+{
+    if (widget == nullptr)
+        return;
+    if (D* data = FrameInternalData<D>(context))
+        widget->SaveState(data->widgetState);
+}
+
 // Connects the open city's close signal to `slot` (a SLOT() name) of `receiver`; nothing without
 // a data-file component that has the signal.
 void ConnectDataFileClose(QObject* receiver, const char* slot);
@@ -38,5 +70,14 @@ void ConnectDataFileClose(QObject* receiver, const char* slot);
 // Disposes of a screen's widget once its city closes: out of its scene and parent now, deleted
 // through the event loop (the widget may be in the middle of an event).
 void DisposeScreenWidget(QGraphicsWidget* widget);
+
+// Pushes `context` on the business-statistics collector and empties its hash text; nothing
+// without a collector. The collector is looked up at each call.
+void PushBusinessContext(const boost::shared_ptr<Statistics::KXBusinessStat::Context>& context);
+// Pops the collector's top context; nothing without a collector.
+void PopBusinessContext();
+// A copy of the collector's current context; a root-screen context when there is none. Null
+// without a collector.
+boost::shared_ptr<Statistics::KXBusinessStat::Context> CopyOfCurrentBusinessContext();
 
 } // namespace Directory

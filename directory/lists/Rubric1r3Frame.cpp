@@ -1,6 +1,8 @@
 #include "directory/lists/Rubric1r3Frame.h"
 
+#include "core/datafiles/SortedLookups.h"
 #include "directory/lists/FrameSupport.h"
+#include "statistics/BusinessStatContext.h"
 #include "directory/objects/Rubric1.h"
 #include "system/objects/IActiveObjectFactory.h"
 #include "system/registry/Resolve.h"
@@ -134,6 +136,16 @@ void Rubric1r3Frame::OnShown(const System::SwitchFrameContextPtr&)
 {
     if (widget_ != nullptr)
         widget_->PostLoadRequest();
+    const InternalData* data = FrameInternalData<InternalData>(GetContext());
+    if (!IsActive() && data != nullptr)
+        PushBusinessContext(boost::make_shared<Statistics::KXBusinessStat::RubricContext>(
+            Core::GetObjectUid(Rubric1::ObjectType(), data->rubricId)));
+}
+
+void Rubric1r3Frame::OnHidden(const System::SwitchFrameContextPtr&)
+{
+    if (IsActive())
+        PopBusinessContext();
 }
 
 void Rubric1r3Frame::OnDataFileChanged()
