@@ -27,13 +27,14 @@ void DisposeScreenWidget(QGraphicsWidget* widget)
     widget->deleteLater();
 }
 
-void PushBusinessContext(const boost::shared_ptr<Statistics::KXBusinessStat::Context>& context)
+void PushBusinessContext(const boost::shared_ptr<Statistics::KXBusinessStat::Context>& context, bool clearHash)
 {
     const auto collector = Resolve<Statistics::KXBusinessStat::IBusinessStatCollector>();
     if (!collector || !context)
         return;
     collector->PushContext(context);
-    collector->ClearContextHash();
+    if (clearHash)
+        collector->ClearContextHash();
 }
 
 void PopBusinessContext()

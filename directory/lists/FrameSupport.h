@@ -71,9 +71,9 @@ void ConnectDataFileClose(QObject* receiver, const char* slot);
 // through the event loop (the widget may be in the middle of an event).
 void DisposeScreenWidget(QGraphicsWidget* widget);
 
-// Pushes `context` on the business-statistics collector and empties its hash text; nothing
-// without a collector. The collector is looked up at each call.
-void PushBusinessContext(const boost::shared_ptr<Statistics::KXBusinessStat::Context>& context);
+// Pushes `context` on the business-statistics collector and, with `clearHash`, empties its hash
+// text; nothing without a collector or context. The collector is looked up at each call.
+void PushBusinessContext(const boost::shared_ptr<Statistics::KXBusinessStat::Context>& context, bool clearHash = true);
 // Pops the collector's top context; nothing without a collector.
 void PopBusinessContext();
 // A copy of the collector's current context; a root-screen context when there is none. Null
