@@ -1,8 +1,7 @@
 #include "directory/lists/FrameSupport.h"
 
 #include "core/common/IDataFile.h"
-#include "statistics/BusinessStatContext.h"
-#include "statistics/IBusinessStatCollector.h"
+#include "statistics/KXBusinessStat.h"
 #include "system/registry/Resolve.h"
 
 #include <QGraphicsScene>

@@ -8,7 +8,7 @@
 #include "directory/lists/FrameSupport.h"
 #include "directory/manager/DirectoryManager.h"
 #include "directory/objects/DirectoryServices.h"
-#include "statistics/BusinessStatContext.h"
+#include "statistics/KXBusinessStat.h"
 #include "system/objects/IActiveObjectFactory.h"
 #include "system/registry/Resolve.h"
 #include "ui/manager/ScreenButtonsGraphicsWidget.h"

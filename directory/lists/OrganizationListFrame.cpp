@@ -14,7 +14,7 @@
 #include "directory/objects/Rubric3.h"
 #include "directory/objects/Rubric3ExtraAttr.h"
 #include "directory/objects/RubricAliases.h"
-#include "statistics/BusinessStatContext.h"
+#include "statistics/KXBusinessStat.h"
 #include "search/filters/FiltersWrapper.h"
 #include "statistics/YellowClickGlobalData.h"
 #include "system/registry/Resolve.h"

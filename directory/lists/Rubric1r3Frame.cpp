@@ -2,7 +2,7 @@
 
 #include "core/datafiles/SortedLookups.h"
 #include "directory/lists/FrameSupport.h"
-#include "statistics/BusinessStatContext.h"
+#include "statistics/KXBusinessStat.h"
 #include "directory/objects/Rubric1.h"
 #include "system/objects/IActiveObjectFactory.h"
 #include "system/registry/Resolve.h"

@@ -3,8 +3,7 @@
 // Frame switches as the screen manager runs them, with its history, and a business-statistics
 // collector that records its stack.
 
-#include "statistics/BusinessStatContext.h"
-#include "statistics/IBusinessStatCollector.h"
+#include "statistics/KXBusinessStat.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/QZComponentBase.h"
 #include "ui/framework/FrameContext.h"

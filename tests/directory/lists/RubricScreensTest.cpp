@@ -302,3 +302,26 @@ TEST_F(RubricScreens, WithoutCollectorNothingIsPushedAndTheScreensStillWork)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RubricScreens, NewContextsTakeTheCurrentHashAndAShownScreenClearsItsOwn)
+{
+    using namespace Statistics::KXBusinessStat;
+    EXPECT_EQ(MetaRubricContext().hash, "");
+    collector_->PushContext(boost::make_shared<MainMenuContext>());
+    collector_->stack.back()->hash = "query";
+    const RubricContext rubric(77);
+    EXPECT_EQ(rubric.hash, "query");
+    EXPECT_EQ(rubric.whereCode, 2);
+    EXPECT_EQ(rubric.ads.value_or(-1), 0);
+    EXPECT_EQ(rubric.rubricId.value_or(-1), 77);
+    EXPECT_FALSE(MetaRubricContext().ads);
+
+    history_.Forward(root_);
+    ASSERT_EQ(collector_->stack.size(), 2u);
+    EXPECT_EQ(collector_->stack[0]->hash, "query");
+    EXPECT_EQ(collector_->stack[1]->hash, "");
+}
+
+} // namespace

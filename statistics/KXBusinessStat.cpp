@@ -1,6 +1,5 @@
-#include "statistics/BusinessStatContext.h"
+#include "statistics/KXBusinessStat.h"
 
-#include "statistics/IBusinessStatCollector.h"
 #include "system/registry/Resolve.h"
 
 namespace Statistics {
@@ -27,6 +26,10 @@ MetaRubricContext::MetaRubricContext() : Context(2, boost::none, boost::none, bo
 
 RubricContext::RubricContext(std::int64_t rubricId)
     : Context(2, 0, boost::none, boost::none, rubricId, boost::none, 0, 0, CurrentHash())
+{
+}
+
+MainMenuContext::MainMenuContext() : Context(2, boost::none, boost::none, boost::none, boost::none, boost::none, 0, 0, CurrentHash())
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/optional.hpp>
+#include <boost/shared_ptr.hpp>
 
 #include <cstdint>
 #include <string>
@@ -45,6 +46,29 @@ class RubricContext : public Context
 {
 public:
     explicit RubricContext(std::int64_t rubricId);
+};
+
+// The main menu (where code 2).
+class MainMenuContext : public Context
+{
+public:
+    MainMenuContext();
+};
+
+// The business-statistics collector: a stack of contexts that follows the screens on display,
+// the newest on top. Screens push their context when a forward switch shows them and pop it
+// when a step back leaves them. GUI thread.
+class IBusinessStatCollector
+{
+public:
+    virtual ~IBusinessStatCollector() = default;
+    // Empties the hash text of the top context; nothing on an empty stack.
+    virtual void ClearContextHash() = 0;
+    // The top context; empty on an empty stack.
+    virtual boost::shared_ptr<Context> CurrentContext() = 0;
+    virtual void PushContext(const boost::shared_ptr<Context>& context) = 0;
+    // Removes the top context; nothing on an empty stack.
+    virtual void PopContext() = 0;
 };
 
 } // namespace KXBusinessStat
