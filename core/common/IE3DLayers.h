@@ -1,5 +1,6 @@
 #pragma once
 
+#include "carto/geometry/Types.h"
 #include "system/objects/MapPoint.h"
 
 #include <QList>
@@ -7,6 +8,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace Cartography {
@@ -21,6 +23,12 @@ public:
     virtual ~IE3DLayersResolver() = default;
     // The id of the buildings layer ("UMLRHOUS").
     virtual std::uint32_t GetBuildingLayerId() = 0;
+    // The map data has the dynamic layer of that code (such as L"UMLRENTD").
+    virtual bool HasLayer(const std::wstring& code)
+    {
+        (void)code;
+        return false;
+    }
 };
 
 // Map points of 3D-layer objects. Any thread; an unknown object is absent or has the invalid point.
@@ -30,6 +38,15 @@ public:
     virtual ~IE3DLayersData() = default;
     virtual QMap<MapObjectRef, System::MapPoint> GetObjectPoints(const QList<MapObjectRef>& objects) = 0;
     virtual System::MapPoint GetObjectPoint(const MapObjectRef& object) = 0;
+    // For each id in order, the polylines of that object of the layer of that code: one list of
+    // points for a polyline, one per polyline part of a complex geometry, none for other shapes
+    // or unknown ids.
+    virtual QList<QList<Carto::Point2d<int>>> GetLayerPolylines(const std::wstring& code, const QList<unsigned int>& ids)
+    {
+        (void)code;
+        (void)ids;
+        return {};
+    }
 };
 
 } // namespace Cartography

@@ -1,6 +1,8 @@
 #include "directory/lists/DirectoryComponents.h"
 
 #include "directory/lists/MetaRubricFrame.h"
+#include "directory/lists/entrances/EntrancesManager.h"
+#include "directory/lists/entrances/MapElementBuildingEntrances.h"
 #include "directory/lists/OrganizationListFrame.h"
 #include "directory/lists/Rubric0Frame.h"
 #include "directory/lists/Rubric1r3Frame.h"
@@ -24,11 +26,13 @@ void AddNew(const std::function<void(System::QZComponentBase*)>& add)
 void CreateDirectoryComponents(const std::function<void(System::QZComponentBase*)>& add)
 {
     AddNew<DirectoryManager>(add);
+    AddNew<EntrancesManager>(add);
     AddNew<MetaRubricFrame>(add);
     AddNew<Rubric0Frame>(add);
     AddNew<Rubric1r3Frame>(add);
     AddNew<OrganizationListFrame>(add);
     AddNew<SpecifyFilterFrame>(add);
+    AddNew<MapElementBuildingEntrances>(add);
     AddNew<Rubrics3ListFrame>(add);
 }
 
