@@ -7,6 +7,7 @@
 #include "directory/lists/Rubric0Frame.h"
 #include "directory/lists/Rubric1r3Frame.h"
 #include "directory/lists/Rubrics3ListFrame.h"
+#include "directory/lists/SightFrame.h"
 #include "directory/lists/SpecifyFilterFrame.h"
 #include "directory/manager/DirectoryManager.h"
 
@@ -33,6 +34,7 @@ void CreateDirectoryComponents(const std::function<void(System::QZComponentBase*
     AddNew<OrganizationListFrame>(add);
     AddNew<SpecifyFilterFrame>(add);
     AddNew<MapElementBuildingEntrances>(add);
+    AddNew<SightFrame>(add);
     AddNew<Rubrics3ListFrame>(add);
 }
 

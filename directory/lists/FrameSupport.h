@@ -16,6 +16,9 @@ class Context;
 
 namespace Directory {
 
+// Alignment of the screens' centred, word-wrapped texts.
+constexpr int CentredWrappedText = 0x1084;
+
 // The screen's record D in `context`, a default one stored first when the context holds none;
 // null without a context or when it holds another screen's record.
 template <class D>

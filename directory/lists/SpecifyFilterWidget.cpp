@@ -1,5 +1,7 @@
 #include "directory/lists/SpecifyFilterWidget.h"
 
+#include "directory/lists/FrameSupport.h"
+
 #include "cartography/screen/CurrentLocationPoint.h"
 #include "location/position/ILocationService.h"
 #include "location/position/Magic.h"
@@ -16,8 +18,6 @@ QZ_WIDGET_FACTORY_ITEM(Directory::ISpecifyFilterWidget, Directory::SpecifyFilter
 namespace Directory {
 
 namespace {
-
-constexpr int centredWrapped = 0x1084;
 
 QObject* DetermineLocationDialog()
 {
@@ -71,15 +71,15 @@ void SpecifyFilterWidget::Fill(const Content& content)
 void SpecifyFilterWidget::AddSortingSection(const Content& content)
 {
     AddItem(new GraphicsTextPrimitive(QStringLiteral("filter_widget_text"), System::UIString("SpecifyFilterWidget", "Sorting"),
-                                      centredWrapped),
+                                      CentredWrappedText),
             0);
     byName_ = new GraphicsRadioButton(QStringLiteral("sort_type"), System::UIString("SpecifyFilterWidget", "Sort by name A-Z"),
-                                      centredWrapped);
+                                      CentredWrappedText);
     connect(byName_.data(), SIGNAL(SignalClicked()), this, SLOT(OnByCaptionClicked()));
     AddItem(byName_, 0);
     if (content.distanceSortAllowed) {
         byRange_ = new GraphicsRadioButton(QStringLiteral("sort_type"), System::UIString("SpecifyFilterWidget", "Sort by range"),
-                                           centredWrapped);
+                                           CentredWrappedText);
         connect(byRange_.data(), SIGNAL(SignalClicked()), this, SLOT(OnByRangeClicked()));
         AddItem(byRange_, 0);
     }
@@ -97,7 +97,7 @@ void SpecifyFilterWidget::AddFiltersSection(const Content& content)
     if (!content.result)
         return;
     AddItem(new GraphicsTextPrimitive(QStringLiteral("filter_widget_text"), System::UIString("SpecifyFilterWidget", "Filters"),
-                                      centredWrapped),
+                                      CentredWrappedText),
             0);
     panelFilters_ = content.result->filters;
 }
