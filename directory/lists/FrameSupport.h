@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/FrameContext.h"
+#include "ui/framework/ScreenFrame.h"
 #include "ui/framework/WidgetFactory.h"
 
 #include <QGraphicsWidget>
@@ -82,5 +83,36 @@ void PopBusinessContext();
 // A copy of the collector's current context; a root-screen context when there is none. Null
 // without a collector.
 boost::shared_ptr<Statistics::KXBusinessStat::Context> CopyOfCurrentBusinessContext();
+
+// Switches to `frame` with a new context holding `data`; nothing without the screen manager.
+void ShowFrameWithData(System::ScreenFrame& frame, const boost::shared_ptr<System::IFrameInternalData>& data);
+
+// A directory screen whose widget is filled once per open city: filled when it is next about to
+// be shown after the city closed; its business-statistics context is pushed when a forward
+// switch shows it and popped when a step back leaves it. GUI thread only.
+class FilledOnceScreenFrame : public System::ScreenFrame
+{
+    Q_OBJECT
+
+public:
+    using ScreenFrame::ScreenFrame;
+
+    void Initialize() override;
+    bool IsLoaded() const { return loaded_; }
+
+public slots:
+    // The widget keeps what it shows until the screen is next shown.
+    void OnDataFileChanged();
+
+protected:
+    virtual bool HasWidget() const = 0;
+    virtual void FillWidget() = 0;
+    virtual boost::shared_ptr<Statistics::KXBusinessStat::Context> MakeBusinessContext() = 0;
+
+    void OnShowing(const System::SwitchFrameContextPtr& record) override;
+    void OnHidden(const System::SwitchFrameContextPtr& record) override;
+
+    bool loaded_ = false;
+};
 
 } // namespace Directory

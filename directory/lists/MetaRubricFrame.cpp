@@ -180,16 +180,11 @@ void MetaRubricWidget::SetStatisticsText()
     stats_button_->SetText(System::UIString(DirectoryStatisticsText(organization_count_, category_count_)));
 }
 
-MetaRubricFrame::MetaRubricFrame() : ScreenFrame("MetaRubricFrame") {}
-
-void MetaRubricFrame::Initialize()
-{
-    ConnectDataFileClose(this, SLOT(OnDataFileChanged()));
-}
+MetaRubricFrame::MetaRubricFrame() : FilledOnceScreenFrame("MetaRubricFrame") {}
 
 void MetaRubricFrame::Register()
 {
-    ScreenFrame::Register();
+    FilledOnceScreenFrame::Register();
     System::ComponentPrivate::RegisterInterface<MetaRubricFrame>(this);
     RegisterNames("rubrics_frame", "tabbar_directory", "frame_has_search_panel");
     System::ScreenActivatorButton::Params params;
@@ -227,26 +222,9 @@ void MetaRubricFrame::OnContextTaken()
     SaveScreenState<InternalData>(widget_, GetContext());
 }
 
-void MetaRubricFrame::OnShowing(const System::SwitchFrameContextPtr&)
+boost::shared_ptr<Statistics::KXBusinessStat::Context> MetaRubricFrame::MakeBusinessContext()
 {
-    if (!loaded_ && widget_ != nullptr) {
-        widget_->Fill();
-        loaded_ = true;
-    }
-    if (!IsActive())
-        PushBusinessContext(boost::make_shared<Statistics::KXBusinessStat::MetaRubricContext>());
-}
-
-void MetaRubricFrame::OnHidden(const System::SwitchFrameContextPtr&)
-{
-    if (IsActive())
-        PopBusinessContext();
-}
-
-void MetaRubricFrame::OnDataFileChanged()
-{
-    if (widget_ != nullptr)
-        loaded_ = false;
+    return boost::make_shared<Statistics::KXBusinessStat::MetaRubricContext>();
 }
 
 } // namespace Directory

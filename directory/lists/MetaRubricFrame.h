@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directory/lists/FrameSupport.h"
 #include "directory/objects/Metarubric.h"
 #include "ui/framework/FrameContext.h"
 #include "ui/framework/ScreenFrame.h"
@@ -132,7 +133,7 @@ private:
 
 // The directory's root screen: the metarubric grid, first in the main menu and the screen
 // `ShowRubrics` opens. Each history entry keeps the grid's scroll offset. GUI thread only.
-class MetaRubricFrame : public System::ScreenFrame
+class MetaRubricFrame : public FilledOnceScreenFrame
 {
     Q_OBJECT
 
@@ -144,26 +145,20 @@ public:
 
     MetaRubricFrame();
 
-    void Initialize() override;
     void Register() override;
     System::UIString GetCaption() override;
     System::AnimationSettings GetAnimationSettings() override;
     QGraphicsWidget* GetWidget() override;
 
-    bool IsLoaded() const { return loaded_; }
-
-public slots:
-    void OnDataFileChanged();
-
 protected:
     void OnContextSet() override;
     void OnContextTaken() override;
-    void OnShowing(const System::SwitchFrameContextPtr& record) override;
-    void OnHidden(const System::SwitchFrameContextPtr& record) override;
+    bool HasWidget() const override { return widget_ != nullptr; }
+    void FillWidget() override { widget_->Fill(); }
+    boost::shared_ptr<Statistics::KXBusinessStat::Context> MakeBusinessContext() override;
 
 private:
     IMetaRubricWidget* widget_ = nullptr; // owned through its graphics widget
-    bool loaded_ = false;
 };
 
 } // namespace Directory

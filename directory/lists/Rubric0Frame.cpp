@@ -67,16 +67,11 @@ void Rubric0Widget::OnNewObject(System::IActiveObjectPtr object)
         objects_.append(object);
 }
 
-Rubric0Frame::Rubric0Frame() : ScreenFrame("Rubric0Frame") {}
-
-void Rubric0Frame::Initialize()
-{
-    ConnectDataFileClose(this, SLOT(OnDataFileChanged()));
-}
+Rubric0Frame::Rubric0Frame() : FilledOnceScreenFrame("Rubric0Frame") {}
 
 void Rubric0Frame::Register()
 {
-    ScreenFrame::Register();
+    FilledOnceScreenFrame::Register();
     System::ComponentPrivate::RegisterInterface<Rubric0Frame>(this);
     System::ComponentPrivate::RegisterInterface<IRubric0Frame>(this);
     RegisterNames("rubrics_frame", "tabbar_directory");
@@ -107,14 +102,9 @@ void Rubric0Frame::OnContextTaken()
     SaveScreenState<InternalData>(widget_, GetContext());
 }
 
-void Rubric0Frame::OnShowing(const System::SwitchFrameContextPtr&)
+boost::shared_ptr<Statistics::KXBusinessStat::Context> Rubric0Frame::MakeBusinessContext()
 {
-    if (!loaded_ && widget_ != nullptr) {
-        widget_->Fill();
-        loaded_ = true;
-    }
-    if (!IsActive())
-        PushBusinessContext(CopyOfCurrentBusinessContext());
+    return CopyOfCurrentBusinessContext();
 }
 
 void Rubric0Frame::OnShown(const System::SwitchFrameContextPtr&)
@@ -123,16 +113,5 @@ void Rubric0Frame::OnShown(const System::SwitchFrameContextPtr&)
         widget_->RequestNextPage();
 }
 
-void Rubric0Frame::OnHidden(const System::SwitchFrameContextPtr&)
-{
-    if (IsActive())
-        PopBusinessContext();
-}
-
-void Rubric0Frame::OnDataFileChanged()
-{
-    if (widget_ != nullptr)
-        loaded_ = false;
-}
 
 } // namespace Directory

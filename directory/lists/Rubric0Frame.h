@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directory/lists/FrameSupport.h"
 #include "directory/navigation/DirectoryScreens.h"
 #include "system/objects/ASyncHolder.h"
 #include "system/objects/IASyncActiveObjectPagedLoader.h"
@@ -65,7 +66,7 @@ private:
 
 // The screen of all level-1 rubrics, reached from the root screen's statistics button. The
 // list is filled once per open city; each history entry keeps its scroll offset. GUI thread.
-class Rubric0Frame : public System::ScreenFrame, public IRubric0Frame
+class Rubric0Frame : public FilledOnceScreenFrame, public IRubric0Frame
 {
     Q_OBJECT
 
@@ -77,27 +78,22 @@ public:
 
     Rubric0Frame();
 
-    void Initialize() override;
     void Register() override;
     System::UIString GetCaption() override;
     System::AnimationSettings GetAnimationSettings() override;
     QGraphicsWidget* GetWidget() override;
 
-    bool IsLoaded() const { return loaded_; }
-
-public slots:
-    void OnDataFileChanged();
-
 protected:
     void OnContextSet() override;
     void OnContextTaken() override;
-    void OnShowing(const System::SwitchFrameContextPtr& record) override;
     void OnShown(const System::SwitchFrameContextPtr& record) override;
-    void OnHidden(const System::SwitchFrameContextPtr& record) override;
+    bool HasWidget() const override { return widget_ != nullptr; }
+    void FillWidget() override { widget_->Fill(); }
+    // A copy of the current context.
+    boost::shared_ptr<Statistics::KXBusinessStat::Context> MakeBusinessContext() override;
 
 private:
     IRubric0Widget* widget_ = nullptr; // owned through its graphics widget
-    bool loaded_ = false;
 };
 
 } // namespace Directory

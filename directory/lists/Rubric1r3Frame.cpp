@@ -106,13 +106,9 @@ QGraphicsWidget* Rubric1r3Frame::GetWidget()
 
 void Rubric1r3Frame::ShowRubric(int rubricId)
 {
-    InternalData data;
-    data.rubricId = rubricId;
-    const auto context = boost::make_shared<System::IFrameContext>(data);
-    const System::IScreenFramePtr self = System::ResolveById<System::IScreenFrame>(GetId());
-    const boost::shared_ptr<System::IScreenManager> screens = Resolve<System::IScreenManager>();
-    if (self && screens)
-        screens->ShowScreenFrame(self, context, 1, QVariant());
+    const auto data = boost::make_shared<InternalData>();
+    data->rubricId = rubricId;
+    ShowFrameWithData(*this, data);
 }
 
 void Rubric1r3Frame::OnContextSet()

@@ -125,12 +125,7 @@ void SightFrame::ShowSight(const System::ActiveObjectId& sight)
 {
     const auto data = boost::make_shared<InternalData>();
     data->sight = System::CreateActiveObject(sight.type, sight.id);
-    const System::IFrameContextPtr context = System::MakeFrameContext();
-    context->internalData = data;
-    const System::IScreenFramePtr self = System::ResolveById<System::IScreenFrame>(GetId());
-    const boost::shared_ptr<System::IScreenManager> screens = Resolve<System::IScreenManager>();
-    if (self && screens)
-        screens->ShowScreenFrame(self, context, 1, QVariant());
+    ShowFrameWithData(*this, data);
 }
 
 bool SightFrame::HasSightInfo(const Cartography::ICartoObjectSight::SightInfo& info)

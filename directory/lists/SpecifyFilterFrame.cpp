@@ -67,12 +67,7 @@ void SpecifyFilterFrame::Show(const Result& result)
 {
     const auto data = boost::make_shared<InternalData>();
     data->result = boost::make_shared<Result>(result);
-    const System::IFrameContextPtr context = System::MakeFrameContext();
-    context->internalData = data;
-    const System::IScreenFramePtr self = System::ResolveById<System::IScreenFrame>(GetId());
-    const boost::shared_ptr<System::IScreenManager> screens = Resolve<System::IScreenManager>();
-    if (self && screens)
-        screens->ShowScreenFrame(self, context, 1, QVariant());
+    ShowFrameWithData(*this, data);
 }
 
 boost::shared_ptr<SpecifyFilterFrame::Result> SpecifyFilterFrame::GetResult() const
