@@ -7,18 +7,11 @@
 // anything is timed: a card is the organization's name, the filial's title, office, first
 // address position, street texts, contacts and payment type names; a rubric's list is every filial of every
 // organization filed under it; the circle keeps the filials whose first address lies within it.
-#include "bench/bench_city.h"
+#include "bench/bench_directory_city.h"
 #include "bench/bench_goal.h"
-#include "tests/core/datafiles/NullDataFile.h"
 
-#include "core/datafiles/QueryCache.h"
-#include "data/container/vort_data_file.h"
-#include "directory/manager/DirectoryManager.h"
 #include "directory/objects/OrganizationFilial.h"
 #include "directory/objects/Rubric3.h"
-#include "system/registry/ComponentRegistry.h"
-#include "system/registry/QZComponentBase.h"
-#include "system/registry/Resolve.h"
 
 #include <QCoreApplication>
 
@@ -30,54 +23,11 @@ constexpr int kCards = 2000;
 constexpr int kRubrics = 2000;
 constexpr int kCircleFilials = 50000;
 
-// The open city of the benchmark: one thread, one query cache.
-class BenchCity : public System::QZComponentBase, public TestSupport::NullDataFile
+// The large city with the rows this benchmark compares in its SQLite twin.
+struct City : bench_directory_city::City
 {
-public:
-    explicit BenchCity(boost::shared_ptr<VortData::vort_data_file> file)
-        : QZComponentBase("BenchCity"), file_(std::move(file)), cache_(boost::make_shared<Core::QueryCache>(file_))
-    {
-    }
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Core::IDataFile>(this);
-    }
-    boost::shared_ptr<VortData::vort_data_file> GetDataFile() override { return file_; }
-    boost::shared_ptr<Core::QueryCache> GetThreadQueryCache() override { return cache_; }
-
-private:
-    boost::shared_ptr<VortData::vort_data_file> file_;
-    boost::shared_ptr<Core::QueryCache> cache_;
-};
-
-struct City
-{
-    const demo_city::city_plan plan = demo_city::make_plan(1, demo_city::city_size::large);
-    const demo_city::city_tables tables = demo_city::generate_tables(plan);
-    bench_city::sqlite_twin twin;
-    boost::shared_ptr<System::ComponentHolder> cityHolder, managerHolder;
-    Directory::DirectoryManager* manager = nullptr;
-
     City()
     {
-        datafile_builder::data_file data;
-        data.main.add("data", tables.build());
-        const datafile_builder::bytes bytes = data.build();
-        std::FILE* file = std::tmpfile();
-        if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-            throw std::runtime_error("cannot write the city");
-        std::rewind(file);
-        // Mapped, as the application reads an open city.
-        const auto city = boost::make_shared<VortData::vort_data_file>(
-            unicore::data_file(file, unicore::read_path::mapped), false,
-            LangService::LangServiceOpFactory::GetRussianLangServiceOp());
-        cityHolder = System::MakeComponentHolder(new BenchCity(city));
-        manager = new Directory::DirectoryManager;
-        managerHolder = System::MakeComponentHolder(manager);
-        Resolve<Directory::DirectoryManager>();
-
         twin.exec("BEGIN");
         twin.copy(tables, "org", {"name"});
         twin.copy(tables, "fil", {"org", "office", "title"});

@@ -76,6 +76,6 @@ void ComplexGroupFrame::OnHiding(const System::SwitchFrameContextPtr&)
         return;
     if (const auto current = collector->CurrentContext()) {
         collector->PushContext(boost::make_shared<Statistics::KXBusinessStat::Context>(*current));
-        collector->ClearContextText();
+        collector->ClearContextHash();
     }
 }

@@ -91,7 +91,7 @@ void MainMenuFrame::OnShowing(const System::SwitchFrameContextPtr&)
     if (const auto collector = Resolve<Statistics::KXBusinessStat::IBusinessStatCollector>())
         collector->PushContext(boost::make_shared<Statistics::KXBusinessStat::MainMenuContext>());
     if (const auto collector = Resolve<Statistics::KXBusinessStat::IBusinessStatCollector>())
-        collector->ClearContextText();
+        collector->ClearContextHash();
 }
 
 void MainMenuFrame::OnShown(const System::SwitchFrameContextPtr&)

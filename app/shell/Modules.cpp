@@ -34,6 +34,7 @@
 #include "location/device/MessageSenderMeeGo.h"
 #include "location/device/NotificationManager.h"
 #include "location/device/PhoneDialerMeeGo.h"
+#include "directory/lists/DirectoryComponents.h"
 #include "directory/manager/DirectoryManager.h"
 #include "location/position/LocationModule.h"
 #include "location/position/Orientation.h"
@@ -261,7 +262,7 @@ public:
     MDirectory() : Module("Directory") {}
     void Init() override
     {
-        AddComponent(new Directory::DirectoryManager);
+        Directory::CreateDirectoryComponents([this](System::QZComponentBase* component) { AddComponent(component); });
         // The manager's set-up (its data-file connection, its low-memory handler) belongs to the
         // GUI thread: resolve it there once the event loop runs, before any background lookup.
         QTimer::singleShot(0, [] { Resolve<Directory::DirectoryManager>(); });

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "carto/geometry/Types.h"
 #include "system/objects/MapPoint.h"
+
+#include <QList>
 
 #include <QSet>
 #include <QString>
@@ -29,6 +32,10 @@ public:
     virtual void Activate() = 0;
     // Removes the object (the removal is posted to the layer).
     virtual void RemoveObject(unsigned int id) = 0;
+    // Draws the layer's objects, or stops drawing them (they stay in the layer); nothing when
+    // the layer is in that state already.
+    virtual void Show() {}
+    virtual void Hide() {}
 };
 
 // A dynamic layer of drawn primitives.
@@ -41,6 +48,21 @@ public:
     // A point, turned to `azimuth` (degrees clockwise from north) when given; the layer picks the id.
     virtual DynamicObjectHandle AddDirectionalPoint(const QString& styleGroup, const System::MapPoint& point,
                                                     const boost::optional<float>& azimuth) = 0;
+
+    // One entrance arrow: the caller's object id and the entrance polyline in map coordinates.
+    struct EntranceArrowCreationData
+    {
+        unsigned int id = 0;
+        QList<Carto::Point2d<int>> points;
+    };
+    // One arrow object per record, styled by `style`; the ids of the objects made (none for an
+    // empty list).
+    virtual QList<unsigned int> AddEntranceArrows(const QList<EntranceArrowCreationData>& arrows, const QString& style)
+    {
+        (void)arrows;
+        (void)style;
+        return {};
+    }
 };
 
 // The map's dynamic-layer component, found through the component registry.

@@ -3,7 +3,11 @@
 #include "core/common/MapPosition.h"
 #include "system/objects/MapPoint.h"
 
+#include <QList>
+
 #include <boost/optional.hpp>
+
+#include <functional>
 
 #include <utility>
 #include <vector>
@@ -32,6 +36,16 @@ public:
     virtual void SetRotationPivot(const boost::optional<System::MapPoint>& pivot) = 0;
     // The map screen is up.
     virtual bool IsMapShown() = 0;
+    // Switches to the map screen.
+    virtual void ShowMap() {}
+    // Flies the map to the last of the points and calls `finished` when the flight ends; false,
+    // and no call, when it does not fly (no points, no map, the map screen not up).
+    virtual bool MoveToLastPoint(const QList<System::MapPoint>& points, const std::function<void()>& finished)
+    {
+        (void)points;
+        (void)finished;
+        return false;
+    }
 };
 
 } // namespace Cartography

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "carto/geometry/Types.h"
 #include "system/objects/MapPoint.h"
 #include "system/objects/SpatialObject.h"
 
@@ -30,6 +31,12 @@ public:
     virtual int GetLayerHandle(const std::wstring& code) = 0;
     // The code of the layer with that handle; empty when there is none.
     virtual std::wstring GetLayerCode(int handle) = 0;
+    // The map data has the dynamic layer of that code (such as L"UMLRENTD").
+    virtual bool HasLayer(const std::wstring& code)
+    {
+        (void)code;
+        return false;
+    }
 };
 
 // An object of a map layer: where it is (distance to a point, centre), its layer handle and its
@@ -68,6 +75,15 @@ public:
     virtual ~IE3DLayersData() = default;
     virtual QMap<MapObjectRef, System::MapPoint> GetObjectPoints(const QList<MapObjectRef>& objects) = 0;
     virtual System::MapPoint GetObjectPoint(const MapObjectRef& object) = 0;
+    // For each id in order, the polylines of that object of the layer of that code: one list of
+    // points for a polyline, one per polyline part of a complex geometry, none for other shapes
+    // or unknown ids.
+    virtual QList<QList<Carto::Point2d<int>>> GetLayerPolylines(const std::wstring& code, const QList<unsigned int>& ids)
+    {
+        (void)code;
+        (void)ids;
+        return {};
+    }
 };
 
 } // namespace Cartography

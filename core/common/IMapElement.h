@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/IE3DLayers.h"
+#include "system/objects/IActiveObject.h"
 #include "system/objects/MapPoint.h"
 
 #include <QSet>
@@ -18,17 +20,33 @@ namespace Cartography {
 class IMapElement
 {
 public:
+    // What an element shows, kept by the map screen across its visits; opaque to it.
+    class State
+    {
+    public:
+        virtual ~State() = default;
+    };
+
     virtual ~IMapElement() = default;
     virtual int GetId() const = 0;
-    // A state filled by a background job; none by default.
-    virtual boost::shared_ptr<void> GetState() { return {}; }
-    virtual bool SetState(const boost::shared_ptr<void>&) { return true; }
+    // A copy of what the element shows; none by default.
+    virtual boost::shared_ptr<State> GetState() { return {}; }
+    // Adopts a state of GetState; false when it is none of this element's.
+    virtual bool SetState(const boost::shared_ptr<State>&) { return true; }
     virtual QSet<unsigned int> GetObjectIds() { return {}; }
     virtual QStringList GetDynamicLayerNames() { return {}; }
     virtual bool IsShown() { return false; }
     virtual System::MapPoint GetMapPoint() { return {}; }
 
     virtual void OnMapFrameVisible() {}
+    virtual void OnMapHiding() {}
+    virtual void OnMapHidden() {}
+    // The map's callout now shows `object` (none: empty), identified as `ref` on the map.
+    virtual void OnCalloutDataChanged(const MapObjectRef& ref, const System::IActiveObjectPtr& object)
+    {
+        (void)ref;
+        (void)object;
+    }
     virtual void OnMapDataClosed() {}
     virtual void OnMapDataOpened() {}
     virtual void OnIndoorPlanShowing() {}

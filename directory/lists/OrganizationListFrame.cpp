@@ -6,7 +6,15 @@
 #include "directory/lists/OrganizationListContent.h"
 #include "directory/lists/SpecifyFilterFrame.h"
 #include "directory/navigation/DirectoryNavigation.h"
+#include "core/datafiles/SortedLookups.h"
+#include "directory/objects/Metarubric.h"
 #include "directory/objects/OrganizationFilial.h"
+#include "directory/objects/Rubric1.h"
+#include "directory/objects/Rubric2.h"
+#include "directory/objects/Rubric3.h"
+#include "directory/objects/Rubric3ExtraAttr.h"
+#include "directory/objects/RubricAliases.h"
+#include "statistics/KXBusinessStat.h"
 #include "search/filters/FiltersWrapper.h"
 #include "statistics/YellowClickGlobalData.h"
 #include "system/registry/Resolve.h"
@@ -25,6 +33,16 @@ namespace {
 bool HasActiveFilter(Core::FiltersWrapper& filters)
 {
     return filters.HasFilterList() && !filters.Caption().isEmpty();
+}
+
+// The kinds whose list counts under the rubric itself in the business statistics.
+bool IsRubricKind(int type)
+{
+    return type == Rubric1::ObjectType() || type == Rubric2::ObjectType() || type == Rubric3::ObjectType()
+        || type == Core::VortDataObjectType<VortData::tbl_rub3_alias, true>::ObjectType()
+        || type == Rubric3ExtraAttr::ObjectType()
+        || type == Core::VortDataObjectType<VortData::tbl_extra_attr_alias, true>::ObjectType()
+        || type == Metarubric::ObjectType();
 }
 
 } // namespace
@@ -148,6 +166,31 @@ void OrganizationListFrame::OnShowing(const System::SwitchFrameContextPtr& recor
     bool hashed = false;
     if (ShouldLoad(*content, back, specify != nullptr, hashed))
         Load(*content, hashed);
+    if (back)
+        PopBusinessContext();   // the card's context, pushed when the list was left forward
+    else
+        PushListStatContext(*content);
+}
+
+void OrganizationListFrame::PushListStatContext(const ContentData& content) const
+{
+    using namespace Statistics::KXBusinessStat;
+    const System::ASyncId* first = content.objects.isEmpty() ? nullptr : &content.objects.first();
+    if (first != nullptr && IsRubricKind(first->type))
+        PushBusinessContext(boost::make_shared<RubricContext>(Core::GetObjectUid(first->type, first->id)), false);
+    else
+        PushBusinessContext(CopyOfCurrentBusinessContext(), false);
+}
+
+void OrganizationListFrame::PushCardStatContext(ContentData& content) const
+{
+    const boost::shared_ptr<Statistics::KXBusinessStat::Context> context = CopyOfCurrentBusinessContext();
+    if (context && content.clickedObject) {
+        const bool advertiser = IsAdvertiser(content.clickedObject);
+        context->ads = advertiser ? 1 : context->ads.value_or(0);
+    }
+    content.clickedObject.reset();
+    PushBusinessContext(context, false);
 }
 
 void OrganizationListFrame::OnShown(const System::SwitchFrameContextPtr&)
@@ -158,7 +201,12 @@ void OrganizationListFrame::OnShown(const System::SwitchFrameContextPtr&)
 
 void OrganizationListFrame::OnHiding(const System::SwitchFrameContextPtr&)
 {
-    if (const ContentData* content = GetContent())
+    ContentData* content = GetContent();
+    if (IsActive())
+        PopBusinessContext();
+    else if (content != nullptr)
+        PushCardStatContext(*content);
+    if (content != nullptr)
         content->filters->Stop();
 }
 

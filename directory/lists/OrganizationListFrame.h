@@ -71,6 +71,11 @@ private:
     void Load(ContentData& content, bool hashed);
     void UpdateReferencePoint(ContentData& content) const;
     void SetMenuButtons(ContentData& content, int flags);
+    // A rubric's context for a list of a rubric kind, else a copy of the current one.
+    void PushListStatContext(const ContentData& content) const;
+    // Leaving forward to a card: a copy of the current context, counted as an advertiser's when
+    // the clicked object is one; the clicked object is forgotten.
+    void PushCardStatContext(ContentData& content) const;
 
     IOrganizationListWidget* widget_ = nullptr; // owned through its graphics widget
     QString lastShownHash_;

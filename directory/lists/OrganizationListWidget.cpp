@@ -1,5 +1,6 @@
 #include "directory/lists/OrganizationListWidget.h"
 
+#include "directory/lists/OrgListMenuPanel.h"
 #include "directory/lists/OrganizationListFrame.h"
 #include "directory/objects/DirectoryGroups.h"
 #include "directory/objects/OrganizationFilial.h"
@@ -70,12 +71,28 @@ void OrgList::OnNewObject(System::IActiveObjectPtr object)
 
 void OrgList::OnItemCount(int count) { itemCount_ = count; }
 
-OrganizationListWidget::OrganizationListWidget(OrganizationListFrame* frame) : list_(new OrgList(frame))
+OrganizationListWidget::OrganizationListWidget(OrganizationListFrame* frame)
+    : menuPanel_(new OrgListMenuPanel), list_(new OrgList(frame))
 {
+    menuPanel_->setVisible(false);
+    if (frame != nullptr) {
+        connect(menuPanel_, &OrgListMenuPanel::SignalSpfResultClicked, frame, &OrganizationListFrame::OnSpecifyFilters);
+        connect(menuPanel_, &OrgListMenuPanel::SignalShowOnMapClicked, frame,
+                static_cast<void (OrganizationListFrame::*)()>(&OrganizationListFrame::OnShowOnMap));
+    }
     auto* layout = new QGraphicsLinearLayout(Qt::Vertical);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addItem(menuPanel_);
     layout->addItem(list_);
     setLayout(layout);
+}
+
+void OrganizationListWidget::SetMenuButtons(int flags)
+{
+    menuButtons_ = flags;
+    menuPanel_->SetShowOnMapVisible((flags & 1) != 0);
+    menuPanel_->SetSpfResultVisible((flags & 2) != 0);
+    menuPanel_->UpdateVisibility();
 }
 
 void OrganizationListWidget::SetContent(IOrganizationListFrame::ContentData& content, int statValue)

@@ -46,7 +46,10 @@ private:
     int itemCount_ = 0;
 };
 
-// The widget of the organization list screen: the menu buttons' state over the paged list.
+class OrgListMenuPanel;
+
+// The widget of the organization list screen: the menu panel over the paged list; the panel's
+// buttons reach the screen's "Specify result" and "Show on map".
 class OrganizationListWidget : public QGraphicsWidget, public IOrganizationListWidget
 {
     Q_OBJECT
@@ -58,14 +61,17 @@ public:
     void SetContent(IOrganizationListFrame::ContentData& content, int statValue) override;
     void ResumeLoading() override;
     void Clear() override;
-    void SetMenuButtons(int flags) override { menuButtons_ = flags; }
+    // Bit 0: "Show on map", bit 1: "Specify result".
+    void SetMenuButtons(int flags) override;
     int MenuButtons() const { return menuButtons_; }
     bool HasMapObjects() const override { return list_->HasMapObjects(); }
     bool IsAdvertiser(const System::IActiveObjectPtr& object) const override { return list_->IsAdvertiser(object); }
     int PositionOf(const System::ActiveObjectId& id) const override { return list_->PositionOf(id); }
     OrgList* List() const { return list_; }
+    OrgListMenuPanel* MenuPanel() const { return menuPanel_; }
 
 private:
+    OrgListMenuPanel* const menuPanel_; // child item
     OrgList* const list_; // child item
     int menuButtons_ = 0;
 };

@@ -197,8 +197,10 @@ void Regroup(QList<System::ASyncId>& queue, const QList<int>& ids, std::vector<s
         if (position < 0 || emitted[std::size_t(position)])
             continue;
         emitted[std::size_t(position)] = true;
-        regrouped.append(counts[std::size_t(position)] == 1 ? System::ASyncId(OrganizationFilial::ObjectType(), ids[i])
-                                                            : queue[position]);
+        if (counts[std::size_t(position)] == 1)
+            regrouped.append(System::ASyncId(OrganizationFilial::ObjectType(), ids[i]));
+        else
+            regrouped.append(std::move(queue[position]));   // each entry is taken once
     }
     queue = regrouped;
 }

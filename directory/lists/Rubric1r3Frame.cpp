@@ -1,6 +1,8 @@
 #include "directory/lists/Rubric1r3Frame.h"
 
+#include "core/datafiles/SortedLookups.h"
 #include "directory/lists/FrameSupport.h"
+#include "statistics/KXBusinessStat.h"
 #include "directory/objects/Rubric1.h"
 #include "system/objects/IActiveObjectFactory.h"
 #include "system/registry/Resolve.h"
@@ -104,13 +106,9 @@ QGraphicsWidget* Rubric1r3Frame::GetWidget()
 
 void Rubric1r3Frame::ShowRubric(int rubricId)
 {
-    InternalData data;
-    data.rubricId = rubricId;
-    const auto context = boost::make_shared<System::IFrameContext>(data);
-    const System::IScreenFramePtr self = System::ResolveById<System::IScreenFrame>(GetId());
-    const boost::shared_ptr<System::IScreenManager> screens = Resolve<System::IScreenManager>();
-    if (self && screens)
-        screens->ShowScreenFrame(self, context, 1, QVariant());
+    const auto data = boost::make_shared<InternalData>();
+    data->rubricId = rubricId;
+    ShowFrameWithData(*this, data);
 }
 
 void Rubric1r3Frame::OnContextSet()
@@ -134,6 +132,16 @@ void Rubric1r3Frame::OnShown(const System::SwitchFrameContextPtr&)
 {
     if (widget_ != nullptr)
         widget_->PostLoadRequest();
+    const InternalData* data = FrameInternalData<InternalData>(GetContext());
+    if (!IsActive() && data != nullptr)
+        PushBusinessContext(boost::make_shared<Statistics::KXBusinessStat::RubricContext>(
+            Core::GetObjectUid(Rubric1::ObjectType(), data->rubricId)));
+}
+
+void Rubric1r3Frame::OnHidden(const System::SwitchFrameContextPtr&)
+{
+    if (IsActive())
+        PopBusinessContext();
 }
 
 void Rubric1r3Frame::OnDataFileChanged()

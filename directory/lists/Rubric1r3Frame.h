@@ -118,6 +118,7 @@ protected:
     void OnContextSet() override;
     void OnContextTaken() override;
     void OnShown(const System::SwitchFrameContextPtr& record) override;
+    void OnHidden(const System::SwitchFrameContextPtr& record) override;
 
 private:
     IRubric1r3Widget* Widget();

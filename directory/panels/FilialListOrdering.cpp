@@ -203,19 +203,27 @@ void SortOrganizationsByAdPriority(int rubricId, std::vector<OrganizationRecord>
     Core::QueryCache::GetAdOrgsOfRub(rubricId, priorities);
     if (priorities.empty() || organizations.empty())
         return;
-    // The rubric's rows come in the table's order: search a copy sorted by organization.
+    // The rubric's rows come in the table's order: search a copy sorted by organization, once per
+    // organization, then sort by the keys found.
     std::vector<Core::SortPair> byOrganization = priorities;
     std::sort(byOrganization.begin(), byOrganization.end(), Core::SortPairLess);
-    const auto priorityOf = [&byOrganization](int organization) {
+    std::vector<std::pair<int, std::size_t>> keys;
+    keys.reserve(organizations.size());
+    for (std::size_t i = 0; i < organizations.size(); ++i) {
         const auto found = std::lower_bound(byOrganization.begin(), byOrganization.end(),
-                                            Core::SortPair(organization, 0), Core::SortPairLess);
-        return found != byOrganization.end() && found->key == organization ? found->value : -1;
-    };
-    std::sort(organizations.begin(), organizations.end(),
-              [&](const OrganizationRecord& a, const OrganizationRecord& b) {
-                  const int pa = priorityOf(a.organizationId), pb = priorityOf(b.organizationId);
-                  return pa != pb ? pa > pb : a.organizationId < b.organizationId;
-              });
+                                            Core::SortPair(organizations[i].organizationId, 0), Core::SortPairLess);
+        const bool has = found != byOrganization.end() && found->key == organizations[i].organizationId;
+        keys.emplace_back(has ? found->value : -1, i);
+    }
+    std::sort(keys.begin(), keys.end(), [&organizations](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first
+                                  : organizations[a.second].organizationId < organizations[b.second].organizationId;
+    });
+    std::vector<OrganizationRecord> sorted;
+    sorted.reserve(organizations.size());
+    for (const auto& key : keys)
+        sorted.push_back(std::move(organizations[key.second]));
+    organizations.swap(sorted);
 }
 
 FilialSortKeys BuildFilialSortKeys(const QList<int>& filialIds)

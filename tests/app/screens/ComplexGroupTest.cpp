@@ -185,15 +185,15 @@ TEST_F(ComplexGroup, CaptionClickValueAndReferencePointComeWithTheContext)
 TEST_F(ComplexGroup, GoingOnCopiesTheBusinessContextAndComingBackDropsIt)
 {
     auto* collector = Add(new TestSupport::BusinessCollector);
-    auto start = boost::make_shared<Statistics::KXBusinessStat::Context>(5);
-    start->text = QStringLiteral("cafe");
+    auto start = boost::make_shared<Statistics::KXBusinessStat::Context>(5, boost::none, boost::none, boost::none,
+                                                                         boost::none, boost::none, 0, 0, "cafe");
     collector->stack.push_back(start);
     Open(Objects(2), QStringLiteral("Cafes"));
     Leave(false);   // on to a card
     ASSERT_EQ(collector->stack.size(), 2u);
-    EXPECT_EQ(collector->stack.back()->kind, 5);
-    EXPECT_TRUE(collector->stack.back()->text.isEmpty());
-    EXPECT_EQ(start->text, QStringLiteral("cafe"));
+    EXPECT_EQ(collector->stack.back()->whereCode, 5);
+    EXPECT_TRUE(collector->stack.back()->hash.empty());
+    EXPECT_EQ(start->hash, "cafe");
     Switch(frame_->GetContext() ? frame_->GetContext() : System::MakeFrameContext(), true);   // back from the card
     EXPECT_EQ(collector->stack.size(), 1u);
     Leave(true);   // back out of the list: nothing pushed

@@ -181,7 +181,7 @@ TEST_F(MainMenu, ForwardLeavesDropDirectoryClickDataAndReportBusinessContexts)
     auto* collector = Add(new TestSupport::BusinessCollector);
     Enter(System::MakeFrameContext(), false);
     ASSERT_EQ(collector->stack.size(), 1u);
-    EXPECT_EQ(collector->stack.back()->kind, 2);
+    EXPECT_EQ(collector->stack.back()->whereCode, 2);
     Enter(System::MakeFrameContext(), true);   // back: no second push
     EXPECT_EQ(collector->stack.size(), 1u);
     Leave(false);

@@ -168,10 +168,10 @@ public:
         RegisterComponent();
         System::ComponentPrivate::RegisterInterface<Statistics::KXBusinessStat::IBusinessStatCollector>(this);
     }
-    void ClearContextText() override
+    void ClearContextHash() override
     {
         if (!stack.empty())
-            stack.back()->text.clear();
+            stack.back()->hash.clear();
     }
     boost::shared_ptr<Statistics::KXBusinessStat::Context> CurrentContext() override
     {

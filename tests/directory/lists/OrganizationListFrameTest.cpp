@@ -2,9 +2,13 @@
 // loader, the map and the specify-filter screen, and the data file closing.
 
 #include "tests/directory/FakeScreens.h"
+#include "tests/directory/lists/FrameSwitches.h"
 #include "tests/directory/lists/ListsFixture.h"
 
 #include "directory/lists/OrganizationListFrame.h"
+#include "core/datafiles/SortedLookups.h"
+#include "directory/objects/DirectoryServices.h"
+#include "directory/objects/Rubric3.h"
 #include "core/services/Actions.h"
 #include "directory/lists/SpecifyFilterFrame.h"
 #include "search/filters/FiltersWrapper.h"
@@ -226,6 +230,52 @@ TEST_F(OrganizationListScreen, DataFileCloseDropsTheWidget)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_NE(frame_->GetWidget(), nullptr);
     EXPECT_EQ(g_widgetsMade, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OrganizationListScreen, BusinessContextsFollowTheListAndItsCards)
+{
+    auto* collector = new TestSupport::BusinessStatStack;
+    const auto collectorHolder = System::MakeComponentHolder(collector);
+    collector->PushContext(boost::make_shared<Statistics::KXBusinessStat::MetaRubricContext>());
+    struct Case
+    {
+        const char* name;
+        QList<System::ASyncId> objects;
+        QString listContext;
+    } cases[] = {
+        {"rubric", {{Directory::Rubric3::ObjectType(), 12}},
+         QStringLiteral("2:%1").arg(Core::GetObjectUid(Directory::Rubric3::ObjectType(), 12))},
+        {"filials", {{FilType(), 1}, {FilType(), 2}}, QStringLiteral("2:-")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Directory::IOrganizationListFrame::ContentData content;
+        content.objects = c.objects;
+        content.advertiserFilialIds = {4};
+        frame_->ShowContent(content, System::IFrameContextPtr());
+        const System::IFrameContextPtr context = screens_->recorded.back().context;
+        Enter(frame_, context, false);
+        EXPECT_EQ(collector->Stack(), QStringList({"2:-", c.listContext}));
+
+        // Forward to the card of an advertiser: its context counts the ad; back pops it.
+        frame_->OnObjectClicked(Directory::MakeDirectoryObject(FilType(), 4));
+        Leave(frame_, false);
+        ASSERT_EQ(collector->stack.size(), 3u);
+        EXPECT_EQ(collector->stack.back()->ads.value_or(-1), 1);
+        Enter(frame_, context, true);
+        EXPECT_EQ(collector->Stack(), QStringList({"2:-", c.listContext}));
+
+        // Forward without a click copies the list's context; leaving back pops the list's.
+        Leave(frame_, false);
+        EXPECT_EQ(collector->Stack(), QStringList({"2:-", c.listContext, c.listContext}));
+        Enter(frame_, context, true);
+        Leave(frame_, true);
+        EXPECT_EQ(collector->Stack(), QStringList({"2:-"}));
+    }
 }
 
 } // namespace
