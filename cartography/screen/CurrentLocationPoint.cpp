@@ -2,6 +2,7 @@
 
 #include "cartography/screen/IReferencePoint.h"
 #include "core/common/ICartoData.h"
+#include "core/common/IActiveGeocodedPoint.h"
 #include "core/common/ICoordinateTransformation.h"
 #include "core/common/IGeocoder.h"
 #include "location/position/ILocationService.h"

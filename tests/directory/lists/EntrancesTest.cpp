@@ -64,6 +64,8 @@ public:
     }
     std::uint32_t GetBuildingLayerId() override { return 1; }
     bool HasLayer(const std::wstring& code) override { return hasLayer && code == L"UMLRENTD"; }
+    int GetLayerHandle(const std::wstring&) override { return 0; }
+    std::wstring GetLayerCode(int) override { return {}; }
     QMap<Cartography::MapObjectRef, System::MapPoint> GetObjectPoints(const QList<Cartography::MapObjectRef>&) override
     {
         return {};
