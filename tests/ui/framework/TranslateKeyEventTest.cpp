@@ -1,6 +1,6 @@
 #include "system/clicks/IKeyboardAware.h"
 #include "system/clicks/ScreenStateHooks.h"
-#include "ui/system/TranslateKeyEvent.h"
+#include "ui/framework/TranslateKeyEvent.h"
 
 #include <QGraphicsRectItem>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/system/TranslateKeyEvent.h"
+#include "ui/framework/TranslateKeyEvent.h"
 
 #include "system/clicks/IKeyboardAware.h"
 #include "system/clicks/ScreenStateHooks.h"

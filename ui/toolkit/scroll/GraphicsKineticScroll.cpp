@@ -1,4 +1,4 @@
-#include "ui/widgets/GraphicsKineticScroll.h"
+#include "ui/toolkit/scroll/GraphicsKineticScroll.h"
 
 #include <QElapsedTimer>
 

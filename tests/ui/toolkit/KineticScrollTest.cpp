@@ -1,7 +1,7 @@
 // The kinetic scroll on an injected clock: when a release flicks, how a movement slows and
 // ends, and what stops it.
 
-#include "ui/widgets/GraphicsKineticScroll.h"
+#include "ui/toolkit/scroll/GraphicsKineticScroll.h"
 
 #include <gtest/gtest.h>
 

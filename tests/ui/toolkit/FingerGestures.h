@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/widgets/GraphicsScrollArea.h"
+#include "ui/toolkit/scroll/GraphicsKineticScroll.h"
+#include "ui/toolkit/scroll/GraphicsScrollArea.h"
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
@@ -44,6 +45,7 @@ public:
     }
     // Waits `ms` milliseconds on the clock.
     void Rest(qint64 ms) { now_ += ms; }
+    qint64 Now() const { return now_; }
 
 private:
     void Send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -98,10 +100,20 @@ private:
     qint64 started_ = 0;
 };
 
-// Steps a running flick for `ms` milliseconds in steps of the area's timer interval; steps after
-// the flick has ended do nothing.
-inline void RunFlick(GraphicsScrollArea* area, int ms = 3000)
+// Runs the event loop until what the last round posted is handled too: layout passes, relayout
+// requests they cause, synthetic clicks.
+inline void RunEventLoop()
 {
-    for (int t = 0; t < ms; t += GraphicsScrollArea::c_kinetic_interval)
-        area->KineticStep(GraphicsScrollArea::c_kinetic_interval);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Steps a running kinetic movement for `ms` milliseconds of the finger's clock, one step of the
+// kinetic timer (15 ms) at a time, until it ends.
+inline void RunFlick(GraphicsScrollArea* area, Finger& finger, int ms = 3000)
+{
+    for (int t = 0; t < ms && area->kineticScroll()->IsMoving(); t += 15) {
+        finger.Rest(15);
+        area->kineticScroll()->animator();
+    }
 }
