@@ -518,7 +518,7 @@ public:
 class Deferred : public QGraphicsWidget, public NoDialog, public System::DeferredDeleter
 {
 public:
-    void DeferredDelete() override { ++asked; }
+    void DeferredDelete(bool) override { ++asked; }
     int asked = 0;
 };
 

@@ -190,7 +190,7 @@ void GraphicsListBaseWidget::Clear()
 {
     for (QGraphicsVortWidget* item : qAsConst(items_)) {
         disconnect(item, &QGraphicsObject::visibleChanged, this, &GraphicsListBaseWidget::OnChildVisibleChanged);
-        if (dynamic_cast<IGraphicsActiveObject*>(item) && dynamic_cast<System::DeferredDeleter*>(item))
+        if (dynamic_cast<IGraphicsActiveObject*>(item))
             ContainerItems::HandBackIfReusable(item);   // detached first: it must not die with the panel
         else
             System::DisposeGraphicsItem(item);
