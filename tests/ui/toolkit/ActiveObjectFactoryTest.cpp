@@ -1,10 +1,13 @@
 // Factories of widgets for active objects: lookup by class id and type with the any-type
 // fallback, reuse of handed-back widgets oldest first, what a widget taken back still has, forced
-// deletion, an unknown factory, and trimming at low memory.
+// deletion, an unknown factory, and trimming at low memory; the wrapper of inner widgets and the
+// corner icon.
 
 #include "system/objects/ActiveObject.h"
 #include "system/registry/ComponentRegistry.h"
 #include "ui/toolkit/activeobjects/GraphicsActiveObjectFactoryBase.h"
+#include "ui/toolkit/activeobjects/GraphicsActiveObjectWrapper.h"
+#include "ui/toolkit/activeobjects/GraphicsCornerIconBase.h"
 #include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QCoreApplication>
@@ -221,6 +224,63 @@ TEST_F(ActiveObjectFactory, TrimmingKeepsTheLongestWaiting)
     EXPECT_TRUE(specific_->TrimCache(1));
     EXPECT_EQ(Row(7), first);
     delete first;
+}
+
+// Shows each object through a row made by the factories; counts its builds.
+class RowWrapper : public GraphicsActiveObjectWrapper
+{
+public:
+    int builds = 0;
+
+protected:
+    System::IActiveObjectPtr BuildContent(const System::IActiveObjectPtr& object) override
+    {
+        ++builds;
+        ReleaseContent();
+        if (!object)
+            return object;
+        IGraphicsActiveObject* row = GraphicsActiveObjectFactoryBase::CreateWidget(&ClassIdOf<RowKind>(), object);
+        SetContent(row ? row->GetWidget() : nullptr);
+        return object;
+    }
+};
+
+TEST_F(ActiveObjectFactory, AWrapperShowsItsObjectThroughAnInnerWidgetItGivesBack)
+{
+    RowWrapper wrapper;
+    wrapper.resize(120, 30);
+    const System::IActiveObjectPtr first = MakeThing(7, 1);
+    wrapper.SetActiveObject(first);
+    auto* inner = dynamic_cast<ThingWidget*>(wrapper.Content());
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->parentItem(), &wrapper);
+    EXPECT_EQ(inner->geometry(), QRectF(0, 0, 120, 30));
+    EXPECT_EQ(wrapper.GetActiveObject(), first);
+    wrapper.SetActiveObject(first);
+    EXPECT_EQ(wrapper.builds, 1) << "the object already shown builds nothing";
+
+    wrapper.SetActiveObject(MakeThing(7, 2));
+    EXPECT_EQ(wrapper.builds, 2);
+    EXPECT_EQ(specific_->made, 1) << "the first row went back to its factory and came back";
+    EXPECT_EQ(wrapper.Content(), inner);
+    wrapper.resize(80, 40);
+    EXPECT_EQ(inner->size(), QSizeF(80, 40));
+
+    delete inner;   // destroyed elsewhere
+    EXPECT_EQ(wrapper.Content(), nullptr);
+    wrapper.resize(60, 20);
+    EXPECT_EQ(wrapper.SizeHintForWidth(60), QSizeF(0, 0));
+    EXPECT_EQ(wrapper.SizeHintForHeight(20), QSizeF(0, 0));
+}
+
+TEST(CornerIcon, WithoutAPictureCoversNothing)
+{
+    GraphicsCornerIconBase icon;
+    icon.setImageOffset(QPointF(4.5, -2.5));
+    EXPECT_TRUE(icon.GetSize().isEmpty());
+    EXPECT_EQ(icon.GetOffset(), QPointF(5, -2));
+    EXPECT_EQ(icon.GetWidget(), &icon);
+    EXPECT_FALSE(icon.GetActiveObject());
 }
 
 } // namespace
