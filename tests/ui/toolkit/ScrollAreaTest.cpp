@@ -31,6 +31,18 @@ protected:
     }
     // One drag step of the finger's displacement `d`, as the kinetic scroll reports it.
     void Drag(qreal d) { emit area_->kineticScroll()->mouseMoveOffset(d); }
+    void Wheel(int delta)
+    {
+        QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
+        wheel.setDelta(delta);
+        wheel.setOrientation(Qt::Vertical);
+        scene_.sendEvent(area_, &wheel);
+    }
+    bool Key(int key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        return area_->ProcessKeyEvent(&event);
+    }
 
     ManualAnimationClock animations_;
     QGraphicsScene scene_;
@@ -170,38 +182,13 @@ TEST_F(ScrollArea, TheWheelAndKeysStepByPartsOfTheView)
         qreal start;
         qreal expected;
     } cases[] = {
-        {"wheel up", [this] {
-             QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
-             wheel.setDelta(120);
-             wheel.setOrientation(Qt::Vertical);
-             scene_.sendEvent(area_, &wheel);
-         }, 300, 250},
-        {"wheel at the start", [this] {
-             QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
-             wheel.setDelta(120);
-             scene_.sendEvent(area_, &wheel);
-         }, 0, 0},
-        {"page down", [this] {
-             QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-             EXPECT_TRUE(area_->ProcessKeyEvent(&key));
-         }, 300, 775},
-        {"arrow down", [this] {
-             QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-             EXPECT_TRUE(area_->ProcessKeyEvent(&key));
-         }, 300, 350},
-        {"arrow left in a vertical area", [this] {
-             QKeyEvent key(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-             EXPECT_FALSE(area_->ProcessKeyEvent(&key));
-         }, 300, 300},
-        {"page down at the end", [this] {
-             QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-             EXPECT_TRUE(area_->ProcessKeyEvent(&key));
-         }, 1500, 1500},
-        {"wheel across the start before any flick", [this] {
-             QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
-             wheel.setDelta(120);
-             scene_.sendEvent(area_, &wheel);
-         }, 30, 0},
+        {"wheel up", [this] { Wheel(120); }, 300, 250},
+        {"wheel at the start", [this] { Wheel(120); }, 0, 0},
+        {"page down", [this] { EXPECT_TRUE(Key(Qt::Key_PageDown)); }, 300, 775},
+        {"arrow down", [this] { EXPECT_TRUE(Key(Qt::Key_Down)); }, 300, 350},
+        {"arrow left in a vertical area", [this] { EXPECT_FALSE(Key(Qt::Key_Left)); }, 300, 300},
+        {"page down at the end", [this] { EXPECT_TRUE(Key(Qt::Key_PageDown)); }, 1500, 1500},
+        {"wheel across the start before any flick", [this] { Wheel(120); }, 30, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,11 +232,8 @@ TEST_F(ScrollArea, DisabledScrollingIgnoresEveryInputButSetOffset)
     Drag(50);
     finger_->Swipe(QPointF(50, 100), 60, 30);
     RunFlick(area_, *finger_);
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-    EXPECT_FALSE(area_->ProcessKeyEvent(&key));
-    QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
-    wheel.setDelta(120);
-    scene_.sendEvent(area_, &wheel);
+    EXPECT_FALSE(Key(Qt::Key_PageDown));
+    Wheel(120);
     area_->ScrollTo(0, 0);
     animations_.Advance(1000);
     EXPECT_EQ(area_->offset(), 300);

@@ -1,6 +1,7 @@
 // The scroll bar: element states along the position, fades by state, the slider's drawing rule.
 
 #include "tests/ui/toolkit/FingerGestures.h"
+#include "tests/ui/toolkit/ToolkitPictures.h"
 
 #include "system/registry/ComponentRegistry.h"
 #include "ui/toolkit/look/ImageManager.h"
@@ -130,6 +131,48 @@ TEST(ScrollBarSlider, IsDrawnOnlyWhereItsTrackIsLongerByAThirdOfIt)
         again.end();
         EXPECT_EQ(suppressed.pixel(5, c.track - 1), 0u);
     }
+}
+
+QString SavePicture(const QTemporaryDir& dir, const QString& name, QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    image.save(dir.path() + "/" + name);
+    return dir.path() + "/" + name;
+}
+
+// Three vertical bars 18 x 120 scrolled to the start, the middle and the end of their range, with
+// arrows (blue up, green down) and a red slider, fully opaque while active.
+TEST(ScrollBarPicture, ElementsShowWhereTheViewCanStillGo)
+{
+    ManualAnimationClock animations;
+    QTemporaryDir dir;
+    const auto images = System::MakeComponentHolder(new System::ImageManager);
+    QGraphicsScene scene;
+    const float positions[] = {0.0f, 0.5f, 1.0f};
+    for (int i = 0; i < 3; ++i) {
+        auto* bar = new GraphicsVScrollBar(nullptr);
+        scene.addItem(bar);
+        bar->setSpacing(2);
+        bar->setActiveOpacity(1.0);
+        bar->setArrowBack(SavePicture(dir, "up.png", QSize(10, 10), QColor(40, 60, 200)));
+        bar->setArrowForward(SavePicture(dir, "down.png", QSize(10, 10), QColor(40, 160, 60)));
+        bar->setSliderPicture(SavePicture(dir, "slider.png", QSize(10, 30), QColor(200, 40, 40)));
+        bar->setGeometry(i * 30 + 6, 0, 18, 120);
+        bar->setContentFits(false);
+        bar->setRange(1.0f);
+        bar->setState(GraphicsScrollBar::Active);
+        bar->setPosition(0.5f);   // as a scroll passes, so that each arrow has been shown
+        bar->setPosition(positions[i]);
+    }
+    animations.Advance(10);
+    QImage picture(90, 120, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    scene.render(&painter, QRectF(0, 0, 90, 120), QRectF(0, 0, 90, 120));
+    painter.end();
+    const QString mismatch = toolkitpictures::Compare(picture, "scroll_bar");
+    EXPECT_TRUE(mismatch.isEmpty()) << mismatch.toStdString();
 }
 
 } // namespace
