@@ -6,8 +6,10 @@
 #include "system/objects/ActiveObject.h"
 #include "system/registry/ComponentRegistry.h"
 #include "ui/toolkit/activeobjects/GraphicsActiveObjectFactoryBase.h"
+#include "ui/toolkit/activeobjects/GraphicsActiveObjectFactoryDefault.h"
 #include "ui/toolkit/activeobjects/GraphicsActiveObjectWrapper.h"
 #include "ui/toolkit/activeobjects/GraphicsCornerIconBase.h"
+#include "ui/toolkit/primitives/GraphicsFavIconBase.h"
 #include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QCoreApplication>
@@ -271,6 +273,19 @@ TEST_F(ActiveObjectFactory, AWrapperShowsItsObjectThroughAnInnerWidgetItGivesBac
     wrapper.resize(60, 20);
     EXPECT_EQ(wrapper.SizeHintForWidth(60), QSizeF(0, 0));
     EXPECT_EQ(wrapper.SizeHintForHeight(20), QSizeF(0, 0));
+}
+
+TEST(DefaultFactory, MakesThePlainFavouriteIconForAnyObjectAndNothingUnknown)
+{
+    const auto holder = System::MakeComponentHolder(new GraphicsActiveObjectFactoryDefault);
+    for (System::ActiveObjectType type : {3, 7, 1000}) {
+        std::unique_ptr<IGraphicsActiveObject> icon(
+            GraphicsActiveObjectFactoryBase::CreateWidget(&ClassIdOf<IGraphicsFavIcon>(), MakeThing(type)));
+        EXPECT_TRUE(dynamic_cast<GraphicsFavIconBase*>(icon.get())) << type;
+    }
+    EXPECT_FALSE(GraphicsActiveObjectFactoryBase::CreateWidget(&ClassIdOf<IconKind>(), MakeThing(3)));
+    EXPECT_FALSE(GraphicsActiveObjectFactoryBase::CreateWidget(&ClassIdOf<IGraphicsFavIcon>(), MakeThing(3), true))
+        << "filed under the any-type key only";
 }
 
 TEST(CornerIcon, WithoutAPictureCoversNothing)
