@@ -5,7 +5,7 @@
 #include "core/settings/ISettings.h"
 #include "core/settings/Theme.h"
 #include "system/registry/Resolve.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 #include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/widgets/DoubleLineTextPanelPrimitive.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/DoubleLineTextPanelPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 // A check box: a click toggles it; its check picture (the theme's `imageName`) shows the state.
 class GraphicsCheckedButtonPrimitive : public GraphicsAdvButtonPrimitive

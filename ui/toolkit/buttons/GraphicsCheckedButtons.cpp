@@ -1,4 +1,4 @@
-#include "ui/widgets/GraphicsCheckedButtons.h"
+#include "ui/toolkit/buttons/GraphicsCheckedButtons.h"
 
 #include "core/settings/Theme.h"
 

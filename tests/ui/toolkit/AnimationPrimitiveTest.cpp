@@ -3,7 +3,7 @@
 
 #include "system/registry/ComponentRegistry.h"
 #include "ui/toolkit/look/ImageManager.h"
-#include "ui/widgets/GraphicsAnimationPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAnimationPrimitive.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/DoubleLineTextPanelPrimitive.h"
+#include "ui/toolkit/buttons/DoubleLineTextPanelPrimitive.h"
 
 #include "core/settings/Theme.h"
 

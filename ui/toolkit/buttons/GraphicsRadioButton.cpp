@@ -1,4 +1,4 @@
-#include "ui/widgets/GraphicsRadioButton.h"
+#include "ui/toolkit/buttons/GraphicsRadioButton.h"
 
 GraphicsRadioButton::GraphicsRadioButton(QGraphicsItem* parent, const QString& objectName)
     : GraphicsAdvButtonPrimitive(objectName, parent, nullptr, StretchPreferred)

@@ -2,7 +2,7 @@
 // state passed to children, state backgrounds; the advanced button's child properties.
 
 #include "tests/ui/toolkit/FakeBackgrounds.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 #include <QApplication>
 #include <QGraphicsScene>

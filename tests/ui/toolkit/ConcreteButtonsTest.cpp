@@ -1,7 +1,7 @@
 // Text, check, radio and two-line buttons: their content and the radio group's logic.
 
-#include "ui/widgets/GraphicsCheckedButtons.h"
-#include "ui/widgets/GraphicsRadioButton.h"
+#include "ui/toolkit/buttons/GraphicsCheckedButtons.h"
+#include "ui/toolkit/buttons/GraphicsRadioButton.h"
 
 #include <gtest/gtest.h>
 

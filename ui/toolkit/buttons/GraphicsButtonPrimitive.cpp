@@ -1,4 +1,4 @@
-#include "ui/widgets/GraphicsButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsButtonPrimitive.h"
 
 #include "core/settings/Theme.h"
 #include "location/device/IInputDevices.h"

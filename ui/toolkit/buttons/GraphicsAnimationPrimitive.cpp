@@ -1,4 +1,4 @@
-#include "ui/widgets/GraphicsAnimationPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAnimationPrimitive.h"
 
 #include "core/common/IDeviceManager.h"
 #include "core/settings/Theme.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 // A checkable button whose group is its sibling radio buttons of the same object name: checking
 // one unchecks the others, and a checked one is unchecked only when another of its group is

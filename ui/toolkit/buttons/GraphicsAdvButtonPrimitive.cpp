@@ -1,4 +1,4 @@
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 #include "core/settings/Theme.h"
 #include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
