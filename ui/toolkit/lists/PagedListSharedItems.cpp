@@ -201,8 +201,10 @@ void GraphicsListPagedWidget::AssignSharedWidget(SharedItem& slot)
     QGraphicsWidget* widget = slot.widget->GetWidget();
     widget->setParentItem(slot.placeholder);
     slot.placeholder->setFocusProxy(widget);
-    slot.placeholder->setMinimumSize(widget->minimumSize());
-    slot.placeholder->setMaximumSize(widget->maximumSize());
+    if (slot.placeholder->minimumSize() != widget->minimumSize())
+        slot.placeholder->setMinimumSize(widget->minimumSize());
+    if (slot.placeholder->maximumSize() != widget->maximumSize())
+        slot.placeholder->setMaximumSize(widget->maximumSize());
     widget->setGeometry(QRectF(QPointF(0, 0), slot.placeholder->size()));
     EventAssignSharedItem(slot.widget, slot.object);
     panel->SetAttribute(QGraphicsVortWidget::AttributeRelayoutsItems, reports);
@@ -232,9 +234,10 @@ QSizeF GraphicsListPagedWidget::PrototypeWidget::SizeHintForHeight(int height) c
 
 void GraphicsListPagedWidget::PrototypeWidget::setGeometry(const QRectF& rect)
 {
+    const QRectF before = geometry();
     QGraphicsVortWidget::setGeometry(rect);
     if (rect.x() != 65532.0 && slot && slot->widget)
         slot->widget->GetWidget()->setGeometry(QRectF(0, 0, rect.width(), rect.height()));
-    if (owner_)
+    if (owner_ && geometry() != before)
         owner_->positionIndex_.clear();
 }
