@@ -143,7 +143,11 @@ private:
 class GraphicsListPagedWidget::PrototypeWidget : public QGraphicsVortWidget
 {
 public:
-    PrototypeWidget(GraphicsListPagedWidget* owner) : owner_(owner) { setFocusPolicy(Qt::StrongFocus); }
+    PrototypeWidget(GraphicsListPagedWidget* owner) : owner_(owner)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setFlag(QGraphicsItem::ItemHasNoContents);   // only its widget paints
+    }
     void setGeometry(const QRectF& rect) override;
     // The assigned widget's; (0, 0) when no widget could be made.
     QSizeF SizeHintForWidth(int width) const override;
