@@ -1,8 +1,14 @@
 // Costs of the widget toolkit against Qt doing the same: laying out a vertical panel of 200
 // items resized between two widths (against Qt's linear graphics layout); painting a picture
 // whose image the shared paint cache holds (against drawing that image); repainting an unchanged
-// wrapped text (against QPainter::drawText), which must never lay the text out again.
+// wrapped text (against QPainter::drawText), which must never lay the text out again; scrolling a
+// paged list of 10,000 objects by 7 pixels and drawing the view (against QListView over a string
+// list model), which must make no item widget after the first screen.
 #include "bench/bench_goal.h"
+#include "system/objects/ActiveObject.h"
+#include "system/registry/ComponentRegistry.h"
+#include "ui/toolkit/activeobjects/GraphicsActiveObjectFactoryBase.h"
+#include "ui/toolkit/lists/GraphicsListPagedWidget.h"
 #include "ui/toolkit/look/PictureCollection.h"
 #include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
@@ -10,10 +16,15 @@
 #include <QApplication>
 #include <QGraphicsLinearLayout>
 #include <QGraphicsScene>
+#include <QListView>
+#include <QStringListModel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <memory>
+
+class ActiveObjectButton;
 
 namespace {
 
@@ -224,6 +235,177 @@ void TextGoal()
     bench_goal::absolute("text_relayouts_1000_repaints", text.layouts - before, "layouts", 1);
 }
 
+// The paged list's side: objects of one type, shown by rows that draw their caption.
+class Place : public System::ActiveObject<System::IActiveObject>
+{
+public:
+    explicit Place(int id) : id_(id) {}
+    System::ActiveObjectType GetType() const override { return 1; }
+    std::int32_t GetId() const override { return id_; }
+    System::UIString GetTypeCaption() const override { return {}; }
+
+private:
+    int id_;
+};
+
+const int kPlaces = 10000;
+const int kRowHeight = 40;
+const int kScrollStep = 7;
+const QSize kView(480, 800);
+
+QString PlaceCaption(int id)
+{
+    return QStringLiteral("Place %1").arg(id);
+}
+
+class PlaceRow : public QGraphicsVortWidget, public IGraphicsActiveObject
+{
+public:
+    System::IActiveObjectPtr GetActiveObject() override { return object_; }
+    void SetActiveObject(const System::IActiveObjectPtr& object) override
+    {
+        object_ = object;
+        caption_ = object ? PlaceCaption(object->GetId()) : QString();
+        update();
+    }
+    QGraphicsWidget* GetWidget() override { return this; }
+    QSizeF SizeHintForWidth(int width) const override { return QSizeF(width, kRowHeight); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->drawText(boundingRect(), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    }
+
+private:
+    System::IActiveObjectPtr object_;
+    QString caption_;
+};
+
+class PlaceRowFactory : public GraphicsActiveObjectFactoryBase
+{
+public:
+    PlaceRowFactory() : GraphicsActiveObjectFactoryBase("PlaceRowFactory") {}
+    int made = 0;
+
+protected:
+    std::list<Key> GetSupportedKeys() const override
+    {
+        return {{&ClassIdOf<ActiveObjectButton>(), System::IActiveObject::AnyType}};
+    }
+    IGraphicsActiveObject* DoCreate(ClassId, const System::IActiveObjectPtr& object) override
+    {
+        ++made;
+        auto* row = new PlaceRow;
+        row->SetActiveObject(object);
+        return row;
+    }
+};
+
+// One scroll step, the event loop's posted work, one drawing of the view; the step wraps before
+// the end of the list.
+struct PagedOurs
+{
+    PagedOurs() : factory(new PlaceRowFactory), holder(System::MakeComponentHolder(factory)),
+        list(new GraphicsObjectListPagedWidget), image(kView, QImage::Format_ARGB32_Premultiplied)
+    {
+        scene.setSceneRect(QRectF(QPointF(0, 0), kView));
+        scene.addItem(list);
+        list->resize(kView);
+        for (int id = 1; id <= kPlaces; ++id)
+            list->OnNewObject(System::IActiveObjectPtr(new Place(id)));
+        list->OnEOL();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        painter.begin(&image);
+    }
+    int Step()
+    {
+        offset = offset + kScrollStep > list->maximumOffset() ? 0 : offset + kScrollStep;
+        list->setOffset(offset);
+        QCoreApplication::sendPostedEvents();
+        image.fill(Qt::white);
+        scene.render(&painter, QRectF(QPointF(0, 0), kView), QRectF(QPointF(0, 0), kView));
+        return offset;
+    }
+
+    PlaceRowFactory* factory;
+    boost::shared_ptr<System::ComponentHolder> holder;
+    QGraphicsScene scene;
+    GraphicsObjectListPagedWidget* list;
+    QImage image;
+    QPainter painter;
+    int offset = 0;
+};
+
+struct PagedTheirs
+{
+    PagedTheirs() : image(kView, QImage::Format_ARGB32_Premultiplied)
+    {
+        QStringList captions;
+        for (int id = 1; id <= kPlaces; ++id)
+            captions << PlaceCaption(id);
+        model.setStringList(captions);
+        view.setModel(&model);
+        view.setUniformItemSizes(true);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setStyleSheet(QStringLiteral("QListView::item { height: %1px; }").arg(kRowHeight));
+        view.resize(kView);
+        view.show();
+        QCoreApplication::processEvents();
+        painter.begin(&image);
+    }
+    int Step()
+    {
+        QScrollBar* bar = view.verticalScrollBar();
+        offset = offset + kScrollStep > bar->maximum() ? 0 : offset + kScrollStep;
+        bar->setValue(offset);
+        QCoreApplication::sendPostedEvents();
+        image.fill(Qt::white);
+        view.render(&painter);
+        return offset;
+    }
+
+    QStringListModel model;
+    QListView view;
+    QImage image;
+    QPainter painter;
+    int offset = 0;
+};
+
+void BM_PagedListScroll(benchmark::State& state)
+{
+    PagedOurs ours;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ours.Step());
+}
+BENCHMARK(BM_PagedListScroll)->Unit(benchmark::kMicrosecond);
+
+void BM_ListViewScroll(benchmark::State& state)
+{
+    PagedTheirs theirs;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(theirs.Step());
+}
+BENCHMARK(BM_ListViewScroll)->Unit(benchmark::kMicrosecond);
+
+void PagedListGoal()
+{
+    PagedOurs ours;
+    PagedTheirs theirs;
+    bench_goal::requireSame(ours.list->maximumOffset() == theirs.view.verticalScrollBar()->maximum(),
+                            "the list and the view scroll over the same length");
+    const int firstScreen = ours.factory->made;
+    bench_goal::require(firstScreen > 0 && firstScreen <= kView.height() / kRowHeight + 2,
+                        "the list made the first screen's rows only");
+    const auto [oursSeconds, theirsSeconds] =
+        bench_goal::pairedSecondsPerCall([&ours] { return ours.Step(); }, [&theirs] { return theirs.Step(); });
+    bench_goal::ratio("paged_list_scroll_10000", "QListView", oursSeconds / theirsSeconds,
+                      bench_goal::Direction::AtMost, 1.5);
+    bench_goal::absolute("paged_list_rows_made_after_first_screen", ours.factory->made - firstScreen, "rows", 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -235,5 +417,6 @@ int main(int argc, char** argv)
     PanelGoal();
     PictureGoal();
     TextGoal();
+    PagedListGoal();
     return 0;
 }

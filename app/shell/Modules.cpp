@@ -53,7 +53,7 @@
 #include "ui/framework/ActionOverflowStdButtonsRegistrator.h"
 #include "ui/toolkit/look/BackgroundManager.h"
 #include "ui/toolkit/look/ImageManager.h"
-#include "ui/widgets/GraphicsActiveObjectFactoryDefault.h"
+#include "ui/toolkit/activeobjects/GraphicsActiveObjectFactoryDefault.h"
 #include "ui/manager/HtmlDialog.h"
 #include "ui/framework/ImageTransformationAlgorithms.h"
 #include "ui/manager/HtmlFrame.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "directory/lists/ASyncOrganizationLoader.h"
-#include "ui/widgets/GraphicsListPagedWidget.h"
+#include "ui/toolkit/lists/GraphicsListPagedWidget.h"
 
 namespace Directory {
 

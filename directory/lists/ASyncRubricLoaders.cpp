@@ -2,7 +2,7 @@
 
 #include "directory/objects/Rubric1.h"
 #include "directory/objects/Rubric3.h"
-#include "ui/widgets/GraphicsListPagedWidget.h"
+#include "ui/toolkit/lists/GraphicsListPagedWidget.h"
 
 namespace Directory {
 

@@ -4,7 +4,7 @@
 #include "directory/lists/IOrgList.h"
 #include "directory/lists/IOrganizationListWidget.h"
 #include "system/objects/ASyncHolder.h"
-#include "ui/widgets/GraphicsObjectListPagedWidget.h"
+#include "ui/toolkit/lists/GraphicsListPagedWidget.h"
 
 #include <QList>
 

@@ -53,7 +53,7 @@ void Rubric1r3WidgetBase::SetRubric(int rubricId)
 void Rubric1r3WidgetBase::PostLoadRequestWhileShown()
 {
     if (frame_ != nullptr && frame_->GetState() == System::IScreenFrame::Shown)
-        PostLoadRequest();
+        GraphicsListPagedWidget::PostLoadRequest();
 }
 
 void Rubric1r3WidgetBase::StopLoading()

@@ -4,7 +4,7 @@
 #include "directory/navigation/DirectoryScreens.h"
 #include "system/objects/ASyncHolder.h"
 #include "ui/framework/ScreenFrame.h"
-#include "ui/widgets/GraphicsObjectListPagedWidget.h"
+#include "ui/toolkit/lists/GraphicsListPagedWidget.h"
 
 #include <boost/any.hpp>
 

@@ -1,6 +1,6 @@
 #include "ui/connection/ForcedConnectDlg.h"
 
-#include "ui/widgets/GraphicsRadioButton.h"
+#include "ui/toolkit/buttons/GraphicsRadioButton.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 namespace Network {

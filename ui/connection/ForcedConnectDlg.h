@@ -2,7 +2,7 @@
 
 #include "network/http/IHttpClient.h"
 #include "ui/manager/ModalDialogBase.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 namespace Network {
 

@@ -2,7 +2,7 @@
 
 #include "network/http/IHttpClient.h"
 #include "system/registry/Resolve.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 #include "ui/widgets/GraphicsSwitchButton.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 

@@ -10,7 +10,7 @@ void DisposeGraphicsItem(QGraphicsItem* item, bool force)
     if (!item)
         return;
     if (auto* deferred = dynamic_cast<DeferredDeleter*>(item); deferred && !force) {
-        deferred->DeferredDelete();
+        deferred->DeferredDelete(false);
         return;
     }
     if (item->scene())

@@ -10,7 +10,9 @@ class DeferredDeleter
 {
 public:
     virtual ~DeferredDeleter() = default;
-    virtual void DeferredDelete() = 0;
+    // Hands the item back (or deletes it in its own time); `force` asks for its deletion even
+    // where it could be reused.
+    virtual void DeferredDelete(bool force) = 0;
 };
 
 // Disposes of a graphics item: a deferred deleter is asked to delete itself (unless forced);

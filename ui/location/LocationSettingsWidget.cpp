@@ -8,7 +8,7 @@
 #include "system/registry/Resolve.h"
 #include "ui/widgets/GraphicsSwitchButton.h"
 #include "ui/widgets/GraphicsSwitchTextPanel.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 #include <exception>
 

@@ -6,7 +6,7 @@
 #include "ui/framework/ActionOverflowButtons.h"
 #include "ui/framework/IScreenManager.h"
 #include "ui/framework/SimpleButton.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/manager/MenuList.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 #include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QDateTime>

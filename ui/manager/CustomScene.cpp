@@ -7,7 +7,7 @@
 #include "ui/manager/FocusCandidates.h"
 #include "ui/manager/MainSceneViewManager.h"
 #include "ui/manager/SceneItemReport.h"
-#include "ui/system/TranslateKeyEvent.h"
+#include "ui/framework/TranslateKeyEvent.h"
 #include "ui/widgets/GraphicsProxyPage.h"
 
 #include <QGraphicsSceneMouseEvent>

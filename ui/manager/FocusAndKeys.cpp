@@ -13,7 +13,7 @@
 #include "ui/manager/MainSceneViewManager.h"
 #include "ui/manager/ModalDialogFrame.h"
 #include "ui/manager/ScreenshotWriter.h"
-#include "ui/system/TranslateKeyEvent.h"
+#include "ui/framework/TranslateKeyEvent.h"
 #include "ui/toolkit/primitives/QGraphicsVortWidget.h"
 
 #include <QGraphicsScene>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/GraphicsButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsButtonPrimitive.h"
 #include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 
 #include <QPointer>

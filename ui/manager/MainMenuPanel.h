@@ -2,7 +2,7 @@
 
 #include "ui/framework/FrameContext.h"
 #include "ui/framework/IScreenFrame.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 #include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 

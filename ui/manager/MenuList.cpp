@@ -2,7 +2,7 @@
 
 #include "core/settings/Theme.h"
 #include "ui/framework/SimpleButton.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <algorithm>
@@ -28,9 +28,10 @@ GraphicsListWidget* CreateMenuList(QGraphicsItem* menu, const QString& objectNam
 QSizeF MenuListContentSize(GraphicsListWidget* list)
 {
     // The entries' panel, laid out to the list's width.
-    QGraphicsVortWidget* first = list ? list->ItemAt(0) : nullptr;
-    auto* panel = first ? qobject_cast<QGraphicsVortWidget*>(first->parentWidget()) : nullptr;
-    return panel ? panel->SizeHintForWidth(int(list->size().width())) : QSizeF(0, 0);
+    if (!list || list->Count() == 0)
+        return QSizeF(0, 0);
+    list->ForceUpdateItemsGeometry(true);
+    return list->ContentSize();
 }
 
 qreal MenuListEntriesWidth(GraphicsListWidget* list)

@@ -5,7 +5,7 @@
 #include "core/settings/ISettings.h"
 #include "core/settings/Theme.h"
 #include "system/registry/Resolve.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 #include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
@@ -26,11 +26,7 @@ SelectFsWidget::SelectFsWidget(SelectFsDlg* dialog) : GraphicsListWidget(nullptr
 
 void SelectFsWidget::ClearEntries()
 {
-    // The entries sit in the list's item panel.
-    QGraphicsVortWidget* first = ItemAt(0);
-    if (auto* panel = first ? qobject_cast<GraphicsPanelPrimitive*>(first->parentWidget()) : nullptr)
-        panel->Clear();
-    UpdateItemsGeometry();
+    Clear();
 }
 
 void SelectFsWidget::SetEntries(const QString& path, const QList<QFileInfo>& entries)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/manager/ModalDialogBase.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/strings/UIString.h"
-#include "ui/widgets/GraphicsButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsButtonPrimitive.h"
 
 class GraphicsTextPrimitive;
 

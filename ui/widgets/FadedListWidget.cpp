@@ -1,5 +1,7 @@
 #include "ui/widgets/FadedListWidget.h"
 
+#include "ui/toolkit/scroll/GraphicsScrollBar.h"
+
 #include <QGraphicsSceneResizeEvent>
 
 #include <climits>
@@ -15,9 +17,9 @@ FadedListWidget::FadedListWidget(QGraphicsItem* parent)
     ApplyTheme(this);
     connect(this, &GraphicsScrollArea::offsetChanged, this, &FadedListWidget::OnOffsetChanged);
     connect(this, &GraphicsScrollArea::kineticMovementFinished, this, &FadedListWidget::OnKineticMovementFinished);
-    SetKineticStopSpeed(DefaultScrollSpeed());
-    ScrollBar()->setActiveOpacity(0);
-    ScrollBar()->setInactiveOpacity(0);
+    setKineticStopSpeed(animationSpeed());
+    scrollBar()->setActiveOpacity(0);
+    scrollBar()->setInactiveOpacity(0);
     fadeTop_->setOpacity(0);
     fadeBottom_->setOpacity(0);
 }
@@ -63,7 +65,7 @@ int FadedListWidget::OffsetToShowItem(int index) const
         return static_cast<int>(top + offset() - checkedItemOffset_);
     if (bottom > usable - itemOffsetToAutoMoving_)
         return static_cast<int>(offset() - (usable - bottom) + checkedItemOffset_);
-    return offset();
+    return static_cast<int>(offset());
 }
 
 void FadedListWidget::SetCheckedIndex(int index, bool animate)
@@ -115,14 +117,14 @@ void FadedListWidget::OnOffsetChanged()
 
 void FadedListWidget::OnKineticMovementFinished()
 {
-    if (IsMoving())
+    if (IsScrolling())
         return;
-    ScrollToItem(CheckedIndex(), true, KineticStopSpeed() / 2);
+    ScrollToItem(CheckedIndex(), true, kineticStopSpeed() / 2);
 }
 
-void FadedListWidget::OnItemsGeometryUpdated()
+void FadedListWidget::EventItemsGeometryUpdated()
 {
-    SetScrollEnabled(HasScrollableContent());
+    setScrollingEnabled(HasScrollableContent());
     OnOffsetChanged();
     emit SignalGeometryUpdated(ContentHeight());
     SetCheckedIndex(checked_, false);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 // A vertical list with shaded edges where content goes on, one checked item that it keeps
 // inside a comfort band away from both edges, and a glide back to it after a flick.
@@ -24,8 +24,8 @@ public:
     void ScrollRelativeToChecked(int delta, bool animate);
     bool HasScrollableContent() const;
 
-    int LowestScrollOffset() const override { return GraphicsListWidget::LowestScrollOffset() + 1; }
-    int HighestScrollOffset() const override { return GraphicsListWidget::HighestScrollOffset() - 1; }
+    qreal lowerOffsetBound() const override { return GraphicsListWidget::lowerOffsetBound() + 1; }
+    qreal upperOffsetBound() const override { return GraphicsListWidget::upperOffsetBound() - 1; }
 
     virtual void setFadeStartCoeff(qreal value) { fadeStartCoeff_ = value; }
     virtual qreal fadeStartCoeff() const { return fadeStartCoeff_; }
@@ -47,7 +47,7 @@ public slots:
 
 protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
-    void OnItemsGeometryUpdated() override;
+    void EventItemsGeometryUpdated() override;
 
 private:
     int UsableHeight() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 // An item of a flow panel: a text button with centred, word-wrapped text, themed under a class
 // name of its own. Made without a parent: the flow panel it is added to owns it.

@@ -2,7 +2,7 @@
 
 #include "core/indoor/BuildingIndoorData.h"
 #include "ui/widgets/FadedListWidget.h"
-#include "ui/widgets/GraphicsRadioButton.h"
+#include "ui/toolkit/buttons/GraphicsRadioButton.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/DoubleLineTextPanelPrimitive.h"
+#include "ui/toolkit/buttons/DoubleLineTextPanelPrimitive.h"
 
 // Two lines of text beside a number (a count, a distance) that shows only when it has a text;
 // the theme names are "NumberedTextPanelPrimitive-text1" (the lines) and

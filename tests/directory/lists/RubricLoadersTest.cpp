@@ -10,7 +10,7 @@
 #include "directory/lists/Rubrics3ListFrame.h"
 #include "directory/objects/Rubric1.h"
 #include "system/objects/ASyncHolder.h"
-#include "ui/widgets/GraphicsListPagedWidget.h"
+#include "ui/toolkit/lists/GraphicsListPagedWidget.h"
 
 #include <gtest/gtest.h>
 

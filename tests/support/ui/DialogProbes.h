@@ -2,7 +2,7 @@
 
 // What a standard dialog shows, for tests of the code that opens it.
 #include "ui/manager/GlassDlg.h"
-#include "ui/widgets/GraphicsAnimationPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAnimationPrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 namespace TestSupport {

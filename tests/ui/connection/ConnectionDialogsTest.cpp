@@ -10,8 +10,8 @@
 #include "ui/connection/InternetConnectionRequest.h"
 #include "ui/manager/MainSceneViewManager.h"
 #include "ui/manager/ModalDialogFrame.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
-#include "ui/widgets/GraphicsRadioButton.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsRadioButton.h"
 #include "ui/widgets/GraphicsSwitchButton.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 #include "tests/core/settings/SettingsFixture.h"
@@ -55,8 +55,13 @@ void Click(QGraphicsWidget* item)
 {
     ASSERT_TRUE(item);
     static QGraphicsScene* const looseItems = new QGraphicsScene;   // for dialogs not on a screen
-    if (!item->scene())
+    if (!item->scene()) {
         looseItems->addItem(item->topLevelItem());
+        // a list clips its items: a dialog not on a screen gets the screen's size
+        if (auto* top = dynamic_cast<QGraphicsWidget*>(item->topLevelItem()); top && top->size().isEmpty())
+            top->resize(480, 800);
+    }
+    RunEvents();   // the lists lay out before the user sees them
     if (item->rect().isEmpty())
         item->resize(120, 40);   // not laid out yet
     QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
@@ -309,11 +314,14 @@ TEST_F(ConnectionDialogsTest, TapsOnTheScreenReachTheDialog)
     auto* question = TopDialog<Network::InternetConnectionRequest>();
     ASSERT_TRUE(question);
     RunEvents();   // the list lays its items out
+    question->Widget()->setClickDelay(0);   // the list replays a tap to its item from the event loop
 
     auto* row = Named<GraphicsAdvButtonPrimitive>(question->Widget(), "InternetConnectionRequest_Auto");
     Tap(row);
+    RunEvents();
     EXPECT_TRUE(question->Switch()->IsChecked());
     Tap(Named<GraphicsTextButtonPrimitive>(question->Widget(), "InternetConnectionRequest_Button"));
+    RunEvents();
     EXPECT_EQ(*finished, 1);
     EXPECT_EQ(client_->set, std::vector<ConnectionPermission>{Network::Never});
     EXPECT_TRUE(manager_->DialogStack().empty());

@@ -4,7 +4,7 @@
 #include "tests/location/position/FakeDeviceManager.h"
 #include "tests/ui/location/LocationUiFakes.h"
 #include "ui/location/LocationSettingsWidget.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 #include "ui/widgets/GraphicsSwitchButton.h"
 #include "ui/widgets/GraphicsSwitchTextPanel.h"
 

@@ -8,7 +8,7 @@
 #include "ui/manager/ContextMenu.h"
 #include "ui/manager/MainGraphicsView.h"
 #include "ui/manager/MainSceneViewManager.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

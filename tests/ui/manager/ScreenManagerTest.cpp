@@ -17,7 +17,7 @@
 #include "ui/manager/MainMenuPanel.h"
 #include "tests/support/ui/DialogProbes.h"
 #include "ui/manager/ModalDialogFrame.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -424,15 +424,15 @@ TEST_F(ScreenManagerTest, ListsTakeTheDefaultPeriodOnceTheFirstSwitchHasFinished
 {
     GraphicsListWidget list(nullptr, Qt::Vertical, Qt::AlignTop);
     manager_->setDefaultAnimationPeriod(300);
-    EXPECT_EQ(list.DefaultAnimationPeriod(), 0) << "the first frame appears at once";
-    EXPECT_EQ(list.DefaultScrollSpeed(), 0);
+    EXPECT_EQ(list.animationDuration(), 0) << "the first frame appears at once";
+    EXPECT_EQ(list.animationSpeed(), 0);
     Walk({AddFrame("first")});
-    EXPECT_EQ(list.DefaultAnimationPeriod(), 300);
+    EXPECT_EQ(list.animationDuration(), 300);
     EXPECT_TRUE(manager_->setProperty("defaultAnimationPeriod", 40));
-    EXPECT_EQ(list.DefaultAnimationPeriod(), 40);
+    EXPECT_EQ(list.animationDuration(), 40);
     holder_.reset();
-    EXPECT_EQ(list.DefaultAnimationPeriod(), GraphicsScrollArea::c_default_animation_period)
-        << "the scroll area's own period without a screen manager";
+    EXPECT_EQ(list.animationDuration(), 0)
+        << "without a screen manager, the period read when the list was made";
 }
 
 TEST_F(ScreenManagerTest, HtmlFrameShowsAFileOrATextThroughItsInterface)
@@ -518,7 +518,7 @@ public:
 class Deferred : public QGraphicsWidget, public NoDialog, public System::DeferredDeleter
 {
 public:
-    void DeferredDelete() override { ++asked; }
+    void DeferredDelete(bool) override { ++asked; }
     int asked = 0;
 };
 

@@ -2,7 +2,7 @@
 // reports.
 #include "tests/core/settings/SettingsFixture.h"
 #include "ui/manager/SelectFsDlg.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 #include <QDir>
 #include <QFile>

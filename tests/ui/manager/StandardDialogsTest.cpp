@@ -1,6 +1,6 @@
 // The standard dialogs: the glass dialog's centred column and the two-text message dialog.
 #include "ui/manager/GlassDlg.h"
-#include "ui/widgets/GraphicsAnimationPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAnimationPrimitive.h"
 #include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 

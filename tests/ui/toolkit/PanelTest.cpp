@@ -35,10 +35,13 @@ private:
 };
 
 // A reusable widget that records being handed back, and whether it was still a child then.
-class ReusableItem : public QGraphicsVortWidget, public IGraphicsActiveObject, public System::DeferredDeleter
+class ReusableItem : public QGraphicsVortWidget, public IGraphicsActiveObject
 {
 public:
-    void DeferredDelete() override
+    System::IActiveObjectPtr GetActiveObject() override { return {}; }
+    void SetActiveObject(const System::IActiveObjectPtr&) override {}
+    QGraphicsWidget* GetWidget() override { return this; }
+    void DeferredDelete(bool) override
     {
         handedBack = true;
         hadParent = parentItem() != nullptr;

@@ -1,6 +1,6 @@
 // The collapsible panel: the caption opens and closes the content; items go into the content.
 
-#include "ui/widgets/GraphicsCheckedButtons.h"
+#include "ui/toolkit/buttons/GraphicsCheckedButtons.h"
 #include "ui/widgets/GraphicsCollapsablePrimitive.h"
 
 #include <gtest/gtest.h>

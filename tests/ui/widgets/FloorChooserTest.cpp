@@ -1,4 +1,4 @@
-#include "tests/ui/widgets/FingerGestures.h"
+#include "tests/ui/toolkit/FingerGestures.h"
 
 #include "core/settings/ConfFormat.h"
 #include "core/indoor/IndoorGuiData.h"
@@ -58,6 +58,7 @@ protected:
         scene_.addItem(chooser);
         chooser->SetBuildingIndoorData(Building(names, defaultIndex));
         chooser->resize(60, 300);
+        RunEventLoop();   // the lists lay out from the event loop
         return chooser;
     }
     static QStringList Captions(IndoorElevatorWidget* chooser)
@@ -215,6 +216,7 @@ TEST_F(FloorChooserTest, ContentFadesInOnEveryHeightReport)
         if (c.period) {
             content->setProperty("showAnimationPeriod", c.period);
             content->FloorList()->UpdateItemsGeometry();   // the list reports its height again
+            RunEventLoop();
         }
         EXPECT_EQ(content->opacity(), 0) << "every report starts over from invisible";
         for (const auto& step : c.steps) {
@@ -233,6 +235,7 @@ TEST_F(FloorChooserTest, AReportDuringTheFadeStartsItOver)
     animations.Advance(300);
     EXPECT_GT(content->opacity(), 0.5);
     content->FloorList()->UpdateItemsGeometry();
+    RunEventLoop();
     EXPECT_EQ(content->opacity(), 0);
     for (int ms : {25, 25, 25, 100, 175}) {   // the earlier fade ends on the way
         const qreal before = content->opacity();
@@ -302,6 +305,7 @@ FadedListWidget* List(QGraphicsScene& scene, int count, qreal height, qreal view
         list->AddItem(item, 0);
     }
     list->resize(50, view);
+    RunEventLoop();   // the layout passes
     return list;
 }
 
@@ -310,7 +314,7 @@ TEST(FadedList, ShortContentNeitherScrollsNorShades)
     QGraphicsScene scene;
     FadedListWidget* list = List(scene, 2, 40, 200);
     EXPECT_FALSE(list->HasScrollableContent());
-    EXPECT_FALSE(list->IsScrollEnabled());
+    EXPECT_FALSE(list->isScrollingEnabled());
     EXPECT_EQ(list->TopFade()->opacity(), 0);
     EXPECT_EQ(list->BottomFade()->opacity(), 0);
     list->SetCheckedIndex(5, false);
@@ -362,8 +366,8 @@ TEST(FadedList, CheckedItemsComeIntoTheBand)
     list->SetCheckedIndex(-4, false);
     EXPECT_EQ(list->CheckedIndex(), 0);
     EXPECT_EQ(selections, 0);
-    EXPECT_EQ(list->LowestScrollOffset(), 1);
-    EXPECT_EQ(list->HighestScrollOffset(), 599);
+    EXPECT_EQ(list->lowerOffsetBound(), 1);
+    EXPECT_EQ(list->upperOffsetBound(), 599);
 }
 
 // A faded list 50 x 200 of ten items 80 high (offsets 0 to 600, flick limits 1 and 599), a finger
@@ -387,30 +391,34 @@ protected:
 
 TEST_F(FadedListFlick, AfterAFlickTheCheckedItemIsShownAgain)
 {
-    // A swipe of 10 pixels in 50 ms from offset 250: the drag reaches 260, the flick at 200
-    // pixels per second glides 10 more and ends at 270.
+    // A swipe of 30 pixels in 50 ms from the top: the drag moves 15 (the first 15 pixels are
+    // swallowed), the flick at 300 pixels per second slows at 0.6 of that per second and comes to
+    // rest about 250 pixels further, with item 4 (320 to 400) in view.
+    const int kStays = -1;
     const struct
     {
         int checked;
         int expected;
     } cases[] = {
-        {4, 270},    // inside the band: stays where the flick left it
-        {0, 0},      // the first item: back to the top
-        {9, 600},    // the last item: to the end of the content
-        {1, 80},     // cut off above: its top at the top of the view
-        {6, 360},    // below the view: its bottom at the bottom of the view
+        {4, kStays},   // inside the band: stays where the flick left it
+        {0, 0},        // the first item: back to the top
+        {9, 600},      // the last item: to the end of the content
+        {1, 80},       // cut off above: its top at the top of the view
+        {6, 360},      // below the view: its bottom at the bottom of the view
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.checked);
         list->SetCheckedIndex(c.checked, false);
-        list->setOffset(250);
+        list->setOffset(0);
         finished = 0;
-        finger->Swipe(QPointF(25, 100), -10, 50);
-        RunFlick(list);
+        finger->Swipe(QPointF(25, 100), -30, 50);
+        RunFlick(list, *finger);
         EXPECT_EQ(finished, 1);
+        const qreal rest = list->offset();
+        EXPECT_NEAR(rest, 265, 5);
         animations.Advance(1000);
-        EXPECT_EQ(list->offset(), c.expected);
-        EXPECT_FALSE(list->IsMoving());
+        EXPECT_EQ(list->offset(), c.expected == kStays ? rest : c.expected);
+        EXPECT_FALSE(list->IsScrolling());
     }
 }
 
@@ -419,18 +427,19 @@ TEST_F(FadedListFlick, AFlickEndingUnderTheFingerCausesNoGlide)
     list->SetCheckedIndex(0, false);
     list->setOffset(250);
     finger->Swipe(QPointF(25, 100), -50, 50);
-    list->KineticStep(GraphicsScrollArea::c_kinetic_interval);
+    finger->Rest(15);
+    list->kineticScroll()->animator();
     const int caught = list->offset();
     finger->Rest(15);
     finger->Press(QPointF(25, 100));   // the finger catches the content
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished, 0) << "a caught movement stops without finishing";
     animations.Advance(1000);
     EXPECT_EQ(list->offset(), caught);
     finger->Rest(200);
     finger->Release();
     animations.Advance(1000);
     EXPECT_EQ(list->offset(), caught);
-    EXPECT_FALSE(list->IsMoving());
+    EXPECT_FALSE(list->IsScrolling());
 }
 
 TEST_F(FadedListFlick, DragsAndFlicksStopOnePixelInsideTheEnds)
@@ -449,10 +458,10 @@ TEST_F(FadedListFlick, DragsAndFlicksStopOnePixelInsideTheEnds)
         finger->Press(QPointF(25, 100));
         finger->Move(c.dy, c.ms);
         finger->Release();
-        RunFlick(list);
+        RunFlick(list, *finger);
         animations.Advance(1000);
         EXPECT_EQ(list->offset(), c.expected);
-        EXPECT_FALSE(list->IsMoving());
+        EXPECT_FALSE(list->IsScrolling());
     }
     EXPECT_EQ(finished, 0) << "a bounce ends no flick, so nothing glides";
 }

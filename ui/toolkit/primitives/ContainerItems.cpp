@@ -24,7 +24,7 @@ void HandBackIfReusable(QGraphicsVortWidget* item)
         item->scene()->removeItem(item);
     item->setParentItem(nullptr);
     item->setParent(nullptr);
-    reusable->DeferredDelete();
+    reusable->DeferredDelete(false);
 }
 
 } // namespace ContainerItems

@@ -8,10 +8,6 @@
 // it by ClassIdOf<IGraphicsFavIcon>().
 class IGraphicsFavIcon : public virtual IGraphicsActiveObject
 {
-public:
-    virtual System::IActiveObjectPtr GetActiveObject() = 0;
-    virtual void SetActiveObject(const System::IActiveObjectPtr& object) = 0;
-    virtual QGraphicsWidget* GetWidget() = 0;
 };
 
 // A fav icon showing whatever picture the theme gives it, for every object. Subclasses, one per

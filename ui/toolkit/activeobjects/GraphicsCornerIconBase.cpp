@@ -1,0 +1,1 @@
+#include "ui/toolkit/activeobjects/GraphicsCornerIconBase.h"
