@@ -3,12 +3,12 @@
 #include "core/settings/Theme.h"
 #include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
-#include "ui/widgets/GraphicsCheckedButtons.h"
+#include "ui/toolkit/buttons/GraphicsCheckedButtons.h"
 
 QZ_WIDGET_FACTORY_ITEM(IAboutWidget, AboutWidget, AboutFrame);
 
 AboutWidget::AboutWidget(AboutFrame* frame)
-    : GraphicsListBaseWidget(nullptr, Qt::Vertical, Qt::AlignTop)
+    : GraphicsListBaseWidget(nullptr, Qt::Vertical, nullptr, Qt::AlignTop)
     , frame_(frame)
 {
     Core::Theme::ApplyWidgetStyle(this, false);

@@ -2,7 +2,7 @@
 
 #include "app/screens/AboutFrame.h"
 #include "ui/framework/WidgetFactory.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 #include <QPointer>
 

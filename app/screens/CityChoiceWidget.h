@@ -5,8 +5,8 @@
 #include "system/jobs/Job.h"
 #include "ui/framework/WidgetFactory.h"
 #include "ui/manager/GlassDlg.h"
-#include "ui/widgets/GraphicsCheckedButtons.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/buttons/GraphicsCheckedButtons.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 #include "ui/widgets/QSimpleButtonGraphicsItem.h"
 
 #include <QDate>

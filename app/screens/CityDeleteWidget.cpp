@@ -9,7 +9,7 @@
 #include "ui/framework/IScreenManager.h"
 #include "ui/manager/GlassDlg.h"
 #include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
-#include "ui/widgets/DoubleLineTextPanelPrimitive.h"
+#include "ui/toolkit/buttons/DoubleLineTextPanelPrimitive.h"
 
 #include <algorithm>
 

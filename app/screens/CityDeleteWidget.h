@@ -4,8 +4,8 @@
 #include "core/common/IDataFile.h"
 #include "system/jobs/Job.h"
 #include "ui/framework/WidgetFactory.h"
-#include "ui/widgets/GraphicsButtonPrimitive.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/buttons/GraphicsButtonPrimitive.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 #include <QDate>
 #include <QPointer>

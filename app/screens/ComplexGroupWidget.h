@@ -4,7 +4,7 @@
 #include "system/objects/ASyncComplexGroupList.h"
 #include "system/objects/ASyncHolder.h"
 #include "ui/framework/WidgetFactory.h"
-#include "ui/widgets/GraphicsObjectListPagedWidget.h"
+#include "ui/toolkit/lists/GraphicsListPagedWidget.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 
 #include "system/registry/QZComponentBase.h"
 #include "ui/manager/ModalDialogBase.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 class GraphicsImagePrimitive;
 class GraphicsPanelPrimitive;

@@ -9,7 +9,7 @@
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/SelectFsDlg.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 DirsWidget::DirsWidget(QGraphicsItem* parent)
     : GraphicsListWidget(parent, Qt::Vertical, Qt::AlignTop)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/framework/ScreenFrame.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 class GraphicsTextButtonPrimitive;
 

@@ -9,7 +9,7 @@
 #include "ui/framework/IScreenManager.h"
 #include "ui/framework/WidgetFactory.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 #include <boost/make_shared.hpp>
 

@@ -2,8 +2,8 @@
 
 #include "app/screens/LanguageChoiceFrame.h"
 #include "ui/framework/WidgetFactory.h"
-#include "ui/widgets/GraphicsCheckedButtons.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/buttons/GraphicsCheckedButtons.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 #include <QStringList>
 

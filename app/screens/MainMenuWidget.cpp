@@ -9,8 +9,8 @@
 #include "ui/manager/ScreenButtonsGraphicsWidget.h"
 #include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 QZ_WIDGET_FACTORY_ITEM(IMainMenuWidget, MainMenuWidget, MainMenuFrame);
 

@@ -3,7 +3,7 @@
 #include "app/screens/MainMenuFrame.h"
 #include "ui/framework/WidgetFactory.h"
 #include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
-#include "ui/widgets/GraphicsButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsButtonPrimitive.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "core/common/ICartoPositionTracker.h"
 #include "system/registry/QZComponentBase.h"
-#include "ui/widgets/GraphicsButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsButtonPrimitive.h"
 
 class GraphicsRotatedImage;
 

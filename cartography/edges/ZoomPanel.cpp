@@ -1,7 +1,7 @@
 #include "cartography/edges/ZoomPanel.h"
 
 #include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 namespace Cartography {
 

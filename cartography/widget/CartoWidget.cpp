@@ -16,7 +16,7 @@
 #include "system/strings/UIString.h"
 #include "system/logging/Logger.h"
 #include "system/registry/Resolve.h"
-#include "ui/widgets/GraphicsAnimationPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAnimationPrimitive.h"
 
 #include <boost/make_shared.hpp>
 

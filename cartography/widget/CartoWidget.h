@@ -7,7 +7,7 @@
 #include "carto/qt/CartoWidget.h"
 #include "core/settings/ConfFormat.h" // QMargins as a Qt metatype
 #include "ui/toolkit/primitives/QGraphicsVortWidget.h"
-#include "ui/widgets/GraphicsAnimationPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAnimationPrimitive.h"
 
 #include <QList>
 #include <QMargins>

@@ -9,7 +9,7 @@
 #include "carto/view/Viewport.h"
 #include "core/common/ICartoData.h"
 #include "system/registry/Resolve.h"
-#include "ui/widgets/GraphicsAnimationPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAnimationPrimitive.h"
 
 #include <cmath>
 

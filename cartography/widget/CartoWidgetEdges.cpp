@@ -13,7 +13,7 @@
 #include "ui/framework/IScreenManager.h"
 #include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "cartography/widget/MapKeys.h"
 
-#include "ui/system/TranslateKeyEvent.h"
+#include "ui/framework/TranslateKeyEvent.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>

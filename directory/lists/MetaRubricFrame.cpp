@@ -12,7 +12,7 @@
 #include "system/objects/IActiveObjectFactory.h"
 #include "system/registry/Resolve.h"
 #include "ui/manager/ScreenButtonsGraphicsWidget.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 #include <QCoreApplication>
 
@@ -89,10 +89,8 @@ void MetarubButtonsArea::Clear()
 {
     if (grid_ == nullptr)
         return;
-    // Out of the list's panel and deleted now: its buttons point at buttons the caller replaces.
-    auto* panel = dynamic_cast<GraphicsPanelPrimitive*>(grid_->parentItem());
-    if (panel != nullptr)
-        panel->TakeItem(grid_);
+    // Out of the list and deleted now: its buttons point at buttons the caller replaces.
+    RemoveItem(grid_);
     delete grid_;
     grid_ = nullptr;
     UpdateItemsGeometry();

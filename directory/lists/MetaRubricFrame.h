@@ -7,7 +7,7 @@
 #include "ui/framework/SimpleButton.h"
 #include "ui/framework/WidgetFactory.h"
 #include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 #include <QList>
 #include <QObject>
@@ -88,7 +88,7 @@ public:
     // Replaces the grid by a new one ("Metarubrics") holding one grid button per button.
     void SetButtons(const QList<boost::shared_ptr<MetaRubricButton>>& buttons);
     // Removes the grid and deletes it at once.
-    void Clear();
+    void Clear() override;
     ScreenButtonsGraphicsWidget* Grid() const { return grid_; }
 
 private:

@@ -1,6 +1,6 @@
 #include "directory/lists/OrgListMenuPanel.h"
 
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 namespace Directory {
 

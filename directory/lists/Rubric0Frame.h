@@ -6,7 +6,7 @@
 #include "system/objects/IASyncActiveObjectPagedLoader.h"
 #include "ui/framework/ScreenFrame.h"
 #include "ui/framework/WidgetFactory.h"
-#include "ui/widgets/GraphicsObjectListPagedWidget.h"
+#include "ui/toolkit/lists/GraphicsListPagedWidget.h"
 
 #include <boost/any.hpp>
 

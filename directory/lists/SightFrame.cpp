@@ -9,7 +9,7 @@
 #include "ui/framework/IScreenManager.h"
 #include "ui/framework/SharedCaptions.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 QZ_WIDGET_FACTORY_ITEM(Directory::ISightWidget, Directory::SightWidget, Directory::SightFrame);
 
@@ -32,18 +32,15 @@ SightWidget::SightWidget(SightFrame* frame) : GraphicsListWidget(nullptr, Qt::Ve
     ApplyTheme();
 }
 
-void SightWidget::Clear()
+void SightWidget::ClearContent()
 {
-    if (Count() > 0) {
-        if (auto* panel = dynamic_cast<GraphicsPanelPrimitive*>(ItemAt(0) != nullptr ? ItemAt(0)->parentItem() : nullptr))
-            panel->Clear();
-    }
+    Clear();
     infoTexts_.clear();
 }
 
 void SightWidget::SetSight(const System::IActiveObjectPtr& sight)
 {
-    Clear();
+    ClearContent();
     const auto* info = dynamic_cast<const Cartography::ICartoObjectSight*>(sight.get());
     if (info == nullptr)
         return;

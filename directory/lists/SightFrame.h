@@ -5,7 +5,7 @@
 #include "ui/framework/IActiveObjectCardFrame.h"
 #include "ui/framework/ScreenFrame.h"
 #include "ui/framework/WidgetFactory.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
 
 namespace Directory {
 
@@ -50,7 +50,7 @@ public:
     QStringList InfoTexts() const { return infoTexts_; }
 
 private:
-    void Clear();
+    void ClearContent();
 
     SightFrame* const frame_;
     QStringList infoTexts_;

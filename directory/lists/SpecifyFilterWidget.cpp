@@ -9,7 +9,7 @@
 #include "ui/location/IDetermineLocDlg.h"
 #include "ui/manager/GlassDlg.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
-#include "ui/widgets/GraphicsRadioButton.h"
+#include "ui/toolkit/buttons/GraphicsRadioButton.h"
 
 #include <QObject>
 
@@ -51,19 +51,16 @@ void SpecifyFilterWidget::HideLoading()
     loading_ = nullptr;
 }
 
-void SpecifyFilterWidget::Clear()
+void SpecifyFilterWidget::ClearContent()
 {
-    if (Count() > 0) {
-        if (auto* panel = dynamic_cast<GraphicsPanelPrimitive*>(ItemAt(0) != nullptr ? ItemAt(0)->parentItem() : nullptr))
-            panel->Clear();
-    }
+    Clear();
     byName_ = nullptr;
     byRange_ = nullptr;
 }
 
 void SpecifyFilterWidget::Fill(const Content& content)
 {
-    Clear();
+    ClearContent();
     AddSortingSection(content);
     AddFiltersSection(content);
 }

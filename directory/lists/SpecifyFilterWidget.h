@@ -2,8 +2,8 @@
 
 #include "directory/lists/SpecifyFilterFrame.h"
 #include "ui/framework/WidgetFactory.h"
-#include "ui/widgets/GraphicsListBaseWidget.h"
-#include "ui/widgets/GraphicsRadioButton.h"
+#include "ui/toolkit/lists/GraphicsListBaseWidget.h"
+#include "ui/toolkit/buttons/GraphicsRadioButton.h"
 
 #include <QPointer>
 
@@ -67,7 +67,7 @@ public slots:
     void OnDetermineLocation(bool ok);
 
 private:
-    void Clear();
+    void ClearContent();
     void AddSortingSection(const Content& content);
     void AddFiltersSection(const Content& content);
     void StoreFiltersAndReturn();

@@ -8,7 +8,7 @@
 #include "tests/app/screens/ScreenFakes.h"
 #include "tests/core/datafiles/DataFileFixture.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
-#include "ui/widgets/GraphicsCheckedButtons.h"
+#include "ui/toolkit/buttons/GraphicsCheckedButtons.h"
 
 #include <QCoreApplication>
 

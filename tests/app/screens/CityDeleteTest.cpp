@@ -8,7 +8,7 @@
 #include "tests/support/WaitForEvents.h"
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/GlassDlg.h"
-#include "ui/widgets/DoubleLineTextPanelPrimitive.h"
+#include "ui/toolkit/buttons/DoubleLineTextPanelPrimitive.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>

@@ -7,7 +7,7 @@
 #include "ui/framework/SimpleButton.h"
 #include "ui/manager/SelectFsDlg.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -130,6 +130,7 @@ TEST_F(MainMenu, FocusIsKeptPerVisitInTheFrameContext)
     QEvent activate(QEvent::WindowActivate);   // an active scene, as under a shown view
     QCoreApplication::sendEvent(scene.get(), &activate);
     Widget()->Prepare();
+    QCoreApplication::sendPostedEvents();   // the list lays its items out on its next turn
     for (QGraphicsItem* child : Widget()->Grid()->childItems())
         child->setFlag(QGraphicsItem::ItemIsFocusable);
     const System::IFrameContextPtr context = System::MakeFrameContext();

@@ -16,7 +16,7 @@
 #include "system/objects/SpatialObject.h"
 #include "ui/framework/SimpleButton.h"
 #include "cartography/widget/TargetCross.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 #include "ui/widgets/IndoorElevatorWidget.h"
 
 #include "tests/engine/render/RenderTestSupport.h"

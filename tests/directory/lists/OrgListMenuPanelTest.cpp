@@ -3,7 +3,7 @@
 
 #include "directory/lists/OrgListMenuPanel.h"
 #include "directory/lists/OrganizationListWidget.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 #include <QMetaObject>
 

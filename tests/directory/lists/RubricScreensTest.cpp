@@ -16,7 +16,7 @@
 #include "system/registry/Module.h"
 #include "system/registry/Resolve.h"
 #include "ui/manager/ScreenButtonsGraphicsWidget.h"
-#include "ui/widgets/GraphicsAdvButtonPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 #include <QCoreApplication>
 
