@@ -33,5 +33,43 @@ MainMenuContext::MainMenuContext() : Context(2, boost::none, boost::none, boost:
 {
 }
 
+SearchEvent::SearchEvent(int code, const QString& text, const qzLocation::Data::Location& location)
+    : code(code), text(text)
+{
+    TakePosition(location);
+}
+
+SearchEvent::SearchEvent(std::int64_t rubricUid, const qzLocation::Data::Location& location) : rubricUid(rubricUid)
+{
+    TakePosition(location);
+}
+
+SearchEvent::SearchEvent(const QString& text, std::int64_t rubricUid, const qzLocation::Data::Location& location)
+    : text(text), rubricUid(rubricUid)
+{
+    TakePosition(location);
+}
+
+SearchEvent::SearchEvent(std::int64_t rubricUid, const QString& tag, const qzLocation::Data::Location& location)
+    : rubricUid(rubricUid), tag(tag)
+{
+    TakePosition(location);
+}
+
+SearchEvent::SearchEvent(const QString& text, std::int64_t rubricUid, const QString& tag,
+                         const qzLocation::Data::Location& location)
+    : text(text), rubricUid(rubricUid), tag(tag)
+{
+    TakePosition(location);
+}
+
+void SearchEvent::TakePosition(const qzLocation::Data::Location& location)
+{
+    if (!location.IsValid())
+        return;
+    longitude = location.longitude().value;
+    latitude = location.latitude().value;
+}
+
 } // namespace KXBusinessStat
 } // namespace Statistics

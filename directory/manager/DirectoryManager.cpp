@@ -461,15 +461,21 @@ void DirectoryManager::OpenOrganizationsGroup(OrganizationObjectsGroup* group)
 
 void DirectoryManager::OpenRubric3(Rubric3* rubric)
 {
-    if (rubric != nullptr)
-        DirectoryNavigation::OpenRubric3OrganizationList(rubric->GetId(), QString());
+    if (rubric == nullptr)
+        return;
+    DirectoryNavigation::RecordRubricChoice(Rubric3::ObjectType(), rubric->GetId(),
+                                            static_cast<std::int64_t>(rubric->GetUID()), QString());
+    DirectoryNavigation::OpenRubric3OrganizationList(rubric->GetId(), QString());
 }
 
 void DirectoryManager::OpenRubric3ExtraAttr(Rubric3ExtraAttr* attribute)
 {
-    if (attribute != nullptr)
-        DirectoryNavigation::OpenRubric3OrganizationList(attribute->GetRubricId(),
-                                                         QString::fromUtf8(attribute->GetTag().c_str()));
+    if (attribute == nullptr)
+        return;
+    const QString tag = QString::fromUtf8(attribute->GetTag().c_str());
+    DirectoryNavigation::RecordRubricChoice(Rubric3ExtraAttr::ObjectType(), attribute->GetId(),
+                                            static_cast<std::int64_t>(attribute->GetUID()), tag);
+    DirectoryNavigation::OpenRubric3OrganizationList(attribute->GetRubricId(), tag);
 }
 
 void DirectoryManager::ShowFilialOnMap(OrganizationFilial* filial)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cartography/screen/IReferencePoint.h"
+#include "core/common/Location.h"
 #include "directory/navigation/DirectoryScreens.h"
 
 #include <QVariant>
@@ -48,11 +50,34 @@ public:
     // The filials on the city map (mode 1 from the lists, 2 for one filial).
     static void ShowObjectsOnMap(const QList<int>& filialIds, int mode);
     static void ShowFilialOnIndoor(int filialId);
+    // The service organizations of the building whose address object is `building` in the
+    // organization list screen; without an address object, an untitled empty list.
+    static void ShowServiceOrganizations(const System::IActiveObjectPtr& building);
     // The organization list screen with `content` and no frame context.
     static void ShowOrganizationList(const IOrganizationListFrame::ContentData& content);
     // The type of the business-statistics context the map element reports with: 3 while no
     // business-statistics collector gives one.
     static int GetBusinessStatContextType();
+
+    // The sort order a list near the phone starts with: by distance ({2, 0, 1}) when the phone's
+    // position (accurate to 3000 m, inside the city, with an object of the map at it) became the
+    // directory's reference point; else the list's own order ({0, 0, 1}).
+    static SortOrder SetReferencePointFromPosition();
+    // The location service's current location; the empty record without a location service.
+    static qzLocation::Data::Location LocationNow();
+    // The external filter in the current switch's global data; empty when none.
+    static boost::shared_ptr<System::IExternalFilter> GetCurrentExternalFilter();
+    // The reference point of the last search session in the current switch's local data.
+    static boost::optional<Cartography::IReferencePoint::Data> GetLastSearchReferencePoint();
+    // The click source of the current switch's global data; 0 when none.
+    static int GetCurrentClickSource();
+    // Whether the current screen is one that only a search opens.
+    static bool IsCurrentFrameSearchOnly();
+    // The statistics of a third-level rubric (or one of its extra attributes, `tag` not empty)
+    // chosen by the user: a usage action of the object, carrying the click source when the path
+    // began at a search, and a business event with the search text when a search-only screen
+    // is current.
+    static void RecordRubricChoice(int classId, int objectId, std::int64_t rubricUid, const QString& tag);
 };
 
 } // namespace Directory

@@ -3,6 +3,10 @@
 #include "core/datafiles/QueryCache.h"
 #include "data/tables/directory/tbl_metarub_org.h"
 #include "directory/objects/DirectoryServices.h"
+#include "statistics/UsageCollector.h"
+#include "statistics/YellowClickGlobalData.h"
+#include "system/registry/Resolve.h"
+#include "ui/framework/IScreenManager.h"
 
 #include <set>
 
@@ -29,6 +33,12 @@ System::UIString Metarubric::GetTypeCaption() const
 
 void Metarubric::Open()
 {
+    // The paths opened from here begin at a metarubric.
+    const boost::shared_ptr<System::IScreenManager> screens = Resolve<System::IScreenManager>();
+    if (System::IFrameContextContainer<System::IFrameGlobalData>* data = screens ? screens->GetGlobalData() : nullptr)
+        Statistics::YellowClickGlobalData::Put(*data, Statistics::YellowClickGlobalData::MetarubricSource);
+    if (const boost::shared_ptr<Statistics::Private::ICollector> usage = Statistics::Private::ICollector::instance())
+        usage->AddAction({2, ObjectType(), id_, 0}, 1);
     if (const boost::shared_ptr<IDirectoryServices> services = GetDirectoryServices())
         services->OpenMetarubric(id_);
 }

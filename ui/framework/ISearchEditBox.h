@@ -6,6 +6,8 @@
 
 class QGraphicsWidget;
 
+#include <QString>
+
 namespace System {
 class IScreenFrame;
 }
@@ -25,6 +27,8 @@ public:
     virtual void Reset() = 0;
     virtual bool CanTakeFocus() = 0;
     virtual void SetFocus() = 0;
+    // The field's text; a null string without a panel.
+    virtual QString GetText() = 0;
 };
 
 // In a switch's local data: with focus true the search frame focuses its search box.

@@ -181,6 +181,7 @@ public:
     {
         stack.push_back(context);
     }
+    void AddEvent(const Statistics::KXBusinessStat::SearchEvent&) override {}
     void PopContext() override
     {
         if (!stack.empty())

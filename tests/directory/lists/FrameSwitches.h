@@ -105,6 +105,7 @@ public:
             stack.pop_back();
         ++pops;
     }
+    void AddEvent(const Statistics::KXBusinessStat::SearchEvent& event) override { events.push_back(event); }
     QStringList Stack() const
     {
         QStringList texts;
@@ -115,6 +116,7 @@ public:
     }
 
     std::vector<boost::shared_ptr<Statistics::KXBusinessStat::Context>> stack;
+    std::vector<Statistics::KXBusinessStat::SearchEvent> events;
     int pushes = 0, pops = 0;
 };
 

@@ -155,6 +155,7 @@ public:
     void Reset() override {}
     bool CanTakeFocus() override { return true; }
     void SetFocus() override { ++focused; }
+    QString GetText() override { return QString(); }
     int focused = 0;
 };
 

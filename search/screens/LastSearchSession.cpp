@@ -1,0 +1,7 @@
+#include "search/screens/LastSearchSession.h"
+
+namespace Search {
+
+LastSearchSession::~LastSearchSession() = default;
+
+} // namespace Search
