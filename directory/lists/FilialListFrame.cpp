@@ -1,8 +1,8 @@
-#include "directory/frames/FilialListFrame.h"
+#include "directory/lists/FilialListFrame.h"
 
 #include "cartography/screen/IReferencePoint.h"
 #include "core/services/Actions.h"
-#include "directory/frames/IFilialListWidget.h"
+#include "directory/lists/IFilialListWidget.h"
 #include "directory/lists/DirectoryTexts.h"
 #include "directory/lists/FrameSupport.h"
 #include "directory/lists/OrganizationListContent.h"

@@ -5,8 +5,8 @@
 #include "tests/directory/lists/ListsFixture.h"
 
 #include "core/services/Actions.h"
-#include "directory/frames/FilialListFrame.h"
-#include "directory/frames/IFilialListWidget.h"
+#include "directory/lists/FilialListFrame.h"
+#include "directory/lists/IFilialListWidget.h"
 #include "directory/lists/DirectoryTexts.h"
 #include "directory/lists/SpecifyFilterFrame.h"
 #include "directory/objects/DirectoryGroups.h"

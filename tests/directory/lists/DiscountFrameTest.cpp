@@ -5,7 +5,7 @@
 #include "tests/directory/lists/FrameSwitches.h"
 #include "tests/directory/lists/ListsFixture.h"
 
-#include "directory/frames/DiscountFrame.h"
+#include "directory/lists/DiscountFrame.h"
 #include "ui/framework/WidgetFactory.h"
 
 #include <QCoreApplication>

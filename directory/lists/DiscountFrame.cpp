@@ -1,4 +1,4 @@
-#include "directory/frames/DiscountFrame.h"
+#include "directory/lists/DiscountFrame.h"
 
 #include "directory/lists/FrameSupport.h"
 #include "directory/objects/DirectoryGroups.h"
