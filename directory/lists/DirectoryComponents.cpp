@@ -1,5 +1,7 @@
 #include "directory/lists/DirectoryComponents.h"
 
+#include "directory/lists/DiscountFrame.h"
+#include "directory/lists/FilialListFrame.h"
 #include "directory/lists/MetaRubricFrame.h"
 #include "directory/lists/entrances/EntrancesManager.h"
 #include "directory/lists/entrances/MapElementBuildingEntrances.h"
@@ -10,6 +12,7 @@
 #include "directory/lists/SightFrame.h"
 #include "directory/lists/SpecifyFilterFrame.h"
 #include "directory/manager/DirectoryManager.h"
+#include "directory/panels/GraphicsActiveObjectFactory.h"
 
 namespace Directory {
 
@@ -32,7 +35,10 @@ void CreateDirectoryComponents(const std::function<void(System::QZComponentBase*
     AddNew<Rubric0Frame>(add);
     AddNew<Rubric1r3Frame>(add);
     AddNew<OrganizationListFrame>(add);
+    AddNew<FilialListFrame>(add);
+    AddNew<GraphicsActiveObjectFactory>(add);
     AddNew<SpecifyFilterFrame>(add);
+    AddNew<DiscountFrame>(add);
     AddNew<MapElementBuildingEntrances>(add);
     AddNew<SightFrame>(add);
     AddNew<Rubrics3ListFrame>(add);

@@ -31,15 +31,21 @@ QString ContentHash(const IOrganizationListFrame::ContentData& content)
         AddInt(hash, entry.id);
     }
     hash.addData(content.subtitle.toString().toUtf8());
-    hash.addData(QStringLiteral("%1%2").arg(content.sortOrder.type).arg(content.sortOrder.sorted).toUtf8());
-    if (content.filters && content.filters->HasFilterList()) {
-        const QString caption = content.filters->Caption();
+    AddListOrderToHash(hash, content.sortOrder, content.filters.get(), content.externalFilter.get());
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+void AddListOrderToHash(QCryptographicHash& hash, const SortOrder& order, Core::FiltersWrapper* filters,
+                        const System::IExternalFilter* externalFilter)
+{
+    hash.addData(QStringLiteral("%1%2").arg(order.type).arg(order.sorted).toUtf8());
+    if (filters && filters->HasFilterList()) {
+        const QString caption = filters->Caption();
         if (!caption.isEmpty())
             hash.addData(caption.toUtf8());
     }
-    if (content.externalFilter)
-        hash.addData(content.externalFilter->GetName().toUtf8());
-    return QString::fromLatin1(hash.result().toHex());
+    if (externalFilter)
+        hash.addData(externalFilter->GetName().toUtf8());
 }
 
 System::MapPoint ReferencePositionOf(const System::IActiveObjectPtr& object)

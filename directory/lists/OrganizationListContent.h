@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QCryptographicHash;
+
 namespace Directory {
 
 // The rules by which the organization list screen tells whether a list must be loaded again.
@@ -15,6 +17,10 @@ namespace Directory {
 // subtitle, its sort type and sorted flag, the filters' caption while a filter list is attached,
 // and the external filter's name.
 QString ContentHash(const IOrganizationListFrame::ContentData& content);
+// What every directory list's digest ends with: the sort type and sorted flag as decimal text,
+// the filters' caption while a filter list is attached and not empty, the external filter's name.
+void AddListOrderToHash(QCryptographicHash& hash, const SortOrder& order, Core::FiltersWrapper* filters,
+                        const System::IExternalFilter* externalFilter);
 
 // The map position of a reference point's object (its centre); invalid without one.
 System::MapPoint ReferencePositionOf(const System::IActiveObjectPtr& object);

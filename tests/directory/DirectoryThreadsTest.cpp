@@ -5,6 +5,10 @@
 #include "directory/objects/Rubric1.h"
 #include "directory/objects/Rubric3.h"
 #include "directory/objects/ServiceOrganizations.h"
+#include "directory/objects/DirectoryGroups.h"
+#include "directory/panels/GraphicsActiveObjectFactory.h"
+#include "directory/panels/OrganizationFilialListPanel.h"
+#include "directory/panels/OrganizationPanel.h"
 #include "directory/panels/WorkTimeArray.h"
 #include "system/objects/Lazy.h"
 
@@ -176,6 +180,42 @@ TEST_F(DirectoryThreads, WorkingHoursFiltersShareOneCache)
     });
     EXPECT_EQ(mismatches.load(), 0);
     Directory::WorkTimeArray::instance_.Clear();
+}
+
+// List loaders load the rows' data ahead on their own threads, all on the same objects; the
+// rows made afterwards on this thread show what a single thread would have loaded.
+TEST_F(DirectoryThreads, RowsLoadAheadOnLoaderThreads)
+{
+    Directory::GraphicsActiveObjectFactory factory;
+    QList<System::IActiveObjectPtr> filials, organizations;
+    auto group = boost::make_shared<Directory::FilialObjectsGroup>();
+    for (int id = 1; id <= 12; ++id) {
+        filials.append(boost::make_shared<Directory::OrganizationFilial>(id));
+        organizations.append(boost::make_shared<Directory::Organization>(id));
+        group->AddItem(Directory::FilialObjectsGroup::FilialItem(id));
+    }
+    const IGraphicsActiveObject::ClassId ids[] = {&ClassIdOf<IGraphicsListPanel>(), &ClassIdOf<IOrganizationFilialListPanel>(),
+                                                  &ClassIdOf<Search::IGraphicsSearchPanel>(),
+                                                  &ClassIdOf<Directory::IOrganizationListPanel>()};
+    OnThreads(4, [&](int i) {
+        for (int round = 0; round < 12; ++round) {
+            const IGraphicsActiveObject::ClassId id = ids[(i + round) % 4];
+            factory.Prepare(id, filials[(i * 5 + round) % 12]);
+            factory.Prepare(id, organizations[(i * 7 + round) % 12]);
+            factory.Prepare(id, group);
+        }
+    });
+    for (int index = 0; index < 12; ++index) {
+        OrganizationFilialListPanel row;
+        row.SetActiveObject(filials[index]);
+        const Directory::OrganizationFilial fresh(index + 1);
+        EXPECT_EQ(row.CaptionText()->text().toString(), fresh.GetCaption().toString());
+        Directory::OrganizationPanel panel;
+        panel.SetActiveObject(organizations[index]);
+        const Directory::Organization organization(index + 1);
+        EXPECT_EQ(panel.CountText()->text().toString(),
+                  QStringLiteral("Filials count: %1").arg(organization.GetFilialCount()));
+    }
 }
 
 } // namespace

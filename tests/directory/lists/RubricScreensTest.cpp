@@ -76,7 +76,7 @@ TEST(DirectoryModuleTest, RootScreenComesFirstUnderRubricsFrameAndNothingIsIniti
     System::ModuleList list;
     DirectoryModule module(list);
     module.Init();
-    ASSERT_EQ(module.Holders().size(), 10u);
+    ASSERT_EQ(module.Holders().size(), 13u);
     auto rubricsFrames = ResolveList<System::IScreenFrame>("rubrics_frame");
     ASSERT_EQ(rubricsFrames.size(), 2u);
     EXPECT_TRUE(boost::dynamic_pointer_cast<Directory::MetaRubricFrame>(rubricsFrames.front()));
@@ -99,7 +99,7 @@ TEST(DirectoryModuleTest, RootScreenComesFirstUnderRubricsFrameAndNothingIsIniti
     }
     module.ReleaseComponents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(released.size(), 10u);
+    ASSERT_EQ(released.size(), 13u);
     EXPECT_EQ(released.front(), "Directory::DirectoryManager");
     EXPECT_EQ(released[1], "Directory::EntrancesManager");
     EXPECT_EQ(released[2], "Directory::MetaRubricFrame");

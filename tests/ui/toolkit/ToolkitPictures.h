@@ -38,10 +38,12 @@ inline bool Near(QRgb a, QRgb b, int tolerance)
         && std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
 }
 
-// Empty when the picture matches, else what differs and where to look.
-inline QString Compare(const QImage& picture, const QString& name, int tolerance = 24)
+// Empty when the picture matches tests/<folder>/pictures/<name>/expected.png, else what differs
+// and where to look (<build dir>/<last part of folder>-pictures/<name>/).
+inline QString CompareIn(const QString& folder, const QImage& picture, const QString& name, int tolerance = 24)
 {
-    const QString expectedPath = QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/ui/toolkit/pictures/") + name + "/expected.png";
+    const QString expectedPath =
+        QStringLiteral(QZ_TEST_SOURCE_DIR "/tests/") + folder + "/pictures/" + name + "/expected.png";
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     if (qEnvironmentVariableIntValue("QZ_UPDATE_GOLDEN") == 1) {
         QDir().mkpath(QFileInfo(expectedPath).path());
@@ -63,11 +65,17 @@ inline QString Compare(const QImage& picture, const QString& name, int tolerance
     }
     if (differing == 0)
         return QString();
-    const QString out = QCoreApplication::applicationDirPath() + "/toolkit-pictures/" + name;
+    const QString out = QCoreApplication::applicationDirPath() + "/" + QFileInfo(folder).fileName() + "-pictures/" + name;
     QDir().mkpath(out);
     image.save(out + "/actual.png", "PNG");
     diff.save(out + "/diff.png", "PNG");
     return QString("%1 pixels differ from %2; see %3/actual.png and diff.png").arg(differing).arg(expectedPath, out);
+}
+
+// A toolkit picture: tests/ui/toolkit/pictures/<name>/.
+inline QString Compare(const QImage& picture, const QString& name, int tolerance = 24)
+{
+    return CompareIn(QStringLiteral("ui/toolkit"), picture, name, tolerance);
 }
 
 } // namespace toolkitpictures

@@ -40,3 +40,12 @@ private:
     System::IActiveObjectPtr object_;
     QPointer<QGraphicsWidget> content_;
 };
+
+// A wrapper that also answers as the widget interface I (a kind of IGraphicsActiveObject), so
+// that a factory can hand it out for I's class id; the wrapper's operations answer I's.
+template <class I>
+class GraphicsAnyPanelWrapper : public GraphicsActiveObjectWrapper, public I
+{
+public:
+    explicit GraphicsAnyPanelWrapper(QGraphicsItem* parent = nullptr) : GraphicsActiveObjectWrapper(parent) {}
+};

@@ -25,6 +25,9 @@ public:
     void SetSingleText(const System::UIString& text);
     System::UIString GetFirstText() const;
     System::UIString GetSecondText() const;
+    // The two lines themselves, for styling; null once deleted.
+    GraphicsTextPrimitive* FirstLine() const { return text1; }
+    GraphicsTextPrimitive* SecondLine() const { return text2; }
 
 private:
     void CreateLines();
