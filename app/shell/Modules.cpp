@@ -57,6 +57,12 @@
 #include "ui/manager/HtmlDialog.h"
 #include "ui/framework/ImageTransformationAlgorithms.h"
 #include "ui/manager/HtmlFrame.h"
+#include "cartography/edges/CartoEdges.h"
+#include "cartography/edges/CompassButton.h"
+#include "cartography/geocoder/Geocoder.h"
+#include "cartography/map/CartoData.h"
+#include "cartography/objects/CartoObjectFactory.h"
+#include "cartography/screen/ReferencePointImpl.h"
 #include "ui/framework/IScreenManager.h"
 
 #include <QList>
@@ -231,6 +237,23 @@ public:
     void Init() override { AddComponent(new Statistics::PackagesListKeeper); }
 };
 
+// The map part's components in their fixed order; those of areas still to come join as they
+// land.
+class MCartography : public System::Module
+{
+public:
+    MCartography() : Module("Cartography") {}
+    void Init() override
+    {
+        AddComponent(new Cartography::CartoObjectFactory);
+        AddComponent(new Cartography::Geocoder);
+        AddComponent(new Cartography::ReferencePointImpl);
+        AddComponent(new Cartography::CartoData);
+        AddComponent(new Cartography::CartoEdges);
+        AddComponent(new Cartography::CompassButtonComponent);
+    }
+};
+
 #define QZ_AREA_MODULE(Class, Name)                  \
     class Class : public AreaModule                  \
     {                                                \
@@ -238,7 +261,6 @@ public:
         Class() : AreaModule(Name) {}                \
     }
 
-QZ_AREA_MODULE(MCartography, "Cartography");
 QZ_AREA_MODULE(MCartographyStreetInfo, "CartographyStreetInfo");
 QZ_AREA_MODULE(MCartographyMobile, "CartographyMobile");
 QZ_AREA_MODULE(MNetworkMobile, "NetworkMobile");

@@ -36,7 +36,7 @@ System::IActiveObjectPtr MakeCurrentLocationPoint(int maxAccuracy, int* status)
         return Fail(status, LocationServicesMissing);
     const double longitude = location.longitude().value;
     const double latitude = location.latitude().value;
-    if (!map->ContainsGeoPoint(longitude, latitude))
+    if (!map->ContainsGeoPoint(Core::GeoPoint{longitude, latitude}))
         return Fail(status, LocationOutsideCity);
     Core::GeoPoint geo;
     geo.longitude = longitude;

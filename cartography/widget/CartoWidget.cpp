@@ -3,21 +3,25 @@
 #include "cartography/edges/CompassLookup.h"
 #include "cartography/edges/EdgeWidgetsContainer.h"
 #include "cartography/edges/ICartoEdgeWidgets.h"
-#include "cartography/widget/ICartoMapSource.h"
+#include "cartography/map/CartoData.h"
 #include "cartography/widget/TargetCross.h"
 
 #include "carto/geometry/Rounding.h"
 #include "carto/input/GestureRecognizers.h"
 #include "carto/qt/CartoWidget.h"
 #include "carto/qt/TimedEvent.h"
+#include "carto/view/Carto.h"
 #include "carto/view/Navigator.h"
+#include "core/common/IDataFile.h"
 #include "core/common/IDeviceManager.h"
+#include "engine/io/IReadFile.h"
 #include "core/services/INotificationConsole.h"
 #include "system/strings/UIString.h"
 #include "system/logging/Logger.h"
 #include "system/registry/Resolve.h"
 #include "ui/toolkit/buttons/GraphicsAnimationPrimitive.h"
 
+#include <boost/intrusive_ptr.hpp>
 #include <boost/make_shared.hpp>
 
 #include <QGraphicsScene>
@@ -181,20 +185,29 @@ void CartoWidget::CreateMapView()
     CartoWidgetBase::CreateMapView();
 }
 
+float CartoWidget::DataFileMinScale() const
+{
+    const auto dataFile = Resolve<Core::IDataFile>();
+    return dataFile ? dataFile->GetMapMinScale() : 0.0f;
+}
+
 void CartoWidget::BuildMapView()
 {
-    const auto source = Resolve<ICartoMapSource>();
+    const auto dataFile = Resolve<Core::IDataFile>();
+    const float minScale = DataFileMinScale();
+    const auto folder = GetStyleFolder();
+    const std::string style = FindBestStyleXml(folder, GetStartRecord()->traffic, GetStartRecord()->projection);
+    const auto source = Resolve<CartoData>();
     const auto carto = source ? source->GetCarto() : nullptr;
     if (!carto)
         return;
-    const auto folder = GetStyleFolder();
-    const std::string style = FindBestStyleXml(folder, GetStartRecord()->traffic, GetStartRecord()->projection);
+    // The view block is read while the view is made.
+    const boost::intrusive_ptr<tme::tml::IReadFile> viewFile(dataFile ? dataFile->OpenMapViewFile() : nullptr, false);
     Carto::CartoWidgetSetup setup;
     setup.carto = carto;
-    setup.view_settings = source->GetMapViewFile();
+    setup.view_settings = viewFile.get();
     setup.style_source = folder;
     setup.dpi = EffectiveDpi();
-    const float minScale = source->GetMinScale();
     if (minScale > 0.0f)
         setup.min_scale = minScale;
     setup.style_name = std::wstring(style.begin(), style.end());

@@ -148,6 +148,9 @@ public:
     void SetMapPositionLongitude(double value);
     void SetMapPositionLatitude(double value);
 
+    // The open data file's minimum map scale; 0 without the data-file component.
+    float DataFileMinScale() const;
+
 signals:
     void SignalSetMarkedPlans(Core::PlanDataKeysSet plans_keys);
 

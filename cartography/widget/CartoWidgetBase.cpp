@@ -1,6 +1,6 @@
 #include "cartography/widget/CartoWidgetBase.h"
 
-#include "cartography/widget/ICartoMapSource.h"
+#include "cartography/map/CartoData.h"
 #include "cartography/widget/NaviEventProcessor.h"
 
 #include "carto/layers/MapBoxClipper.h"
@@ -220,8 +220,8 @@ std::string CartoWidgetBase::StyleFileName(int traffic, int projection, bool den
     int density = 1;
     if (densityAware) {
         const float dpi = EffectiveDpi();
-        const auto source = Resolve<ICartoMapSource>();
-        const auto folder = source ? source->GetFolder("map3d_style") : nullptr;
+        const auto source = Resolve<CartoData>();
+        const auto folder = GetStyleFolder();
         const auto has = [&](const char* name) { return source && source->FileExists(folder, name); };
         if (dpi <= 155.0f)
             density = 0;
@@ -257,14 +257,22 @@ std::string CartoWidgetBase::FindBestStyleXml(const boost::shared_ptr<Map::IO::I
 
 boost::shared_ptr<Map::IO::IFolder> CartoWidgetBase::GetStyleFolder() const
 {
-    const auto source = Resolve<ICartoMapSource>();
-    return source ? source->GetFolder("map3d_style") : nullptr;
+    const auto source = Resolve<CartoData>();
+    if (!source)
+        return nullptr;
+    try {
+        return source->GetFolder(QStringLiteral("map3d_style"));
+    } catch (const std::exception& error) {
+        // A city without a style library: the map cannot be drawn, the screen stays usable.
+        QZ_LOG(1, "GetStyleFolder", QString::fromUtf8(error.what()));
+        return nullptr;
+    }
 }
 
 bool CartoWidgetBase::HasTrafficStyle() const
 {
-    const auto source = Resolve<ICartoMapSource>();
-    return source && source->FileExists(source->GetFolder("map3d_style"), "3d.traffic.style");
+    const auto source = Resolve<CartoData>();
+    return source && source->FileExists(GetStyleFolder(), "3d.traffic.style");
 }
 
 void CartoWidgetBase::ReloadStyle()

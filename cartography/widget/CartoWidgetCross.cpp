@@ -176,8 +176,8 @@ void CartoWidget::SetGeoField(double value, bool longitude)
     const auto current = GeoOf({p.x, p.y});
     if (!current)
         return;
-    const System::MapPoint point = longitude ? data->GeoToMapPoint(value, current->second)
-                                             : data->GeoToMapPoint(current->first, value);
+    const System::MapPoint point = longitude ? data->GeoToMap(Core::GeoPoint{value, current->second})
+                                             : data->GeoToMap(Core::GeoPoint{current->first, value});
     // The unset point and the zero point are failed conversions.
     if (!point.IsValid() || (point.x == 0 && point.y == 0 && point.z == 0))
         return;

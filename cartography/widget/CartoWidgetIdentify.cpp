@@ -113,7 +113,7 @@ bool CartoWidgetBase::HasValidMapPoint(const System::IActiveObjectPtr& object)
         return false;
     const auto data = Resolve<ICartoData>();
     const System::SpatialRect r = spatial->GetRect();
-    return data && data->IsPointInCity({r.minX, r.minY, 0});
+    return data && data->ContainsPoint({r.minX, r.minY, 0});
 }
 
 QList<boost::shared_ptr<System::ISimpleButton>> CartoWidgetBase::PointMenuItems(bool validMapPoint)

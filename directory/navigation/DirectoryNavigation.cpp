@@ -307,13 +307,11 @@ static System::IActiveObjectPtr ObjectAtPosition()
     const boost::shared_ptr<Cartography::ICartoData> map = Resolve<Cartography::ICartoData>();
     const boost::shared_ptr<Core::ICoordinateTransformationGeo> transformation =
         Resolve<Core::ICoordinateTransformationGeo>();
-    const double longitude = location.longitude().value;
-    const double latitude = location.latitude().value;
-    if (!map || !transformation || !map->ContainsGeoPoint(longitude, latitude))
-        return nullptr;
     Core::GeoPoint geo;
-    geo.longitude = longitude;
-    geo.latitude = latitude;
+    geo.longitude = location.longitude().value;
+    geo.latitude = location.latitude().value;
+    if (!map || !transformation || !map->ContainsGeoPoint(geo))
+        return nullptr;
     Core::MapPoint local;
     if (!transformation->GeoToLocal(geo, local))
         return nullptr;

@@ -76,13 +76,13 @@ bool ActiveCurrentLocationPoint::GetCurrentPosition(System::MapPoint* point, dou
     const double latitude = fix.latitude().value;
     const auto carto = Resolve<Cartography::ICartoData>();
     if (point && carto)
-        *point = carto->GeoToMapPoint(longitude, latitude);
+        *point = carto->GeoToMap(Core::GeoPoint{longitude, latitude});
     if (accuracy)
         *accuracy = fix.accuracy().value;
     if (fresh)
         *fresh = !fix.degraded;
     if (inCity)
-        *inCity = carto && carto->ContainsGeoPoint(longitude, latitude);
+        *inCity = carto && carto->ContainsGeoPoint(Core::GeoPoint{longitude, latitude});
     return true;
 }
 

@@ -46,7 +46,7 @@ int FollowModeDriver::MoveMapToLocation(const qzLocation::Data::Location& fix, b
     const auto carto = Resolve<Cartography::ICartoData>();
     if (!carto)
         return 2;
-    if (!carto->IsPointInCity(p))
+    if (!carto->ContainsPoint(p))
         return 1;
     const auto frame = Resolve<Cartography::ICartoFrame>();
     if (!frame)

@@ -22,7 +22,7 @@ bool LocationChecker::IsLocationInCity()
     const qzLocation::Data::Location location = services.front()->GetLocation();
     if (!location.latitude().present || !location.longitude().present)
         return false;
-    return maps.front()->ContainsGeoPoint(location.longitude().value, location.latitude().value);
+    return maps.front()->ContainsGeoPoint(Core::GeoPoint{location.longitude().value, location.latitude().value});
 }
 
 bool LocationChecker::IsLocationAccurate(int maxAccuracy)

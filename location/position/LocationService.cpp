@@ -307,9 +307,9 @@ bool LocationService::PassesCityCheck(const Location& fix, qzLocation::ILocation
     if (!fix.IsNetworkMethod() && source->IsSatelliteBased())
         return true;
     const auto carto = Resolve<Cartography::ICartoData>();
-    if (!carto || !carto->IsLoaded())
+    if (!carto || !carto->IsOpened())
         return true;
-    return carto->ContainsGeoPoint(fix.longitude().value, fix.latitude().value);
+    return carto->ContainsGeoPoint(Core::GeoPoint{fix.longitude().value, fix.latitude().value});
 }
 
 void LocationService::LocationChanged(const Location& fix, qzLocation::ILocationService* source)

@@ -152,9 +152,9 @@ void MapElementLocation2::UpdateMarker(const Location& location)
     const double longitude = fix.longitude().value;
     const double latitude = fix.latitude().value;
     const auto carto = Resolve<Cartography::ICartoData>();
-    if (!carto || !carto->ContainsGeoPoint(longitude, latitude))
+    if (!carto || !carto->ContainsGeoPoint(Core::GeoPoint{longitude, latitude}))
         return RemoveObjects();
-    const System::MapPoint p = carto->GeoToMapPoint(longitude, latitude);
+    const System::MapPoint p = carto->GeoToMap(Core::GeoPoint{longitude, latitude});
     if (p == System::MapPoint())
         return RemoveObjects();
     boost::optional<float> azimuth;

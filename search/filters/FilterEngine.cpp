@@ -1,5 +1,7 @@
 #include "search/filters/FilterEngine.h"
 
+#include "core/common/ICartoData.h"
+#include "carto/view/Carto.h"
 #include "core/common/IDataFile.h"
 #include "data/container/vort_data_file.h"
 #include "search/unifilter/FilterList.h"
@@ -124,6 +126,23 @@ void FilterEngine::OnDataFileAboutToClose()
     }
 }
 
+void FilterEngine::PrepareMapProxy()
+{
+    auto providers = GetProviderFactory();
+    const auto maps = ResolveList<Cartography::ICartoDataRaw>(std::string(), 1);
+    const boost::shared_ptr<Carto::ICarto> carto = maps.empty() ? nullptr : maps.front()->GetCarto();
+    if (!carto || !providers)
+        return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    UniFilter::Qzdat::SetCarto(providers, carto);
+}
+
+boost::shared_ptr<UniFilter::IDataProvider> FilterEngine::CreateDataProvider(UniFilter::IDataProviderFactory& providers)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return providers.CreateDataProvider();
+}
+
 int FilterEngine::StationClassId()
 {
     static const int id = System::GetActiveObjectClassId("inf:ctr_station");
@@ -163,7 +182,7 @@ boost::shared_ptr<UniFilter::FilterList> FilterEngine::CreateFilterList(int clas
         params.circle_y = circle->y;
         params.circle_radius = circle->radius;
     }
-    return factory_->CreateFilterList(providers->CreateDataProvider(), params, nullptr);
+    return factory_->CreateFilterList(CreateDataProvider(*providers), params, nullptr);
 }
 
 boost::shared_ptr<UniFilter::FilterList> FilterEngine::CreateDefaultFilterList()
@@ -171,7 +190,7 @@ boost::shared_ptr<UniFilter::FilterList> FilterEngine::CreateDefaultFilterList()
     const auto providers = GetProviderFactory();
     if (!providers || !factory_)
         return boost::shared_ptr<UniFilter::FilterList>();
-    return factory_->CreateFilterList(providers->CreateDataProvider(), StandardRequest(), nullptr);
+    return factory_->CreateFilterList(CreateDataProvider(*providers), StandardRequest(), nullptr);
 }
 
 void FilterEngine::ApplyFilterList(const boost::shared_ptr<UniFilter::FilterList>& list, int class_id, QList<int>* ids,

@@ -14,6 +14,7 @@
 namespace UniFilter {
 class FilterList;
 class FiltersFactory;
+class IDataProvider;
 class IDataProviderFactory;
 class IStopper;
 } // namespace UniFilter
@@ -50,6 +51,10 @@ public:
     // The open city's provider factory, made when first asked for. Without an open city the
     // answer reads no table and is not kept; null without a data-file component.
     boost::shared_ptr<UniFilter::IDataProviderFactory> GetProviderFactory();
+    // Gives the open city's provider factory a new map proxy over the engine of the first
+    // ICartoDataRaw component, replacing the previous one; nothing without either. Station
+    // points are read through that proxy.
+    void PrepareMapProxy();
     // The table index of the objects of class `class_id` ("inf:org", "inf:fil",
     // "inf:ctr_station"); -1 for any other class or without a provider factory.
     int GetTableIndex(int class_id);
@@ -89,8 +94,11 @@ protected:
     void SetProviderFactory(const boost::shared_ptr<UniFilter::IDataProviderFactory>& factory);
 
 private:
+    // A provider of the factory, made while no map proxy is being replaced.
+    boost::shared_ptr<UniFilter::IDataProvider> CreateDataProvider(UniFilter::IDataProviderFactory& providers);
+
     boost::shared_ptr<UniFilter::FiltersFactory> factory_;   // made by Initialize, then immutable
-    std::mutex mutex_;                                         // guards providerFactory_
+    std::mutex mutex_;   // guards providerFactory_ and the map proxy of the factory it holds
     boost::shared_ptr<UniFilter::IDataProviderFactory> providerFactory_;
 };
 

@@ -185,8 +185,12 @@ void FiltersWrapper::Refresh()
         if (!engine)
             return;
         FilterEngine::Circle circle;
-        if (!IsEmpty())
+        if (!IsEmpty()) {
+            // Stations take their points from the map.
+            if (loaded_result->class_id == FilterEngine::StationClassId())
+                engine->PrepareMapProxy();
             circle = FilterEngine::Circle{circle_x, circle_y, circle_radius};
+        }
         filter_list = engine->CreateFilterList(loaded_result->class_id, loaded_result->ids, &circle);
         if (preset_rubric_id > 0)
             ApplyPreselection();

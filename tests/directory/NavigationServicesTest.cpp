@@ -63,7 +63,7 @@ public:
     }
     Core::GeoPoint MapToGeo(const System::MapPoint&) override { return {}; }
     bool ReadStyleFile(const std::string&, std::vector<char>&) override { return false; }
-    bool ContainsGeoPoint(double longitude, double) override { return longitude > 0; }
+    bool ContainsGeoPoint(const Core::GeoPoint& point) override { return point.longitude > 0; }
     bool LocalToGeo(const Core::MapPoint&, Core::GeoPoint&) override { return false; }
     bool LocalToLocation(const Core::MapPoint&, qzLocation::Data::Location&) override { return false; }
     bool LocalRectToGeo(const Core::MapRect&, Core::GeoRect&) override { return false; }

@@ -34,7 +34,7 @@ bool InsideCity(const System::IActiveObject* object)
     point.x = center.x;
     point.y = center.y;
     point.z = center.z;
-    return carto->IsPointInCity(point);
+    return carto->ContainsPoint(point);
 }
 
 } // namespace

@@ -66,6 +66,19 @@ std::vector<std::string> ClassesOf(System::Module* module)
     return classes;
 }
 
+// The map part's components that have landed, in their fixed order.
+TEST(Modules, CartographyModuleMakesTheMapComponentsInOrder)
+{
+    System::Module* module = Modules::FindModule("Cartography");
+    ASSERT_TRUE(module);
+    module->Init();
+    EXPECT_EQ(ClassesOf(module),
+              (std::vector<std::string>{"Cartography::CartoObjectFactory", "Cartography::Geocoder",
+                                        "Cartography::ReferencePointImpl", "Cartography::CartoData",
+                                        "Cartography::CartoEdges", "Cartography::CompassButtonComponent"}));
+    module->ReleaseComponents();
+}
+
 TEST(Modules, InterfaceModuleMakesThePictureAlgorithmAndTheTextFrame)
 {
     System::Module* module = Modules::FindModule("VortGui");

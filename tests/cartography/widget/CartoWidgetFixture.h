@@ -4,7 +4,7 @@
 
 #include "cartography/widget/CartoWidget.h"
 
-#include "tests/support/cartography/FakeCartoMapSource.h"
+#include "tests/support/cartography/DemoCityCartoData.h"
 #include "tests/support/cartography/FakeDisplay.h"
 #include "tests/support/cartography/FakeIndoor.h"
 #include "tests/support/cartography/FakeInputDevices.h"
@@ -79,13 +79,15 @@ struct WidgetClock
     std::int64_t now = 100000;
 };
 
-// A map widget over the demo city in a scene, 480 x 320, with the map source and a 160-dpi
-// display registered.
+// A map widget over the demo city in a scene, 480 x 320, with the city map component, the data
+// file's view block and a 160-dpi display registered.
 struct CartoWidgetFixture : ::testing::Test
 {
     WidgetClock time;
-    CartographyTest::FakeCartoMapSource* source = new CartographyTest::FakeCartoMapSource(&DemoCity());
+    CartographyTest::DemoCityCartoData* source = new CartographyTest::DemoCityCartoData(&DemoCity());
     boost::shared_ptr<System::ComponentHolder> sourceHolder = System::MakeComponentHolder(source);
+    boost::shared_ptr<System::ComponentHolder> dataFile =
+        System::MakeComponentHolder(new CartographyTest::DemoCityDataFile(&DemoCity()));
     boost::shared_ptr<System::ComponentHolder> display =
         System::MakeComponentHolder(new CartographyTest::FakeDisplay(160.0f));
     RecordingFrame frame;

@@ -130,15 +130,15 @@ public:
         return {point.x / 1000.0, point.y / 1000.0};
     }
     bool ReadStyleFile(const std::string&, std::vector<char>&) override { return false; }
-    System::MapPoint GeoToMapPoint(double longitude, double latitude) override
+    System::MapPoint GeoToMap(const Core::GeoPoint& p) override
     {
-        if (!std::isfinite(longitude) || !std::isfinite(latitude) || std::fabs(longitude) > 100 ||
-            std::fabs(latitude) > 100)
+        if (!std::isfinite(p.longitude) || !std::isfinite(p.latitude) || std::fabs(p.longitude) > 100 ||
+            std::fabs(p.latitude) > 100)
             return {};
-        return {int(longitude * 1000), int(latitude * 1000), 0};
+        return {int(p.longitude * 1000), int(p.latitude * 1000), 0};
     }
     // The city lies east of x = 0.
-    bool IsPointInCity(const System::MapPoint& point) override { return point.IsValid() && point.x >= 0; }
+    bool ContainsPoint(const System::MapPoint& point) override { return point.IsValid() && point.x >= 0; }
 };
 
 // A place on the map.
@@ -262,17 +262,18 @@ TEST_F(CartoWidgetFixture, GeographicPositionReadsAndWritesOnlyValidPoints)
     EXPECT_DOUBLE_EQ(widget->property("MapTargetCrossLatitude").toDouble(), ground.y / 1000.0);
 }
 
-// A map source whose city's view settings cannot be read.
-class BrokenMapSource : public CartographyTest::FakeCartoMapSource
+// A data file whose city's view settings cannot be read.
+class BrokenDataFile : public CartographyTest::DemoCityDataFile
 {
 public:
-    BrokenMapSource() : FakeCartoMapSource(&DemoCity()) {}
-    tme::tml::IReadFile* GetMapViewFile() override { throw std::runtime_error("no view block"); }
+    BrokenDataFile() : DemoCityDataFile(&DemoCity()) {}
+    tme::tml::IReadFile* OpenMapViewFile() override { throw std::runtime_error("no view block"); }
 };
 
 TEST_F(CartoWidgetFixture, EngineFailureLeavesNoMapViewAndGoesOn)
 {
-    sourceHolder = System::MakeComponentHolder(new BrokenMapSource);
+    dataFile.reset();
+    dataFile = System::MakeComponentHolder(new BrokenDataFile);
     widget->Init({});
     widget->CreateMapView();
     EXPECT_FALSE(widget->HasMapView());

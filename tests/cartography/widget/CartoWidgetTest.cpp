@@ -335,7 +335,7 @@ TEST_F(CartoWidgetFixture, StyleFileByDensityProjectionAndTraffic)
     // The demo city's folder has no density variant: the plain name after a warning.
     source->files = boost::none;
     screen->dpi = 320.0f;
-    EXPECT_EQ(widget->FindBestStyleXml(source->GetFolder("map3d_style"), 0, 2), "2d.style");
+    EXPECT_EQ(widget->FindBestStyleXml(source->GetFolder(QStringLiteral("map3d_style")), 0, 2), "2d.style");
     EXPECT_EQ(widget->FindBestStyleXml(nullptr, 1, 3), "3d.traffic.style");
     // Without a display: 250 dpi.
     display.reset();

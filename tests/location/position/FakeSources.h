@@ -103,22 +103,22 @@ public:
     FakeCityMap() : FakeComponent("CartoData") {}
     Core::GeoPoint MapToGeo(const System::MapPoint&) override { return {}; }
     bool ReadStyleFile(const std::string&, std::vector<char>&) override { return false; }
-    bool IsLoaded() override { return loaded; }
-    bool ContainsGeoPoint(double longitude, double latitude) override
+    bool IsOpened() override { return loaded; }
+    bool ContainsGeoPoint(const Core::GeoPoint& p) override
     {
-        return loaded && longitude >= west && longitude <= east && latitude >= south && latitude <= north;
+        return loaded && p.longitude >= west && p.longitude <= east && p.latitude >= south && p.latitude <= north;
     }
 
     // One map unit per 1e-5 degree, from the city's south-west corner.
-    System::MapPoint GeoToMapPoint(double longitude, double latitude) override
+    System::MapPoint GeoToMap(const Core::GeoPoint& p) override
     {
-        if (!std::isfinite(longitude) || !std::isfinite(latitude) || !loaded)
+        if (!std::isfinite(p.longitude) || !std::isfinite(p.latitude) || !loaded)
             return {};
-        return {static_cast<std::int32_t>(std::lround((longitude - west) * 1e5)),
-                static_cast<std::int32_t>(std::lround((latitude - south) * 1e5)), 0};
+        return {static_cast<std::int32_t>(std::lround((p.longitude - west) * 1e5)),
+                static_cast<std::int32_t>(std::lround((p.latitude - south) * 1e5)), 0};
     }
 
-    bool IsPointInCity(const System::MapPoint& point) override
+    bool ContainsPoint(const System::MapPoint& point) override
     {
         return loaded && point.IsValid() && point.x >= 0 && point.y >= 0 && point.x <= (east - west) * 1e5
             && point.y <= (north - south) * 1e5;

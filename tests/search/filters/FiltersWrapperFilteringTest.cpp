@@ -1,3 +1,4 @@
+#include "core/common/ICartoData.h"
 #include "core/localisation/LocaleFormats.h"
 #include "data/container/vort_data_file.h"
 #include "search/filters/FilterEngine.h"
@@ -295,3 +296,54 @@ TEST_F(FiltersWrapperCityTest, AnAttributeToggleFiltersAndChangesTheKey)
 }
 
 } // namespace
+
+namespace {
+
+// The map engine's component as the filters see it: counts its requests, has no map.
+class CountingMapData : public System::QZComponentBase, public Cartography::ICartoDataRaw
+{
+public:
+    CountingMapData() : QZComponentBase("CountingMapData") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Cartography::ICartoDataRaw>(this);
+    }
+    boost::shared_ptr<Carto::Carto> GetCarto() override
+    {
+        ++requests;
+        return nullptr;
+    }
+    boost::shared_ptr<Carto::ILayerProxy> GetRoadLayer() override { return nullptr; }
+    int requests = 0;
+};
+
+} // namespace
+
+// Stations take their points from the map: a near-me list of stations asks for it when built.
+TEST_F(FiltersWrapperCityTest, ANearMeStationListPreparesTheMapProxy)
+{
+    engine_->PrepareMapProxy(); // no map component: nothing happens
+    auto* map = new CountingMapData;
+    const auto mapHolder = System::MakeComponentHolder(map);
+    const struct
+    {
+        bool stations;
+        int radius;
+        int requests;
+    } cases[] = {{true, 300, 1}, {true, 0, 0}, {false, 300, 0}};
+    for (const auto& c : cases) {
+        map->requests = 0;
+        Core::FiltersInitData data;
+        data.class_id = c.stations ? Core::FilterEngine::StationClassId() : fil_;
+        data.ids = {1, 2};
+        auto wrapper = boost::make_shared<FiltersWrapper>();
+        wrapper->SetLoadedResult(data);
+        wrapper->SetCircle(0, 0, c.radius);
+        wrapper->Refresh();
+        EXPECT_EQ(map->requests, c.requests) << c.stations << " " << c.radius;
+    }
+    engine_->PrepareMapProxy();
+    EXPECT_EQ(map->requests, 1) << "asked on every call";
+}

@@ -88,7 +88,7 @@ public:
     }
     Core::GeoPoint MapToGeo(const System::MapPoint&) override { return {}; }
     bool ReadStyleFile(const std::string&, std::vector<char>&) override { return false; }
-    bool IsPointInCity(const System::MapPoint& point) override { return point.x < 100; }
+    bool ContainsPoint(const System::MapPoint& point) override { return point.x < 100; }
 };
 
 struct Lines
