@@ -1,0 +1,69 @@
+#pragma once
+
+// The 3D objects' components over a small engine map: the map data component answering a facade
+// over the object block of the engine's tests (layer 1 "places" with points, layer 3 "roads" with
+// two polylines, objects 1 and 2), the storage and the manager, each registered for the test.
+
+#include "ObjectBlockFixture.h"
+
+#include "cartography/e3d/E3DObjectsManagerComponent.h"
+#include "cartography/e3d/E3DObjectsStorage.h"
+#include "cartography/e3d/ICartoDataRaw.h"
+
+#include "carto/view/Carto.h"
+#include "system/registry/ComponentRegistry.h"
+#include "system/registry/Resolve.h"
+
+#include <boost/make_shared.hpp>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace E3DTest {
+
+// Hands out the facade it holds; none once `carto` is reset.
+class FakeCartoData : public System::QZComponentBase, public Cartography::ICartoDataRaw
+{
+public:
+    FakeCartoData() : QZComponentBase("CartoData") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Cartography::ICartoDataRaw>(this);
+    }
+    boost::shared_ptr<Carto::ICarto> GetCarto() override { return carto; }
+
+    boost::shared_ptr<Carto::ICarto> carto;
+};
+
+class E3DTestBase : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        data_ = new FakeCartoData;
+        data_->carto = boost::make_shared<Carto::Carto>(block_.file, boost::shared_ptr<tme::ISystem>(),
+                                                        boost::make_shared<map_data_test::Version>(2));
+        holders_.push_back(System::MakeComponentHolder(data_));
+        storage_ = new Cartography::E3DObjectsStorage;
+        holders_.push_back(System::MakeComponentHolder(storage_));
+        manager_ = new Cartography::E3DObjectsManagerComponent;
+        holders_.push_back(System::MakeComponentHolder(manager_));
+    }
+    void TearDown() override
+    {
+        // The components go before the map they reach.
+        while (!holders_.empty())
+            holders_.pop_back();
+    }
+
+    map_data_test::MemoryFile block_{map_data_test::ObjectBlock::make()};
+    FakeCartoData* data_ = nullptr;
+    Cartography::E3DObjectsStorage* storage_ = nullptr;
+    Cartography::E3DObjectsManagerComponent* manager_ = nullptr;
+    std::vector<boost::shared_ptr<System::ComponentHolder>> holders_;
+};
+
+} // namespace E3DTest
