@@ -10,6 +10,7 @@
 #include "carto/layers/Selection.h"
 #include "carto/layers/StyleDynamicLayer.h"
 #include "carto/view/Carto.h"
+#include "core/datafiles/QueryCache.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 
@@ -138,6 +139,30 @@ bool E3DObjectsManagerComponent::HasLayer(const std::wstring& code)
     return GetLayerHandle(code) != 0;
 }
 
+unsigned int E3DObjectsManagerComponent::GetLayerIdForMapLayer(unsigned int mapLayerId)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(layerCacheMutex_);
+        const auto cached = layerCache_.constFind(mapLayerId);
+        if (cached != layerCache_.constEnd())
+            return cached.value();
+    }
+    // The city is read without the lock.
+    const auto file = Resolve<Core::IDataFile>();
+    const auto cache = file ? file->GetThreadQueryCache() : boost::shared_ptr<Core::QueryCache>();
+    auto* query = cache ? cache->GetMapLayerQuery() : nullptr;
+    if (!query)
+        return 0;
+    std::lock_guard<std::recursive_mutex> lock(layerCacheMutex_);
+    const auto cached = layerCache_.constFind(mapLayerId);
+    if (cached != layerCache_.constEnd())
+        return cached.value();
+    const wchar_t* code = query->get_code(mapLayerId);
+    const unsigned int layerId = code ? unsigned(GetLayerHandle(code)) : 0u;
+    layerCache_.insert(mapLayerId, layerId);
+    return layerId;
+}
+
 QList<CarrierBaseOfE3DObjectOfLayerPtr> E3DObjectsManagerComponent::FindLayerObjects(int layer, std::int32_t left,
                                                                                      std::int32_t top,
                                                                                      std::int32_t right,
@@ -248,6 +273,10 @@ void E3DObjectsManagerComponent::ClearSelection()
 
 void E3DObjectsManagerComponent::OnDataFileAboutToClose()
 {
+    {
+        std::lock_guard<std::recursive_mutex> lock(layerCacheMutex_);
+        layerCache_.clear();
+    }
     ClearSelection();
     selection_.reset();
 }

@@ -7,7 +7,10 @@
 
 #include <boost/optional.hpp>
 
+#include <QMap>
 #include <QString>
+
+#include <mutex>
 
 #include <string>
 #include <vector>
@@ -52,6 +55,9 @@ public:
     int GetLayerHandle(const std::wstring& code) override;
     std::wstring GetLayerCode(int handle) override;
     bool HasLayer(const std::wstring& code) override;
+    // The engine layer of a row of the city's map-layer table, looked up once per row (also when
+    // there is none: 0) until the city closes; 0 without an open city. Any thread.
+    unsigned int GetLayerIdForMapLayer(unsigned int mapLayerId);
 
     // E3DObjectsManager
     QList<CarrierBaseOfE3DObjectOfLayerPtr> FindLayerObjects(int layer, std::int32_t left, std::int32_t top,
@@ -123,7 +129,7 @@ signals:
     void SignalSelectionChanged();
 
 public slots:
-    // Forgets the selection (telling its watchers once when there was one).
+    // Forgets the map-layer lookups and the selection (telling its watchers once when there was one).
     void OnDataFileAboutToClose();
 
 private:
@@ -131,7 +137,9 @@ private:
     static boost::shared_ptr<Carto::ILayerProxy> LayerById(std::uint32_t id);
     static boost::shared_ptr<Carto::ILayerProxy> LayerByCode(const std::wstring& code);
 
-    boost::shared_ptr<ISelection> selection_;  // GUI thread only; empty until first needed
+    std::recursive_mutex layerCacheMutex_;          // guards layerCache_
+    QMap<unsigned int, unsigned int> layerCache_;  // map-layer row -> engine layer id (0: none)
+    boost::shared_ptr<ISelection> selection_;      // GUI thread only; empty until first needed
 };
 
 } // namespace Cartography

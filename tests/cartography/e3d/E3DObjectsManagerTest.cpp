@@ -1,5 +1,8 @@
 #include "E3DFixture.h"
 
+#include "tests/core/datafiles/DirectoryDataFile.h"
+#include "tests/directory/DirectoryCity.h"
+
 #include "carto/geometry/Geometry.h"
 
 #include <QObject>
@@ -147,6 +150,40 @@ TEST_F(ManagerTest, DynamicObjectMakers)
     EXPECT_TRUE(manager_->CreateMultipoint(9, {{0, 0}, {5, 0}}));
     EXPECT_TRUE(manager_->CreateDirectionalObject(10, {1, 1}, 0.5f));
     EXPECT_FALSE(Cartography::E3DObjectsManagerComponent::WrapGeometry(Carto::GeometryPtr()));
+}
+
+} // namespace
+
+namespace {
+
+// The manager with a city whose map-layer table names layers of the engine map and one it lacks.
+class MapLayerRowsTest : public E3DTest::E3DTestBase
+{
+protected:
+    void SetUp() override
+    {
+        E3DTestBase::SetUp();
+        TestSupport::DirectoryCity city;
+        std::vector<TestSupport::DirectoryCity::Row> rows;
+        for (const wchar_t* code : {L"roads", L"ghost", L"places"})
+            rows.push_back({{"code", std::wstring(code)}, {"mul", 1}, {"add", 0}, {"is_station", false}});
+        city.Replace("map_layer", rows);
+        holders_.push_back(System::MakeComponentHolder(new TestSupport::DirectoryDataFile(city.Open())));
+    }
+};
+
+TEST_F(MapLayerRowsTest, MapLayerRowsToEngineLayers)
+{
+    EXPECT_EQ(manager_->GetLayerIdForMapLayer(1), 3u);
+    EXPECT_EQ(manager_->GetLayerIdForMapLayer(2), 0u);  // the engine map has no "ghost"
+    EXPECT_EQ(manager_->GetLayerIdForMapLayer(3), 1u);
+    EXPECT_EQ(manager_->GetLayerIdForMapLayer(4), 0u);  // no such row
+
+    // Answers stay while the city is open, even when the engine would now answer otherwise.
+    data_->carto.reset();
+    EXPECT_EQ(manager_->GetLayerIdForMapLayer(1), 3u);
+    manager_->OnDataFileAboutToClose();
+    EXPECT_EQ(manager_->GetLayerIdForMapLayer(1), 0u);
 }
 
 } // namespace
