@@ -177,10 +177,11 @@ boost::shared_ptr<CarrierOfE3DStyleDynamicLayer> DynamicLayerBase::MakeStyleLaye
         return {};
     const auto priorities = Resolve<DynamicLayerPriorityManager>();
     const float priority = priorities ? priorities->GetPriority(name_) : 0.0f;
-    auto layer = manager->CreateStyleDynamicLayer(MakeE3DLayerName(styleId), DvgNameForStyleId(styleId), priority,
-                                                  StyleLayerFlag());
+    const QString dvgName = DvgNameForStyleId(styleId);
+    auto layer = manager->CreateStyleDynamicLayer(MakeE3DLayerName(styleId), dvgName, priority, StyleLayerFlag());
     styleLayers_[styleId] = layer;
     e3dLayerIds_.insert(layer->GetLayerId());
+    OnStyleLayerMade(dvgName);
     if (visible_)
         layer->Show();
     return layer;

@@ -96,6 +96,9 @@ protected:
     virtual bool IsOwnKind(const DynamicObjectOfLayer& object) const = 0;
     // The flag the engine style layers of the layer are made with.
     virtual bool StyleLayerFlag() const = 0;
+    // Called when the engine layer of a style group has just been made, before it is shown; may
+    // throw, leaving that engine layer detached.
+    virtual void OnStyleLayerMade(const QString& dvgName) { (void)dvgName; }
 
     bool event(QEvent* event) override;
 

@@ -1,6 +1,8 @@
 #include "cartography/e3d/DynamicLayerPrimitives.h"
 
 #include "cartography/e3d/E3DObjectsManagerComponent.h"
+#include "cartography/e3d/IPreferences.h"
+#include "cartography/e3d/PreferencesMakeuper.h"
 #include "system/registry/Resolve.h"
 
 #include <boost/make_shared.hpp>
@@ -32,6 +34,13 @@ DynamicLayerPrimitives::DynamicLayerPrimitives(const QString& name, bool styleLa
 bool DynamicLayerPrimitives::IsOwnKind(const DynamicObjectOfLayer& object) const
 {
     return dynamic_cast<const DynamicObjectPrimitive*>(&object) != nullptr;
+}
+
+void DynamicLayerPrimitives::OnStyleLayerMade(const QString& dvgName)
+{
+    const auto preferences = Resolve<IPreferences>();
+    if (preferences && CanMakeupPreferences(dvgName))
+        preferences->SetPreferences(dvgName, MakeupPreferences(dvgName));
 }
 
 float DynamicLayerPrimitives::DirectionOfAzimuth(float azimuth)

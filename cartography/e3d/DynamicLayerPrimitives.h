@@ -62,6 +62,8 @@ public:
 protected:
     bool IsOwnKind(const DynamicObjectOfLayer& object) const override;
     bool StyleLayerFlag() const override { return styleLayerFlag_; }
+    // Hands the map view the group a style maker builds for the name, when one does.
+    void OnStyleLayerMade(const QString& dvgName) override;
 
 private:
     E3DObjectId Post(const QString& styleGroup, const boost::shared_ptr<CarrierOfE3DDynamicObject>& carrier);

@@ -145,6 +145,18 @@ TEST_F(DynamicLayerTest, DirectionalPointsTurnByTheAzimuth)
     EXPECT_NE(layer_.GetObjectKey(first.id).layerId, other.GetObjectKey(second.id).layerId);
 }
 
+TEST_F(DynamicLayerTest, StyleMakersGroupsReachTheMapView)
+{
+    auto* preferences = new E3DTest::FakePreferences;
+    holders_.push_back(System::MakeComponentHolder(preferences));
+    layer_.AddPolyline(1, QStringLiteral("dvg:walking_arrow:left"), {{0, 0}, {5, 0}});
+    layer_.AddPolyline(2, QStringLiteral("dvg:walking_arrow:left"), {{0, 5}, {5, 5}});
+    layer_.AddPolyline(3, QStringLiteral("dvg:car_route"), {{0, 9}, {5, 9}});
+    Settle();
+    // Once per engine layer, and only for names a style maker builds.
+    EXPECT_EQ(preferences->handed, QStringList{QStringLiteral("dvg:walking_arrow:left")});
+}
+
 TEST_F(DynamicLayerTest, NothingWithoutTheObjectsManager)
 {
     holders_.erase(holders_.begin() + 2);  // the manager

@@ -9,6 +9,7 @@
 #include "cartography/e3d/E3DObjectsManagerComponent.h"
 #include "cartography/e3d/E3DObjectsStorage.h"
 #include "cartography/e3d/ICartoDataRaw.h"
+#include "cartography/e3d/IPreferences.h"
 
 #include "carto/view/Carto.h"
 #include "system/registry/ComponentRegistry.h"
@@ -36,6 +37,33 @@ public:
     boost::shared_ptr<Carto::ICarto> GetCarto() override { return carto; }
 
     boost::shared_ptr<Carto::ICarto> carto;
+};
+
+// The map view's style groups: every name asked for gets a group named after it; the names of
+// the groups handed to it are recorded.
+class FakePreferences : public System::QZComponentBase, public Cartography::IPreferences
+{
+public:
+    FakePreferences() : QZComponentBase("FakePreferences") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Cartography::IPreferences>(this);
+    }
+    QString GetObjectPreferencesName(unsigned int, unsigned int) override { return {}; }
+    tme::tmrender::DrawingVersionGroup GetPreferences(const QString& name) override
+    {
+        tme::tmrender::DrawingVersionGroup group;
+        group.name = name.toStdWString();
+        return group;
+    }
+    void SetPreferences(const QString& name, const tme::tmrender::DrawingVersionGroup&) override
+    {
+        handed.append(name);
+    }
+
+    QStringList handed;
 };
 
 class E3DTestBase : public ::testing::Test
