@@ -51,11 +51,22 @@ public:
         RegisterComponent();
         System::ComponentPrivate::RegisterInterface<Cartography::IPreferences>(this);
     }
-    QString GetObjectPreferencesName(unsigned int, unsigned int) override { return {}; }
+    QString GetObjectPreferencesName(unsigned int, unsigned int objectId) override
+    {
+        return styleOfObject.value(objectId);
+    }
+    // One screen level whose style is the name.
     tme::tmrender::DrawingVersionGroup GetPreferences(const QString& name) override
     {
+        ++reads;
         tme::tmrender::DrawingVersionGroup group;
         group.name = name.toStdWString();
+        tme::tmrender::DrawingVersionLod lod;
+        lod.style = name.toStdWString();
+        tme::tmrender::DrawingVersion version;
+        version.max_visible_scale = 5000.0f;
+        version.lods.push_back(lod);
+        group.entries[tme::tmrender::screen].drawing_version = version;
         return group;
     }
     void SetPreferences(const QString& name, const tme::tmrender::DrawingVersionGroup&) override
@@ -64,6 +75,8 @@ public:
     }
 
     QStringList handed;
+    int reads = 0;
+    QMap<unsigned int, QString> styleOfObject;  // the style groups of static objects by id
 };
 
 class E3DTestBase : public ::testing::Test
