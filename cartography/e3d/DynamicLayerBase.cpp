@@ -8,11 +8,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 
 namespace Cartography {
 
@@ -57,7 +56,7 @@ struct RemoveObjectEvent : QEvent
 // The style-group names met by any layer of the process.
 struct StyleRegistry
 {
-    QMutex mutex{QMutex::Recursive};  // guards both maps
+    std::recursive_mutex mutex;  // guards both maps
     QMap<QString, int> idOfName;
     QMap<int, QString> nameOfId;
     std::atomic<int> nextId{1};
@@ -101,7 +100,7 @@ DynamicLayerBase::~DynamicLayerBase() = default;
 int DynamicLayerBase::StyleIdForDvgName(const QString& name)
 {
     StyleRegistry& styles = Styles();
-    QMutexLocker lock(&styles.mutex);
+    std::lock_guard<std::recursive_mutex> lock(styles.mutex);
     const auto found = styles.idOfName.constFind(name);
     if (found != styles.idOfName.constEnd())
         return found.value();
@@ -114,7 +113,7 @@ int DynamicLayerBase::StyleIdForDvgName(const QString& name)
 QString DynamicLayerBase::DvgNameForStyleId(int styleId)
 {
     StyleRegistry& styles = Styles();
-    QMutexLocker lock(&styles.mutex);
+    std::lock_guard<std::recursive_mutex> lock(styles.mutex);
     return styles.nameOfId.value(styleId, QString());
 }
 

@@ -20,7 +20,8 @@ class StyleDynamicLayer;
 // in the 3D objects storage while the carrier lives, so the object goes when the carrier goes or
 // when the city data file closes. Every question locks the object afresh; a gone object gives the
 // fixed "unknown" answers (the unset rectangle, the invalid point, `distance_unknow`, 0 ids,
-// false). Carriers cache nothing, take no lock and are used on the GUI thread.
+// false). Carriers cache nothing and take no lock; they may be made on any thread (dynamic layers
+// are filled from background jobs) and are asked on the thread that uses their object.
 namespace Cartography {
 
 // Where a geometry lies, as the spatial carriers answer it; an empty geometry gives "unknown".

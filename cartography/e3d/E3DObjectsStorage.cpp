@@ -24,20 +24,31 @@ void E3DObjectsStorage::Initialize()
     ConnectDataFileAboutToClose(this);
 }
 
-void E3DObjectsStorage::Add(const boost::shared_ptr<const Carto::IGeometry>& object) { geometries_.insert(object); }
-void E3DObjectsStorage::Add(const boost::shared_ptr<Carto::IObjectProxy>& object) { proxies_.insert(object); }
-void E3DObjectsStorage::Add(const boost::shared_ptr<Carto::IDynamicObject>& object) { dynamicObjects_.insert(object); }
-void E3DObjectsStorage::Add(const boost::shared_ptr<Carto::StyleDynamicLayer>& object) { styleLayers_.insert(object); }
-void E3DObjectsStorage::Add(const boost::shared_ptr<Carto::ISelection>& object) { selections_.insert(object); }
+template <class T>
+void E3DObjectsStorage::Insert(Set<T>& set, const boost::shared_ptr<T>& object)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    set.insert(object);
+}
 
 template <class T>
 void E3DObjectsStorage::Erase(Set<T>& set, const boost::weak_ptr<T>& object)
 {
-    // The locked reference outlives the erase: an object owned by the set alone dies after it.
+    // The locked reference outlives the erase and the lock: an object owned by the set alone dies
+    // after both.
     const boost::shared_ptr<T> locked = object.lock();
-    if (locked && !set.empty())
+    if (!locked)
+        return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!set.empty())
         set.erase(locked);
 }
+
+void E3DObjectsStorage::Add(const boost::shared_ptr<const Carto::IGeometry>& object) { Insert(geometries_, object); }
+void E3DObjectsStorage::Add(const boost::shared_ptr<Carto::IObjectProxy>& object) { Insert(proxies_, object); }
+void E3DObjectsStorage::Add(const boost::shared_ptr<Carto::IDynamicObject>& object) { Insert(dynamicObjects_, object); }
+void E3DObjectsStorage::Add(const boost::shared_ptr<Carto::StyleDynamicLayer>& object) { Insert(styleLayers_, object); }
+void E3DObjectsStorage::Add(const boost::shared_ptr<Carto::ISelection>& object) { Insert(selections_, object); }
 
 void E3DObjectsStorage::Remove(const boost::weak_ptr<const Carto::IGeometry>& object) { Erase(geometries_, object); }
 void E3DObjectsStorage::Remove(const boost::weak_ptr<Carto::IObjectProxy>& object) { Erase(proxies_, object); }
@@ -47,24 +58,33 @@ void E3DObjectsStorage::Remove(const boost::weak_ptr<Carto::ISelection>& object)
 
 int E3DObjectsStorage::Count() const
 {
+    std::lock_guard<std::mutex> lock(mutex_);
     return int(geometries_.size() + proxies_.size() + dynamicObjects_.size() + styleLayers_.size() +
                selections_.size());
 }
 
-template <class T>
-void E3DObjectsStorage::Empty(Set<T>& set)
-{
-    // Swapping with a fresh set shrinks the table as well.
-    Set<T>().swap(set);
-}
-
 void E3DObjectsStorage::OnDataFileAboutToClose()
 {
-    Empty(geometries_);
-    Empty(proxies_);
-    Empty(dynamicObjects_);
-    Empty(styleLayers_);
-    Empty(selections_);
+    // Swapping with fresh sets shrinks the tables as well; the objects go after the lock, in the
+    // order geometries, proxies, dynamic objects, style layers, selections.
+    Set<const Carto::IGeometry> geometries;
+    Set<Carto::IObjectProxy> proxies;
+    Set<Carto::IDynamicObject> dynamicObjects;
+    Set<Carto::StyleDynamicLayer> styleLayers;
+    Set<Carto::ISelection> selections;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        geometries.swap(geometries_);
+        proxies.swap(proxies_);
+        dynamicObjects.swap(dynamicObjects_);
+        styleLayers.swap(styleLayers_);
+        selections.swap(selections_);
+    }
+    geometries.clear();
+    proxies.clear();
+    dynamicObjects.clear();
+    styleLayers.clear();
+    selections.clear();
 }
 
 } // namespace Cartography

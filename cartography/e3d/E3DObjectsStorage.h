@@ -6,6 +6,7 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include <mutex>
 #include <unordered_set>
 
 namespace Carto {
@@ -20,7 +21,8 @@ namespace Cartography {
 // Owns the engine objects that carriers stand for: a carrier adds its object when it is made and
 // removes it when it goes, and every object is let go when the city data file is about to close,
 // so that carriers over the closing city's objects find them gone. Found by its own class.
-// GUI thread only; takes no lock.
+// Carriers are made on any thread (dynamic layers are filled from background jobs), so the sets
+// are guarded; objects are never destroyed under the lock.
 class E3DObjectsStorage : public System::QZComponentBase
 {
     Q_OBJECT
@@ -66,10 +68,11 @@ private:
     using Set = std::unordered_set<boost::shared_ptr<T>, ByAddress<T>>;
 
     template <class T>
-    static void Erase(Set<T>& set, const boost::weak_ptr<T>& object);
+    void Insert(Set<T>& set, const boost::shared_ptr<T>& object);
     template <class T>
-    static void Empty(Set<T>& set);
+    void Erase(Set<T>& set, const boost::weak_ptr<T>& object);
 
+    mutable std::mutex mutex_;  // guards the five sets
     Set<const Carto::IGeometry> geometries_;
     Set<Carto::IObjectProxy> proxies_;
     Set<Carto::IDynamicObject> dynamicObjects_;
