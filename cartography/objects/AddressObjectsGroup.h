@@ -14,6 +14,8 @@ public:
 
     AddressObjectsGroup() : ActiveObjectComplexGroup(System::IActiveObject::AutoDetect) {}
     System::ActiveObjectType GetType() const override { return object_type_; }
+    // "Addresses", whatever the group holds.
+    System::UIString GetCaption() const override { return System::UIString("AddressObjectsGroup", "Addresses"); }
 };
 
 } // namespace Cartography

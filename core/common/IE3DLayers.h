@@ -46,6 +46,8 @@ class CarrierBaseOfE3DObjectOfLayer : public System::ISpatialObject
 public:
     virtual int GetLayer() const = 0;
     virtual int GetObjectKey() const = 0;
+    // Whether the object still exists in the map engine.
+    virtual bool IsValid() const { return true; }
 };
 typedef boost::shared_ptr<CarrierBaseOfE3DObjectOfLayer> CarrierBaseOfE3DObjectOfLayerPtr;
 
