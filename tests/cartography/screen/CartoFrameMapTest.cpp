@@ -3,7 +3,11 @@
 #include "tests/cartography/screen/FrameFakes.h"
 
 #include "cartography/screen/frame/CartoFrameMap.h"
+#include "cartography/objects/ICartoObjectFactory.h"
 #include "cartography/widget/CartoWidget.h"
+#include "ui/framework/WidgetFactory.h"
+
+#include "tests/system/objects/ActiveObjectTestSupport.h"
 
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/cartography/FakeCartoMapSource.h"
@@ -342,6 +346,149 @@ TEST_F(DemoCityFrameFixture, TheMapScreenShowsTheDemoCityAtItsStoredView)
                   QCoreApplication::applicationDirPath() + "/cartography_screen_demo_city")
                   .toStdString(),
               "");
+}
+
+// A map widget that keeps the callouts asked of it.
+class RecordingWidget : public Cartography::CartoWidget
+{
+public:
+    explicit RecordingWidget(QObject* frame) : CartoWidget(frame) {}
+    Cartography::ICallout* CreateCallout(const Cartography::CalloutData& data) override
+    {
+        callouts.append(data);
+        return nullptr;
+    }
+    QList<Cartography::CalloutData> callouts;
+};
+
+// The map object factory: its layer 7, directory objects linked to map objects of any layer.
+class ObjectFactory : public System::ActiveObjectFactory<Cartography::ICartoObjectFactory>
+{
+public:
+    ObjectFactory() : ActiveObjectFactory("ObjectFactory") { types_[System::ActiveObjectType(40)] = [] { return 0; }; }
+    void Initialize() override {}
+    void Register() override
+    {
+        ActiveObjectFactory::Register();
+        System::ComponentPrivate::RegisterInterface<Cartography::ICartoObjectFactory>(this);
+    }
+    const TypeTable& GetTypes() const override { return types_; }
+    System::IActiveObjectPtr CreateObject(const System::ActiveObjectType&, const std::int32_t&) override { return {}; }
+    ObjectList ListObjects(const System::ActiveObjectType&) override { return {}; }
+    ObjectList GetObjectsAt(const System::SpatialRect&, std::int32_t, const System::ActiveObjectType&) override
+    {
+        return {};
+    }
+    void FillSortKeys(System::ActiveObjectType, QList<System::ObjectSortRecord>&, void*) override {}
+    System::IActiveObjectPtr MakeMapObject(const Cartography::IdentifiedMapObject& hit,
+                                           const boost::shared_ptr<System::ISpatialObject>&) override
+    {
+        return hit.layer == 7 ? Object(hit.id) : nullptr;
+    }
+    System::IActiveObjectPtr FindLinkedObject(const Cartography::IdentifiedMapObject& hit) override
+    {
+        return hit.layer == 9 && hit.id == 90 ? Object(1000) : nullptr;
+    }
+    bool IsObjectLayer(int layer) override { return layer == 7; }
+    int GetTypeByLayerCode(const wchar_t*) const override { return 0; }
+    const wchar_t* GetLayerCodeOfType(int) const override { return nullptr; }
+    int GetMapObjHashCode(const wchar_t*, int) override { return 0; }
+    std::wstring GetLayerCodeByIndex(int) override { return {}; }
+    QSet<uint> GetLayerHandles() override { return {7}; }
+
+    static System::IActiveObjectPtr Object(int id)
+    {
+        return System::IActiveObjectPtr(new TestSupport::TestObject(System::ActiveObjectType(40), id));
+    }
+
+private:
+    TypeTable types_;
+};
+
+using WidgetCreator = WFPrivate::WidgetFactoryInfo<Cartography::CartoWidgetBase, CartoFrameMap>;
+
+// The demo city's map screen with a recording widget and the map object factory.
+struct TapFixture : DemoCityFrameFixture
+{
+    WidgetCreator::Creator original = WidgetCreator::instance();
+    boost::shared_ptr<System::ComponentHolder> factory = System::MakeComponentHolder(new ObjectFactory);
+    RecordingWidget* widget = nullptr;
+
+    TapFixture()
+    {
+        WidgetCreator::instance() = [](CartoFrameMap* frame) -> Cartography::CartoWidgetBase* {
+            return new RecordingWidget(frame);
+        };
+        map->OnCartoDataOpened();
+        widget = dynamic_cast<RecordingWidget*>(Show());
+    }
+    ~TapFixture() override { WidgetCreator::instance() = original; }
+
+    static Cartography::IdentifiedE3DObject Hit(unsigned layer, unsigned id)
+    {
+        Cartography::IdentifiedE3DObject hit;
+        hit.key = Carto::ComplexId{layer, id};
+        hit.point = Carto::Point3d<int>{100 + int(id), 200, 0};
+        return hit;
+    }
+    void Tap(const System::MapPoint& point, const QList<Cartography::IdentifiedE3DObject>& hits)
+    {
+        map->EventIdentify(Cartography::ScreenPointQueued{1, 2}, point, hits);
+    }
+};
+
+TEST_F(TapFixture, TheFirstHitThatResolvesOpensItsCallout)
+{
+    ASSERT_TRUE(widget && widget->Viewport());
+    const System::MapPoint inside{100, 200, 0};
+    struct Case
+    {
+        const char* what;
+        System::MapPoint point;
+        QList<Cartography::IdentifiedE3DObject> hits;
+        int object;   // the callout's object id; 0: no callout
+        unsigned layer, id;
+    } cases[] = {
+        {"outside the city", System::MapPoint(), {Hit(7, 5)}, 0, 0, 0},
+        {"no map object first, then the factory's layer", inside, {Hit(0, 0), Hit(7, 5)}, 5, 7, 5},
+        {"an object linked to the map object wins", inside, {Hit(9, 90)}, 1000, 9, 90},
+        {"a layer that is not the factory's resolves to nothing", inside, {Hit(8, 5), Hit(7, 6)}, 6, 7, 6},
+        {"an id with a zero part never opens", inside, {Hit(7, 0)}, 0, 0, 0},
+        {"nothing resolves", inside, {Hit(8, 1)}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        widget->callouts.clear();
+        Tap(c.point, c.hits);
+        if (!c.object) {
+            EXPECT_TRUE(widget->callouts.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(widget->callouts.size(), 1);
+        const Cartography::CalloutData& data = widget->callouts.front();
+        ASSERT_TRUE(data.object);
+        EXPECT_EQ(data.object->GetId(), c.object);
+        EXPECT_EQ(data.key.layer_id, c.layer);
+        EXPECT_EQ(data.key.object_id, c.id);
+        ASSERT_EQ(data.keys.size(), 1);
+        EXPECT_EQ(data.point.x, 100 + int(c.id));
+        EXPECT_EQ(data.point.y, 200);
+    }
+}
+
+TEST_F(TapFixture, ARecordsCalloutIsKeptWhileItsObjectExists)
+{
+    auto context = System::MakeFrameContext();
+    CartoFrameInternalData data;
+    Cartography::CalloutData callout;
+    callout.key = Carto::ComplexId{7, 5};
+    data.callout = callout;
+    context->internalData = boost::make_shared<CartoFrameInternalData>(data);
+    map->OnContextSet(context, true);
+    const auto restored = Cartography::GetOrCreateInternalData(context);
+    ASSERT_TRUE(restored->callout);
+    ASSERT_EQ(restored->selection.size(), 1);
+    EXPECT_EQ(restored->selection[0].object_id, 5u);
 }
 
 } // namespace
