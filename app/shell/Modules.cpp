@@ -14,6 +14,7 @@
 #include "app/screens/MainMenuFrame.h"
 #include "app/screens/NotificationConsole.h"
 #include "app/screens/SettingsFrame.h"
+#include "cartography/screen/frame/CartoFrame2.h"
 #include "core/services/BackgroundServiceManager.h"
 #include "core/services/EasterEggsNewYear.h"
 #include "core/services/TempFilesCleaner.h"
@@ -262,7 +263,6 @@ public:
     }
 
 QZ_AREA_MODULE(MCartographyStreetInfo, "CartographyStreetInfo");
-QZ_AREA_MODULE(MCartographyMobile, "CartographyMobile");
 QZ_AREA_MODULE(MNetworkMobile, "NetworkMobile");
 QZ_AREA_MODULE(MMine, "Mine");
 QZ_AREA_MODULE(MMineBookmarks, "MineBookmarks");
@@ -277,6 +277,14 @@ QZ_AREA_MODULE(MCarRouting, "CarRouting");
 QZ_AREA_MODULE(MPedestrianRouting, "PedestrianRouting");
 
 #undef QZ_AREA_MODULE
+
+class MCartographyMobile : public System::Module
+{
+public:
+    MCartographyMobile() : Module("CartographyMobile") {}
+    // The map screen; the traffic control joins it when it lands.
+    void Init() override { AddComponent(new Cartography::CartoFrame2); }
+};
 
 class MDirectory : public System::Module
 {

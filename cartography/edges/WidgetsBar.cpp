@@ -12,7 +12,6 @@ namespace Cartography {
 
 WidgetsBar::WidgetsBar(QGraphicsItem* parent, const QString& name) : QGraphicsVortWidget(parent)
 {
-    installEventFilter(this);
     setAcceptTouchEvents(false);
     SetObjectNameAndApplyTheme(this, name);
     Core::Theme::ApplyWidgetStyle(this, false);
@@ -94,9 +93,11 @@ void WidgetsBar::LayoutGroups(const Axis& axis, Group groups[3], bool horizontal
         for (Placed& item : groups[g]) {
             QGraphicsVortWidget* w = item.widget;
             const QSizeF hint = horizontal ? w->SizeHintForHeight(axis.inner) : w->SizeHintForWidth(axis.inner);
-            if (w->size() != hint)
-                w->resize(hint);
             item.size = w->size();
+            if (item.size != hint) {
+                w->resize(hint);
+                item.size = w->size();
+            }
         }
     const auto along = [horizontal](const QSizeF& size) { return horizontal ? size.width() : size.height(); };
     const auto across = [horizontal](const QSizeF& size) { return horizontal ? size.height() : size.width(); };
@@ -143,11 +144,13 @@ void WidgetsBar::RelayoutAlong(bool horizontal)
     LayoutGroups(axis, groups, horizontal);
 }
 
-bool WidgetsBar::eventFilter(QObject* watched, QEvent* event)
+bool WidgetsBar::event(QEvent* event)
 {
-    if (watched == this && event->type() == QEvent::LayoutRequest)
+    // A handler of its own, not a filter on itself: every event to the bar would otherwise pass
+    // the filter chain first.
+    if (event->type() == QEvent::LayoutRequest)
         Relayout();
-    return QGraphicsVortWidget::eventFilter(watched, event);
+    return QGraphicsVortWidget::event(event);
 }
 
 QVariant WidgetsBar::itemChange(GraphicsItemChange change, const QVariant& value)

@@ -51,7 +51,7 @@ protected:
     // Lays out the visible widgets of the three groups along the bar (nothing while hidden).
     void RelayoutAlong(bool horizontal);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
 

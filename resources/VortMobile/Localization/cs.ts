@@ -446,4 +446,11 @@
         <translation>Načítání mapy...</translation>
     </message>
 </context>
+<context>
+    <name>CartoFrame2</name>
+    <message>
+        <source>Carto</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -418,4 +418,11 @@
         <translation>Loading map...</translation>
     </message>
 </context>
+<context>
+    <name>CartoFrame2</name>
+    <message>
+        <source>Carto</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -441,4 +441,11 @@
         <translation>Cargando el mapa...</translation>
     </message>
 </context>
+<context>
+    <name>CartoFrame2</name>
+    <message>
+        <source>Carto</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

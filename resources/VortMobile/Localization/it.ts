@@ -441,4 +441,11 @@
         <translation>Caricamento della mappa...</translation>
     </message>
 </context>
+<context>
+    <name>CartoFrame2</name>
+    <message>
+        <source>Carto</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

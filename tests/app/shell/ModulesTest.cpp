@@ -13,6 +13,7 @@
 #include "system/registry/Resolve.h"
 #include "ui/framework/IImageCustomTransformationAlgorithm.h"
 #include "ui/framework/IScreenFrame.h"
+#include "ui/framework/SimpleButton.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,18 @@ TEST(Modules, MainMenuFrameIsFoundByItsName)
     module->Init();
     EXPECT_TRUE(System::ResolveByName<System::IScreenFrame>("main_menu_frame"));
     module->ReleaseComponents();
+}
+
+TEST(Modules, CartographyMobileModuleMakesTheMapScreenWithItsMainMenuEntry)
+{
+    System::Module* module = Modules::FindModule("CartographyMobile");
+    ASSERT_TRUE(module);
+    module->Init();
+    EXPECT_EQ(ClassesOf(module), (std::vector<std::string>{"Cartography::CartoFrame2"}));
+    EXPECT_TRUE(System::ResolveByName<System::IScreenFrame>("map_and_navigation_settings"));
+    EXPECT_TRUE(System::ResolveByName<System::ISimpleButton>("main_menu"));
+    module->ReleaseComponents();
+    EXPECT_FALSE(System::ResolveByName<System::ISimpleButton>("main_menu"));
 }
 
 TEST(Modules, MobilityModuleMakesTheDeviceServicesInOrder)

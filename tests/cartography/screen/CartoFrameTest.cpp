@@ -1,0 +1,90 @@
+// The map screen frame as other parts find it: its main-menu entry and names, its settings, its
+// backlight wish and its state.
+#include "tests/cartography/screen/FrameFakes.h"
+
+#include "cartography/screen/frame/CartoFrame2.h"
+
+#include "system/registry/Resolve.h"
+#include "ui/framework/SimpleButton.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CartoFrame2Fixture : ::testing::Test
+{
+    CartoFrameTest::FrameServices services;
+    Cartography::CartoFrame2* frame = new Cartography::CartoFrame2;
+    boost::shared_ptr<System::ComponentHolder> holder = System::MakeComponentHolder(frame);
+
+    void SetState(int state) { frame->SetState(state, nullptr); }
+};
+
+TEST_F(CartoFrame2Fixture, TheMainMenuEntrySwitchesToTheMapAndOtherPartsFindTheFrameByItsNames)
+{
+    const auto entries = ResolveList<System::ISimpleButton>("main_menu");
+    ASSERT_EQ(entries.size(), 1u);
+    const auto entry = entries.front();
+    EXPECT_EQ(entry->GetCaption().SourceText(), QStringLiteral("Carto"));
+    EXPECT_EQ(entry->GetOrderKey(), "2");
+    EXPECT_EQ(entry->GetObjectName(), QStringLiteral("cartography"));
+    entry->OnClick();
+    EXPECT_EQ(services.manager->frame.get(), static_cast<System::IScreenFrame*>(frame));
+
+    for (const char* name : {"route_point_picker", "caption_can_be_changed", "tabbar_carto"})
+        EXPECT_EQ(ResolveList<Cartography::ICartoFrame>(name).size(), 1u) << name;
+    EXPECT_EQ(ResolveList<System::IScreenFrame>("map_and_navigation_settings").size(), 1u);
+    EXPECT_TRUE(Resolve<Cartography::ICartoFrameSettings>());
+    EXPECT_TRUE(Resolve<Mobility::IDeviceBacklightConsumer>());
+    EXPECT_TRUE(frame->GetCaption().SourceText().isEmpty());
+}
+
+TEST_F(CartoFrame2Fixture, ProjectionWithoutWidgetIsTheDefaultAndCannotBeSet)
+{
+    EXPECT_EQ(frame->GetProjection(), 3);
+    frame->SetProjection(2);
+    EXPECT_EQ(frame->GetProjection(), 3);
+}
+
+TEST_F(CartoFrame2Fixture, KeepingTheBacklightIsStoredOnChangeAndWantedOnlyWhileTheMapIsUp)
+{
+    EXPECT_FALSE(frame->GetMapKeepsBacklight());
+    frame->SetMapKeepsBacklight(false);
+    EXPECT_FALSE(services.settings->Stored("EntryCartoViewFrame/MapKeepsBacklight").isValid())
+        << "an unchanged value writes nothing";
+    frame->SetMapKeepsBacklight(true);
+    EXPECT_TRUE(services.settings->Stored("EntryCartoViewFrame/MapKeepsBacklight").toBool());
+
+    const struct
+    {
+        int state;
+        bool wanted;
+        bool shown;
+    } states[] = {{System::IScreenFrame::Showing, true, false},
+                  {System::IScreenFrame::Shown, true, true},
+                  {System::IScreenFrame::Hiding, false, false},
+                  {System::IScreenFrame::Hidden, false, false}};
+    for (const auto& s : states) {
+        SetState(s.state);
+        EXPECT_EQ(frame->IsBacklightRequired(), s.wanted) << s.state;
+        EXPECT_EQ(frame->IsMapShown(), s.shown) << s.state;
+    }
+}
+
+TEST_F(CartoFrame2Fixture, AStoredBacklightWishIsReadOnce)
+{
+    services.settings->Store("EntryCartoViewFrame/MapKeepsBacklight", true);
+    EXPECT_TRUE(frame->GetMapKeepsBacklight());
+    services.settings->Store("EntryCartoViewFrame/MapKeepsBacklight", false);
+    EXPECT_TRUE(frame->GetMapKeepsBacklight());
+}
+
+TEST_F(CartoFrame2Fixture, ShowMapSwitchesWithAnEmptyRecord)
+{
+    frame->ShowMap();
+    ASSERT_EQ(services.manager->switches, 1);
+    EXPECT_EQ(services.manager->frame.get(), static_cast<System::IScreenFrame*>(frame));
+    EXPECT_TRUE(services.manager->context && services.manager->context->internalData);
+}
+
+} // namespace
