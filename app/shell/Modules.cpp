@@ -14,6 +14,9 @@
 #include "app/screens/MainMenuFrame.h"
 #include "app/screens/NotificationConsole.h"
 #include "app/screens/SettingsFrame.h"
+#include "cartography/callout/CalloutMaker.h"
+#include "cartography/geocoder/Geocoder.h"
+#include "cartography/objects/CartoObjectFactory.h"
 #include "core/services/BackgroundServiceManager.h"
 #include "core/services/EasterEggsNewYear.h"
 #include "core/services/TempFilesCleaner.h"
@@ -238,7 +241,6 @@ public:
         Class() : AreaModule(Name) {}                \
     }
 
-QZ_AREA_MODULE(MCartography, "Cartography");
 QZ_AREA_MODULE(MCartographyStreetInfo, "CartographyStreetInfo");
 QZ_AREA_MODULE(MCartographyMobile, "CartographyMobile");
 QZ_AREA_MODULE(MNetworkMobile, "NetworkMobile");
@@ -255,6 +257,19 @@ QZ_AREA_MODULE(MCarRouting, "CarRouting");
 QZ_AREA_MODULE(MPedestrianRouting, "PedestrianRouting");
 
 #undef QZ_AREA_MODULE
+
+class MCartography : public System::Module
+{
+public:
+    MCartography() : Module("Cartography") {}
+    void Init() override
+    {
+        // The map object factory comes first: the geocoder and the map screen ask it for objects.
+        AddComponent(new Cartography::CartoObjectFactory);
+        AddComponent(new Cartography::Geocoder);
+        AddComponent(new Cartography::CalloutMaker);
+    }
+};
 
 class MDirectory : public System::Module
 {
