@@ -102,8 +102,12 @@ void CalloutSpace::ClickSecondary()
 
 void CalloutSpace::Perform(int action)
 {
-    if (action == ClickActionActivate && object_ && object_->CanOpen())
+    if (!object_)
+        return;
+    if (action == ClickActionActivate && object_->CanOpen())
         object_->Open();
+    else if (action == ClickActionShowOnMap)
+        object_->ShowOnMap();
 }
 
 QSizeF CalloutSpace::SizeHintForWidth(int width) const

@@ -53,8 +53,8 @@ private:
 
 // A callout's content: holds the content panel the graphics factories make for the object
 // (under the class id of ICalloutGraphicsActiveObject) and performs the click. Click actions:
-// 0 none, 1 open the object's card; both none until the theme or the panel's click mode sets
-// them. GUI thread.
+// 0 none, 1 only the signal, 2 open the object, 3 show it on the map; both none until the theme
+// or the panel's click mode sets them. GUI thread.
 class CalloutSpace : public QGraphicsVortWidget
 {
     Q_OBJECT
@@ -62,7 +62,7 @@ class CalloutSpace : public QGraphicsVortWidget
     Q_PROPERTY(int secondaryAction READ secondaryAction WRITE setSecondaryAction)
 
 public:
-    enum { ClickActionNoAction = 0, ClickActionActivate = 1 };
+    enum { ClickActionNoAction = 0, ClickActionEmitSignal = 1, ClickActionActivate = 2, ClickActionShowOnMap = 3 };
 
     explicit CalloutSpace(QGraphicsItem* parent);
     ~CalloutSpace() override;

@@ -283,7 +283,8 @@ TEST_F(CalloutFixture, ClickModesOfTheContent)
         Callout* callout = Make(DataOf(openable));
         callout->Content()->setPrimaryAction(Cartography::CalloutSpace::ClickActionActivate);
         callout->Content()->UpdateFromObject(openable);
-        EXPECT_EQ(callout->Content()->secondaryAction(), mode == 1 ? 1 : 0);
+        EXPECT_EQ(callout->Content()->secondaryAction(),
+                  mode == 1 ? Cartography::CalloutSpace::ClickActionActivate : Cartography::CalloutSpace::ClickActionNoAction);
         EXPECT_TRUE(callout->ActivateContent());
         callout->Close();
     }
@@ -358,6 +359,93 @@ TEST_F(CalloutFixture, TheEdgeMarginIsSevenMillimetres)
     EXPECT_NE(Navigator().running_controller(), nullptr);
     callout->StopMapShift();
     EXPECT_FALSE(callout->IsMapShiftActive());
+    callout->Close();
+}
+
+} // namespace CalloutTest
+
+namespace CalloutTest {
+
+// The drag catcher over a shown callout; presses and releases are sent as the scene sends them.
+struct DragFixture : CalloutFixture
+{
+    Callout* callout = nullptr;
+    Cartography::CalloutDragZone* zone = nullptr;
+    QPointF at;
+
+    void SetUpCallout()
+    {
+        Open();
+        callout = Make(DataOf(a));
+        callout->show();
+        for (QGraphicsItem* child : callout->Body()->childItems())
+            if (auto* z = dynamic_cast<Cartography::CalloutDragZone*>(child))
+                zone = z;
+        ASSERT_NE(zone, nullptr);
+        at = zone->mapToScene(zone->boundingRect().center());
+    }
+    void Send(QEvent::Type type, const QPointF& scenePos, Qt::MouseButtons buttons)
+    {
+        QGraphicsSceneMouseEvent event(type);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(buttons);
+        event.setScenePos(scenePos);
+        event.setScreenPos(scenePos.toPoint());
+        event.setPos(zone->mapFromScene(scenePos));
+        event.setButtonDownScenePos(Qt::LeftButton, at);
+        event.setButtonDownScreenPos(Qt::LeftButton, at.toPoint());
+        event.setButtonDownPos(Qt::LeftButton, zone->mapFromScene(at));
+        event.ignore();
+        scene.sendEvent(zone, &event);
+    }
+};
+
+TEST_F(DragFixture, AMoveOfThreeMillimetresPansTheMapInstead)
+{
+    SetUpCallout();
+    const int threshold = int(160.0f / 25.4f * 3.0f);
+    Send(QEvent::GraphicsSceneMousePress, at, Qt::LeftButton);
+    EXPECT_TRUE(zone->IsPending());
+    Send(QEvent::GraphicsSceneMouseMove, at + QPointF(threshold - 1, 0), Qt::LeftButton);
+    EXPECT_FALSE(zone->IsForwarding());
+    Send(QEvent::GraphicsSceneMouseMove, at + QPointF(threshold, 0), Qt::LeftButton);
+    EXPECT_TRUE(zone->IsForwarding());
+    Send(QEvent::GraphicsSceneMouseRelease, at + QPointF(threshold, 0), Qt::NoButton);
+    EXPECT_FALSE(zone->IsForwarding());
+    EXPECT_FALSE(zone->IsPending());
+    EXPECT_FALSE(callout->IsDragMode());
+    callout->Close();
+}
+
+TEST_F(DragFixture, ALongPressDragsTheBodyAndTheReleaseDropsIt)
+{
+    SetUpCallout();
+    QPointer<Callout> alive(callout);
+    Send(QEvent::GraphicsSceneMousePress, at, Qt::LeftButton);
+    QMetaObject::invokeMethod(zone, "OnLongPressTimeout"); // the 500 ms timer's end
+    EXPECT_TRUE(zone->IsDragging());
+    EXPECT_TRUE(callout->IsDragMode());
+    const QPointF before = callout->Body()->pos();
+    Send(QEvent::GraphicsSceneMouseMove, at + QPointF(30, 20), Qt::LeftButton);
+    EXPECT_EQ(callout->Body()->pos(), before + QPointF(30, 20));
+    Send(QEvent::GraphicsSceneMouseRelease, at + QPointF(30, 20), Qt::NoButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.identified, 1); // a new identification at the pointer's tip
+    EXPECT_EQ(callout->parentItem(), nullptr);
+}
+
+TEST_F(DragFixture, ATapReachesTheContentThroughTheCatcher)
+{
+    SetUpCallout();
+    auto openable = boost::make_shared<Item>(1, true);
+    callout->Content()->setPrimaryAction(Cartography::CalloutSpace::ClickActionActivate);
+    callout->SetData(DataOf(openable));
+    ASSERT_EQ(callout->GetObject(), openable);
+    Send(QEvent::GraphicsSceneMousePress, at, Qt::LeftButton);
+    Send(QEvent::GraphicsSceneMouseRelease, at, Qt::NoButton);
+    EXPECT_FALSE(zone->IsPending());
+    QCoreApplication::processEvents(); // the press and release posted again to the scene
+    EXPECT_EQ(openable->opened, 1);
     callout->Close();
 }
 
