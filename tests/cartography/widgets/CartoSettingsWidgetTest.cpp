@@ -7,6 +7,7 @@
 #include "core/settings/ISettingEntry.h"
 #include "core/settings/Settings.h"
 #include "tests/core/settings/SettingsFixture.h"
+#include "tests/location/position/FakeDeviceManager.h"
 #include "ui/toolkit/buttons/GraphicsRadioButton.h"
 #include "ui/widgets/GraphicsSwitchButton.h"
 #include "ui/widgets/GraphicsSwitchTextPanel.h"
@@ -36,21 +37,6 @@ public:
     std::vector<bool> keeps;
 };
 
-class Toaster : public System::QZComponentBase, public Mobility::ISystemToaster
-{
-public:
-    Toaster() : QZComponentBase("Toaster") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Mobility::ISystemToaster>(this);
-    }
-    bool IsToastAvailable() override { return true; }
-    void ShowToast(const QString& text, bool) override { toasts << text; }
-    QStringList toasts;
-};
-
 class CartoSettingsWidgetTest : public TestSupport::SettingsComponentHome
 {
 protected:
@@ -58,7 +44,7 @@ protected:
     {
         SettingsComponentHome::SetUp();
         frame = Add(new FrameSettings);
-        toaster = Add(new Toaster);
+        toaster = Add(new TestSupport::FakeToaster);
     }
     bool StoredBigFonts(bool* found)
     {
@@ -66,7 +52,7 @@ protected:
                                                                                        found);
     }
     FrameSettings* frame = nullptr;
-    Toaster* toaster = nullptr;
+    TestSupport::FakeToaster* toaster = nullptr;
 };
 
 TEST_F(CartoSettingsWidgetTest, WithoutACityTheMapModeIsTheFramesAndApplyStoresNothing)
@@ -110,7 +96,7 @@ TEST_F(CartoSettingsWidgetTest, BigFontsAreStoredAtOnceAndAskForARestart)
     button->SetChecked(false);
     EXPECT_FALSE(StoredBigFonts(&found));
     EXPECT_EQ(toaster->toasts.size(), 2);
-    EXPECT_EQ(toaster->toasts.front(), "Please, restart application to apply settings");
+    EXPECT_EQ(toaster->toasts.front(), "Please, restart application to apply settings|false");
     widget.OnBigFontsButtonToggled(false); // the stored value: nothing
     EXPECT_EQ(toaster->toasts.size(), 2);
     // A new block shows the stored value without writing it again.
