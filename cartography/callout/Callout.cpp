@@ -3,6 +3,7 @@
 #include "cartography/callout/CalloutZones.h"
 #include "cartography/edges/ICartoEdgeWidgets.h"
 #include "cartography/widget/CartoWidgetBase.h"
+#include "core/common/ICartoHelp.h"
 #include "location/device/IInputDevices.h"
 #include "system/registry/Resolve.h"
 #include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
@@ -188,6 +189,28 @@ void Callout::UpdateLayout()
     if (arrows_) {
         ShowArrows(CanPage());
         arrows_->SetButtonsEnabled(HasPrevious(), HasNext());
+    }
+    UpdateHelpHint();
+}
+
+bool& Callout::PagingHintPending()
+{
+    static bool pending = true; // GUI thread only
+    return pending;
+}
+
+void Callout::UpdateHelpHint()
+{
+    if (!PagingHintPending())
+        return;
+    const auto help = Resolve<ICartoHelp>();
+    if (CanPage()) {
+        PagingHintPending() = false;
+        const auto devices = Resolve<Core::IInputDevices>();
+        if (devices && !devices->HasTouchScreen() && help)
+            help->ShowHelp(QStringLiteral("callout_help"), -1);
+    } else if (help) {
+        help->HideHelp(QStringLiteral("callout_help"));
     }
 }
 

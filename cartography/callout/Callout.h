@@ -51,6 +51,9 @@ public:
     GraphicsAdvButtonPrimitive* CloseButton() const { return closeButton_; }
     GraphicsTextPrimitive* DragText() const { return dragText_; }
     CalloutZone* Body() const { return body_; }
+    // Whether the paging hint is still to be shown in this run: the first callout that pages clears
+    // it, showing the hint on a device without a touch screen.
+    static bool& PagingHintPending();
 
 protected:
     bool sceneEvent(QEvent* event) override;
@@ -65,6 +68,7 @@ private:
     Q_INVOKABLE void SetVisibleTrue();
     void UpdateLayout();
     void PlaceCloseButton();
+    void UpdateHelpHint();
     void ShowArrows(bool shown);
 
     bool dragMode_ = false;

@@ -8,6 +8,7 @@
 #include "cartography/callout/CalloutZones.h"
 #include "cartography/callout/ICalloutGraphicsActiveObject.h"
 #include "tests/cartography/callout/RowElement.h"
+#include "tests/support/cartography/FakeCartoHelp.h"
 #include "system/registry/ComponentRegistry.h"
 #include "ui/toolkit/activeobjects/GraphicsActiveObjectFactoryBase.h"
 
@@ -447,6 +448,54 @@ TEST_F(DragFixture, ATapReachesTheContentThroughTheCatcher)
     QCoreApplication::processEvents(); // the press and release posted again to the scene
     EXPECT_EQ(openable->opened, 1);
     callout->Close();
+}
+
+} // namespace CalloutTest
+
+namespace CalloutTest {
+
+// A phone without a touch screen: no close button, no paging buttons, and the paging hint.
+struct KeysFixture : cw::CartoWidgetFixture
+{
+    boost::shared_ptr<System::ComponentHolder> devices =
+        System::MakeComponentHolder(new CartographyTest::FakeInputDevices(false));
+    CartographyTest::FakeCartoHelp* help = new CartographyTest::FakeCartoHelp;
+    boost::shared_ptr<System::ComponentHolder> helpHolder = System::MakeComponentHolder(help);
+    Row row;
+    boost::shared_ptr<System::ComponentHolder> elementHolder = RegisterRowElement(row);
+    boost::shared_ptr<Item> a = boost::make_shared<Item>(1), b = boost::make_shared<Item>(2);
+
+    Callout* Show(const System::IActiveObjectPtr& object)
+    {
+        CalloutData data;
+        data.key = {40, 5};
+        data.keys = {data.key};
+        data.point = {50000, 60000, 0};
+        data.object = object;
+        auto* callout = new Callout(*widget, data, {}, {});
+        callout->show();
+        return callout;
+    }
+};
+
+TEST_F(KeysFixture, TheFirstPagingCalloutShowsTheHintOnce)
+{
+    Open();
+    Callout::PagingHintPending() = true;
+    Callout* lone = Show(a); // no neighbours: the hint is hidden
+    EXPECT_EQ(lone->CloseButton(), nullptr);
+    EXPECT_EQ(lone->Arrows(), nullptr);
+    ASSERT_FALSE(help->asked.isEmpty());
+    EXPECT_EQ(help->asked.count("hide callout_help"), help->asked.size()); // once per layout
+    lone->Close();
+    row.objects = {a, b};
+    help->asked.clear();
+    Callout* first = Show(a);
+    EXPECT_EQ(help->asked, QStringList{"show callout_help -1"});
+    first->Close();
+    Callout* second = Show(a);
+    EXPECT_EQ(help->asked, QStringList{"show callout_help -1"});
+    second->Close();
 }
 
 } // namespace CalloutTest
