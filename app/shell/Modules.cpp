@@ -15,6 +15,13 @@
 #include "app/screens/NotificationConsole.h"
 #include "app/screens/SettingsFrame.h"
 #include "cartography/screen/frame/CartoFrame2.h"
+#include "cartography/callout/CalloutMaker.h"
+#include "cartography/e3d/CartographyListClickProcessor.h"
+#include "cartography/e3d/DynamicLayerPriorityManager.h"
+#include "cartography/e3d/E3DObjectsManagerComponent.h"
+#include "cartography/e3d/E3DObjectsStorage.h"
+#include "cartography/geocoder/Geocoder.h"
+#include "cartography/objects/CartoObjectFactory.h"
 #include "core/services/BackgroundServiceManager.h"
 #include "core/services/EasterEggsNewYear.h"
 #include "core/services/TempFilesCleaner.h"
@@ -249,9 +256,15 @@ public:
         AddComponent(new Cartography::CartoObjectFactory);
         AddComponent(new Cartography::Geocoder);
         AddComponent(new Cartography::ReferencePointImpl);
+        // Makes the callouts and point menus until the map's graphics factory lands in its place.
+        AddComponent(new Cartography::CalloutMaker);
         AddComponent(new Cartography::CartoData);
         AddComponent(new Cartography::CartoEdges);
+        AddComponent(new Cartography::DynamicLayerPriorityManager);
+        AddComponent(new Cartography::CartographyListClickProcessor);
         AddComponent(new Cartography::CompassButtonComponent);
+        AddComponent(new Cartography::E3DObjectsManagerComponent);
+        AddComponent(new Cartography::E3DObjectsStorage);
     }
 };
 

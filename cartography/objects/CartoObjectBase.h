@@ -34,6 +34,11 @@ public:
     // The weight of the object in the geocoder's choice among objects in range.
     virtual float GetWeight() const { return 1.0f; }
 
+    // Opens the object's callout on the map through the map screen: a fresh object of the same
+    // kind and row at the centre of its map object in the layer of `layerCode`. Nothing without a
+    // map object, a place on the map, the layer or the map screen.
+    void ShowOnMapInLayer(const std::wstring& layerCode) const;
+
     // Replaces the held presentation (the old share is released after the swap).
     void SetMapPresentation(const boost::shared_ptr<System::ISpatialObject>& presentation);
     // The held presentation, else the 3D objects manager's object of the layer and map object id

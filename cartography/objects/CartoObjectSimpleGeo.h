@@ -56,6 +56,8 @@ public:
         record_.EnsureLoaded();
         return record_.mapObjectId.load();
     }
+    // Opens the area's callout on the map.
+    void ShowOnMap() override { this->ShowOnMapInLayer(this->GetMapLayerName()); }
 
 private:
     mutable System::Lazy<CartoObjectSimpleGeoMapLayer<T, Idx>> record_;

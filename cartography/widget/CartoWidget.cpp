@@ -13,12 +13,14 @@
 #include "carto/view/Carto.h"
 #include "carto/view/Navigator.h"
 #include "core/common/IDataFile.h"
+#include "core/common/ICalloutMaker.h"
 #include "core/common/IDeviceManager.h"
 #include "engine/io/IReadFile.h"
 #include "core/services/INotificationConsole.h"
 #include "system/strings/UIString.h"
 #include "system/logging/Logger.h"
 #include "system/registry/Resolve.h"
+#include "ui/framework/IScreenManager.h"
 #include "ui/toolkit/buttons/GraphicsAnimationPrimitive.h"
 
 #include <boost/intrusive_ptr.hpp>
@@ -244,18 +246,42 @@ QRect CartoWidget::MapViewRect() const
     return QRect(left, top, right - left, bottom - top);
 }
 
-ICallout* CartoWidget::CreateCallout(const CalloutData&)
+ICallout* CartoWidget::CreateCallout(const CalloutData& data)
 {
-    // The callout widgets come with the map screen.
-    return nullptr;
+    const auto maker = Resolve<ICalloutMaker>();
+    if (!maker)
+        return nullptr;
+    // The frame hears of a callout's new data and reopens it elsewhere; without its handler the
+    // widget shows the new callout itself.
+    const QPointer<QObject> frame = Frame();
+    const auto dataChanged = [frame](const CalloutData& changed) {
+        if (frame && frame->metaObject()->indexOfMethod("EventCalloutDataChanged(Cartography::CalloutData)") >= 0)
+            QMetaObject::invokeMethod(frame, "EventCalloutDataChanged", Qt::DirectConnection,
+                                      QGenericArgument("Cartography::CalloutData", &changed));
+    };
+    const auto reopen = [this, frame](const CalloutData& next, const FlyContext& context) {
+        if (frame
+            && frame->metaObject()->indexOfMethod("ReopenCallout(Cartography::CalloutData,Cartography::FlyContext)") >= 0)
+            QMetaObject::invokeMethod(frame, "ReopenCallout", Qt::DirectConnection,
+                                      QGenericArgument("Cartography::CalloutData", &next),
+                                      QGenericArgument("Cartography::FlyContext", &context));
+        else
+            ShowCalloutInView(next, context);
+    };
+    return maker->MakeCallout(*this, data, dataChanged, reopen);
 }
 
-IPointContextMenu* CartoWidget::CreatePointContextMenu(const System::IActiveObjectPtr&,
-                                                       const QList<boost::shared_ptr<System::ISimpleButton>>&,
-                                                       const System::UIString&)
+IPointContextMenu* CartoWidget::CreatePointContextMenu(const System::IActiveObjectPtr& object,
+                                                       const QList<boost::shared_ptr<System::ISimpleButton>>& items,
+                                                       const System::UIString& caption)
 {
-    // The menu widget comes with the map screen.
-    return nullptr;
+    const auto maker = Resolve<ICalloutMaker>();
+    IPointContextMenu* menu = maker ? maker->MakePointContextMenu(*this, object, items, caption) : nullptr;
+    if (menu)
+        if (const auto screens = Resolve<System::IScreenManager>())
+            if (auto* widget = dynamic_cast<QGraphicsWidget*>(menu))
+                screens->FocusFirstItem(widget);
+    return menu;
 }
 
 void CartoWidget::ShowPointContextMenu(const System::IActiveObjectPtr& object)

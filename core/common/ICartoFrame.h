@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/common/MapPosition.h"
+#include "system/objects/IActiveObject.h"
 #include "system/objects/MapPoint.h"
 
 #include <QList>
 
 #include <boost/optional.hpp>
 
+#include <cstdint>
 #include <functional>
 
 #include <utility>
@@ -38,6 +40,16 @@ public:
     virtual bool IsMapShown() = 0;
     // Switches to the map screen.
     virtual void ShowMap() {}
+    // Opens the callout of the object on the map object (layer handle, map object id) at the
+    // point, moving the map there; nothing by default.
+    virtual void ShowObjectCallout(std::uint32_t layer, std::int32_t mapObjectId, const System::MapPoint& point,
+                                   const System::IActiveObjectPtr& object)
+    {
+        (void)layer;
+        (void)mapObjectId;
+        (void)point;
+        (void)object;
+    }
     // Flies the map to the last of the points and calls `finished` when the flight ends; false,
     // and no call, when it does not fly (no points, no map, the map screen not up).
     virtual bool MoveToLastPoint(const QList<System::MapPoint>& points, const std::function<void()>& finished)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "carto/layers/Selection.h"
 #include "core/common/IE3DLayers.h"
 #include "system/objects/IActiveObject.h"
 #include "system/objects/MapPoint.h"
@@ -57,6 +58,39 @@ public:
     virtual void OnMapFrameShownOutdoor() {}
     virtual bool CanSendFeedback() { return false; }
     virtual void SendFeedback() {}
+
+    // What a callout asks of the element owning its object's layer: the layer handles the
+    // element owns (none by default), an object's map object key ((0, 0) when unknown), the
+    // objects before and after it in the element's order (empty at the ends), the map point of
+    // a key (the invalid point when unknown) and the object of a key for a request kind (empty
+    // by default).
+    virtual QSet<unsigned int> GetLayerHandles() { return {}; }
+    virtual Carto::ComplexId GetMapObjectKey(const System::IActiveObjectPtr& object)
+    {
+        (void)object;
+        return {};
+    }
+    virtual System::IActiveObjectPtr GetPreviousObject(const System::IActiveObjectPtr& object)
+    {
+        (void)object;
+        return {};
+    }
+    virtual System::IActiveObjectPtr GetNextObject(const System::IActiveObjectPtr& object)
+    {
+        (void)object;
+        return {};
+    }
+    virtual System::MapPoint GetObjectMapPoint(const Carto::ComplexId& key)
+    {
+        (void)key;
+        return {};
+    }
+    virtual System::IActiveObjectPtr GetObjectByKey(const Carto::ComplexId& key, int request)
+    {
+        (void)key;
+        (void)request;
+        return {};
+    }
 };
 
 } // namespace Cartography

@@ -14,7 +14,7 @@ namespace db = datafile_builder;
 using namespace column_kinds;
 
 // Layer ids: rows of "map_layer".
-enum layer : std::uint32_t { hous = 1, road, ulic, city, poif, ostp, landmark, prkp, lreg };
+enum layer : std::uint32_t { hous = 1, road, ulic, city, poif, ostp, landmark, prkp, lreg, pois, adm0, dvsn, plcs };
 
 // The uid words of a table's rows: a tag of the table and the row.
 constexpr std::uint32_t geo_gtk_base = 0x6E000;
@@ -32,6 +32,8 @@ void add_map_layers(city_tables& tables)
         {"UMLRHOUS", 1000003, 7, false},   {"UMLRROAD", -2000003, 11, false}, {"UMLRULIC", 3, -5, false},
         {"UMLRCITY", 1, 0, false},         {"UMLRPOIF", 65537, 1, false},     {"UMLROSTP", 17, 2, true},
         {"LANDMARK", 2147483647, 3, false}, {"UMLRPRKP", 5, 5, false},        {"UMLRLREG", 7, -1, false},
+        {"UMLRPOIS", 11, 4, false},        {"UMLRADM0", 13, 0, false},        {"UMLRDVSN", 19, 1, false},
+        {"UMLRPLCS", 23, -3, false},
     };
     db::table table;
     table.column(demo_column("code", wide, separate))

@@ -75,8 +75,12 @@ TEST(Modules, CartographyModuleMakesTheMapComponentsInOrder)
     module->Init();
     EXPECT_EQ(ClassesOf(module),
               (std::vector<std::string>{"Cartography::CartoObjectFactory", "Cartography::Geocoder",
-                                        "Cartography::ReferencePointImpl", "Cartography::CartoData",
-                                        "Cartography::CartoEdges", "Cartography::CompassButtonComponent"}));
+                                        "Cartography::ReferencePointImpl", "Cartography::CalloutMaker",
+                                        "Cartography::CartoData", "Cartography::CartoEdges",
+                                        "Cartography::DynamicLayerPriorityManager",
+                                        "Cartography::CartographyListClickProcessor",
+                                        "Cartography::CompassButtonComponent",
+                                        "Cartography::E3DObjectsManagerComponent", "Cartography::E3DObjectsStorage"}));
     module->ReleaseComponents();
 }
 

@@ -101,7 +101,7 @@ TEST(MapDemoCity, CoherentReads)
     EXPECT_FALSE(drill.find(2));
 
     auto* layers = db->get_table<tbl_map_layer>();
-    EXPECT_EQ(layers->row_count(), 9u);
+    EXPECT_EQ(layers->row_count(), 13u);
     EXPECT_STREQ(layers->get_query_map_layer()->get_code(1), L"UMLRHOUS");
     EXPECT_TRUE(layers->get_query_map_layer()->is_station(6));
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/common/ICartoHelp.h"
+#include "system/registry/ComponentRegistry.h"
+#include "system/registry/QZComponentBase.h"
+
+#include <QStringList>
+
+namespace CartographyTest {
+
+// The map's help overlay: records "show <name> <seconds>" and "hide <name>".
+class FakeCartoHelp : public System::QZComponentBase, public Cartography::ICartoHelp
+{
+public:
+    FakeCartoHelp() : QZComponentBase("FakeCartoHelp") {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Cartography::ICartoHelp>(this);
+    }
+    void ShowHelp(const QString& name, int seconds) override
+    {
+        asked << QStringLiteral("show %1 %2").arg(name).arg(seconds);
+    }
+    void HideHelp(const QString& name) override { asked << QStringLiteral("hide %1").arg(name); }
+
+    QStringList asked;
+};
+
+} // namespace CartographyTest
