@@ -65,6 +65,7 @@ struct AppearAnimationEntry
 
 // The appearance animators of a symbol, one per entry.
 using AppearAnimators = std::vector<boost::shared_ptr<tmrender::ISkinAnimator>>;
+using AppearAnimatorsPtr = boost::shared_ptr<const AppearAnimators>;
 
 // A colour list as a key: its bytes (a few colours fit in a string without allocating).
 std::string appearColourKey(const tmrender::SColorStream& colors)
@@ -83,7 +84,7 @@ public:
 
     // The animators for a symbol of `colors` (with `colorCount` names); kept for the next
     // symbol of the same colours when `keep`.
-    AppearAnimators animators(const tmrender::SColorStream& colors, std::size_t colorCount, bool keep) const
+    AppearAnimatorsPtr animators(const tmrender::SColorStream& colors, std::size_t colorCount, bool keep) const
     {
         if (!keep)
             return make(colors, colorCount);
@@ -96,9 +97,10 @@ public:
     }
 
 private:
-    AppearAnimators make(const tmrender::SColorStream& colors, std::size_t colorCount) const
+    AppearAnimatorsPtr make(const tmrender::SColorStream& colors, std::size_t colorCount) const
     {
-        AppearAnimators made;
+        auto animators = boost::make_shared<AppearAnimators>();
+        AppearAnimators& made = *animators;
         made.reserve(entries.size());
         const tmrender::StreamRef<tmrender::SColorStream> to(copyColorStream(colors));
         for (const AppearAnimationEntry& entry : entries) {
@@ -120,11 +122,11 @@ private:
             setup.to = to;
             made.push_back(symbolMakers()->makeAppearAnimator(setup));
         }
-        return made;
+        return animators;
     }
 
     mutable std::mutex lock_;
-    mutable std::unordered_map<std::string, AppearAnimators> kept_; // guarded by lock_
+    mutable std::unordered_map<std::string, AppearAnimatorsPtr> kept_; // guarded by lock_
 };
 
 // Tells the entries read for appearance animations apart from other readings kept by a group.
@@ -182,10 +184,10 @@ void readAppearAnimations(const MapSymbol::IO::IStyleLibraryElement& element, co
     const auto entries = appearAnimationEntries(element, animations, colorNames, shared);
     if (!entries || entries->entries.empty())
         return;
-    const AppearAnimators made = entries->animators(colors, colorNames.size(), shared);
+    const AppearAnimatorsPtr made = entries->animators(colors, colorNames.size(), shared);
     for (std::size_t e = 0; e < entries->entries.size(); ++e) {
         const AppearAnimationEntry& entry = entries->entries[e];
-        const auto& animator = made[e];
+        const auto& animator = (*made)[e];
         if (entry.type)
             animators.setSkinAnimator(*entry.type, animator);
         else
