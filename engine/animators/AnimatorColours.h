@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/SColorStream.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +11,11 @@ namespace tme {
 inline std::uint32_t colourOrBlack(const std::vector<std::uint32_t>& colours, std::size_t i)
 {
     return i < colours.size() ? colours[i] : 0xFF000000u;
+}
+
+inline std::uint32_t colourOrBlack(const tmrender::SColorStream& colours, std::size_t i)
+{
+    return i < colours.count ? colours.data[i] : 0xFF000000u;
 }
 
 } // namespace tme

@@ -17,10 +17,26 @@ using namespace tmrender;
 
 namespace {
 
-
 SColorStream* streamOf(const std::vector<std::uint32_t>& colours)
 {
     return new SColorStream(colours);
+}
+
+// A stream of no colours in place of none.
+StreamRef<SColorStream> orEmptyColours(StreamRef<SColorStream> stream)
+{
+    return stream ? stream : StreamRef<SColorStream>(new SColorStream);
+}
+
+// `to` takes a copy of `from`'s colours.
+void assignAppearColours(SColorStream& to, const SColorStream& from)
+{
+    if (to.count != from.count) {
+        delete[] to.data;
+        to.data = from.count != 0 ? new std::uint32_t[from.count] : nullptr;
+        to.count = from.count;
+    }
+    std::copy(from.data, from.data + from.count, to.data);
 }
 
 // Hands the node a stream inside an update; with a mode, also switches opaque drawing.
@@ -72,9 +88,9 @@ struct SmoothAppearAnimator::Impl
     // Both keyed by the animated face, whose address a node still has while it is destroyed.
     std::unordered_map<IAnimatedSceneNode*, RunningEntry> running;
     std::unordered_map<IAnimatedSceneNode*, ISkinAnimatedSceneNode*> finished;
-    std::vector<std::uint32_t> endColors;
-    std::vector<std::uint32_t> startColors;
-    StreamRef<SColorStream> sharedEndColors;
+    StreamRef<SColorStream> startColors;
+    // Also what finished and detached nodes show; never changed.
+    StreamRef<SColorStream> endColors;
     StreamRef<SColorStream> opaqueColors;
     boost::optional<float> opaqueAbove;
     bool opaqueMode = false;
@@ -82,12 +98,18 @@ struct SmoothAppearAnimator::Impl
 
 SmoothAppearAnimator::SmoothAppearAnimator(std::uint64_t duration, const SColorStream& startColors,
                                            const SColorStream& endColors, const boost::optional<float>& opaqueAbove)
+    : SmoothAppearAnimator(duration, StreamRef<SColorStream>(copyColorStream(startColors)),
+                           StreamRef<SColorStream>(copyColorStream(endColors)), opaqueAbove)
+{
+}
+
+SmoothAppearAnimator::SmoothAppearAnimator(std::uint64_t duration, StreamRef<SColorStream> startColors,
+                                           StreamRef<SColorStream> endColors, const boost::optional<float>& opaqueAbove)
     : impl_(new Impl)
 {
     impl_->duration = duration;
-    impl_->startColors = colorValues(startColors);
-    impl_->endColors = colorValues(endColors);
-    impl_->sharedEndColors.reset(streamOf(impl_->endColors));
+    impl_->startColors = orEmptyColours(std::move(startColors));
+    impl_->endColors = orEmptyColours(std::move(endColors));
     impl_->opaqueAbove = opaqueAbove;
 }
 
@@ -98,14 +120,14 @@ std::uint64_t SmoothAppearAnimator::duration() const
     return impl_->duration;
 }
 
-const std::vector<std::uint32_t>& SmoothAppearAnimator::startColors() const
+std::vector<std::uint32_t> SmoothAppearAnimator::startColors() const
 {
-    return impl_->startColors;
+    return colorValues(*impl_->startColors);
 }
 
-const std::vector<std::uint32_t>& SmoothAppearAnimator::endColors() const
+std::vector<std::uint32_t> SmoothAppearAnimator::endColors() const
 {
-    return impl_->endColors;
+    return colorValues(*impl_->endColors);
 }
 
 const boost::optional<float>& SmoothAppearAnimator::opaqueAbove() const
@@ -130,7 +152,7 @@ bool SmoothAppearAnimator::isRunning(IAnimatedSceneNode* node) const
 
 void SmoothAppearAnimator::finish(RunningEntry& entry) const
 {
-    setColorValues(*entry.colors, impl_->endColors);
+    assignAppearColours(*entry.colors, *impl_->endColors);
     showColours(entry.node, entry.colors.get());
 }
 
@@ -145,7 +167,7 @@ bool SmoothAppearAnimator::step(RunningEntry& entry, std::uint64_t now) const
     if (entry.lastTick == 0) {
         entry.lastTick = now;
         for (std::uint32_t i = 0; i < colours.count; ++i)
-            colours.data[i] = colourOrBlack(d.startColors, i);
+            colours.data[i] = colourOrBlack(*d.startColors, i);
         showColours(entry.node, entry.colors.get());
         return false;
     }
@@ -156,7 +178,8 @@ bool SmoothAppearAnimator::step(RunningEntry& entry, std::uint64_t now) const
     }
     entry.lastTick = now;
     for (std::uint32_t i = 0; i < colours.count; ++i)
-        colours.data[i] = fadeColor(colourOrBlack(d.startColors, i), colourOrBlack(d.endColors, i), entry.elapsed, d.duration);
+        colours.data[i] = fadeColor(colourOrBlack(*d.startColors, i), colourOrBlack(*d.endColors, i), entry.elapsed,
+                                    d.duration);
     showColours(entry.node, entry.colors.get());
     return false;
 }
@@ -175,7 +198,7 @@ void SmoothAppearAnimator::attach(IAnimatedSceneNode* node)
     }
     RunningEntry entry;
     entry.node = skin;
-    entry.colors.reset(streamOf(d.startColors));
+    entry.colors.reset(copyColorStream(*d.startColors));
     if (d.duration == 0) {
         finish(entry);
         d.finished.emplace(node, skin);
@@ -201,7 +224,7 @@ void SmoothAppearAnimator::detach(IAnimatedSceneNode* node)
         skin = f->second;
     if (!skin)
         return;
-    showColours(skin, d.sharedEndColors.get());
+    showColours(skin, d.endColors.get());
     skin->endAnimation();
     forget(node);
 }
@@ -272,11 +295,11 @@ void SmoothAppearAnimator::setScale(const tmmath::vector3r&, float scale)
     d.opaqueMode = above;
     if (above && !d.opaqueColors) {
         std::vector<std::uint32_t> opaque;
-        for (std::uint32_t i = 0; i < d.sharedEndColors->count; ++i)
-            opaque.push_back(opaqueColor(d.sharedEndColors->data[i]));
+        for (std::uint32_t i = 0; i < d.endColors->count; ++i)
+            opaque.push_back(opaqueColor(d.endColors->data[i]));
         d.opaqueColors.reset(streamOf(opaque));
     }
-    SColorStream* shown = above ? d.opaqueColors.get() : d.sharedEndColors.get();
+    SColorStream* shown = above ? d.opaqueColors.get() : d.endColors.get();
     for (auto& entry : d.running)
         d.finished.emplace(entry.first, entry.second.node);
     d.running.clear();
@@ -286,10 +309,9 @@ void SmoothAppearAnimator::setScale(const tmmath::vector3r&, float scale)
 
 boost::shared_ptr<ISkinAnimator> SmoothAppearAnimator::cloneForCustomColor(const tmmath::CPremultipliedColor& color) const
 {
-    const StreamRef<SColorStream> end(streamOf(impl_->endColors));
     StreamRef<SColorStream> tinted(new SColorStream);
-    tintColors(*tinted, *end, color);
-    return boost::make_shared<SmoothAppearAnimator>(impl_->duration, *tinted, *tinted, impl_->opaqueAbove);
+    tintColors(*tinted, *impl_->endColors, color);
+    return boost::make_shared<SmoothAppearAnimator>(impl_->duration, tinted, tinted, impl_->opaqueAbove);
 }
 
 CustomColorSmoothAppearAnimator::CustomColorSmoothAppearAnimator(std::uint64_t duration,
@@ -301,15 +323,25 @@ CustomColorSmoothAppearAnimator::CustomColorSmoothAppearAnimator(std::uint64_t d
 {
 }
 
+CustomColorSmoothAppearAnimator::CustomColorSmoothAppearAnimator(std::uint64_t duration,
+                                                                 StreamRef<SColorStream> startColors,
+                                                                 StreamRef<SColorStream> endColors,
+                                                                 const boost::optional<float>& opaqueAbove,
+                                                                 std::int32_t customColorIndex)
+    : SmoothAppearAnimator(duration, std::move(startColors), std::move(endColors), opaqueAbove),
+      customColorIndex(customColorIndex)
+{
+}
+
 boost::shared_ptr<ISkinAnimator> CustomColorSmoothAppearAnimator::cloneForCustomColor(
     const tmmath::CPremultipliedColor& color) const
 {
-    if (customColorIndex < 0 || std::size_t(customColorIndex) >= endColors().size())
+    const SColorStream end(endColors());
+    if (customColorIndex < 0 || std::uint32_t(customColorIndex) >= end.count)
         return SmoothAppearAnimator::cloneForCustomColor(color);
-    const StreamRef<SColorStream> end(streamOf(endColors()));
     StreamRef<SColorStream> recoloured(new SColorStream);
-    recolorColors(*recoloured, *end, std::uint32_t(customColorIndex), color);
-    return boost::make_shared<SmoothAppearAnimator>(duration(), *recoloured, *recoloured, opaqueAbove());
+    recolorColors(*recoloured, end, std::uint32_t(customColorIndex), color);
+    return boost::make_shared<SmoothAppearAnimator>(duration(), recoloured, recoloured, opaqueAbove());
 }
 
 } // namespace tme

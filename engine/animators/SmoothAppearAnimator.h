@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animators/IAnimator.h"
+#include "engine/data/SharedStream.h"
 
 #include <boost/optional.hpp>
 
@@ -22,8 +23,14 @@ class SColorStream;
 class SmoothAppearAnimator : public tmrender::ISkinAnimator
 {
 public:
+    // Copies the colours.
     SmoothAppearAnimator(std::uint64_t duration, const tmrender::SColorStream& startColors,
                          const tmrender::SColorStream& endColors, const boost::optional<float>& opaqueAbove);
+    // Shares the streams, which nobody changes afterwards (animators of one style share them);
+    // a null stream holds no colours. Finished nodes show the end stream itself.
+    SmoothAppearAnimator(std::uint64_t duration, tmrender::StreamRef<tmrender::SColorStream> startColors,
+                         tmrender::StreamRef<tmrender::SColorStream> endColors,
+                         const boost::optional<float>& opaqueAbove);
     ~SmoothAppearAnimator() override;
 
     void attach(tmrender::IAnimatedSceneNode* node) override;
@@ -45,8 +52,8 @@ public:
     boost::shared_ptr<tmrender::ISkinAnimator> cloneForCustomColor(const tmmath::CPremultipliedColor& color) const override;
 
     std::uint64_t duration() const;
-    const std::vector<std::uint32_t>& startColors() const;
-    const std::vector<std::uint32_t>& endColors() const;
+    std::vector<std::uint32_t> startColors() const;
+    std::vector<std::uint32_t> endColors() const;
     const boost::optional<float>& opaqueAbove() const;
     bool isFinished(tmrender::IAnimatedSceneNode* node) const;
     bool isRunning(tmrender::IAnimatedSceneNode* node) const;
@@ -66,6 +73,9 @@ class CustomColorSmoothAppearAnimator : public SmoothAppearAnimator
 public:
     CustomColorSmoothAppearAnimator(std::uint64_t duration, const tmrender::SColorStream& startColors,
                                     const tmrender::SColorStream& endColors,
+                                    const boost::optional<float>& opaqueAbove, std::int32_t customColorIndex);
+    CustomColorSmoothAppearAnimator(std::uint64_t duration, tmrender::StreamRef<tmrender::SColorStream> startColors,
+                                    tmrender::StreamRef<tmrender::SColorStream> endColors,
                                     const boost::optional<float>& opaqueAbove, std::int32_t customColorIndex);
 
     // Recoloured around the custom index; tinted as the base does when the index names no colour.

@@ -179,6 +179,13 @@ ConstsResolveStyleLibraryElement::ConstsResolveStyleLibraryElement(const Element
 {
 }
 
+ConstsResolveStyleLibraryElement::ConstsResolveStyleLibraryElement(const ElementPtr& inner,
+                                                                   const boost::shared_ptr<AttributesSet>& attributes,
+                                                                   const boost::shared_ptr<const ConstsIndex>& consts)
+    : inner_(inner), attributes_(attributes), consts_(consts)
+{
+}
+
 boost::shared_ptr<ElementCursor> ConstsResolveStyleLibraryElement::children() const
 {
     return boost::make_shared<ConstsResolvedElementCursor>(inner_->children(), consts_);
@@ -187,6 +194,8 @@ boost::shared_ptr<ElementCursor> ConstsResolveStyleLibraryElement::children() co
 std::string ConstsResolveStyleLibraryElement::attribute(const std::string& name) const
 {
     std::string value = inner_->attribute(name);
+    if (value.empty() && attributes_)
+        value = attributes_->attribute(name);
     if (value.empty() || value[0] != kConstantMarker)
         return value;
     const std::string* constant = consts_->find(std::string_view(value).substr(1));

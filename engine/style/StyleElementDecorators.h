@@ -119,6 +119,11 @@ public:
                                      const boost::shared_ptr<const ConstsTable>& consts);
     ConstsResolveStyleLibraryElement(const MapSymbol::IO::ElementPtr& inner,
                                      const boost::shared_ptr<const ConstsIndex>& consts);
+    // As an AttributesDerivedStyleLibraryElement of `inner` and `attributes` resolved so, in one:
+    // the element's own empty or absent attributes fall back to the set, its descendants' not.
+    ConstsResolveStyleLibraryElement(const MapSymbol::IO::ElementPtr& inner,
+                                     const boost::shared_ptr<AttributesSet>& attributes,
+                                     const boost::shared_ptr<const ConstsIndex>& consts);
 
     std::string name() const override { return inner_->name(); }
     bool has_children() const override { return inner_->has_children(); }
@@ -128,6 +133,7 @@ public:
 
 private:
     MapSymbol::IO::ElementPtr inner_;
+    boost::shared_ptr<AttributesSet> attributes_; // none: no fallback
     boost::shared_ptr<const ConstsIndex> consts_;
 };
 

@@ -122,7 +122,7 @@ StyleLibraryElement::StyleLibraryElement(const DocumentPtr& document, const tiny
             allKept_ = false;
             break;
         }
-        kept_[keptCount_++] = {a->Name(), std::strlen(a->Name()), a->Value()};
+        kept_[keptCount_++] = {a->Name(), a->Value()};
     }
 }
 
@@ -150,11 +150,11 @@ std::string StyleLibraryElement::text() const
 
 std::string StyleLibraryElement::attribute(const std::string& name) const
 {
-    // The length and the first character sort out nearly every other attribute before a whole
-    // comparison.
+    // The first character sorts out nearly every other attribute before a whole comparison,
+    // which stops at the end of the shorter name.
+    const char* wanted = name.c_str();
     for (int i = 0; i < keptCount_; ++i)
-        if (kept_[i].length == name.size() && kept_[i].name[0] == name[0] &&
-            std::memcmp(kept_[i].name, name.data(), name.size()) == 0)
+        if (kept_[i].name[0] == wanted[0] && std::strcmp(kept_[i].name, wanted) == 0)
             return kept_[i].value;
     if (allKept_)
         return std::string();

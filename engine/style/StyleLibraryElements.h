@@ -112,7 +112,6 @@ private:
     struct Attribute
     {
         const char* name;
-        std::size_t length; // of the name
         const char* value;
     };
 

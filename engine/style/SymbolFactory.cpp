@@ -70,15 +70,17 @@ bool SymbolFactory::is_supported(const std::string& tag) const
 
 SymbolPtr SymbolFactory::create(const MapSymbol::IO::ElementPtr& plain, SymbolResolver& resolver) const
 {
-    MapSymbol::IO::ElementPtr working = plain;
+    boost::shared_ptr<AttributesSet> attributes;
     const std::string reference = plain->attribute(attributes_ref_attr);
     if (!reference.empty()) {
         const auto set = sets_by_name_.find(reference);
         if (set != sets_by_name_.end())
-            working = boost::make_shared<AttributesDerivedStyleLibraryElement>(plain, *set->second);
+            attributes = *set->second;
     }
-    const MapSymbol::IO::ElementPtr e = boost::make_shared<ConstsResolveStyleLibraryElement>(working, constants_);
-    const std::string tag = e->name();
+    // The element's own attributes, else its set's, with the constants resolved.
+    const MapSymbol::IO::ElementPtr e =
+        boost::make_shared<ConstsResolveStyleLibraryElement>(plain, attributes, constants_);
+    const std::string tag = plain->name();
     const auto* A = &animations_;
     const auto* L = &labelings_;
     const auto* R = &rasters_;

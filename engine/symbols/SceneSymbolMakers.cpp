@@ -219,13 +219,11 @@ boost::shared_ptr<tmrender::ISkinAnimator> SceneSymbolMakers::makeTexturedAreaAn
 
 boost::shared_ptr<tmrender::ISkinAnimator> SceneSymbolMakers::makeAppearAnimator(const AppearAnimatorSetup& setup)
 {
-    const tmrender::SColorStream none;
-    const tmrender::SColorStream& from = setup.from ? *setup.from : none;
-    const tmrender::SColorStream& to = setup.to ? *setup.to : none;
     if (setup.colorIndex)
-        return boost::make_shared<CustomColorSmoothAppearAnimator>(setup.duration, from, to, setup.scaleThreshold,
-                                                                  std::int32_t(*setup.colorIndex));
-    return boost::make_shared<SmoothAppearAnimator>(setup.duration, from, to, setup.scaleThreshold);
+        return boost::make_shared<CustomColorSmoothAppearAnimator>(setup.duration, setup.from, setup.to,
+                                                                   setup.scaleThreshold,
+                                                                   std::int32_t(*setup.colorIndex));
+    return boost::make_shared<SmoothAppearAnimator>(setup.duration, setup.from, setup.to, setup.scaleThreshold);
 }
 
 bool SceneSymbolMakers::appearAnimatorStart(const tmrender::ISkinAnimator& animator, std::uint64_t& duration,

@@ -115,7 +115,8 @@ struct DirectionalRasterNodeSetup
 };
 
 // What an appearance animator fades: from `from` to `to` over `duration`, with the colour
-// index its custom-colour clones recolour around when given (else its clones tint).
+// index its custom-colour clones recolour around when given (else its clones tint). The
+// animator keeps the streams themselves: they are not changed once handed over.
 struct AppearAnimatorSetup
 {
     std::uint64_t duration = 0;

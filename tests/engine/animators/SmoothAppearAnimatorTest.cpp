@@ -133,6 +133,34 @@ TEST(SmoothAppearAnimatorTest, DetachingShowsTheEndColoursAndForgettingTouchesNo
     EXPECT_TRUE(other.modes.empty());
 }
 
+// Animators of one style share their start and end streams: fading and finishing write only
+// each node's own stream, so the shared ones, and the other animators, never change.
+TEST(SmoothAppearAnimatorTest, AnimatorsSharingStreamsLeaveThemAsTheyWere)
+{
+    const StreamRef<SColorStream> from(new SColorStream(Colours{0x00000000u}));
+    const StreamRef<SColorStream> to(new SColorStream(Colours{0xFF0000FFu}));
+    SmoothAppearAnimator first(100, from, to, {});
+    SmoothAppearAnimator second(100, from, to, {});
+    FadingNode a, b;
+    first.attach(a.animated());
+    second.attach(b.animated());
+    first.advance(100);
+    first.advance(150);
+    EXPECT_EQ(a.colours(), (Colours{0x7F00007Fu}));
+    first.finishAll();
+    EXPECT_EQ(a.colours(), (Colours{0xFF0000FFu}));
+    EXPECT_EQ(b.colours(), (Colours{0x00000000u}));
+    EXPECT_TRUE(second.isRunning(b.animated()));
+    EXPECT_EQ(colorValues(*from), (Colours{0x00000000u}));
+    EXPECT_EQ(colorValues(*to), (Colours{0xFF0000FFu}));
+    second.detach(b.animated());
+    EXPECT_EQ(b.node->getColorStream(), to.get());
+
+    SmoothAppearAnimator none(10, StreamRef<SColorStream>(), StreamRef<SColorStream>(), {});
+    EXPECT_TRUE(none.startColors().empty());
+    EXPECT_TRUE(none.endColors().empty());
+}
+
 TEST(SmoothAppearAnimatorTest, ClonesKeepTheTimingInTheNewColour)
 {
     SmoothAppearAnimator animator = fader(70, {0x00000000u, 0x00000000u}, {0xFF808080u, 0x80404040u}, 3.0f);

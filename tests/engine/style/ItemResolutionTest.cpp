@@ -186,18 +186,25 @@ TEST(DecoratorsTest, InheritanceThenConstants)
     Decorated d;
     const ElementPtr line = d.elements.at("l");
     const auto derived = boost::make_shared<tme::AttributesDerivedStyleLibraryElement>(line, d.sets->at("B"));
-    tme::ConstsResolveStyleLibraryElement e(derived, d.consts);
-    EXPECT_EQ(e.attribute("color"), "#FF0000"); // empty own value is inherited
-    EXPECT_EQ(e.attribute("only_a"), "a");      // through the parent set
-    EXPECT_EQ(e.attribute("width"), "7");       // inherited value naming a constant
-    EXPECT_EQ(e.attribute("text_attr"), "7");
-    EXPECT_EQ(e.attribute("missing"), "");
-    EXPECT_EQ(e.name(), "line");
-    const auto children = e.children();
-    ASSERT_TRUE(children->is_valid());
-    EXPECT_EQ(children->current()->attribute("v"), "7"); // descendants resolve constants
-    EXPECT_TRUE(children->equals(e.children().get()));
-    EXPECT_FALSE(children->equals(line->children().get()));
+    const auto index = boost::make_shared<const tme::ConstsIndex>(d.consts);
+    // The two decorators in turn, and the one that does both, read alike.
+    const tme::ConstsResolveStyleLibraryElement chained(derived, d.consts);
+    const tme::ConstsResolveStyleLibraryElement combined(line, d.sets->at("B"), index);
+    for (const tme::ConstsResolveStyleLibraryElement* decorated : {&chained, &combined}) {
+        const tme::ConstsResolveStyleLibraryElement& e = *decorated;
+        EXPECT_EQ(e.attribute("color"), "#FF0000"); // empty own value is inherited
+        EXPECT_EQ(e.attribute("only_a"), "a");      // through the parent set
+        EXPECT_EQ(e.attribute("width"), "7");       // inherited value naming a constant
+        EXPECT_EQ(e.attribute("text_attr"), "7");
+        EXPECT_EQ(e.attribute("missing"), "");
+        EXPECT_EQ(e.name(), "line");
+        const auto children = e.children();
+        ASSERT_TRUE(children->is_valid());
+        EXPECT_EQ(children->current()->attribute("v"), "7"); // descendants resolve constants
+        EXPECT_EQ(children->current()->attribute("only_a"), ""); // but inherit nothing
+        EXPECT_TRUE(children->equals(e.children().get()));
+        EXPECT_FALSE(children->equals(line->children().get()));
+    }
 
     const auto plain = d.elements.at("an");
     const struct

@@ -135,8 +135,9 @@ TEST_F(LineSymbolTest, AnimationsOfANamedGroup)
 }
 
 // A group's entries are read once and serve every symbol that refers to it: each symbol still
-// fades from its own colours where the entry gives none, for its own colour list, and a group
-// that fails to read fails every symbol alike.
+// fades from its own colours where the entry gives none, for its own colour list, symbols of
+// the same colours share their animators, and a group that fails to read fails every symbol
+// alike.
 TEST_F(LineSymbolTest, OneNamedGroupServesSymbolsOfOtherColours)
 {
     tme::DynamicsTable table;
@@ -163,6 +164,13 @@ TEST_F(LineSymbolTest, OneNamedGroupServesSymbolsOfOtherColours)
     EXPECT_EQ(fromOf(*bordered), (std::vector<std::uint32_t>{0xFF445566u, 0xFF000000u}));
     EXPECT_EQ(fromOf(*second), std::vector<std::uint32_t>{0xFF778899u});
     EXPECT_EQ(appearOf(second->animators.skinAnimators.at(tme::tmrender::switch_up))->setup.duration, 4u);
+    const auto upOf = [](const tme::LineSymbol& symbol) {
+        return symbol.animators.skinAnimators.at(tme::tmrender::switch_up);
+    };
+    EXPECT_EQ(upOf(*line("#FF112233", "fade")), upOf(*first));
+    EXPECT_NE(upOf(*second), upOf(*first));
+    EXPECT_EQ(upOf(*wide("#FF445566", "#80FFFFFF")), upOf(*bordered));
+    EXPECT_NE(upOf(*wide("#FF445566", "#FFFFFFFF")), upOf(*bordered));
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_EQ(lineFailure([&] { line("#FF112233", "broken"); }), "Attribute value format error.") << attempt;
 }
