@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -139,6 +140,15 @@ void CompareArrangements(City& city)
     const int metarubric = city.First("SELECT metarub FROM metarub_org GROUP BY metarub ORDER BY COUNT(DISTINCT org) DESC LIMIT 1");
     const int rubric = city.First("SELECT rub FROM org_rub WHERE rub IN (SELECT rub FROM org_adprop)"
                                   " GROUP BY rub ORDER BY COUNT(DISTINCT org) DESC LIMIT 1");
+    // The lists the goals name: 5,000 and 500 organizations.
+    const std::string id = std::to_string(metarubric), rub = std::to_string(rubric);
+    const int metarubricOrganizations =
+        city.First(("SELECT COUNT(DISTINCT org) FROM metarub_org WHERE metarub = " + id).c_str());
+    const int rubricOrganizations = city.First(("SELECT COUNT(DISTINCT org) FROM org_rub WHERE rub = " + rub).c_str());
+    std::printf("metarubric %d: %d organizations; rubric %d: %d organizations\n", metarubric, metarubricOrganizations,
+                rubric, rubricOrganizations);
+    bench_goal::require(metarubricOrganizations >= 5000 && rubricOrganizations >= 500,
+                        "the large demo city lacks its long directory lists");
     const struct
     {
         const char* name;

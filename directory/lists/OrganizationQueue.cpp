@@ -28,9 +28,19 @@ namespace {
 
 using FilialItems = QList<FilialObjectsGroup::FilialItem>;
 
-System::ASyncId GroupEntry(const FilialItems& items)
+// The payload moves in: one copy of the items' holder, not three.
+System::ASyncId GroupEntry(FilialItems items)
 {
-    return System::ASyncId(FilialObjectsGroup::ObjectType(), 0, items);
+    System::ASyncId entry(FilialObjectsGroup::ObjectType(), 0);
+    entry.payload = std::move(items);
+    return entry;
+}
+
+// Appends without copying the payload (the list copies what it is given).
+void AppendEntry(QList<System::ASyncId>& queue, System::ASyncId entry)
+{
+    queue.append(System::ASyncId());
+    queue.last() = std::move(entry);
 }
 
 template <class Ids>
@@ -88,7 +98,7 @@ void AppendOrganizationGroups(QList<System::ASyncId>& queue, const std::vector<O
 {
     for (const OrganizationRecord& organization : organizations)
         if (!organization.filialIds.empty())
-            queue.append(GroupEntry(ItemsOf(organization.filialIds)));
+            AppendEntry(queue, GroupEntry(ItemsOf(organization.filialIds)));
 }
 
 // The rubric's groups, advertisers first (by their position rows) unless `sorted`; the filials
@@ -156,7 +166,7 @@ void ExpandOrganizations(QList<System::ASyncId>& queue, bool findAdvertisers, QS
             if (advertises)
                 advertisers.insert(run->first + k);
         }
-        entry = GroupEntry(items);
+        entry = GroupEntry(std::move(items));
     }
 }
 

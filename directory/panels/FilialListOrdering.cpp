@@ -1,17 +1,21 @@
 #include "directory/panels/FilialListOrdering.h"
 
+#include "core/common/IDataFile.h"
 #include "core/datafiles/QueryCache.h"
+#include "data/container/vort_data_file.h"
+#include "data/tables/directory/tbl_org.h"
+#include "data/tables/directory/tbl_org_columns.h"
 #include "directory/objects/DirectoryGroups.h"
 #include "directory/objects/OrganizationFilial.h"
 #include "search/filters/FiltersWrapper.h"
 #include "system/objects/IActiveObjectFactory.h"
 #include "system/objects/ObjectEntry.h"
+#include "system/registry/Resolve.h"
 #include "system/strings/UIString.h"
 #include "ui/framework/IExternalFilter.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 
 namespace Directory {
 
@@ -163,11 +167,11 @@ bool OrderFilials(QList<int>& ids, Core::FiltersWrapper* filters,
     } else if (sorted) {
         ids = copy;
     } else {
-        const std::set<int> kept(copy.begin(), copy.end());
+        // `copy` is sorted: search it rather than build a set of it.
         QList<int> ordered;
         ordered.reserve(ids.size());
         for (const int id : ids)
-            if (kept.count(id) != 0)
+            if (std::binary_search(copy.cbegin(), copy.cend(), id))
                 ordered.append(id);
         ids = ordered;
     }
@@ -260,11 +264,17 @@ QMap<int, int> OrganizationsOfFilials(const QList<int>& filialIds)
 QSet<int> AdvertiserOrganizations(const QList<int>& organizationIds)
 {
     QSet<int> result;
-    const boost::shared_ptr<Core::QueryCache> cache = Core::GetQueryCache();
-    VortData::tbl_org::i_query_cardscan* cards = cache ? cache->GetOrgCardscanQuery() : nullptr;
-    for (int i = 0; cards != nullptr && i < organizationIds.size(); ++i)
-        if (organizationIds[i] > 0 && cards->select(std::uint32_t(organizationIds[i])) && cards->get_ad_level() != 0)
-            result.insert(organizationIds[i]);
+    const boost::shared_ptr<Core::IDataFile> dataFile = Resolve<Core::IDataFile>();
+    const boost::shared_ptr<VortData::vort_data_file> file = dataFile ? dataFile->GetDataFile() : nullptr;
+    const VortData::tbl_org* table = file ? file->database()->get_table<VortData::tbl_org>() : nullptr;
+    if (table == nullptr || !table->optional().ad_level)
+        return result;
+    // Only the level column: a card query would seek every advertising column of each row.
+    VortData::org_columns::number levels(table->optional().ad_level);
+    const std::uint32_t rows = table->row_count();
+    for (const int id : organizationIds)
+        if (id > 0 && std::uint32_t(id) <= rows && levels.at(std::uint32_t(id)) != 0)
+            result.insert(id);
     return result;
 }
 

@@ -35,6 +35,9 @@ city_plan make_plan(std::uint32_t seed, city_size size, int map_version)
     plan.routes = large ? 150 : 4;
     plan.trips = large ? 600 : 8;
     plan.map_objects = plan.buildings + (large ? 20000 : 30);
+    // 5,000 and 500 organizations.
+    plan.long_metarubric_step = large ? 6 : 0;
+    plan.long_rubric_step = large ? 60 : 0;
     plan.width = to_map_units(large ? 30000 : 3000);
     plan.height = to_map_units(large ? 25000 : 2500);
     plan.map_version = map_version;

@@ -46,6 +46,14 @@ struct city_plan
     std::uint32_t routes = 0;
     std::uint32_t trips = 0;
     std::uint32_t map_objects = 0;    // every map object id, buildings included: 1..map_objects
+    // Two long directory lists, besides the drawn links: metarubric `long_metarubric` also holds
+    // every `long_metarubric_step`-th organization and third-level rubric `long_rubric` every
+    // `long_rubric_step`-th, every tenth of those with an advertising position in it. A step of
+    // 0: no such list.
+    std::uint32_t long_metarubric = 1, long_metarubric_step = 0;
+    std::uint32_t long_rubric = 2, long_rubric_step = 0;
+    bool in_long_metarubric(std::uint32_t org) const { return long_metarubric_step != 0 && org % long_metarubric_step == 1; }
+    bool in_long_rubric(std::uint32_t org) const { return long_rubric_step != 0 && org % long_rubric_step == 2; }
 
     // The map extent, in map units from the city's south-west corner.
     std::int32_t width = 0, height = 0;

@@ -187,6 +187,8 @@ void add_links(const city_plan& plan, std::mt19937& rng, city_tables& tables)
         const std::uint32_t count = draw_between(rng, 1, 3);
         for (std::uint32_t i = 0; i < count; ++i)
             org_rub.row({org, draw_between(rng, 1, plan.rubrics3)});
+        if (plan.in_long_rubric(org))
+            org_rub.row({org, plan.long_rubric});
     }
     tables.add("org_rub", org_rub);
 }

@@ -336,18 +336,30 @@ void add_advertising(const city_plan& plan, std::mt19937& rng, city_tables& tabl
         .column(demo_column("ad_comment_warning", u32, grouped))
         .column(demo_column("ad_link", wide, separate))
         .column(demo_column("ad_link_text", wide, separate));
-    for (std::uint32_t rub = 1; rub <= plan.rubrics3; rub += 2) {
+    auto advertise = [&](std::mt19937& draw, std::uint32_t rub, std::uint32_t org, std::uint32_t pos) {
+        const bool comment = org % 3 == 0;
+        adprop.row({rub, org, pos, org % 4, org % 4 != 0 ? 1u : 0u, comment ? pick_name(draw, true) : std::wstring(),
+                    comment ? 2u : 0u, comment ? pick_name(draw, false) : std::wstring(), 0u,
+                    org % 2 == 0 ? L"https://ads.example/" + std::to_wstring(org) : std::wstring(),
+                    org % 2 == 0 ? pick_name(draw, false) : std::wstring()});
+    };
+    for (std::uint32_t rub = 1; rub <= plan.rubrics3; ++rub) {
         std::uint32_t pos = 0;
+        if (rub == plan.long_rubric && plan.long_rubric_step != 0) {
+            // Every tenth organization of the long list, drawn apart from the other rubrics.
+            std::mt19937 own = plan.rng("long rubric");
+            std::uint32_t member = 0;
+            for (std::uint32_t org = 1; org <= plan.organizations; ++org)
+                if (plan.in_long_rubric(org) && member++ % 10 == 0)
+                    advertise(own, rub, org, ++pos);
+            continue;
+        }
+        if (rub % 2 == 0)
+            continue;
         // About a dozen organizations per rubric, ascending.
         const std::uint32_t stride = std::max<std::uint32_t>(plan.organizations / 12, 1) + rub % 7;
-        for (std::uint32_t org = 1 + rub % 5; org <= plan.organizations; org += stride) {
-            const bool comment = org % 3 == 0;
-            adprop.row({rub, org, ++pos, org % 4, org % 4 != 0 ? 1u : 0u,
-                        comment ? pick_name(rng, true) : std::wstring(), comment ? 2u : 0u,
-                        comment ? pick_name(rng, false) : std::wstring(), 0u,
-                        org % 2 == 0 ? L"https://ads.example/" + std::to_wstring(org) : std::wstring(),
-                        org % 2 == 0 ? pick_name(rng, false) : std::wstring()});
-        }
+        for (std::uint32_t org = 1 + rub % 5; org <= plan.organizations; org += stride)
+            advertise(rng, rub, org, ++pos);
     }
     tables.add("org_adprop", adprop);
 

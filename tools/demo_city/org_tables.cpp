@@ -98,6 +98,10 @@ void add_metarubrics(const city_plan& plan, std::mt19937& rng, city_tables& tabl
         const std::uint32_t size = row == count ? 0 : draw_between(rng, 1, 6);
         for (std::uint32_t i = 0; i < size; ++i)
             members.row({row, draw_between(rng, 1, plan.organizations)});
+        if (row == plan.long_metarubric)
+            for (std::uint32_t org = 1; org <= plan.organizations; ++org)
+                if (plan.in_long_metarubric(org))
+                    members.row({row, org});
     }
     tables.add("metarub", metarub);
     tables.add("metarub_org", members);
