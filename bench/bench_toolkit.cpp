@@ -314,10 +314,16 @@ struct PagedOurs
         scene.setSceneRect(QRectF(QPointF(0, 0), kView));
         scene.addItem(list);
         list->resize(kView);
+        // Set up as the application's main view is.
         view.setScene(&scene);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         view.setFrameShape(QFrame::NoFrame);
         view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setOptimizationFlag(QGraphicsView::DontSavePainterState);
+        view.setAutoFillBackground(false);
+        view.setAttribute(Qt::WA_OpaquePaintEvent);
+        view.setAttribute(Qt::WA_NoSystemBackground);
         view.resize(kView);
         view.show();
         for (int id = 1; id <= kPlaces; ++id)
