@@ -196,6 +196,22 @@ TEST_F(SwitchButtonTest, WithoutSliderBothRestsAreZero)
     EXPECT_EQ(button->imageSliderName(), Path("slider.png"));
 }
 
+TEST_F(SwitchButtonTest, SliderWiderThanTheBorderStaysBetweenItsRests)
+{
+    QImage wide(80, 30, QImage::Format_ARGB32);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(Path("wide.png")));
+    TestSwitch* button = Make();
+    button->setImageSliderName(Path("wide.png"));
+    EXPECT_EQ(button->RestOffset(true), -20);
+    Press(QPointF(30, 15));
+    Move(QPointF(90, 15));
+    EXPECT_EQ(button->sliderOffset(), 0);
+    Move(QPointF(-60, 15));
+    EXPECT_EQ(button->sliderOffset(), -20);
+    Release(QPointF(-60, 15));
+}
+
 TEST_F(SwitchButtonTest, TextRowTogglesOnSelectKeys)
 {
     screens_->animationPeriod = 0;
