@@ -2,11 +2,12 @@
 // items resized between two widths (against Qt's linear graphics layout); painting a picture
 // whose image the shared paint cache holds (against drawing that image); repainting an unchanged
 // wrapped text (against QPainter::drawText), which must never lay the text out again; scrolling a
-// paged list of 10,000 objects by 7 pixels and drawing the view (against QListView over a string
-// list model), which must make no item widget after the first screen.
+// paged list of 10,000 objects by 7 pixels and drawing the application's scene (against QListView
+// over a string list model), which must make no item widget after the first screen.
 #include "bench/bench_goal.h"
 #include "system/objects/ActiveObject.h"
 #include "system/registry/ComponentRegistry.h"
+#include "ui/manager/CustomScene.h"
 #include "ui/toolkit/activeobjects/GraphicsActiveObjectFactoryBase.h"
 #include "ui/toolkit/lists/GraphicsListPagedWidget.h"
 #include "ui/toolkit/look/PictureCollection.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QGraphicsLinearLayout>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QListView>
 #include <QStringListModel>
 #include <QPainter>
@@ -301,15 +303,29 @@ protected:
 };
 
 // One scroll step, the event loop's posted work, one drawing of the view; the step wraps before
-// the end of the list.
+// the end of the list. The list lives in the application's own scene, drawn by a graphics view
+// as the application shows it.
 struct PagedOurs
 {
     PagedOurs() : factory(new PlaceRowFactory), holder(System::MakeComponentHolder(factory)),
-        list(new GraphicsObjectListPagedWidget), image(kView, QImage::Format_ARGB32_Premultiplied)
+        scene(nullptr, nullptr), list(new GraphicsObjectListPagedWidget),
+        image(kView, QImage::Format_ARGB32_Premultiplied)
     {
         scene.setSceneRect(QRectF(QPointF(0, 0), kView));
         scene.addItem(list);
         list->resize(kView);
+        // Set up as the application's main view is.
+        view.setScene(&scene);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setOptimizationFlag(QGraphicsView::DontSavePainterState);
+        view.setAutoFillBackground(false);
+        view.setAttribute(Qt::WA_OpaquePaintEvent);
+        view.setAttribute(Qt::WA_NoSystemBackground);
+        view.resize(kView);
+        view.show();
         for (int id = 1; id <= kPlaces; ++id)
             list->OnNewObject(System::IActiveObjectPtr(new Place(id)));
         list->OnEOL();
@@ -323,13 +339,15 @@ struct PagedOurs
         list->setOffset(offset);
         QCoreApplication::sendPostedEvents();
         image.fill(Qt::white);
-        scene.render(&painter, QRectF(QPointF(0, 0), kView), QRectF(QPointF(0, 0), kView));
+        // The widget's own painting, as on screen; the view's render() would look every item up.
+        view.QWidget::render(&painter);
         return offset;
     }
 
     PlaceRowFactory* factory;
     boost::shared_ptr<System::ComponentHolder> holder;
-    QGraphicsScene scene;
+    CustomScene scene;
+    QGraphicsView view;
     GraphicsObjectListPagedWidget* list;
     QImage image;
     QPainter painter;

@@ -7,8 +7,8 @@
 #include "system/registry/Resolve.h"
 #include "ui/manager/FrameContextPanel.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
-#include "ui/widgets/GraphicsSwitchButton.h"
-#include "ui/widgets/GraphicsSwitchTextPanel.h"
+#include "ui/toolkit/input/GraphicsSwitchButton.h"
+#include "ui/toolkit/input/GraphicsSwitchTextPanel.h"
 
 #include <boost/make_shared.hpp>
 

@@ -8,7 +8,7 @@
 #include "location/position/FollowModeDriver.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
-#include "ui/widgets/GraphicsRotatedImage.h"
+#include "ui/toolkit/panels/GraphicsRotatedImage.h"
 
 #include <QTimer>
 

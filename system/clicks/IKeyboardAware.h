@@ -3,11 +3,12 @@
 namespace System {
 
 // Implemented by text inputs: while one has focus, character keys are typed, not translated
-// into actions. Tells whether the input takes digits only (for the on-screen keyboard).
+// into actions, and the on-screen keyboard it wants is shown.
 class IKeyboardAware
 {
 public:
-    virtual bool IsNumericInput() const = 0;
+    // 0: the text keyboard of the current input language; 1: the "numbers" layout.
+    virtual int KeyboardKind() const = 0;
     virtual ~IKeyboardAware() = default;
 };
 

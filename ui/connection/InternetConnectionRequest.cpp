@@ -3,7 +3,7 @@
 #include "network/http/IHttpClient.h"
 #include "system/registry/Resolve.h"
 #include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
-#include "ui/widgets/GraphicsSwitchButton.h"
+#include "ui/toolkit/input/GraphicsSwitchButton.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 namespace Network {

@@ -6,8 +6,8 @@
 #include "location/position/LocationSettings.h"
 #include "system/logging/Logger.h"
 #include "system/registry/Resolve.h"
-#include "ui/widgets/GraphicsSwitchButton.h"
-#include "ui/widgets/GraphicsSwitchTextPanel.h"
+#include "ui/toolkit/input/GraphicsSwitchButton.h"
+#include "ui/toolkit/input/GraphicsSwitchTextPanel.h"
 #include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #include "ui/location/NavigatorWidget.h"
 
 #include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsRotatedImage.h"
+#include "ui/toolkit/panels/GraphicsRotatedImage.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 QZ_WIDGET_FACTORY_ITEM(Location::INavigatorGraphicsWidgetVertical, NavigatorWidgetVertical, QGraphicsItem);

@@ -8,7 +8,7 @@
 #include "ui/manager/MainSceneViewManager.h"
 #include "ui/manager/SceneItemReport.h"
 #include "ui/framework/TranslateKeyEvent.h"
-#include "ui/widgets/GraphicsProxyPage.h"
+#include "ui/toolkit/input/LineEditWrapper.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsWidget>
@@ -23,7 +23,12 @@ bool IsLineEditItem(QGraphicsItem* item)
 
 } // namespace
 
-CustomScene::CustomScene(QObject* parent, MainSceneViewManager* manager) : QGraphicsScene(parent), manager_(manager) {}
+CustomScene::CustomScene(QObject* parent, MainSceneViewManager* manager) : QGraphicsScene(parent), manager_(manager)
+{
+    // Scrolled lists move items with thousands of children: a spatial index would take every one
+    // of them out and in again at each step, where a walk of the few top-level items is cheap.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+}
 
 void CustomScene::keyPressEvent(QKeyEvent* event)
 {

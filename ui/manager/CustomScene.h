@@ -9,7 +9,7 @@ class MainSceneViewManager;
 // The scene of the main graphics view: it reports every key and pointer input to the screen
 // manager, gives it the first say on key presses, passes key releases to it instead of the
 // items, and moves the keyboard focus between widgets with the arrow keys. A right press logs a
-// report of the items under the pointer. GUI thread only.
+// report of the items under the pointer. It keeps no spatial index of its items. GUI thread only.
 class CustomScene : public QGraphicsScene, public ICustomScene
 {
     Q_OBJECT

@@ -1,5 +1,5 @@
 // The screen manager's keyboard focus and key handling.
-#include "ui/widgets/GraphicsProxyPage.h"
+#include "ui/toolkit/input/LineEditWrapper.h"
 #include "core/common/IDataFile.h"
 #include "location/device/IInputDevices.h"
 #include "system/registry/Resolve.h"

@@ -3,8 +3,8 @@
 #include "core/settings/Theme.h"
 #include "location/device/IInputDevices.h"
 #include "system/registry/Resolve.h"
-#include "ui/widgets/GraphicsSwitchButton.h"
-#include "ui/widgets/GraphicsSwitchTextPanel.h"
+#include "ui/toolkit/input/GraphicsSwitchButton.h"
+#include "ui/toolkit/input/GraphicsSwitchTextPanel.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 KeyboardSettingsWidget::KeyboardSettingsWidget(QGraphicsItem* parent) : GraphicsPanelPrimitive(Qt::Vertical, parent)

@@ -1,5 +1,3 @@
 #include "ui/widgets/GraphicsProxyPage.h"
 
 GraphicsProxyPage::GraphicsProxyPage(QGraphicsItem* parent) : QGraphicsProxyWidget(parent) {}
-
-LineEditWrapper::LineEditWrapper(QGraphicsItem* parent) : QGraphicsProxyWidget(parent) {}

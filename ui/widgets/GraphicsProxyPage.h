@@ -13,12 +13,3 @@ public:
     explicit GraphicsProxyPage(QGraphicsItem* parent = nullptr);
     void setIntGeometry(const QRectF& rect) { setGeometry(rect); }
 };
-
-// The graphics proxy of a line edit: the item that takes typed text. Line edits treat the
-// focus given with the mouse reason differently from the one given with another reason.
-class LineEditWrapper : public QGraphicsProxyWidget
-{
-    Q_OBJECT
-public:
-    explicit LineEditWrapper(QGraphicsItem* parent = nullptr);
-};

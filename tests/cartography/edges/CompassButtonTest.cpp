@@ -6,7 +6,7 @@
 
 #include "core/common/ICartoFrame.h"
 #include "system/registry/ComponentRegistry.h"
-#include "ui/widgets/GraphicsRotatedImage.h"
+#include "ui/toolkit/panels/GraphicsRotatedImage.h"
 
 #include <QCoreApplication>
 

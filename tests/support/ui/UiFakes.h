@@ -117,7 +117,7 @@ public:
     void SetSelector(const boost::shared_ptr<System::ISelector>&) override {}
     boost::shared_ptr<System::ISelector> GetPropagatedSelector() override { return {}; }
     boost::shared_ptr<System::ISelector> GetSelector() override { return {}; }
-    int defaultAnimationPeriod() override { return 0; }
+    int defaultAnimationPeriod() override { return animationPeriod; }
     int menuAnimationPeriod() override { return 0; }
     std::list<std::string> GetFrameCategories(System::IScreenFrame* f) override
     {
@@ -132,7 +132,7 @@ public:
     QRectF GetFrameRect(const System::IScreenFramePtr&) override { return QRectF(0, 0, 480, 854); }
     QPointF GetSceneCenter() override { return QPointF(240, 427); }
     QRectF GetVisibleRect() override { return QRectF(0, 0, 480, 854); }
-    void ToggleKeyboard(bool show, QGraphicsItem*) override { keyboardHides += show ? 0 : 1; }
+    void ToggleKeyboard(bool show, QGraphicsItem*) override { (show ? keyboardShows : keyboardHides) += 1; }
     void OpenModalDialog(System::IModalDialogPtr dialog) override { dialogs.push_back(dialog); }
     void UpdateModalDialog(System::IModalDialog*, int) override {}
     bool IsInputBlocked() override { return false; }
@@ -155,6 +155,8 @@ public:
     int inputMode = 0;
     std::vector<System::IModalDialogPtr> dialogs;
     int keyboardHides = 0;
+    int keyboardShows = 0;
+    int animationPeriod = 0;
 };
 
 // Input devices with or without a touch screen.

@@ -12,7 +12,7 @@
 #include "ui/manager/ModalDialogFrame.h"
 #include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
 #include "ui/toolkit/buttons/GraphicsRadioButton.h"
-#include "ui/widgets/GraphicsSwitchButton.h"
+#include "ui/toolkit/input/GraphicsSwitchButton.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 #include "tests/core/settings/SettingsFixture.h"
 

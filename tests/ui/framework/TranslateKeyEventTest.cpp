@@ -12,7 +12,7 @@ namespace {
 class TextInput : public QGraphicsRectItem, public System::IKeyboardAware
 {
 public:
-    bool IsNumericInput() const override { return false; }
+    int KeyboardKind() const override { return 0; }
 };
 
 int g_interaction = 0;

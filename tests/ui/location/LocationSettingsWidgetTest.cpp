@@ -5,8 +5,8 @@
 #include "tests/ui/location/LocationUiFakes.h"
 #include "ui/location/LocationSettingsWidget.h"
 #include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
-#include "ui/widgets/GraphicsSwitchButton.h"
-#include "ui/widgets/GraphicsSwitchTextPanel.h"
+#include "ui/toolkit/input/GraphicsSwitchButton.h"
+#include "ui/toolkit/input/GraphicsSwitchTextPanel.h"
 
 #include <gtest/gtest.h>
 

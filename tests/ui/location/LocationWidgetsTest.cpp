@@ -11,13 +11,14 @@
 #include "ui/location/DetermineLocDlg.h"
 #include "ui/location/LocationStateIndicatorWidget.h"
 #include "ui/location/NavigatorWidget.h"
+#include "ui/toolkit/panels/GraphicsRotatedImage.h"
 #include "ui/toolkit/primitives/GraphicsImagePrimitive.h"
-#include "ui/widgets/GraphicsRotatedImage.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QPainter>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -221,6 +222,13 @@ TEST_F(CompassWidget, TheVerticalWidgetShowsItsPictureUntilTheArrowCanPoint)
     compass_->listeners.values().front()->OnUserAzimuthChanged({90, 1});
     EXPECT_FLOAT_EQ(widget->CompassImage()->Angle(), 360);
     EXPECT_FLOAT_EQ(widget->CompassImage()->DrawnAngle(), 360);
+    // The arrow keeps a picture's size through the layouts that follow each turn.
+    widget->CompassImage()->setMinimumSize(40, 40);
+    widget->CompassImage()->setMaximumSize(40, 40);
+    widget->CompassImage()->resize(40, 40);
+    QImage drawn(40, 40, QImage::Format_ARGB32);
+    QPainter painter(&drawn);
+    widget->CompassImage()->paint(&painter, nullptr, nullptr);
     compass_->listeners.values().front()->OnUserAzimuthChanged({92, 1});
     EXPECT_FLOAT_EQ(widget->CompassImage()->Angle(), 358);
     EXPECT_FLOAT_EQ(widget->CompassImage()->DrawnAngle(), 360);

@@ -1,5 +1,5 @@
 // The screen manager's keys and keyboard focus: back, dialog buttons, releases and focus memory.
-#include "ui/widgets/GraphicsProxyPage.h"
+#include "ui/toolkit/input/LineEditWrapper.h"
 #include "system/registry/Resolve.h"
 #include "tests/support/ui/UiFakes.h"
 #include "tests/ui/manager/ScreenManagerFixture.h"

@@ -9,7 +9,7 @@
 #include "ui/manager/FocusCandidates.h"
 #include "ui/manager/MainSceneViewManager.h"
 #include "ui/toolkit/primitives/QGraphicsVortWidget.h"
-#include "ui/widgets/GraphicsProxyPage.h"
+#include "ui/toolkit/input/LineEditWrapper.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

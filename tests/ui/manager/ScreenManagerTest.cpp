@@ -1,7 +1,7 @@
 // The screen manager's frames and modal dialogs, and dialog deletion.
 #include "ui/manager/KeyboardSettingsWidget.h"
-#include "ui/widgets/GraphicsSwitchButton.h"
-#include "ui/widgets/GraphicsSwitchTextPanel.h"
+#include "ui/toolkit/input/GraphicsSwitchButton.h"
+#include "ui/toolkit/input/GraphicsSwitchTextPanel.h"
 #include "core/services/EasterEggsNewYear.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"

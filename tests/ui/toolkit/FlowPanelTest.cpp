@@ -2,7 +2,7 @@
 // painting, and measuring places nothing.
 
 #include "ui/toolkit/primitives/GraphicsFlowPanelPrimitive.h"
-#include "ui/widgets/GraphicsFlowItemPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsFlowItemPrimitive.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
 
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
 // The collapsible panel: the caption opens and closes the content; items go into the content.
 
 #include "ui/toolkit/buttons/GraphicsCheckedButtons.h"
-#include "ui/widgets/GraphicsCollapsablePrimitive.h"
+#include "ui/toolkit/panels/GraphicsCollapsablePrimitive.h"
 
 #include <gtest/gtest.h>
 

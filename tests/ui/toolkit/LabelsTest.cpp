@@ -1,6 +1,6 @@
 // Labels: the rich label's cached rendering and its links, and labels that are links as a whole.
 
-#include "ui/widgets/GraphicsLabels.h"
+#include "ui/toolkit/panels/GraphicsLabels.h"
 
 #include <QApplication>
 #include <QGraphicsScene>

@@ -1,4 +1,4 @@
-#include "ui/widgets/GraphicsLabels.h"
+#include "ui/toolkit/panels/GraphicsLabels.h"
 
 #include <QApplication>
 #include <QGraphicsSceneMouseEvent>

@@ -1,4 +1,4 @@
-#include "ui/widgets/GraphicsFlowItemPrimitive.h"
+#include "ui/toolkit/buttons/GraphicsFlowItemPrimitive.h"
 
 #include "core/settings/Theme.h"
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/NumberedTextPanelPrimitive.h"
+#include "ui/toolkit/panels/NumberedTextPanelPrimitive.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/GraphicsCollapsablePrimitive.h"
+#include "ui/toolkit/panels/GraphicsCollapsablePrimitive.h"
 
 #include "core/settings/Theme.h"
 
