@@ -8,8 +8,8 @@
 #include "system/strings/UIString.h"
 #include "ui/toolkit/buttons/GraphicsRadioButton.h"
 #include "ui/toolkit/primitives/GraphicsTextPrimitive.h"
-#include "ui/widgets/GraphicsSwitchButton.h"
-#include "ui/widgets/GraphicsSwitchTextPanel.h"
+#include "ui/toolkit/input/GraphicsSwitchButton.h"
+#include "ui/toolkit/input/GraphicsSwitchTextPanel.h"
 
 namespace Cartography {
 

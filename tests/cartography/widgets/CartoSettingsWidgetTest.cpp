@@ -9,8 +9,8 @@
 #include "tests/core/settings/SettingsFixture.h"
 #include "tests/location/position/FakeDeviceManager.h"
 #include "ui/toolkit/buttons/GraphicsRadioButton.h"
-#include "ui/widgets/GraphicsSwitchButton.h"
-#include "ui/widgets/GraphicsSwitchTextPanel.h"
+#include "ui/toolkit/input/GraphicsSwitchButton.h"
+#include "ui/toolkit/input/GraphicsSwitchTextPanel.h"
 
 #include <gtest/gtest.h>
 
