@@ -15,7 +15,7 @@
 #include "app/screens/NotificationConsole.h"
 #include "app/screens/SettingsFrame.h"
 #include "cartography/screen/frame/CartoFrame2.h"
-#include "cartography/callout/CalloutMaker.h"
+#include "cartography/callout/GraphicsActiveObjectFactory.h"
 #include "cartography/e3d/CartographyListClickProcessor.h"
 #include "cartography/e3d/DynamicLayerPriorityManager.h"
 #include "cartography/e3d/E3DObjectsManagerComponent.h"
@@ -256,8 +256,7 @@ public:
         AddComponent(new Cartography::CartoObjectFactory);
         AddComponent(new Cartography::Geocoder);
         AddComponent(new Cartography::ReferencePointImpl);
-        // Makes the callouts and point menus until the map's graphics factory lands in its place.
-        AddComponent(new Cartography::CalloutMaker);
+        AddComponent(new Cartography::GraphicsActiveObjectFactory);
         AddComponent(new Cartography::CartoData);
         AddComponent(new Cartography::CartoEdges);
         AddComponent(new Cartography::DynamicLayerPriorityManager);

@@ -75,7 +75,7 @@ TEST(Modules, CartographyModuleMakesTheMapComponentsInOrder)
     module->Init();
     EXPECT_EQ(ClassesOf(module),
               (std::vector<std::string>{"Cartography::CartoObjectFactory", "Cartography::Geocoder",
-                                        "Cartography::ReferencePointImpl", "Cartography::CalloutMaker",
+                                        "Cartography::ReferencePointImpl", "Cartography::GraphicsActiveObjectFactory",
                                         "Cartography::CartoData", "Cartography::CartoEdges",
                                         "Cartography::DynamicLayerPriorityManager",
                                         "Cartography::CartographyListClickProcessor",

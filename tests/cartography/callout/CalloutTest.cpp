@@ -4,7 +4,7 @@
 #include "tests/cartography/widget/CartoWidgetFixture.h"
 
 #include "cartography/callout/Callout.h"
-#include "cartography/callout/CalloutMaker.h"
+#include "cartography/callout/GraphicsActiveObjectFactory.h"
 #include "cartography/callout/CalloutZones.h"
 #include "cartography/callout/ICalloutGraphicsActiveObject.h"
 #include "tests/cartography/callout/RowElement.h"
@@ -295,7 +295,7 @@ TEST_F(CalloutFixture, ClickModesOfTheContent)
 TEST_F(CalloutFixture, CloseLeavesTheWidgetAndTheEdgeBar)
 {
     Open();
-    auto maker = System::MakeComponentHolder(new Cartography::CalloutMaker);
+    auto maker = System::MakeComponentHolder(new Cartography::GraphicsActiveObjectFactory);
     Cartography::ICallout* shown = widget->ShowCallout(DataOf(a));
     ASSERT_NE(shown, nullptr);
     auto* callout = dynamic_cast<Callout*>(shown);

@@ -3,7 +3,7 @@
 
 #include "tests/cartography/widget/CartoWidgetFixture.h"
 
-#include "cartography/callout/CalloutMaker.h"
+#include "cartography/callout/GraphicsActiveObjectFactory.h"
 #include "cartography/callout/PointContextMenu.h"
 #include "core/common/IActiveGeocodedPoint.h"
 #include "core/common/ICartoObjectAddress.h"
@@ -149,7 +149,7 @@ TEST_F(MenuFixture, ATallListGetsTheScreenLessPadding)
 TEST_F(MenuFixture, AnItemRunsItsActionOnceThenTheMenuCloses)
 {
     Open();
-    auto maker = System::MakeComponentHolder(new Cartography::CalloutMaker);
+    auto maker = System::MakeComponentHolder(new Cartography::GraphicsActiveObjectFactory);
     widget->ShowPointMenu({route, mark}, System::UIString("point"));
     ASSERT_EQ(widget->GetCalloutState(), 2);
     // The menu is the widget's child on top of the map.
@@ -175,7 +175,7 @@ TEST_F(MenuFixture, AnItemRunsItsActionOnceThenTheMenuCloses)
 TEST_F(MenuFixture, ATapOutsideTheListClosesWithoutAction)
 {
     Open();
-    auto maker = System::MakeComponentHolder(new Cartography::CalloutMaker);
+    auto maker = System::MakeComponentHolder(new Cartography::GraphicsActiveObjectFactory);
     widget->ShowPointMenu({route}, System::UIString("point"));
     ASSERT_EQ(widget->GetCalloutState(), 2);
     QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
@@ -193,7 +193,7 @@ TEST_F(MenuFixture, ATapOutsideTheListClosesWithoutAction)
 
 TEST_F(MenuFixture, NoActionsNoMenu)
 {
-    auto maker = System::MakeComponentHolder(new Cartography::CalloutMaker);
+    auto maker = System::MakeComponentHolder(new Cartography::GraphicsActiveObjectFactory);
     EXPECT_EQ(widget->CreatePointContextMenu(nullptr, {}, System::UIString("x")), nullptr);
 }
 
