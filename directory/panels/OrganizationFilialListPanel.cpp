@@ -9,8 +9,8 @@
 #include "location/position/LocationChecker.h"
 #include "location/position/Magic.h"
 #include "system/registry/Resolve.h"
-#include "ui/framework/WidgetFactory.h"
 #include "ui/location/INavigatorGraphicsWidget.h"
+#include "ui/toolkit/panels/GraphicsListPanels.h"
 
 namespace {
 
@@ -23,19 +23,6 @@ constexpr int TextBits = Panel::behaviorAddressCaption | Panel::behaviorNoRange 
 GraphicsPanelPrimitive* NamedPanel(const char* name, Qt::Orientation orientation, QGraphicsItem* parent)
 {
     return new GraphicsPanelPrimitive(QString::fromLatin1(name), orientation, parent);
-}
-
-// A direction-and-distance widget from the registered creator; null without one, or when its
-// widget cannot take part in a panel's layout.
-Location::INavigatorGraphicsWidgetHorizontal* MakeNavigator(QGraphicsItem* parent)
-{
-    using Info = WFPrivate::WidgetFactoryInfo<Location::INavigatorGraphicsWidgetHorizontal, QGraphicsItem>;
-    Location::INavigatorGraphicsWidgetHorizontal* navigator = Info::Create(parent);
-    if (navigator && !qobject_cast<QGraphicsVortWidget*>(navigator->GetWidget())) {
-        delete navigator->GetWidget();
-        return nullptr;
-    }
-    return navigator;
 }
 
 QGraphicsVortWidget* WidgetOf(Location::INavigatorGraphicsWidgetHorizontal* navigator)
@@ -81,7 +68,7 @@ OrganizationFilialListPanel::OrganizationFilialListPanel()
 
     // The registered creator makes nothing for a null parent: the panel itself stands in until
     // the layouts take the widgets over.
-    navigatorA_ = MakeNavigator(this);
+    navigatorA_ = MakeHorizontalNavigator(this);
     if (QGraphicsVortWidget* widget = WidgetOf(navigatorA_)) {
         rangeColumn_->AddItem(new GraphicsPlaceHolderPrimitive(rangeColumn_), StretchExpanding);
         rangeColumn_->AddItem(widget, StretchPreferred);
@@ -90,7 +77,7 @@ OrganizationFilialListPanel::OrganizationFilialListPanel()
     } else {
         rangeColumn_->setVisible(false);
     }
-    navigatorB_ = MakeNavigator(this);
+    navigatorB_ = MakeHorizontalNavigator(this);
     if (QGraphicsVortWidget* widget = WidgetOf(navigatorB_))
         addressRow_->AddItem(widget, StretchMinimal);
 

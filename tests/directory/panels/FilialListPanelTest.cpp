@@ -2,11 +2,11 @@
 // option and search context, its microcomment, and where the direction indicator shows.
 
 #include "tests/directory/DirectoryFixture.h"
+#include "tests/support/ui/FakeLocationChecker.h"
 
 #include "directory/objects/Organization.h"
 #include "directory/objects/Rubric3.h"
 #include "directory/panels/OrganizationFilialListPanel.h"
-#include "location/position/LocationChecker.h"
 #include "location/position/Magic.h"
 
 #include <boost/make_shared.hpp>
@@ -35,23 +35,7 @@ private:
     bool placed_;
 };
 
-// The user's position as the test sets it.
-class FakeLocationChecker : public System::QZComponentBase, public Location::ILocationChecker
-{
-public:
-    FakeLocationChecker() : QZComponentBase("LocationChecker") {}
-    void Initialize() override {}
-    void Register() override
-    {
-        RegisterComponent();
-        System::ComponentPrivate::RegisterInterface<Location::ILocationChecker>(this);
-    }
-    bool IsLocationInCity() override { return inCity; }
-    bool IsLocationAccurate(int maxAccuracy) override { return accuracy < maxAccuracy; }
-
-    bool inCity = true;
-    int accuracy = 10;
-};
+using TestSupport::FakeLocationChecker;
 
 class FilialListPanelTest : public TestSupport::DirectoryTest
 {

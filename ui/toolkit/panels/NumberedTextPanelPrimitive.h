@@ -22,6 +22,8 @@ public:
     // Line 0 or 1 of the text panel; other lines are ignored.
     void SetLineText(int line, const System::UIString& text);
     System::UIString GetNumberText() const { return number->text(); }
+    // The number's own text item, for styling.
+    GraphicsTextPrimitive* GetNumberPrimitive() const { return number; }
 
 private:
     DoubleLineTextPanelPrimitive* textPanel;
