@@ -2,15 +2,32 @@
 
 #include "engine/io/IReadFile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <vector>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
+#endif
+
 namespace tme {
 namespace tml {
+
+void XmlTextRelease::operator()(void* text) const
+{
+#if defined(__unix__) || defined(__APPLE__)
+    if (mapping) {
+        munmap(mapping, mappedBytes);
+        return;
+    }
+#endif
+    std::free(text);
+}
 
 namespace {
 
@@ -57,7 +74,10 @@ template <typename C>
 class TextLoader
 {
 public:
-    TextLoader(IFileReadCallBack* source, std::size_t announced) : source_(source), remaining_(announced) {}
+    TextLoader(IFileReadCallBack* source, std::size_t announced)
+        : source_(source), remaining_(announced), announced_(announced)
+    {
+    }
 
     // Up to `size` bytes from the source, fewer only at its end.
     std::size_t read(unsigned char* to, std::size_t size)
@@ -115,7 +135,7 @@ public:
     std::size_t units() const { return units_; }
 
     // The text followed by `padding` zero characters.
-    std::unique_ptr<C[], void (*)(void*)> finish(std::size_t padding)
+    std::unique_ptr<C[], XmlTextRelease> finish(std::size_t padding)
     {
         reserve(units_ + padding);
         std::fill(text_.get() + units_, text_.get() + units_ + padding, C(0));
@@ -124,6 +144,8 @@ public:
 
 private:
     static constexpr std::size_t kStep = 64 * 1024;
+    // Texts of this many bytes and more are loaded into a range of their own.
+    static constexpr std::size_t kMappedText = 4 << 20;
 
     // Room for `count` more characters at the end of the text.
     C* room(std::size_t count)
@@ -133,19 +155,49 @@ private:
     }
 
     // Capacity for `count` characters (and the padding), growing geometrically; fresh memory is
-    // left as it is until written.
+    // left as it is until written. A long text gets the whole announced length at once in a
+    // range of its own, backed by large pages where the system has them: fresh small pages
+    // would be faulted in one by one on every load, which costs more than reading the text.
     void reserve(std::size_t count)
     {
         if (count <= capacity_)
             return;
-        const std::size_t grown = std::max(count, std::min(std::max<std::size_t>(capacity_ * 2, 1 << 20),
-                                                           units_ + remaining_ + 8));
+        // No more characters than bytes, wherever the bytes read so far are.
+        if (capacity_ == 0 && (announced_ + 8) * sizeof(C) >= kMappedText && MapText(announced_ + 8))
+            return;
+        const std::size_t grown =
+            std::max(count, std::min(std::max<std::size_t>(capacity_ * 2, 1 << 20), units_ + remaining_ + 8));
+        if (release_.mapping) // reads stop at the announced length, which the range holds
+            throw std::bad_alloc();
         void* fresh = std::realloc(text_.get(), grown * sizeof(C));
         if (!fresh)
             throw std::bad_alloc();
         text_.release();
         text_.reset(static_cast<C*>(fresh));
         capacity_ = grown;
+    }
+
+    // An address range for `count` characters, aligned to large pages; false where none is had.
+    bool MapText(std::size_t count)
+    {
+#if defined(__unix__) || defined(__APPLE__)
+        constexpr std::size_t kLargePage = 2 << 20;
+        const std::size_t bytes = (count * sizeof(C) + kLargePage - 1) / kLargePage * kLargePage + kLargePage;
+        void* mapping = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (mapping == MAP_FAILED)
+            return false;
+        const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(mapping) + kLargePage - 1) / kLargePage * kLargePage;
+#ifdef MADV_HUGEPAGE
+        madvise(reinterpret_cast<void*>(at), bytes - kLargePage, MADV_HUGEPAGE);
+#endif
+        release_ = XmlTextRelease{mapping, bytes};
+        text_ = std::unique_ptr<C[], XmlTextRelease>(reinterpret_cast<C*>(at), release_);
+        capacity_ = (bytes - kLargePage) / sizeof(C);
+        return true;
+#else
+        (void)count;
+        return false;
+#endif
     }
 
     // Whole units: the narrow reader keeps the low 8 bits of each, the wide one all.
@@ -173,8 +225,10 @@ private:
 
     IFileReadCallBack* source_;
     std::size_t remaining_;
+    std::size_t announced_;
     bool ended_ = false;
-    std::unique_ptr<C[], void (*)(void*)> text_{nullptr, &std::free};
+    XmlTextRelease release_;
+    std::unique_ptr<C[], XmlTextRelease> text_;
     std::size_t capacity_ = 0;
     std::size_t units_ = 0;
 };

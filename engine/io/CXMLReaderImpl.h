@@ -4,7 +4,7 @@
 #include "engine/io/tmArray.h"
 #include "engine/io/tmString.h"
 
-#include <cstdlib>
+#include <cstddef>
 #include <memory>
 
 namespace tme {
@@ -15,6 +15,15 @@ namespace tml {
 // characters; every scan stops at the first
 // zero, so the reader never reads past its text. Made by createCharXMLReader and
 // createWideXMLReader.
+// Gives back a loaded text: a block of malloc, or, for a long text, an address range mapped for
+// it alone (`mapping`, `mappedBytes`).
+struct XmlTextRelease
+{
+    void* mapping = nullptr;
+    std::size_t mappedBytes = 0;
+    void operator()(void* text) const;
+};
+
 template <typename C, typename Base = IReferenceCounted>
 class CXMLReaderImpl : public ITmXMLReader<C, Base>
 {
@@ -60,7 +69,7 @@ private:
     static void AssignInPlace(string<C>& target, const C* begin, const C* end);
     float ParseFloat(const C* value) const;
 
-    std::unique_ptr<C[], void (*)(void*)> textBuffer_{nullptr, &std::free};
+    std::unique_ptr<C[], XmlTextRelease> textBuffer_;
     C* cursor_ = nullptr;
     C* textStart_ = nullptr;
     std::int32_t textLength_ = 0; // characters from textStart_, terminating zeros included

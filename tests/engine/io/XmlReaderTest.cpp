@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 #include <limits>
 #include <string>
 #include <vector>
@@ -404,4 +405,32 @@ TEST(XmlReader, LongTextsReadInPiecesKeepEveryUnit)
         if (reader->getNodeKind() == XmlNodeKind::Element && std::string(reader->getCurrentName()) == "e")
             ASSERT_EQ(reader->findAttributeInt("v"), elements++);
     EXPECT_EQ(elements, kElements);
+}
+
+// Texts of several megabytes, their length announced truly, read whole by both readers and by
+// one reader after another (each load gets its own buffer).
+TEST(XmlReader, TextsOfSeveralMegabytesReadWhole)
+{
+    const std::size_t kLength = (5u << 20) + 3;
+    const std::string bytes = "<r>" + std::string(kLength, 'x') + "<e v='7'/></r>";
+    for (int pass = 0; pass < 2; ++pass) {
+        Released<tme::tml::IReadFile> file{new PieceFile(bytes, false)};
+        Released<NarrowReader> narrow{tme::tml::createCharXMLReader(file.get())};
+        Released<tme::tml::IReadFile> again{new PieceFile(bytes, false, 65537)};
+        Released<WideReader> wide{tme::tml::createWideXMLReader(again.get())};
+        ASSERT_TRUE(narrow->nextNode());
+        ASSERT_TRUE(narrow->nextNode());
+        ASSERT_EQ(narrow->getNodeKind(), XmlNodeKind::Text);
+        EXPECT_EQ(std::strlen(narrow->getCurrentText()), kLength);
+        ASSERT_TRUE(narrow->nextNode());
+        EXPECT_EQ(narrow->findAttributeInt("v"), 7);
+        ASSERT_TRUE(wide->nextNode());
+        ASSERT_TRUE(wide->nextNode());
+        ASSERT_EQ(wide->getNodeKind(), XmlNodeKind::Text);
+        EXPECT_EQ(std::wcslen(wide->getCurrentText()), kLength);
+        ASSERT_TRUE(wide->nextNode());
+        EXPECT_EQ(wide->findAttributeInt(L"v"), 7);
+        EXPECT_TRUE(wide->nextNode()); // </r>
+        EXPECT_FALSE(wide->nextNode());
+    }
 }
