@@ -1,10 +1,13 @@
 // Nine-slice scaling of a 40 x 40 theme picture with margins of 10 to a bar (480 x 80) and to a
 // whole screen (480 x 854): the tile algorithm's Transform against Qt Widgets' qDrawBorderPixmap
-// painting the same picture into an image of the same size.
+// painting the same picture into an image of the same size. Opening 1 MB of rich text in the
+// paragraph list, up to its first portion of labels laid out at width 480, against QTextDocument
+// taking the same text and laying it out at that width.
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 #include "tests/support/ui/ThemeSettingsFake.h"
 #include "ui/framework/ImageTransformationAlgorithms.h"
+#include "ui/manager/HtmlDialogWidget.h"
 
 #include "bench_goal.h"
 
@@ -14,6 +17,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <qdrawutil.h>
 
 #include <benchmark/benchmark.h>
@@ -49,6 +53,46 @@ QImage Peer(const QPixmap& picture, const QSize& size)
     return image;
 }
 
+// About 1 MB of paragraphs with a little markup each.
+QString RichText()
+{
+    QString text;
+    for (int i = 0; text.size() < 1024 * 1024; ++i)
+        text += QStringLiteral("<p>Paragraph %1: the <b>old town</b> streets, their <i>squares</i> and the river "
+                               "embankment, with opening hours and a few words about each place.</p>")
+                    .arg(i);
+    return text;
+}
+
+// The labels of the first portion, laid out.
+int OpenInList(const QString& text)
+{
+    HtmlDialogWidget widget;
+    widget.resize(480, 854);
+    widget.SetText(System::UIString(text), true);
+    widget.DisplayMoreParagraphs();
+    widget.ContentSize();
+    return widget.Count();
+}
+
+qreal OpenInDocument(const QString& text)
+{
+    QTextDocument document;
+    document.setTextWidth(480);
+    document.setHtml(text);
+    return document.size().height();
+}
+
+bool HtmlGoal()
+{
+    const QString text = RichText();
+    bench_goal::require(OpenInList(text) == 5, "the first portion of the list has five labels");
+    const auto times = bench_goal::pairedSecondsPerCall([&] { return OpenInList(text); },
+                                                        [&] { return OpenInDocument(text); });
+    return bench_goal::ratio("html 1 MB", "QTextDocument::setHtml", times.first / times.second,
+                             bench_goal::Direction::AtMost, 0.1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,5 +124,6 @@ int main(int argc, char** argv)
                                 bench_goal::Direction::AtMost, 1.25) &&
               met;
     }
+    met = HtmlGoal() && met;
     return met ? 0 : 1;
 }

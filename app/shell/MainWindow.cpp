@@ -236,7 +236,7 @@ void MainWindow::CheckLicenseStage()
     }
     auto* dialog = new HtmlDialog(System::UIString("MainWindow", "User Agreement"), 0,
                                   System::UIString("MainWindow", "Accept"), System::UIString("MainWindow", "Reject"));
-    dialog->SetContentFile(AgreementPath());
+    dialog->LoadFile(AgreementPath(), true);
     connect(dialog, SIGNAL(LeftBtn()), this, SLOT(LicenseRejected()), Qt::QueuedConnection);
     connect(dialog, SIGNAL(RightBtn()), this, SLOT(LicenseAccepted()), Qt::QueuedConnection);
     if (auto manager = Resolve<System::IScreenManager>())

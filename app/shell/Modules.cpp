@@ -61,7 +61,7 @@
 #include "ui/framework/ActionOverflowStdButtonsRegistrator.h"
 #include "ui/toolkit/look/BackgroundManager.h"
 #include "ui/toolkit/look/ImageManager.h"
-#include "ui/toolkit/activeobjects/GraphicsActiveObjectFactoryDefault.h"
+#include "ui/manager/GraphicsActiveObjectFactoryDefault.h"
 #include "ui/manager/HtmlDialog.h"
 #include "ui/framework/ImageTransformationAlgorithms.h"
 #include "ui/manager/HtmlFrame.h"
@@ -103,7 +103,7 @@ void InstallNewYearGreetingShell()
         if (managers.empty())
             return false;
         auto* dialog = new HtmlDialog(greeting.caption, 0, System::UIString::null, greeting.leftButton);
-        dialog->SetParagraphs({greeting.text.toString()});
+        dialog->SetText(greeting.text, false);
         managers.front()->OpenModalDialog(System::MakeModalDialogPtr(dialog));
         return true;
     };

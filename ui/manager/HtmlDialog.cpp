@@ -1,62 +1,43 @@
-#include "ui/widgets/GraphicsProxyPage.h"
 #include "ui/manager/HtmlDialog.h"
 
-#include "ui/toolkit/primitives/QGraphicsVortWidget.h"
+#include <QMetaObject>
 
-#include <QFile>
-#include <QTextBrowser>
-#include <QTimer>
-
-namespace {
-
-constexpr int kParagraphsPerTurn = 20;
-
-} // namespace
-
-HtmlDialog::HtmlDialog(const System::UIString& caption, bool, const System::UIString& rightText,
-                       const System::UIString& leftText)
-    : ModalDialogBase(caption, leftText, rightText, true, true)
-    , page_(new GraphicsProxyPage)
+HtmlDialog::HtmlDialog(const System::UIString& caption, bool richText, const System::UIString& rightButtonText,
+                       const System::UIString& leftButtonText)
+    : ModalDialogT<HtmlDialogWidget>(caption, leftButtonText, rightButtonText, true, true)
 {
     setObjectName(QStringLiteral("HtmlDialog"));
-    body_ = new QTextBrowser;
-    body_->setOpenLinks(false);
-    page_->setWidget(body_);
-    page_->setParent(this);
-    ApplyDialogTheme(this);
+    Widget()->SetOwnerDialog(this);
+    Widget()->SetRichText(richText);
+    Widget()->SetAddingPaused(true);
 }
 
-HtmlDialog::~HtmlDialog() = default;
-
-QGraphicsWidget* HtmlDialog::GetWidget()
+void HtmlDialog::SetText(const System::UIString& text, bool split)
 {
-    return page_.data();
+    if (!split)
+        Widget()->SetAddingPaused(false);
+    Widget()->SetText(text, split);
 }
 
-bool HtmlDialog::SetContentFile(const QString& path)
+bool HtmlDialog::LoadFile(const QString& path, bool split)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    SetParagraphs(QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')));
-    return true;
+    if (!split)
+        Widget()->SetAddingPaused(false);
+    return Widget()->LoadFile(path, split);
 }
 
-void HtmlDialog::SetParagraphs(const QStringList& paragraphs)
+void HtmlDialog::OnAnimationFinished()
 {
-    paragraphs_ = paragraphs;
-    shown_ = 0;
-    body_->clear();
-    QTimer::singleShot(0, this, &HtmlDialog::AddMoreParagraphs);
+    Widget()->ForceUpdateItemsGeometry(true);
+    QMetaObject::invokeMethod(this, "ResumeAddingParagraphs", Qt::QueuedConnection);
 }
 
-void HtmlDialog::AddMoreParagraphs()
+bool HtmlDialog::OnKeyPress(QKeyEvent* event)
 {
-    const int end = std::min<int>(paragraphs_.size(), shown_ + kParagraphsPerTurn);
-    for (; shown_ < end; ++shown_)
-        body_->append(paragraphs_.at(shown_));
-    if (shown_ < paragraphs_.size())
-        QTimer::singleShot(0, this, &HtmlDialog::AddMoreParagraphs);
-    else
-        body_->moveCursor(QTextCursor::Start);
+    return Widget()->ProcessKeyEvent(event);
+}
+
+void HtmlDialog::ResumeAddingParagraphs()
+{
+    Widget()->SetAddingPaused(false);
 }

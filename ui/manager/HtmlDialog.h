@@ -1,45 +1,26 @@
 #pragma once
 
-#include "ui/widgets/GraphicsProxyPage.h"
 #include "system/strings/UIString.h"
+#include "ui/manager/HtmlDialogWidget.h"
 #include "ui/manager/ModalDialogBase.h"
 
-#include <QPointer>
-#include <QStringList>
-
-class GraphicsProxyPage;
-class QTextBrowser;
-
-// A modal dialog showing a text as paragraphs (added a few at a time through the event loop)
-// with the two buttons of its frame; each button closes the dialog before its LeftBtn() or
-// RightBtn(). An empty button text leaves that button out. GUI thread only.
-class HtmlDialog : public ModalDialogBase
+// A modal dialog showing a text as paragraphs with the two buttons of its frame; each button
+// closes the dialog before its LeftBtn() or RightBtn(). An empty button text leaves that button
+// out. Paragraphs are held back until the dialog's show animation has finished. GUI thread only.
+class HtmlDialog : public ModalDialogT<HtmlDialogWidget>
 {
     Q_OBJECT
 public:
-    HtmlDialog(const System::UIString& caption, bool richText, const System::UIString& rightText,
-               const System::UIString& leftText);
-    ~HtmlDialog() override;
+    HtmlDialog(const System::UIString& caption, bool richText, const System::UIString& rightButtonText,
+               const System::UIString& leftButtonText);
 
-    QGraphicsWidget* GetWidget() override;
-    QString GetBackgroundName() const override { return backgroundName_; }
-    void SetBackgroundName(const QString& name) override { backgroundName_ = name; }
+    // The widget's SetText and LoadFile; without `split` the single label is made at once.
+    void SetText(const System::UIString& text, bool split);
+    bool LoadFile(const QString& path, bool split);
 
-    // Shows the whole content of the file at path, read as UTF-8, one paragraph per line.
-    // An unreadable file shows nothing. Answers whether the file was read.
-    bool SetContentFile(const QString& path);
-    void SetParagraphs(const QStringList& paragraphs);
+    void OnAnimationFinished() override;
+    bool OnKeyPress(QKeyEvent* event) override;
 
-    // The paragraphs shown so far (all of them once the event loop has run).
-    int ShownParagraphCount() const { return shown_; }
-
-private slots:
-    void AddMoreParagraphs();
-
-private:
-    QPointer<GraphicsProxyPage> page_;
-    QTextBrowser* body_ = nullptr;   // owned by the page
-    QStringList paragraphs_;
-    QString backgroundName_;
-    int shown_ = 0;
+public slots:
+    void ResumeAddingParagraphs();
 };

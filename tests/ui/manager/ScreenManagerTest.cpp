@@ -451,15 +451,21 @@ TEST_F(ScreenManagerTest, HtmlFrameShowsAFileOrATextThroughItsInterface)
     auto* frame = dynamic_cast<HtmlFrame*>(manager_->GetCurrentFrame().get());
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetCaption().toString(), QStringLiteral("What's New"));
-    EXPECT_TRUE(frame->Text().contains(QStringLiteral("Neu in dieser Version")));
     EXPECT_TRUE(boost::any_cast<bool>(frame->GetContext()->parameters.at("__open_modally")));
     Settle();
+    ASSERT_TRUE(frame->Widget());
+    EXPECT_EQ(frame->Widget()->Paragraphs(), QStringList{QStringLiteral("Neu in dieser Version: Stra\u00dfen")});
+    EXPECT_EQ(frame->Widget()->Count(), 1);
 
+    Show(AddFrame("about"));
+    Settle();
+    EXPECT_FALSE(frame->Widget()) << "the widget goes when the frame is hidden";
     html->ShowText(System::UIString(QStringLiteral("Imprint")), System::UIString(QStringLiteral("Vellumark")), false,
                    true, false);
     EXPECT_EQ(frame->GetCaption().toString(), QStringLiteral("Imprint"));
-    EXPECT_EQ(frame->Text(), QStringLiteral("Vellumark"));
     Settle();
+    ASSERT_TRUE(frame->Widget());
+    EXPECT_EQ(frame->Widget()->Paragraphs(), QStringList{QStringLiteral("Vellumark")});
 }
 
 TEST_F(ScreenManagerTest, TheAgreementDialogClosesOnEitherButtonAndIsDeleted)
@@ -481,28 +487,6 @@ TEST_F(ScreenManagerTest, TheAgreementDialogClosesOnEitherButtonAndIsDeleted)
     EXPECT_NE(manager_->GetInputMode(), 3);
     Settle();
     EXPECT_TRUE(guard.isNull());
-}
-
-TEST(HtmlDialogTest, ShowsEveryLineOfTheFileThroughTheEventLoop)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("text.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QStringList lines;
-    for (int i = 0; i < 45; ++i)
-        lines << QStringLiteral("Paragraph %1 \u00e9").arg(i);
-    file.write(lines.join('\n').toUtf8());
-    file.close();
-
-    HtmlDialog dialog(System::UIString(QStringLiteral("c")), false, System::UIString(), System::UIString());
-    EXPECT_TRUE(dialog.GetButtonText(System::IModalDialog::LeftButton).isEmpty());
-    ASSERT_TRUE(dialog.SetContentFile(path));
-    EXPECT_EQ(dialog.ShownParagraphCount(), 0);
-    RunEvents();
-    EXPECT_EQ(dialog.ShownParagraphCount(), 45);
-
-    EXPECT_FALSE(dialog.SetContentFile(dir.filePath(QStringLiteral("missing.txt"))));
 }
 
 // The interface's operations with nothing behind them.

@@ -6,7 +6,7 @@
 #include "system/objects/ActiveObject.h"
 #include "system/registry/ComponentRegistry.h"
 #include "ui/toolkit/activeobjects/GraphicsActiveObjectFactoryBase.h"
-#include "ui/toolkit/activeobjects/GraphicsActiveObjectFactoryDefault.h"
+#include "ui/manager/GraphicsActiveObjectFactoryDefault.h"
 #include "ui/toolkit/activeobjects/GraphicsActiveObjectWrapper.h"
 #include "ui/toolkit/activeobjects/GraphicsCornerIconBase.h"
 #include "ui/toolkit/primitives/GraphicsFavIconBase.h"
