@@ -71,6 +71,7 @@
 #include "cartography/map/CartoData.h"
 #include "cartography/objects/CartoObjectFactory.h"
 #include "cartography/screen/ReferencePointImpl.h"
+#include "cartography/widgets/CartoHelp.h"
 #include "ui/framework/IScreenManager.h"
 
 #include <QList>
@@ -258,6 +259,7 @@ public:
         AddComponent(new Cartography::ReferencePointImpl);
         // Makes the callouts and point menus until the map's graphics factory lands in its place.
         AddComponent(new Cartography::CalloutMaker);
+        AddComponent(new Cartography::CartoHelp);
         AddComponent(new Cartography::CartoData);
         AddComponent(new Cartography::CartoEdges);
         AddComponent(new Cartography::DynamicLayerPriorityManager);
