@@ -71,6 +71,7 @@
 #include "cartography/map/CartoData.h"
 #include "cartography/objects/CartoObjectFactory.h"
 #include "cartography/screen/ReferencePointImpl.h"
+#include "cartography/widgets/CartoHelp.h"
 #include "ui/framework/IScreenManager.h"
 
 #include <QList>
@@ -257,6 +258,7 @@ public:
         AddComponent(new Cartography::Geocoder);
         AddComponent(new Cartography::ReferencePointImpl);
         AddComponent(new Cartography::GraphicsActiveObjectFactory);
+        AddComponent(new Cartography::CartoHelp);
         AddComponent(new Cartography::CartoData);
         AddComponent(new Cartography::CartoEdges);
         AddComponent(new Cartography::DynamicLayerPriorityManager);

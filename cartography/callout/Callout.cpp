@@ -208,9 +208,9 @@ void Callout::UpdateHelpHint()
         PagingHintPending() = false;
         const auto devices = Resolve<Core::IInputDevices>();
         if (devices && !devices->HasTouchScreen() && help)
-            help->ShowHelp(QStringLiteral("callout_help"), -1);
+            help->Show(QStringLiteral("callout_help"), -1);
     } else if (help) {
-        help->HideHelp(QStringLiteral("callout_help"));
+        help->Hide(QStringLiteral("callout_help"));
     }
 }
 

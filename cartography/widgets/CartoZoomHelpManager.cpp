@@ -28,7 +28,7 @@ void CartoZoomHelpManager::ShowZoomHelp()
     if (!help)
         return;
     shown_ = true;
-    help->ShowHelp(zoom_help, -1);
+    help->Show(zoom_help, -1);
 }
 
 CartoLoadingWidget::CartoLoadingWidget(QGraphicsItem* parent) : GraphicsPanelPrimitive(Qt::Vertical, parent)

@@ -1,19 +1,25 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 namespace Cartography {
 
-// The help overlay over the map, found through the component registry. GUI thread.
+// The help hint over the map, one picture at a time, found through the component registry.
+// GUI thread.
 class ICartoHelp
 {
 public:
     virtual ~ICartoHelp() = default;
-    // Shows the help picture of that name for `seconds` (below 1: the overlay's own time);
-    // nothing when it is shown already.
-    virtual void ShowHelp(const QString& name, int seconds) = 0;
-    // Hides the picture when `name` is empty or names the picture shown.
-    virtual void HideHelp(const QString& name) = 0;
+    // Shows the picture of that name for `seconds` (below 1: the hint's default time); nothing
+    // when it is the picture shown already.
+    virtual void Show(const QString& name, int seconds) = 0;
+    // Withdraws the hint when `name` is empty or names the picture shown.
+    virtual void Hide(const QString& name) = 0;
+    // Whether a picture is shown.
+    virtual bool IsShown() = 0;
 };
 
 } // namespace Cartography
+
+Q_DECLARE_INTERFACE(Cartography::ICartoHelp, "ICartoHelp")

@@ -1,8 +1,11 @@
 #include "cartography/screen/frame/CartoFrame2.h"
 
+#include "core/common/IBookmarkManager.h"
 #include "core/common/ICartoData.h"
 #include "core/common/IDataFile.h"
+#include "core/feedback/IFeedbackSender.h"
 #include "core/settings/ISettings.h"
+#include "system/objects/IActiveObject.h"
 #include "system/registry/ComponentRegistry.h"
 #include "system/registry/Resolve.h"
 #include "system/strings/UIString.h"
@@ -15,6 +18,7 @@ namespace Cartography {
 namespace {
 
 const char* const kContext = "CartoFrame2";
+const char* const kPointMenu = "carto_context_point";
 
 // The first component of the interface as a QObject; null without one.
 template <class I>
@@ -58,6 +62,20 @@ void CartoFrame2::Initialize()
         connect(device, SIGNAL(SignalActivate(bool)), this, SLOT(OnApplicationActivation(bool)));
     if (QObject* file = FirstAsQObject<Core::IDataFile>())
         connect(file, SIGNAL(SignalDataFileAboutToClose()), this, SLOT(OnDataFileAboutToClose()));
+
+    // The point menu orders its entries by id, byte-wise: feedback comes last.
+    System::SimpleButton::Params entry;
+    entry.groups = {kPointMenu};
+    if (Resolve<Mine::IBookmarkManager>()) {
+        entry.orderKey = "p3";
+        entry.caption = System::UIString(kContext, "Add Bookmark");
+        AddOwnedComponent(new System::SimpleButton(this, SLOT(OnAddBookmark()), entry));
+    }
+    if (const auto feedback = Resolve<Core::IFeedbackSender>()) {
+        entry.orderKey = "zzzzzzzz";
+        entry.caption = feedback->GetCaption();
+        AddOwnedComponent(new System::SimpleButton(this, SLOT(OnSendFeedbackFromPointMenu()), entry));
+    }
 }
 
 System::UIString CartoFrame2::GetCaption()
@@ -175,6 +193,26 @@ void CartoFrame2::OnDataFileAboutToClose()
 void CartoFrame2::OnClearMap()
 {
     map_->OnClearMap();
+}
+
+void CartoFrame2::OnAddBookmark()
+{
+    const auto bookmarks = Resolve<Mine::IBookmarkManager>();
+    if (!bookmarks)
+        return;
+    if (const auto object = map_->ShownObject())
+        bookmarks->AddBookmark(object);
+}
+
+void CartoFrame2::OnSendFeedbackFromPointMenu()
+{
+    const auto feedback = Resolve<Core::IFeedbackSender>();
+    if (!feedback)
+        return;
+    if (const auto object = map_->ShownObject())
+        feedback->ReportMapDataError(object);
+    else
+        feedback->ReportGeneralError();
 }
 
 void CartoFrame2::OnApplicationActivation(bool active)

@@ -29,7 +29,8 @@ public:
     ~CartoFrame2() override;
 
     void Register() override;
-    // Connects the device manager's activation and the data file's closing.
+    // Connects the device manager's activation and the data file's closing; puts "Add Bookmark"
+    // and the feedback sender's entry into the point menu when their components exist now.
     void Initialize() override;
 
     // Screen frame.
@@ -82,6 +83,10 @@ public slots:
     void OnCartoDataOpened();
     void OnDataFileAboutToClose();
     void OnClearMap();
+    // Point-menu actions: bookmark the menu's object; report an error in it (in the map when the
+    // menu has no object). Nothing without the bookmark manager or the feedback sender.
+    void OnAddBookmark();
+    void OnSendFeedbackFromPointMenu();
     void OnApplicationActivation(bool active);
 
 private:

@@ -1,11 +1,13 @@
 #include "cartography/screen/frame/CartoFrameMap.h"
 
+#include "cartography/e3d/E3DInterfaces.h"
 #include "cartography/objects/ICartoObjectFactory.h"
 #include "cartography/widget/CartoWidgetBase.h"
 
 #include "core/common/ICartoData.h"
 #include "core/common/ICoordinateTransformation.h"
 #include "core/common/IDataFile.h"
+#include "core/common/IUserLayer.h"
 #include "core/common/Location.h"
 #include "core/datafiles/QueryCache.h"
 #include "core/settings/ISettings.h"
@@ -175,6 +177,11 @@ int CartoFrameMap::CalloutState() const
     return widget_ ? widget_->GetCalloutState() : 0;
 }
 
+boost::shared_ptr<System::IActiveObject> CartoFrameMap::ShownObject() const
+{
+    return widget_ ? widget_->GetShownObject() : nullptr;
+}
+
 void CartoFrameMap::OnShowing(bool)
 {
     Widget();
@@ -238,6 +245,12 @@ void CartoFrameMap::OnClearMap()
 {
     if (widget_)
         widget_->CloseCallouts();
+    if (const auto selection = First<IE3DSelectionManager>())
+        selection->ClearSelection();
+    for (const auto& layer : ResolveList<IUserLayer>()) {
+        layer->SetShown(false);
+        layer->Reset();
+    }
     if (widget_)
         widget_->ClearMarkedPlans();
 }

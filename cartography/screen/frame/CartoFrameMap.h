@@ -61,6 +61,7 @@ public:
     int GetProjection() const override;
     void SetProjection(int projection) override;
     int CalloutState() const override;
+    boost::shared_ptr<System::IActiveObject> ShownObject() const override;
 
     void OnShowing(bool active) override;
     void OnVisibleDelayed() override;

@@ -16,6 +16,7 @@ class QGraphicsWidget;
 class QKeyEvent;
 
 namespace System {
+class IActiveObject;
 class ScreenFrame;
 class IFrameContext;
 } // namespace System
@@ -69,6 +70,8 @@ public:
     virtual void SetProjection(int projection) = 0;
     // 2 with the point menu open, 1 with callouts, else 0.
     virtual int CalloutState() const = 0;
+    // The object of the open point menu; empty without widget or menu.
+    virtual boost::shared_ptr<System::IActiveObject> ShownObject() const = 0;
 
     // The frame's show and hide steps that concern the map; `active` is the frame's backward flag.
     virtual void OnShowing(bool active) = 0;
@@ -78,6 +81,8 @@ public:
     virtual void OnCartoDataOpened() = 0;
     // Drops the widget; the next Widget() builds a new one.
     virtual void OnCartoDataClosed() = 0;
+    // Clears the map of the user's marks: the widget's callouts, the 3D selection, every user layer
+    // (switched off and emptied) and the widget's marked plans.
     virtual void OnClearMap() = 0;
     virtual void SaveLastPosition() = 0;
     // Restores the frame's record from its new context (the elements' states only when `active`),

@@ -76,7 +76,7 @@ TEST(Modules, CartographyModuleMakesTheMapComponentsInOrder)
     EXPECT_EQ(ClassesOf(module),
               (std::vector<std::string>{"Cartography::CartoObjectFactory", "Cartography::Geocoder",
                                         "Cartography::ReferencePointImpl", "Cartography::GraphicsActiveObjectFactory",
-                                        "Cartography::CartoData", "Cartography::CartoEdges",
+                                        "Cartography::CartoHelp", "Cartography::CartoData", "Cartography::CartoEdges",
                                         "Cartography::DynamicLayerPriorityManager",
                                         "Cartography::CartographyListClickProcessor",
                                         "Cartography::CompassButtonComponent",

@@ -3,6 +3,8 @@
 #include "tests/cartography/screen/FrameFakes.h"
 
 #include "cartography/screen/frame/CartoFrameMap.h"
+#include "cartography/e3d/E3DInterfaces.h"
+#include "core/common/IUserLayer.h"
 #include "cartography/objects/ICartoObjectFactory.h"
 #include "cartography/widget/CartoWidget.h"
 #include "ui/framework/WidgetFactory.h"
@@ -22,6 +24,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +205,69 @@ TEST_F(CartoFrameMapFixture, ARecordWithoutTheCalloutsObjectDropsTheCallout)
     auto other = System::MakeFrameContext();
     EXPECT_TRUE(Cartography::GetOrCreateInternalData(other));
     EXPECT_TRUE(boost::dynamic_pointer_cast<CartoFrameInternalData>(other->internalData)) << "attached to the context";
+}
+
+// The 3D selection and user layers, writing what they are asked into one log.
+class LoggingSelection : public System::QZComponentBase, public Cartography::IE3DSelectionManager
+{
+public:
+    explicit LoggingSelection(QStringList& log) : QZComponentBase("LoggingSelection"), log_(log) {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Cartography::IE3DSelectionManager>(this);
+    }
+    void SelectObject(const Cartography::E3DObjectId&) override {}
+    void SelectObject(const Cartography::E3DObjectRef&) override {}
+    void SetSelection(const QList<Cartography::E3DObjectId>&) override {}
+    void SetSelection(const QList<Cartography::E3DObjectRef>&) override {}
+    QList<Cartography::E3DObjectId> GetSelection() override { return {}; }
+    bool IsSelectionEmpty() override { return false; }
+    void ClearSelection() override { log_ << "clear selection"; }
+
+private:
+    QStringList& log_;
+};
+
+class LoggingUserLayer : public System::QZComponentBase, public Cartography::IUserLayer
+{
+public:
+    LoggingUserLayer(QStringList& log, const QString& name)
+        : QZComponentBase(name.toStdString()), log_(log), name_(name)
+    {
+    }
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Cartography::IUserLayer>(this);
+    }
+    QString GetName() override { return name_; }
+    bool IsShown() override { return true; }
+    void SetShown(bool shown) override { log_ << QStringLiteral("%1 shown %2").arg(name_).arg(shown); }
+    void Reset() override { log_ << name_ + " reset"; }
+    QString GetCategory() override { return QString(); }
+
+private:
+    QStringList& log_;
+    QString name_;
+};
+
+TEST_F(CartoFrameMapFixture, ClearingTheMapClearsTheSelectionThenEmptiesEveryUserLayer)
+{
+    for (const bool withSelection : {true, false}) {
+        SCOPED_TRACE(withSelection);
+        QStringList log;
+        auto first = System::MakeComponentHolder(new LoggingUserLayer(log, "bookmarks"));
+        auto second = System::MakeComponentHolder(new LoggingUserLayer(log, "routes"));
+        auto selection = withSelection ? System::MakeComponentHolder(new LoggingSelection(log)) : nullptr;
+        map->OnClearMap();
+        QStringList expected{"bookmarks shown 0", "bookmarks reset", "routes shown 0", "routes reset"};
+        if (withSelection)
+            expected.prepend("clear selection");
+        EXPECT_EQ(log, expected);
+    }
 }
 
 // The map widget over the demo city, with the map screen's services.

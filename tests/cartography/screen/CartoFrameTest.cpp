@@ -6,6 +6,13 @@
 
 #include "system/registry/Resolve.h"
 #include "ui/framework/SimpleButton.h"
+#include "core/common/IBookmarkManager.h"
+#include "core/feedback/IFeedbackSender.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +92,83 @@ TEST_F(CartoFrame2Fixture, ShowMapSwitchesWithAnEmptyRecord)
     ASSERT_EQ(services.manager->switches, 1);
     EXPECT_EQ(services.manager->frame.get(), static_cast<System::IScreenFrame*>(frame));
     EXPECT_TRUE(services.manager->context && services.manager->context->internalData);
+}
+
+
+// The point menu's services, writing what they are asked into one log.
+class LoggingBookmarks : public System::QZComponentBase, public Mine::IBookmarkManager
+{
+public:
+    explicit LoggingBookmarks(QStringList& log) : QZComponentBase("LoggingBookmarks"), log_(log) {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Mine::IBookmarkManager>(this);
+    }
+    bool IsBookmarked(const System::ActiveObjectId&) override { return false; }
+    void AddBookmark(const System::IActiveObjectPtr&) override { log_ << "bookmark"; }
+    void RemoveBookmark(const System::ActiveObjectId&) override {}
+
+private:
+    QStringList& log_;
+};
+
+class LoggingFeedback : public System::QZComponentBase, public Core::IFeedbackSender
+{
+public:
+    explicit LoggingFeedback(QStringList& log) : QZComponentBase("LoggingFeedback"), log_(log) {}
+    void Initialize() override {}
+    void Register() override
+    {
+        RegisterComponent();
+        System::ComponentPrivate::RegisterInterface<Core::IFeedbackSender>(this);
+    }
+    System::UIString GetCaption() override { return System::UIString(QStringLiteral("Report error")); }
+    void ReportFilialDataError(const System::IActiveObjectPtr&) override {}
+    void ReportMapDataError(const System::IActiveObjectPtr&) override { log_ << "map error"; }
+    void ReportBadPublicTransportRoute(const System::IActiveObjectPtr&, const System::IActiveObjectPtr&) override {}
+    void ReportBadCarRoute(const System::IActiveObjectPtr&, const System::IActiveObjectPtr&) override {}
+    void ReportPublicTransportItemError(const boost::shared_ptr<PublicTransport::IPublicTransportRoute>&) override {}
+    void ReportNewPublicTransportItemForStation(const System::IActiveObjectPtr&) override {}
+    void ReportNewPublicTransportItemForPlatform(
+        const boost::shared_ptr<PublicTransport::IPublicTransportStoppingPlatform>&) override
+    {
+    }
+    void ReportUnexpectedSearchResult(const QString&) override {}
+    void ReportGeneralError() override { log_ << "general"; }
+
+private:
+    QStringList& log_;
+};
+
+TEST_F(CartoFrame2Fixture, PointMenuEntriesComeOnlyForServicesPresentWhenTheFrameStarts)
+{
+    QStringList log;
+    ASSERT_TRUE(Resolve<Cartography::ICartoFrame>()); // the frame starts without the services
+    auto bookmarks = System::MakeComponentHolder(new LoggingBookmarks(log));
+    auto feedback = System::MakeComponentHolder(new LoggingFeedback(log));
+    EXPECT_TRUE(ResolveList<System::ISimpleButton>("carto_context_point").empty());
+}
+
+TEST_F(CartoFrame2Fixture, PointMenuEntriesBookmarkAndReportTheMenusObject)
+{
+    QStringList log;
+    auto bookmarks = System::MakeComponentHolder(new LoggingBookmarks(log));
+    auto feedback = System::MakeComponentHolder(new LoggingFeedback(log));
+    ASSERT_TRUE(Resolve<Cartography::ICartoFrame>());
+    std::map<std::string, boost::shared_ptr<System::ISimpleButton>> entries;
+    for (const auto& entry : ResolveList<System::ISimpleButton>("carto_context_point"))
+        entries[entry->GetOrderKey()] = entry;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries["p3"]->GetCaption().SourceText(), QStringLiteral("Add Bookmark"));
+    EXPECT_EQ(entries["zzzzzzzz"]->GetCaption().toString(), QStringLiteral("Report error"));
+
+    // No map widget: no menu object, so nothing to bookmark and a report on the map in general.
+    entries["p3"]->OnClick();
+    entries["zzzzzzzz"]->OnClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log, QStringList{"general"});
 }
 
 } // namespace

@@ -19,11 +19,12 @@ public:
         RegisterComponent();
         System::ComponentPrivate::RegisterInterface<Cartography::ICartoHelp>(this);
     }
-    void ShowHelp(const QString& name, int seconds) override
+    void Show(const QString& name, int seconds) override
     {
         asked << QStringLiteral("show %1 %2").arg(name).arg(seconds);
     }
-    void HideHelp(const QString& name) override { asked << QStringLiteral("hide %1").arg(name); }
+    void Hide(const QString& name) override { asked << QStringLiteral("hide %1").arg(name); }
+    bool IsShown() override { return false; }
 
     QStringList asked;
 };
