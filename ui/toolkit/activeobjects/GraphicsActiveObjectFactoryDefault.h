@@ -4,7 +4,8 @@
 
 // The factory of last resort: filed under the any-type key, it makes the widgets of objects whose
 // module registers none of its own (module factories, filed under their types, come first). It
-// makes the plain favourite icon, which shows whatever picture the theme gives it.
+// makes the active-object button and the plain favourite icon, which shows whatever picture the
+// theme gives it.
 class GraphicsActiveObjectFactoryDefault : public GraphicsActiveObjectFactoryBase
 {
     Q_OBJECT
