@@ -147,8 +147,8 @@ struct Spy
     explicit Spy(Button* button)
     {
         connections[0] = QObject::connect(button, &Button::SignalClicked, [this] { ++clicks; });
-        connections[1] = QObject::connect(button, &Button::SignalButtonClicked,
-                                          [this](const System::IActiveObjectPtr& object) { objects.push_back(object); });
+        const auto keep = [this](const System::IActiveObjectPtr& object) { objects.push_back(object); };
+        connections[1] = QObject::connect(button, &Button::SignalButtonClicked, keep);
     }
     ~Spy()
     {
