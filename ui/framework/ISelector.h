@@ -1,5 +1,6 @@
 #pragma once
 
+#include "system/objects/IActiveObject.h"
 #include "system/strings/UIString.h"
 
 #include <boost/shared_ptr.hpp>
@@ -21,6 +22,13 @@ public:
     virtual bool OnBack(const boost::shared_ptr<IScreenFrame>& current)
     {
         (void)current;
+        return false;
+    }
+    // Offered the object the user tapped while the selection runs; true when the selector took
+    // it, and the tap then does nothing else.
+    virtual bool Select(const IActiveObjectPtr& object)
+    {
+        (void)object;
         return false;
     }
     // The caption shown instead of the frame's own on frames that allow it.

@@ -2,12 +2,14 @@
 
 #include "ui/framework/GraphicsListPanel.h"
 #include "ui/manager/GraphicsDefaultPanels.h"
+#include "ui/toolkit/activeobjects/ActiveObjectButton.h"
 #include "ui/toolkit/primitives/GraphicsFavIconBase.h"
 
 std::list<GraphicsActiveObjectFactoryBase::Key> GraphicsActiveObjectFactoryDefault::GetSupportedKeys() const
 {
     const System::ActiveObjectType any = System::IActiveObject::AnyType;
-    return {{&ClassIdOf<IGraphicsFavIcon>(), any},
+    return {{&ClassIdOf<ActiveObjectButton>(), any},
+            {&ClassIdOf<IGraphicsFavIcon>(), any},
             {&ClassIdOf<IGraphicsListPanel>(), any},
             {&ClassIdOf<Search::IGraphicsSearchPanel>(), any}};
 }
@@ -15,7 +17,10 @@ std::list<GraphicsActiveObjectFactoryBase::Key> GraphicsActiveObjectFactoryDefau
 IGraphicsActiveObject* GraphicsActiveObjectFactoryDefault::DoCreate(ClassId id, const System::IActiveObjectPtr& object)
 {
     IGraphicsActiveObject* item = nullptr;
-    if (id == &ClassIdOf<IGraphicsListPanel>()) {
+    if (id == &ClassIdOf<ActiveObjectButton>()) {
+        item = new ActiveObjectButton(nullptr, ActiveObjectButton::ClickActionActivate,
+                                      ActiveObjectButton::ClickActionNoAction);
+    } else if (id == &ClassIdOf<IGraphicsListPanel>()) {
         item = new GraphicsDefaultLisPanel;
     } else if (id == &ClassIdOf<Search::IGraphicsSearchPanel>()) {
         IGraphicsActiveObject* own = CreateWidget(&ClassIdOf<IGraphicsListPanel>(), object, true);

@@ -114,9 +114,9 @@ public:
         ++switches;
     }
     void SetButtonNameBlocked(const std::string&, bool) override {}
-    void SetSelector(const boost::shared_ptr<System::ISelector>&) override {}
+    void SetSelector(const boost::shared_ptr<System::ISelector>& s) override { selector = s; }
     boost::shared_ptr<System::ISelector> GetPropagatedSelector() override { return {}; }
-    boost::shared_ptr<System::ISelector> GetSelector() override { return {}; }
+    boost::shared_ptr<System::ISelector> GetSelector() override { return selector; }
     int defaultAnimationPeriod() override { return animationPeriod; }
     int menuAnimationPeriod() override { return 0; }
     std::list<std::string> GetFrameCategories(System::IScreenFrame* f) override
@@ -157,6 +157,7 @@ public:
     int keyboardHides = 0;
     int keyboardShows = 0;
     int animationPeriod = 0;
+    boost::shared_ptr<System::ISelector> selector;
 };
 
 // Input devices with or without a touch screen.

@@ -3,6 +3,7 @@
 #include "core/settings/Theme.h"
 #include "system/objects/ASyncLoader.h"
 #include "system/registry/Resolve.h"
+#include "ui/toolkit/activeobjects/ActiveObjectButton.h"
 #include "ui/framework/DeferredDeleter.h"
 #include "ui/framework/IScreenManager.h"
 #include "ui/toolkit/buttons/GraphicsAdvButtonPrimitive.h"
@@ -10,8 +11,6 @@
 #include "ui/toolkit/primitives/GraphicsPanelPrimitive.h"
 
 #include <QCoreApplication>
-
-class ActiveObjectButton;
 
 namespace {
 
