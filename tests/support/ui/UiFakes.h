@@ -116,7 +116,7 @@ public:
     void SetButtonNameBlocked(const std::string&, bool) override {}
     void SetSelector(const boost::shared_ptr<System::ISelector>&) override {}
     boost::shared_ptr<System::ISelector> GetPropagatedSelector() override { return {}; }
-    boost::shared_ptr<System::ISelector> GetSelector() override { return {}; }
+    boost::shared_ptr<System::ISelector> GetSelector() override { return selector; }
     int defaultAnimationPeriod() override { return animationPeriod; }
     int menuAnimationPeriod() override { return 0; }
     std::list<std::string> GetFrameCategories(System::IScreenFrame* f) override
@@ -147,6 +147,7 @@ public:
 
     QGraphicsScene* scene = nullptr;
     System::IScreenFramePtr frame;
+    boost::shared_ptr<System::ISelector> selector;  // while set, an object is being picked
     System::IFrameContextPtr context;
     int animation = 0;
     QVariant parameter = 5;
