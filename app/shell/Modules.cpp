@@ -69,6 +69,7 @@
 #include "cartography/edges/CompassButton.h"
 #include "cartography/geocoder/Geocoder.h"
 #include "cartography/map/CartoData.h"
+#include "cartography/map/CartoDynamics.h"
 #include "cartography/objects/CartoObjectFactory.h"
 #include "cartography/screen/ReferencePointImpl.h"
 #include "ui/framework/IScreenManager.h"
@@ -259,6 +260,7 @@ public:
         // Makes the callouts and point menus until the map's graphics factory lands in its place.
         AddComponent(new Cartography::CalloutMaker);
         AddComponent(new Cartography::CartoData);
+        AddComponent(new Cartography::CartoDynamics);
         AddComponent(new Cartography::CartoEdges);
         AddComponent(new Cartography::DynamicLayerPriorityManager);
         AddComponent(new Cartography::CartographyListClickProcessor);
