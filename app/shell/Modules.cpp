@@ -69,6 +69,7 @@
 #include "cartography/edges/CompassButton.h"
 #include "cartography/geocoder/Geocoder.h"
 #include "cartography/map/CartoData.h"
+#include "cartography/map/CartoDynamics.h"
 #include "cartography/objects/CartoObjectFactory.h"
 #include "cartography/screen/ReferencePointImpl.h"
 #include "cartography/widgets/CartoHelp.h"
@@ -260,6 +261,7 @@ public:
         AddComponent(new Cartography::GraphicsActiveObjectFactory);
         AddComponent(new Cartography::CartoHelp);
         AddComponent(new Cartography::CartoData);
+        AddComponent(new Cartography::CartoDynamics);
         AddComponent(new Cartography::CartoEdges);
         AddComponent(new Cartography::DynamicLayerPriorityManager);
         AddComponent(new Cartography::CartographyListClickProcessor);

@@ -19,7 +19,7 @@ public:
 // A dynamic layer that draws copies of objects of a static map layer: the objects are grouped by
 // the style group the map draws them with, and each group becomes one dynamic object over the
 // merged geometry of its members. `AddStaticObjects` runs on the GUI thread, one call at a time.
-class DynamicLayerStaticBased : public DynamicLayerBase
+class DynamicLayerStaticBased : public DynamicLayerBase, public virtual IDynamicLayerStaticBased
 {
     Q_OBJECT
 

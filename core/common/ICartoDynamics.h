@@ -4,7 +4,7 @@
 #include "system/objects/MapPoint.h"
 
 #include <QList>
-
+#include <QObject>
 #include <QSet>
 #include <QString>
 
@@ -65,13 +65,24 @@ public:
     }
 };
 
-// The map's dynamic-layer component, found through the component registry.
+// A dynamic layer that draws copies of objects of the static map layers.
+class IDynamicLayerStaticBased : public virtual IDynamicLayer
+{
+};
+
+// The map's dynamic-layer component, found through the component registry. Each call makes a new,
+// independent layer that the caller owns alone; nothing is kept or looked up by name. A layer
+// belongs to the calling thread. Failures of the layer's construction pass to the caller.
 class ICartoDynamics
 {
 public:
     virtual ~ICartoDynamics() = default;
     // A new layer of primitives under `name`; the layer keeps `flag`.
     virtual boost::shared_ptr<IDynamicLayerPrimitives> CreatePrimitivesLayer(const QString& name, bool flag) = 0;
+    // A new layer of copies of static map objects under `name`.
+    virtual boost::shared_ptr<IDynamicLayerStaticBased> CreateStaticBasedLayer(const QString& name) = 0;
 };
 
 } // namespace Cartography
+
+Q_DECLARE_INTERFACE(Cartography::ICartoDynamics, "ICartoDynamics")

@@ -151,6 +151,10 @@ public:
         layers[name] = layer;
         return layer;
     }
+    boost::shared_ptr<Cartography::IDynamicLayerStaticBased> CreateStaticBasedLayer(const QString&) override
+    {
+        return {};
+    }
     // The arrows of the last layer of that name; none when no such layer was made.
     std::map<unsigned int, Polyline> Arrows(const QString& name) const
     {

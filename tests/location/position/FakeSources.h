@@ -225,6 +225,10 @@ public:
         layers[name] = layer;
         return layer;
     }
+    boost::shared_ptr<Cartography::IDynamicLayerStaticBased> CreateStaticBasedLayer(const QString&) override
+    {
+        return {};
+    }
     QMap<QString, boost::shared_ptr<FakeLayer>> layers;
 };
 

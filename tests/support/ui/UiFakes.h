@@ -147,6 +147,7 @@ public:
 
     QGraphicsScene* scene = nullptr;
     System::IScreenFramePtr frame;
+    boost::shared_ptr<System::ISelector> selector;  // while set, an object is being picked
     System::IFrameContextPtr context;
     int animation = 0;
     QVariant parameter = 5;
