@@ -158,7 +158,6 @@ public:
     int keyboardHides = 0;
     int keyboardShows = 0;
     int animationPeriod = 0;
-    boost::shared_ptr<System::ISelector> selector;
 };
 
 // Input devices with or without a touch screen.
